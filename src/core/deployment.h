@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/device.h"
+
+#include <QString>
+
+#include <optional>
+
+/// What differs from one installation to the next. It is read from one settings file; nothing of it is built in.
+///
+///     bundle=com.torvale.field
+///     launcher_key="<32 bytes as Base64>"
+///     trusted_certificate=server.pem      ; optional, beside the system's own authorities
+///     data_folder=data                    ; optional, else the user's application-data folder
+///     removable_folders=/media/card/field ; optional, comma-separated
+///     no_suite=false                      ; true: sign in by hand, without the launcher
+///
+///     [PRO]                               ; likewise [PRE] and [DEV]
+///     server=https://field.example.com/
+///     web=https://portal.example.com
+///     launcher_package=torvale-suite
+///
+/// Relative paths start at the settings file.
+struct Deployment {
+    struct Environment {
+        QString server; ///< ends in "/"
+        QString web;
+        QString launcher_package;
+    };
+
+    QString bundle;
+    QString launcher_key;
+    QString trusted_certificate;
+    Folders folders;
+    bool no_suite = false;
+    Environment DEV;
+    Environment PRE;
+    Environment PRO;
+
+    /// Nothing when the file is missing or cannot be read.
+    static std::optional<Deployment> read(const QString& path);
+
+    /// The file named by the environment variable TORVALE_SETTINGS, or else torvale.ini in the user's settings folder.
+    static QString default_path();
+};
+
+/// The deployment in force: set once, before the application starts.
+Deployment& deployment();
