@@ -37,6 +37,9 @@ std::optional<Deployment> Deployment::read(const QString& path) {
                       .trusted_certificate = absolute(settings.value("trusted_certificate").toString()),
                       .folders = folders,
                       .no_suite = settings.value("no_suite").toBool(),
+                      .sat_email = settings.value("sat_email").toString(),
+                      .sat_sender = settings.value("sat_sender").toString(),
+                      .logo = absolute(settings.value("logo").toString()),
                       .DEV = read_environment(settings, "DEV"),
                       .PRE = read_environment(settings, "PRE"),
                       .PRO = read_environment(settings, "PRO")};

@@ -14,6 +14,9 @@
 ///     data_folder=data                    ; optional, else the user's application-data folder
 ///     removable_folders=/media/card/field ; optional, comma-separated
 ///     no_suite=false                      ; true: sign in by hand, without the launcher
+///     sat_email=sat@example.com           ; the address that announces a SAT request,
+///     sat_sender=Technical assistance     ; and the name shown with it
+///     logo=logo.png                       ; optional: heads the report of a SAT request
 ///
 ///     [PRO]                               ; likewise [PRE] and [DEV]
 ///     server=https://field.example.com/
@@ -33,6 +36,9 @@ struct Deployment {
     QString trusted_certificate;
     Folders folders;
     bool no_suite = false;
+    QString sat_email;
+    QString sat_sender;
+    QString logo;
     Environment DEV;
     Environment PRE;
     Environment PRO;

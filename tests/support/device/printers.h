@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/date_time.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -18,6 +20,10 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
 
 inline void PrintTo(const QDateTime& time, std::ostream* out) {
     *out << time.toString(Qt::ISODateWithMs).toStdString();
+}
+
+inline void PrintTo(const Date_Time& time, std::ostream* out) {
+    *out << time.to_string("yyyy-MM-dd HH:mm:ss.fff").toStdString();
 }
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text) {

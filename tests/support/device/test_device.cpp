@@ -6,6 +6,7 @@
 Test_Device::Test_Device(const QString& data_folder)
     : folders_{.data = data_folder.isEmpty() ? own_folder_.path() : data_folder},
       preferences_(folders_.in_data("preferences.json")) {
+    Captured_Errors::fail_on_the_rest();
     set_online(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device.h"
+#include "support/device/captured_errors.h"
 #include "support/device/event_loop.h"
 #include "support/device/printers.h"
 #include "support/device/test_clock.h"
@@ -46,6 +47,7 @@ struct Test_Analytics : Analytics {
 
 /// A device in the test's hands: online, with a data folder of its own and a clock that stands still.
 /// Destroying it ends the application's run, so it is the first member of a fixture.
+/// Any error that the application reports fails the test, unless `Captured_Errors` takes it.
 class Test_Device : public Device {
 public:
     /// Without `data_folder` it makes one, and removes it at the end.

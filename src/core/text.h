@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+/// Small operations on texts and file contents.
+namespace Data_Tools {
+
+/// Without accents: "Señal eléctrica" gives "Senal electrica".
+QString RemoveTildes(const QString& text);
+
+/// A text longer than `number` is cut to one character fewer than that.
+QString Substring_text(const QString& text, int number);
+
+/// A description as a list cell shows it: cut to `maxLength`, or to 20 characters when it has more than
+/// three lines, and then marked with a red ellipsis.
+QString CheckTextLength(const QString& description, int maxLength);
+
+/// A work-order number, with zeros in front up to ten characters.
+QString Get_Complete_Wororder_Format_Date(const QString& workorder);
+
+/// The media type of an extension given with or without its dot, in any case.
+QString GetMimeType(const QString& extension);
+
+/// The MD5 digest in lower-case hexadecimal; a text is digested as UTF-8.
+QString GetMd5Hash(QByteArrayView input);
+QString GetMd5Hash(QStringView input);
+bool VerifyMd5Hash(const QString& input, const QString& hash);
+
+} // namespace Data_Tools
