@@ -1,0 +1,45 @@
+#include "support/backend/backend_process.h"
+
+#include <QProcess>
+
+#include <httplib.h>
+
+namespace {
+constexpr std::chrono::milliseconds patience = std::chrono::minutes(2);
+}
+
+Backend_Process::Backend_Process(const QStringList& arguments) : process_(std::make_unique<QProcess>()) {
+    const QDir programs = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
+    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_->start(programs.filePath("torvale-backend"),
+                    QStringList{"--attached", "--folder", folder_.path()} + arguments);
+    while (!process_->canReadLine())
+        if (!process_->waitForReadyRead(int(patience.count())))
+            throw std::runtime_error("The back end did not start: " + process_->errorString().toStdString());
+    address_ = QString::fromLatin1(process_->readLine().trimmed());
+
+    client_ = std::make_unique<httplib::Client>(address_.chopped(1).toStdString());
+    client_->set_ca_cert_path(certificate_file().toStdString());
+    client_->set_keep_alive(true);
+    client_->set_tcp_nodelay(true);
+    client_->set_read_timeout(patience);
+    client_->set_write_timeout(patience);
+}
+
+Backend_Process::~Backend_Process() {
+    client_.reset();
+    process_->kill();
+    process_->waitForFinished();
+}
+
+std::optional<Backend_Process::Answer> Backend_Process::post(const QString& path, const QByteArray& body,
+                                                             const QMap<QString, QString>& headers) {
+    httplib::Headers sent;
+    for (const auto [name, value] : headers.asKeyValueRange())
+        sent.emplace(name.toStdString(), value.toStdString());
+    const httplib::Result result =
+        client_->Post("/" + path.toStdString(), sent, body.constData(), size_t(body.size()), "application/json");
+    if (!result)
+        return std::nullopt;
+    return Answer{result->status, QByteArray::fromStdString(result->body)};
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "support/backend/backend_process.h"
+#include "support/backend/fault.h"
+#include "support/backend/users.h"
+
+#include <QDateTime>
+
+/// A request as it reached the server.
+struct Received_Request {
+    QString path;
+    QMap<QString, QString> headers; ///< names in upper case; one that came empty is absent
+    QByteArray body;
+    QString refusal; ///< code and message, when the server refused it of its own accord
+
+    nlohmann::json json() const { return nlohmann::json::parse(body.begin(), body.end()); }
+};
+
+struct Backend_Options {
+    QString fleet = "demo"; ///< or "large"
+    int turbines = 0;       ///< in place of the fleet's usual number
+};
+
+/// A stand-in back end of the test's own, and the deployment that points at it. Declare it after the
+/// `Test_Device`: the server's clock starts from the device's.
+///
+/// Paths have no leading "/", and an empty one stands for all. Tables and their keys are declared in
+/// tools/backend/subjects/. An order that the server cannot follow throws.
+class Test_Backend {
+public:
+    using Row = nlohmann::json;
+
+    explicit Test_Backend(const Backend_Options& options = {});
+
+    /// Points `deployment()` at this server. The constructor has done so once.
+    void deploy() const;
+    const QString& address() const { return process_.address(); }
+
+    /// What the launcher would hand over; by default the sign-in lasts for 30 days of the device's clock.
+    QString hand_off(const Test_User& user = Users::lucia, const QDateTime& expires_on = {}) const;
+    /// A token that the server accepts, for tests that start after the registration.
+    QString register_device();
+
+    std::vector<Received_Request> requests(const QString& path = {});
+    QStringList paths();
+    int count(const QString& path = {});
+    /// "path: code message" for each request that the server refused of its own accord.
+    QStringList refusals();
+    void clear_journal();
+
+    /// A list, in the order of change, disabled rows included.
+    nlohmann::json rows(const QString& table);
+    /// The first row with that value, which must exist.
+    Row row(const QString& table, const QString& member, const nlohmann::json& value);
+    /// These three give the row as stored, with its new change mark.
+    Row put(const QString& table, const Row& row);
+    Row change(const QString& table, const nlohmann::json& key, const Row& members);
+    Row disable(const QString& table, const nlohmann::json& key);
+    void remove(const QString& table, const nlohmann::json& key);
+    void clear(const QString& table);
+
+    /// The bytes of a document, picture or upload.
+    QByteArray file(const QString& uid);
+    void set_file(const QString& uid, const QByteArray& content);
+    /// Makes the file that many bytes of noise, without sending them.
+    void set_file_size(const QString& uid, qint64 bytes);
+    void set_time(const QDateTime& now);
+
+    void set_fault(const QString& path, const Fault& fault);
+    void clear_faults();
+    /// How many requests are being held.
+    int held();
+    void release();
+
+    /// For requests of the test's own, which bypass the application.
+    Backend_Process& connection() { return process_; }
+
+private:
+    nlohmann::json control(const QString& order, const nlohmann::json& details = nlohmann::json::object());
+
+    Backend_Process process_;
+    QString launcher_key_;
+};

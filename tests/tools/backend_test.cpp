@@ -1,0 +1,89 @@
+#include "backend_fixture.h"
+
+#include "core/deployment.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace {
+
+const QString login = "kel/common/user/login";
+const QString offline_logins = "kel/common/user/offline";
+
+class Backend : public Backend_Fixture {
+protected:
+    static json login_of(const Test_User& user) {
+        return {{"user", user.upn},
+                {"consent", 1},
+                {"product_name", "Torvale"},
+                {"product_version", "1"},
+                {"product_enviroment", "PRO"}};
+    }
+
+    static json offline_login(const QString& uid) {
+        json record = login_of(Users::lucia);
+        record.update({{"offline_uid", uid}, {"user_uid", Users::lucia.upn}, {"logged_at", "2026-03-09 08:00:00"}});
+        return json::array({record});
+    }
+};
+
+TEST_F(Backend, refuses_what_a_real_server_would) {
+    EXPECT_EQ(ask(login, login_of(Users::lucia))["AliasUsuario"], Users::lucia.alias);
+    EXPECT_EQ(ask(login, login_of(Users::unknown))["error"]["code"], "601");
+    EXPECT_EQ(ask(login, login_of(Users::without_maximo))["error"]["code"], "606");
+    EXPECT_EQ(ask(login + "/", login_of(Users::lucia))["error"]["code"], "404");
+    EXPECT_EQ(ask(login, {{"user", Users::lucia.upn}})["error"]["code"], "400");
+
+    backend.disable("devices", headers["API-TOKEN"]);
+    EXPECT_EQ(ask(login, login_of(Users::lucia))["error"]["code"], "493");
+    headers.remove("API-TOKEN");
+    EXPECT_EQ(ask(login, login_of(Users::lucia))["error"]["code"], "483");
+    headers["API-VERSION"] = "1.0.0";
+    EXPECT_EQ(ask(login, login_of(Users::lucia))["error"]["code"], "400");
+
+    EXPECT_EQ(backend.count(login), 7);
+    EXPECT_EQ(backend.refusals().size(), 7);
+}
+
+TEST_F(Backend, a_fault_strikes_the_nth_request_to_its_path_or_overall) {
+    backend.set_fault("echo", Fault::fail().on_request(2).times(2));
+    backend.set_fault({}, Fault::answer("sixth").on_request(6));
+
+    EXPECT_EQ(send(login, login_of(Users::lucia))->status, 200);
+    for (const int status : {200, 500, 500, 200})
+        EXPECT_EQ(send("echo", {1})->status, status);
+    EXPECT_EQ(send("echo", {1})->body, "sixth");
+    EXPECT_EQ(send("echo", {1})->body, "[1]");
+}
+
+TEST_F(Backend, a_dropped_request_is_applied_or_not_as_ordered) {
+    backend.set_fault(offline_logins, Fault::drop_before_applying());
+    EXPECT_FALSE(send(offline_logins, offline_login("A")));
+    backend.set_fault(offline_logins, Fault::drop_after_applying());
+    EXPECT_FALSE(send(offline_logins, offline_login("B")));
+
+    const json stored = backend.rows("offline_logins");
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0]["offline_uid"], "B");
+}
+
+TEST_F(Backend, a_held_request_waits_for_its_release_while_others_pass) {
+    backend.set_fault("echo", Fault::hold());
+    QSslConfiguration trust;
+    trust.setCaCertificates(QSslCertificate::fromPath(deployment().trusted_certificate));
+    QNetworkRequest request(backend.address() + "echo");
+    request.setSslConfiguration(trust);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkAccessManager network;
+    const QNetworkReply* waiting = network.post(request, "{}");
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+
+    EXPECT_EQ(send("echo", {1})->body, "[1]");
+    settle();
+    EXPECT_FALSE(waiting->isFinished());
+    backend.release();
+    ASSERT_TRUE(eventually([&] { return waiting->isFinished(); }));
+    EXPECT_EQ(waiting->error(), QNetworkReply::NoError);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "backend/api/subject.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<const Subject*>& subjects() {
+    static std::vector<const Subject*> all;
+    return all;
+}
+
+} // namespace
+
+Subject::Subject(const char* name, Stage stage, Serve serve, Populate populate)
+    : name_(name), stage_(stage), serve_(serve), populate_(populate) {
+    subjects().push_back(this);
+    std::ranges::sort(subjects(), {}, [](const Subject* subject) { return std::tie(subject->stage_, subject->name_); });
+}
+
+void Subject::serve_all(Api& api) {
+    api.table("populated", "subject", Mark::none);
+    for (const Subject* subject : subjects())
+        subject->serve_(api);
+}
+
+void Subject::populate_all(Store& store, const Fleet_Plan& plan) {
+    for (const Subject* subject : subjects()) {
+        if (!subject->populate_ || store["populated"].find(subject->name_))
+            continue;
+        Fleet fleet(store, plan, subject->name_);
+        subject->populate_(fleet);
+        store["populated"].put({{"subject", subject->name_}});
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+struct Request {
+    QString path;                   ///< without the leading "/"
+    QMap<QString, QString> headers; ///< names in upper case
+    QByteArray body;
+};
+
+struct Response {
+    QByteArray body = {};
+    int status = 200;
+    bool dropped = false; ///< the connection ends before the answer does
+};

@@ -1,0 +1,40 @@
+#include "backend/server/journal.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+
+qsizetype Journal::add(const Request& request) {
+    entries_.append({request, {}});
+    return cleared_ + entries_.size() - 1;
+}
+
+void Journal::note_refusal(qsizetype entry, const QString& reason) {
+    if (entry >= cleared_)
+        entries_[entry - cleared_].refusal = reason;
+}
+
+void Journal::clear() {
+    cleared_ += entries_.size();
+    entries_.clear();
+}
+
+QJsonArray Journal::entries(const QString& path) const {
+    QJsonArray list;
+    for (const Entry& entry : entries_) {
+        if (!entry.is_to(path))
+            continue;
+        QJsonObject headers;
+        for (const auto [name, value] : entry.request.headers.asKeyValueRange())
+            headers.insert(name, value);
+        list.append(QJsonObject{{"path", entry.request.path},
+                                {"headers", headers},
+                                {"body", QString::fromUtf8(entry.request.body)},
+                                {"refusal", entry.refusal}});
+    }
+    return list;
+}
+
+int Journal::count(const QString& path) const {
+    return int(std::ranges::count_if(entries_, [&](const Entry& entry) { return entry.is_to(path); }));
+}

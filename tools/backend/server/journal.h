@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/server/exchange.h"
+
+#include <QJsonArray>
+
+/// Every request that reached the server, in the order of arrival.
+class Journal {
+public:
+    /// Gives the entry's number.
+    qsizetype add(const Request& request);
+    void note_refusal(qsizetype entry, const QString& reason);
+    void clear();
+
+    /// An empty path stands for all.
+    QJsonArray entries(const QString& path) const;
+    int count(const QString& path) const;
+
+private:
+    struct Entry {
+        Request request;
+        QString refusal;
+
+        bool is_to(const QString& path) const { return path.isEmpty() || request.path == path; }
+    };
+
+    QList<Entry> entries_;
+    qsizetype cleared_ = 0;
+};

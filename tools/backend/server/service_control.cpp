@@ -1,0 +1,74 @@
+// The control path. An order is a JSON object, and is answered with {"result": ...}.
+
+#include "backend/fleet/files.h"
+#include "backend/server/service.h"
+
+namespace {
+
+Table& table_of(const Call& call) {
+    return call.store[call.body().text("table")];
+}
+
+QString path_of(const Call& call) {
+    return call.body().json()["path"].toString();
+}
+
+QJsonValue all_rows(const Call& call) {
+    QJsonArray rows;
+    for (const Row& row : table_of(call).rows())
+        rows.append(row);
+    return rows;
+}
+
+QJsonValue put_row(const Call& call) {
+    return table_of(call).put(call.body().value("row").toObject());
+}
+
+QJsonValue change_row(const Call& call) {
+    return table_of(call).change(call.body().value("key"), call.body().value("members").toObject());
+}
+
+QJsonValue remove_row(const Call& call) {
+    const Row removed = table_of(call).at(call.body().value("key"));
+    table_of(call).remove(call.body().value("key"));
+    return removed;
+}
+
+QJsonValue file(const Call& call) {
+    return file_content(call.store, call.body().text("uid"));
+}
+
+/// An order that has no result.
+Endpoint action(std::function<void(const Call&)> act) {
+    return [act = std::move(act)](const Call& call) {
+        act(call);
+        return QJsonValue();
+    };
+}
+
+} // namespace
+
+void Service::serve_control_path() {
+    control_.post("control/rows", all_rows);
+    control_.post("control/put", put_row);
+    control_.post("control/change", change_row);
+    control_.post("control/remove", remove_row);
+    control_.post("control/clear", action([](const Call& call) { table_of(call).clear(); }));
+    control_.post("control/file", file);
+    control_.post("control/time", action([](const Call& call) {
+                      call.store.clock().set(QDateTime::fromString(call.body().text("now"), Qt::ISODateWithMs));
+                  }));
+
+    control_.post("control/journal", [this](const Call& call) { return journal_.entries(path_of(call)); });
+    control_.post("control/count", [this](const Call& call) { return journal_.count(path_of(call)); });
+    control_.post("control/clear_journal", action([this](const Call&) { journal_.clear(); }));
+
+    control_.post("control/fault", action([this](const Call& call) { faults_.add(call.body()); }));
+    control_.post("control/clear_faults", action([this](const Call&) { faults_.clear(); }));
+    control_.post("control/held", [this](const Call&) { return held_; });
+    control_.post("control/release", action([this](const Call&) {
+                      held_ = 0;
+                      ++releases_;
+                      released_.notify_all();
+                  }));
+}

@@ -1,0 +1,63 @@
+#include "backend/state/store.h"
+
+#include "backend/state/refusal.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QUuid>
+
+Store::Store() {
+    declare("series", "name", Mark::none);
+}
+
+void Store::declare(const QString& table, const QString& key, Mark mark) {
+    if (!tables_.try_emplace(table, key, mark, clock_).second)
+        qFatal("The table %s is declared twice", qPrintable(table));
+}
+
+Table& Store::operator[](const QString& table) {
+    const auto found = tables_.find(table);
+    if (found == tables_.end())
+        throw not_found("table " + table);
+    return found->second;
+}
+
+int Store::next_number(const QString& series, int first) {
+    Table& table = (*this)["series"];
+    const Row* last = table.find(series);
+    const int number = last ? (*last)["last"].toInt() + 1 : first;
+    table.put({{"name", series}, {"last", number}});
+    return number;
+}
+
+QString Store::new_uid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+qint64 Store::revision() const {
+    qint64 sum = 0;
+    for (const auto& [name, table] : tables_)
+        sum += table.revision();
+    return sum;
+}
+
+void Store::save(const QString& file) const {
+    QJsonObject all;
+    for (const auto& [name, table] : tables_)
+        all.insert(name, table.saved());
+
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(all).toJson(QJsonDocument::Compact)) < 0 ||
+        !out.commit())
+        qWarning("Cannot write %s: %s", qPrintable(file), qPrintable(out.errorString()));
+}
+
+void Store::load(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject all = QJsonDocument::fromJson(in.readAll()).object();
+    for (auto& [name, table] : tables_)
+        table.restore(all[name].toArray());
+}

@@ -1,0 +1,130 @@
+// The stand-in launcher: signs anybody in without asking, and hands them to the application.
+
+#include "launcher/hand_off.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocalSocket>
+#include <QSettings>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr auto description = R"(Stands in for the launcher of the Torvale suite.
+
+  set-up SERVER CERTIFICATE  Write the settings file. Its launcher key is made once, and then kept.
+  start PROGRAM              Start the application for the user.
+  resume                     Bring the running application back, for the user.
+  offline, online            Take the device's connection away, or give it back.)";
+
+int fail(const QString& reason) {
+    qCritical("%s", qPrintable(reason));
+    return EXIT_FAILURE;
+}
+
+class Suite {
+public:
+    explicit Suite(const QCommandLineParser& options)
+        : options_(options), settings_(options.value("settings"), QSettings::IniFormat) {}
+
+    int set_up(const QString& server, const QString& certificate) {
+        if (!settings_.contains("launcher_key"))
+            settings_.setValue("launcher_key", launcher::new_key());
+        settings_.setValue("bundle", "com.torvale.field");
+        settings_.setValue("data_folder", "data");
+        settings_.setValue("trusted_certificate", QFileInfo(certificate).absoluteFilePath());
+        for (const QString environment : {"DEV", "PRE", "PRO"}) {
+            settings_.setValue(environment + "/server", server);
+            settings_.setValue(environment + "/web", "https://portal.torvale.example");
+            settings_.setValue(environment + "/launcher_package", QCoreApplication::applicationFilePath());
+        }
+        settings_.sync();
+        if (settings_.status() != QSettings::NoError ||
+            !QFile::setPermissions(settings_.fileName(), QFile::ReadOwner | QFile::WriteOwner))
+            return fail("Cannot write " + settings_.fileName());
+        return EXIT_SUCCESS;
+    }
+
+    int start(const QString& program) const {
+        qputenv("TORVALE_SETTINGS", QFile::encodeName(settings_.fileName()));
+        qputenv("TORVALE_USER", hand_off());
+        const QByteArray path = QFile::encodeName(program);
+        execl(path.constData(), path.constData(), nullptr);
+        return fail("Cannot start " + program + ": " + qt_error_string());
+    }
+
+    int resume() const {
+        QLocalSocket socket;
+        socket.connectToServer(device_folder().filePath("intent"));
+        if (!socket.waitForConnected())
+            return fail("The application is not running");
+        socket.write(hand_off() + '\n');
+        return socket.waitForBytesWritten() ? EXIT_SUCCESS : fail(socket.errorString());
+    }
+
+    int set_online(bool online) const {
+        QFile flight_mode(device_folder().filePath("flight_mode"));
+        const bool done = online ? !flight_mode.exists() || flight_mode.remove()
+                                 : device_folder().mkpath(".") && flight_mode.open(QIODevice::WriteOnly);
+        return done ? EXIT_SUCCESS : fail("Cannot change " + flight_mode.fileName());
+    }
+
+    bool is_set_up() const { return settings_.contains("launcher_key"); }
+
+private:
+    QByteArray hand_off() const {
+        const QString user = options_.value("user");
+        const QString upn = user.contains('@') ? user : user + "@torvale.example";
+        const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(60 * options_.value("minutes").toLongLong());
+        return launcher::hand_off(launcher::suite_user(upn, expiry), settings_.value("launcher_key").toString())
+            .toLatin1();
+    }
+
+    QDir device_folder() const {
+        const QDir beside_settings = QFileInfo(settings_.fileName()).absoluteDir();
+        return beside_settings.absoluteFilePath(settings_.value("data_folder").toString() + "/device");
+    }
+
+    const QCommandLineParser& options_;
+    QSettings settings_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription(description);
+    options.addHelpOption();
+    options.addPositionalArgument("command", "One of the above.");
+    options.addOptions({
+        {"settings", "The deployment's settings file.", "file", ".local/torvale.ini"},
+        {"user", "Who signs in.", "name", "lucia.ferrer"},
+        {"minutes", "How long the sign-in lasts.", "number", "720"},
+    });
+    options.process(application);
+
+    const QStringList words = options.positionalArguments();
+    const auto is = [&](const char* command, int arguments) {
+        return words.size() == arguments + 1 && words.first() == command;
+    };
+    if (words.isEmpty()) {
+        qInfo("Back at the launcher. ./run signs in again.");
+        return EXIT_SUCCESS;
+    }
+
+    Suite suite(options);
+    if (is("set-up", 2))
+        return suite.set_up(words[1], words[2]);
+    if (!suite.is_set_up())
+        return fail("There is no launcher key in " + options.value("settings"));
+    if (is("start", 1))
+        return suite.start(words[1]);
+    if (is("resume", 0))
+        return suite.resume();
+    if (is("online", 0) || is("offline", 0))
+        return suite.set_online(is("online", 0));
+    options.showHelp(EXIT_FAILURE);
+}
