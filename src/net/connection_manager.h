@@ -22,9 +22,11 @@ public:
     /// The state before the last report, which may repeat the current one.
     static bool Connected_Before() { return Instance().connected_before_; }
 
-
     /// The observer, a QObject, is told the current state at once, and is forgotten when it is destroyed.
-    template <class Observer> int Register_Connection_Observer(Observer* observer) { return add(observer, observer); }
+    template <class Observer>
+    int Register_Connection_Observer(Observer* observer) {
+        return add(observer, observer);
+    }
     void Remove_Connection_Observer(int id) { observers_.erase(id); }
 
 private:

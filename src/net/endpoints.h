@@ -61,8 +61,10 @@ inline constexpr char OC_Template_Group[] = "kel/instruction/template/group/sync
 inline constexpr char OC_Template_Header[] = "kel/instruction/template/header/sync";
 inline constexpr char OC_Template_Row[] = "kel/instruction/template/row/sync";
 inline constexpr char OC_Template_Group_Type[] = "kel/instruction/template/group/type/sync";
-inline constexpr char OC_Template_Header_Personal_Protective_Equipment[] = "kel/instruction/template/header/personal_protective_equipment/sync";
-inline constexpr char OC_Template_Header_Personal_Protective_Equipment_List[] = "kel/instruction/template/header/personal_protective_equipment/list";
+inline constexpr char OC_Template_Header_Personal_Protective_Equipment[] =
+    "kel/instruction/template/header/personal_protective_equipment/sync";
+inline constexpr char OC_Template_Header_Personal_Protective_Equipment_List[] =
+    "kel/instruction/template/header/personal_protective_equipment/list";
 inline constexpr char OC_Get_Binary[] = "kel/instruction/binary/raw/get";
 inline constexpr char OC_Put_Binary[] = "kel/instruction/binary/raw/put";
 inline constexpr char OC_Create_Multiple_Report_Header[] = "kel/instruction/report/header/create/multiple";
@@ -203,7 +205,9 @@ inline constexpr char Send_Checklist_Row_Pending_Job[] = "kel/checklist/answer/r
 inline constexpr char Send_Checklist_Row_Pending_Jobs[] = "kel/checklist/answer/row/pending_jobs/create/multiple";
 inline constexpr char Send_Checklist_Group[] = "kel/checklist/answer/group/update/multiple";
 inline constexpr char Send_Checklist_Photo_Binary[] = "kel/checklist/answer/row/photo/binary/create";
-inline constexpr char Send_Checklist_Header_Signature_Relation[] = "kel/checklist/answer/header/signature/create/single";
-inline constexpr char Send_Checklist_Header_Signature_Multiple[] = "kel/checklist/answer/header/signature/create/multiple";
+inline constexpr char Send_Checklist_Header_Signature_Relation[] =
+    "kel/checklist/answer/header/signature/create/single";
+inline constexpr char Send_Checklist_Header_Signature_Multiple[] =
+    "kel/checklist/answer/header/signature/create/multiple";
 
 } // namespace Server_Config

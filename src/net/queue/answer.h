@@ -13,7 +13,8 @@ class Answer {
 public:
     Answer() = default;
 
-    template <class T> static Answer of(T value, int count = 0) {
+    template <class T>
+    static Answer of(T value, int count = 0) {
         Answer answer;
         answer.value_ = std::make_shared<T>(std::move(value));
         answer.count_ = count;
@@ -21,7 +22,8 @@ public:
     }
 
     /// Null when the answer is absent or of another type.
-    template <class T> T* as() const {
+    template <class T>
+    T* as() const {
         const auto* held = std::any_cast<std::shared_ptr<T>>(&value_);
         return held ? held->get() : nullptr;
     }

@@ -20,13 +20,14 @@ WebRequest_Init::WebRequest_Init(const QString& path, const Server_Config::WebRe
 
 Webrequest_First_Login_Header::Webrequest_First_Login_Header(const QString& path, const Maximo_Person& person,
                                                              Date_Time begin_date, Date_Time end_date, int page_end)
-    : WebRequest(path, {}), body_{.user_uid = person.user_uid,
-                                  .item = person.personid,
-                                  .date_init = request_date(begin_date),
-                                  .date_end = request_date(end_date),
-                                  .timezone = person.timezone,
-                                  .pagesize = page_size,
-                                  .page = 1},
+    : WebRequest(path, {}),
+      body_{.user_uid = person.user_uid,
+            .item = person.personid,
+            .date_init = request_date(begin_date),
+            .date_end = request_date(end_date),
+            .timezone = person.timezone,
+            .pagesize = page_size,
+            .page = 1},
       page_end_(page_end) {
     JSON = ToModifyJson(body_);
 }
@@ -37,12 +38,13 @@ void Webrequest_First_Login_Header::Request_Next_Page() {
 }
 
 Webrequest_Sync_Header::Webrequest_Sync_Header(const QString& path, const Maximo_Person& person, Date_Time begin_date)
-    : WebRequest(path, {}), body_{.user_uid = person.user_uid,
-                                  .item = person.personid,
-                                  .date = request_date(begin_date),
-                                  .timezone = person.timezone,
-                                  .pagesize = page_size,
-                                  .page = 1} {
+    : WebRequest(path, {}),
+      body_{.user_uid = person.user_uid,
+            .item = person.personid,
+            .date = request_date(begin_date),
+            .timezone = person.timezone,
+            .pagesize = page_size,
+            .page = 1} {
     JSON = ToModifyJson(body_);
 }
 

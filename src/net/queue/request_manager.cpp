@@ -140,9 +140,9 @@ void Request_Manager::release_overdue() {
     for (const Request_Ptr& request : queue_.all()) {
         if (request->Status != Request_Status::Blocked)
             continue;
-        Debug_Handler::Debug_Message_Show(QString("SINCR-%1 with json: %2 and state: Blocked")
-                                              .arg(request->URL, request->body_excerpt()),
-                                          Shared::modules::SINCR);
+        Debug_Handler::Debug_Message_Show(
+            QString("SINCR-%1 with json: %2 and state: Blocked").arg(request->URL, request->body_excerpt()),
+            Shared::modules::SINCR);
         for (const QString& blocker : QStringList(request->Blocking_requests)) {
             Debug_Handler::Debug_Message_Show("SINCR-Blocked Uid: " + blocker, Shared::modules::SINCR);
             // An identifier that is back in the queue has a newer answer to come.

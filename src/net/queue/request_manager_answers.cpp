@@ -45,7 +45,8 @@ std::optional<Answer> parse(const QByteArray& text, Answer_Type::Reader read, bo
 }
 
 /// One caller's fault must not stop the queue for all the others.
-template <class Callback, class... Arguments> void tell(Callback callback, const Arguments&... arguments) {
+template <class Callback, class... Arguments>
+void tell(Callback callback, const Arguments&... arguments) {
     try {
         if (callback)
             callback(arguments...);

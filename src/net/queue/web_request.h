@@ -6,7 +6,6 @@
 #include "net/queue/answer_types.h"
 #include "net/server_config.h"
 
-
 #include <QStringList>
 
 #include <chrono>
@@ -43,19 +42,23 @@ public:
     virtual ~WebRequest() = default;
 
     /// The answer is handed over unread, as a QByteArray.
-    template <class Handler> void expect_text(QObject* owner, Handler handler) {
+    template <class Handler>
+    void expect_text(QObject* owner, Handler handler) {
         expect<QByteArray>({}, owner, std::move(handler));
     }
     /// The answer is a std::vector<Row>, sent inside {"items": ...} unless `Wrapping` is turned off.
-    template <class Row, class Handler> void expect_list(QObject* owner, Handler handler) {
+    template <class Row, class Handler>
+    void expect_list(QObject* owner, Handler handler) {
         expect<std::vector<Row>>(Answer_Types::list_of<Row>(), owner, std::move(handler));
     }
     /// The answer is one bare object.
-    template <class Row, class Handler> void expect_one(QObject* owner, Handler handler) {
+    template <class Row, class Handler>
+    void expect_one(QObject* owner, Handler handler) {
         Wrapping = false;
         expect<Row>(Answer_Types::one<Row>(), owner, std::move(handler));
     }
-    template <class Handler> void on_failure(QObject* owner, Handler handler);
+    template <class Handler>
+    void on_failure(QObject* owner, Handler handler);
 
     /// Call before the request is queued. The empty identifier of a refused request is ignored.
     void wait_for(const QString& id);
@@ -101,7 +104,8 @@ public:
     std::chrono::milliseconds Request_Time{0};
 
 private:
-    template <class Value, class Handler> void expect(Answer_Type type, QObject* owner, Handler handler);
+    template <class Value, class Handler>
+    void expect(Answer_Type type, QObject* owner, Handler handler);
 };
 
 /// A request with a single answer.
@@ -127,24 +131,28 @@ namespace Data_Tools {
 std::chrono::seconds GetDelay(WebRequest& request);
 } // namespace Data_Tools
 
-template <class Value, class Handler> void WebRequest::expect(Answer_Type type, QObject* owner, Handler handler) {
+template <class Value, class Handler>
+void WebRequest::expect(Answer_Type type, QObject* owner, Handler handler) {
     Return_Type = std::move(type);
-    On_OK = owned(owner, [handler = std::move(handler)](const Request_Ptr& request, const Answer& answer, bool ended) mutable {
-        Value& value = *answer.as<Value>();
-        if constexpr (std::is_invocable_v<Handler&, Value&>)
-            handler(value);
-        else if constexpr (std::is_invocable_v<Handler&, Value&, const Request_Ptr&>)
-            handler(value, request);
-        else
-            handler(value, request, ended);
-    });
+    On_OK = owned(owner,
+                  [handler = std::move(handler)](const Request_Ptr& request, const Answer& answer, bool ended) mutable {
+                      Value& value = *answer.as<Value>();
+                      if constexpr (std::is_invocable_v<Handler&, Value&>)
+                          handler(value);
+                      else if constexpr (std::is_invocable_v<Handler&, Value&, const Request_Ptr&>)
+                          handler(value, request);
+                      else
+                          handler(value, request, ended);
+                  });
 }
 
-template <class Handler> void WebRequest::on_failure(QObject* owner, Handler handler) {
-    On_Failed = owned(owner, [handler = std::move(handler)](const Error_Package& error, const Request_Ptr& request) mutable {
-        if constexpr (std::is_invocable_v<Handler&, const Error_Package&>)
-            handler(error);
-        else
-            handler(error, request);
-    });
+template <class Handler>
+void WebRequest::on_failure(QObject* owner, Handler handler) {
+    On_Failed =
+        owned(owner, [handler = std::move(handler)](const Error_Package& error, const Request_Ptr& request) mutable {
+            if constexpr (std::is_invocable_v<Handler&, const Error_Package&>)
+                handler(error);
+            else
+                handler(error, request);
+        });
 }

@@ -9,7 +9,8 @@
 ///     Process_Request<DO_Binary>({.path = Server_Config::Get_Repository_Raw, .JSON = body,
 ///                                 .Response_DOs = owned(this, [](std::vector<DO_Binary>& rows) { ... }),
 ///                                 .Accion_ERROR = owned(this, [](const QString& error) { ... })});
-template <class Row> struct DAO_Request {
+template <class Row>
+struct DAO_Request {
     QString path; ///< One of the endpoints of `Server_Config`.
     QByteArray JSON;
     bool isArray = false; ///< The answer is a list, bare or in {"items": ...}. Otherwise it is one row.
@@ -21,7 +22,8 @@ template <class Row> struct DAO_Request {
 void fetch_directly(const QString& path, QByteArray json, bool add_token, Answer_Type type,
                     std::function<void(const Answer&)> on_answer, std::function<void(const QString&)> on_error);
 
-template <class Row> void Process_Request(DAO_Request<Row> request, bool add_token = true) {
+template <class Row>
+void Process_Request(DAO_Request<Row> request, bool add_token = true) {
     const auto deliver = [done = std::move(request.Response_DOs)](const Answer& answer) {
         std::vector<Row> rows;
         if (Row* row = answer.as<Row>())

@@ -17,12 +17,14 @@ void write_file(const QString& file_name, const QByteArray& contents);
 bool remove_file(const QString& file_name);
 
 /// A damaged file counts as missing, so that whatever wrote it can write it again.
-template <class Record> std::optional<Record> File_To_Object(const QString& file_name) {
+template <class Record>
+std::optional<Record> File_To_Object(const QString& file_name) {
     const QByteArray contents = read_file(file_name);
     return contents.startsWith('{') ? Json::try_read<Record>(contents) : std::nullopt;
 }
 
-template <class Record> void Object_To_File(const Record& record, const QString& file_name) {
+template <class Record>
+void Object_To_File(const Record& record, const QString& file_name) {
     write_file(file_name, Json::write(record));
 }
 

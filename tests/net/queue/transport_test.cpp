@@ -1,0 +1,144 @@
+#include "net/security_config.h"
+#include "net/transfer/dao_request.h"
+#include "net/transfer/web_access.h"
+#include "queue_fixture.h"
+
+namespace {
+
+using Transport = Queue_Fixture;
+
+TEST_F(Transport, a_request_carries_the_headers_of_its_module) {
+    const QString token = backend.register_device();
+    Security_Config::Save({token, true});
+    Security_Config::Destroy_();
+    for (const char* path : {Server_Config::KEL_machine, Server_Config::KEL_material}) {
+        backend.set_fault(path, Fault::answer("[]"));
+        queue().Create_Request(make_request(path, "{}"));
+    }
+    ASSERT_TRUE(drained());
+
+    const auto headers = backend.requests(Server_Config::KEL_machine).at(0).headers;
+    EXPECT_EQ(headers["API-TOKEN"], token);
+    EXPECT_EQ(headers["API-VERSION"], "1.7.0");
+    EXPECT_EQ(headers["APP-TIMESTAMP"], "10/03/2026 10:00:00");
+    EXPECT_EQ(headers["APP-LANGUAGE"], "es_ES");
+    EXPECT_EQ(headers["APP-BUNDLE"], deployment().bundle);
+    EXPECT_EQ(headers["CONTENT-TYPE"], "application/json");
+    EXPECT_FALSE(backend.requests(Server_Config::KEL_material).at(0).headers.contains("API-VERSION"));
+}
+
+TEST_F(Transport, a_server_with_an_untrusted_certificate_gets_no_request) {
+    deployment().trusted_certificate.clear();
+    send("secret");
+
+    ASSERT_TRUE(drained());
+    EXPECT_THAT(outcomes, ElementsAre("secret failed"));
+    EXPECT_THAT(received(), IsEmpty());
+}
+
+TEST_F(Transport, a_write_whose_answer_is_lost_fails_and_is_not_sent_again_behind_the_callers_back) {
+    send("opens the connection");
+    ASSERT_TRUE(drained());
+    backend.set_fault("echo", Fault::drop_after_applying());
+    send("ticket");
+
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(outcomes.last(), "ticket failed");
+    EXPECT_EQ(last_error.code, "0");
+    EXPECT_EQ(received().count("ticket"), 1);
+}
+
+TEST_F(Transport, a_photo_of_several_megabytes_arrives_whole) {
+    const QString photo = API_Security::Encode_Base64b(QByteArray::number(1234567).repeated(400'000));
+    send(photo);
+
+    ASSERT_TRUE(drained());
+    EXPECT_TRUE(received() == QStringList{photo});
+}
+
+TEST_F(Transport, the_time_out_runs_only_once_a_request_has_its_turn) {
+    backend.set_fault("echo", Fault::hold().times(6));
+    for (int i = 0; i < 6; ++i)
+        send("slow");
+    const Request_Ptr hurried = named("hurried");
+    hurried->Timeout = 5s;
+    queue().Create_Request(hurried);
+    ASSERT_TRUE(server_holds(6));
+
+    device.clock().advance(1199s);
+    EXPECT_THAT(outcomes, IsEmpty());
+    device.clock().advance(1s);
+
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(outcomes.count("slow failed"), 6);
+    EXPECT_EQ(outcomes.last(), "hurried");
+}
+
+TEST_F(Transport, losing_the_connection_fails_what_is_in_flight) {
+    backend.set_fault("echo", Fault::hold());
+    send("in flight");
+    ASSERT_TRUE(server_holds(1));
+
+    device.set_online(false);
+
+    ASSERT_TRUE(drained());
+    EXPECT_THAT(outcomes, ElementsAre("in flight failed"));
+}
+
+TEST_F(Transport, a_direct_fetch_calls_exactly_one_callback) {
+    const QString refusal = R"({"error":{"code":"7"}})";
+    const struct {
+        QString answer;
+        bool is_list;
+        QString outcome;
+    } cases[] = {
+        {R"({"code":"a","more":1})", false, "1 rows"},
+        {"[]", true, "0 rows"},
+        {R"({"items":[{},{}]})", true, "2 rows"},
+        {"", false, "Empty response: "},
+        {R"({"Detail":"gone"})", false, R"(ERROR: {"Detail":"gone"})"},
+        {"<html>", false, "Failed parsing response to JSON: <html>"},
+        {refusal, false, refusal},
+    };
+    for (const auto& [answer, is_list, outcome] : cases) {
+        outcomes.clear();
+        backend.set_fault("echo", Fault::answer(answer));
+        Process_Request<Error_Package::Error_Struct>(
+            {.path = "echo",
+             .JSON = "{}",
+             .isArray = is_list,
+             .Response_DOs = [&](auto& rows) { outcomes << QString("%1 rows").arg(rows.size()); },
+             .Accion_ERROR = [&](const QString& error) { outcomes << error; }});
+        ASSERT_TRUE(answered(1));
+        EXPECT_THAT(outcomes, ElementsAre(outcome));
+    }
+}
+
+TEST_F(Transport, an_attachment_transfer_reports_maximos_own_words_and_gives_up_after_forty_seconds) {
+    const auto fetch = [&](const Fault& fault) {
+        backend.set_fault("echo", fault);
+        WebAccess_2::Instance().Web_Request_Async(
+            Server_Config::url("echo"), "{}", [&](const QByteArray& text) { outcomes << "got " + text; },
+            [&](const QString& error) { outcomes << error; }, API_Security::Get_Headers(true, Shared::modules::COM));
+    };
+    for (const Fault& fault : {Fault::answer(R"({"items":[]})"), Fault::refuse("9", "Error 400\nNo such file]"),
+                               Fault::answer(R"({"html":1})"), Fault::answer("?")}) {
+        fetch(fault);
+        ASSERT_TRUE(answered(outcomes.size() + 1));
+    }
+    fetch(Fault::hold());
+    ASSERT_TRUE(server_holds(1));
+    device.clock().advance(40s);
+
+    EXPECT_THAT(outcomes,
+                ElementsAre(R"(got {"items":[]})", "No such file", R"({"html":1})", "?", "Error de conexion Timeout"));
+}
+
+TEST(Base64, takes_both_alphabets_but_no_damaged_text) {
+    EXPECT_EQ(API_Security::Decode_Base64b("+/8="), QByteArray("\xfb\xff"));
+    EXPECT_EQ(API_Security::Decode_Base64b("-_\r\n8="), QByteArray("\xfb\xff"));
+    EXPECT_EQ(API_Security::Decode_Base64b("+/8"), std::nullopt);
+    EXPECT_EQ(API_Security::Decode_Base64b("+*8="), std::nullopt);
+}
+
+} // namespace
