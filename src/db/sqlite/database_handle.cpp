@@ -1,0 +1,82 @@
+#include "db/sqlite/database_handle.h"
+
+#include "db/sqlite/sqlite_error.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int busy_timeout_ms = 100;
+constexpr int most_cached_statements = 256;
+
+// The write-ahead log lets screens read while a download writes; syncing it at every commit is what makes a
+// committed write survive a power cut.
+constexpr char writer_settings[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; "
+                                   "PRAGMA journal_size_limit = 8388608; PRAGMA temp_store = MEMORY";
+constexpr char reader_settings[] = "PRAGMA query_only = ON; PRAGMA temp_store = MEMORY";
+
+} // namespace
+
+Database_Handle::Database_Handle(const QString& path, Access access) : native_(nullptr, sqlite3_close) {
+    if (path.isEmpty())
+        fail_sql(SQLITE_MISUSE, "Must be specified: databasePath");
+
+    const bool writes = access == Access::read_write;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (writes ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(path.toUtf8().constData(), &opened, flags, nullptr);
+    native_.reset(opened);
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(opened, busy_timeout_ms);
+        // Otherwise a misspelt "column" is silently taken for a text.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        result = sqlite3_exec(opened, writes ? writer_settings : reader_settings, nullptr, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK)
+        fail_sql(result, QString("Could not open database file: %1 (%2)").arg(path, sqlite3_errstr(result)));
+}
+
+Database_Handle::~Database_Handle() {
+    forget_statements();
+}
+
+bool Database_Handle::in_transaction() const {
+    return sqlite3_get_autocommit(native()) == 0;
+}
+
+void Database_Handle::attempt(const char* sql) noexcept {
+    sqlite3_exec(native(), sql, nullptr, nullptr, nullptr);
+}
+
+sqlite3_stmt* Database_Handle::lend(const QString& sql) {
+    if (sqlite3_stmt* cached = idle_statements_.take(sql))
+        return cached;
+
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(native(), text.constData(), -1, &statement, &rest) != SQLITE_OK)
+        fail(sql);
+    if (!statement || !QByteArray(rest).trimmed().isEmpty()) {
+        sqlite3_finalize(statement);
+        fail_sql(SQLITE_MISUSE, "Exactly one statement is expected", sql);
+    }
+    return statement;
+}
+
+void Database_Handle::take_back(const QString& sql, sqlite3_stmt* statement) {
+    if (idle_statements_.size() >= most_cached_statements)
+        forget_statements();
+    sqlite3_finalize(std::exchange(idle_statements_[sql], statement));
+}
+
+void Database_Handle::forget_statements() {
+    for (sqlite3_stmt* statement : std::as_const(idle_statements_))
+        sqlite3_finalize(statement);
+    idle_statements_.clear();
+}
+
+void Database_Handle::fail(const QString& sql) const {
+    fail_sql(sqlite3_errcode(native()), QString::fromUtf8(sqlite3_errmsg(native())), sql);
+}
