@@ -1,0 +1,6 @@
+#pragma once
+
+class Modules;
+
+/// The documents and alarms that are attached to the asset structure.
+void install_documents(Modules& modules);

@@ -1,0 +1,70 @@
+#include "modules/documents/queries/dao_kel_repository.h"
+
+#include "core/app_config.h"
+#include "db/db_access.h"
+#include "sync/binaries/dao_binary.h"
+
+namespace DAO_KEL_repository {
+namespace {
+
+using Status = DO_repository::Repository_Status;
+
+Table_Query<DO_KEL_repository> documents() {
+    return database(App_Config::DB_KEL).Table<DO_KEL_repository>();
+}
+
+Table_Query<DO_KEL_repository> not_downloaded() {
+    return documents().Where("Repository_Status <> ?", Status::DOWNLOADED);
+}
+
+} // namespace
+
+std::optional<DO_KEL_repository> Select_Repository_By_Id(int id) {
+    return documents().Where_Key(id).FirstOrDefault();
+}
+
+std::optional<DO_KEL_repository> Select_Repository_By_Uid(const QString& uid) {
+    return documents().Where("Repository_Uid = ?", uid).FirstOrDefault();
+}
+
+std::vector<DO_KEL_repository> Select_Repositorys_By_Ids(const std::vector<int>& ids) {
+    return documents().Where("Repository_id IN (?)", ids).ToList();
+}
+
+std::vector<DO_KEL_repository> Select_Repository_Downloaded() {
+    return documents().Where("Repository_Status = ?", Status::DOWNLOADED).ToList();
+}
+
+std::vector<DO_KEL_repository> Select_Repository_Not_Downloaded() {
+    return not_downloaded().ToList();
+}
+
+int count_not_downloaded() {
+    return not_downloaded().Count();
+}
+
+void Set_Document_Downloaded(Status status, const QString& binary_uid) {
+    Set_Document_Downloaded_By_Uids(status, {binary_uid});
+}
+
+void Set_Document_Downloaded_By_Uids(Status status, const QStringList& binary_uids) {
+    documents().Where("Repository_id IN (?)", binary_uids).Set("Repository_Status = ?", status);
+}
+
+void Update_Repository_Status_To_Download(int id) {
+    documents().Where_Key(id).Set("Repository_Status = ?", Status::DOWNLOADED);
+}
+
+void Update_Repository_Pending(bool pending, int id) {
+    documents().Where_Key(id).Set("Pending = ?", pending);
+}
+
+} // namespace DAO_KEL_repository
+
+std::optional<DO_Binary> DAO_KEL_repository_raw::Select_Repository_Raw_By_Id(int id) {
+    return Select_Repository_Raw_By_Uid(QString::number(id));
+}
+
+std::optional<DO_Binary> DAO_KEL_repository_raw::Select_Repository_Raw_By_Uid(const QString& binary_uid) {
+    return DAO_Binary::Select_Binary_By_Binary_Uid(binary_uid, App_Config::DB_Document_Binary);
+}
