@@ -3,6 +3,9 @@
 #include "net/transfer/web_access.h"
 #include "queue_fixture.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 namespace {
 
 using Transport = Queue_Fixture;
@@ -37,15 +40,27 @@ TEST_F(Transport, a_server_with_an_untrusted_certificate_gets_no_request) {
 }
 
 TEST_F(Transport, a_write_whose_answer_is_lost_fails_and_is_not_sent_again_behind_the_callers_back) {
-    send("opens the connection");
-    ASSERT_TRUE(drained());
-    backend.set_fault("echo", Fault::drop_after_applying());
-    send("ticket");
+    // The stand-in always begins its answer; this server hangs up before the first byte.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    int tickets = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&tickets, socket] {
+            if (socket->readAll().contains("ticket")) {
+                ++tickets;
+                socket->disconnectFromHost();
+            }
+        });
+    });
+    const Request_Ptr request = named("ticket");
+    request->URL = QString("http://127.0.0.1:%1/").arg(server.serverPort());
+    queue().Create_Request(request);
 
     ASSERT_TRUE(drained());
-    EXPECT_EQ(outcomes.last(), "ticket failed");
+    EXPECT_THAT(outcomes, ElementsAre("ticket failed"));
     EXPECT_EQ(last_error.code, "0");
-    EXPECT_EQ(received().count("ticket"), 1);
+    EXPECT_EQ(tickets, 1);
 }
 
 TEST_F(Transport, a_photo_of_several_megabytes_arrives_whole) {
