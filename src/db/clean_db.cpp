@@ -26,6 +26,11 @@ void prune(const QString& file) {
     }
 }
 
+void stop_writers() {
+    for (const Before_Reset& writer : Modules::all<Before_Reset>())
+        writer.stop_writing();
+}
+
 void clean_DB(const QString& file) {
     database(file).RunInTransaction([&] { recreate_tables(file, Reset::keeps_unsent); });
 }
@@ -59,6 +64,7 @@ bool succeeds(void (*reset)(bool), bool reset_binary) try {
 } // namespace
 
 void Clean_DB::clean_All_DBS(bool reset_binary) {
+    stop_writers();
     for (const QString& file : module_files())
         clean_DB(file);
     if (reset_binary)
@@ -68,6 +74,7 @@ void Clean_DB::clean_All_DBS(bool reset_binary) {
 }
 
 void Clean_DB::clean_All_DBS_Except_Pendings(bool reset_binary) {
+    stop_writers();
     database(Shared::WRITE_DB_NAME).RunInTransaction([] { prune(Shared::WRITE_DB_NAME); });
     for (const QString& file : module_files())
         clean_DB_keeping_unsent(file);

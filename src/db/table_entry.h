@@ -43,6 +43,11 @@ struct Reset_Pruning {
     std::function<void()> prune;
 };
 
+/// Registry entry: stops a background writer before a reset, lest it put a page into the emptied tables.
+struct Before_Reset {
+    std::function<void()> stop_writing;
+};
+
 QStringList registered_indexes(const Row_Description& row, const QString& file);
 
 namespace Data_Tools {
