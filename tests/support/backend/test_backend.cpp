@@ -34,6 +34,14 @@ QString Test_Backend::register_device() {
     return token;
 }
 
+void Test_Backend::choose_turbines(const Test_User& user, const QString& code_prefix) {
+    json codes = json::array();
+    for (const json& machine : rows("machines"))
+        if (machine["machine_code"].get<QString>().startsWith(code_prefix))
+            codes.push_back(machine["machine_code"]);
+    put("site_choices", {{"personid", user.personid}, {"machine_codes", codes}});
+}
+
 std::vector<Received_Request> Test_Backend::requests(const QString& path) {
     std::vector<Received_Request> requests;
     for (const json& entry : control("journal", {{"path", path}})) {

@@ -40,6 +40,9 @@ public:
     QString hand_off(const Test_User& user = Users::lucia, const QDateTime& expires_on = {}) const;
     /// A token that the server accepts, for tests that start after the registration.
     QString register_device();
+    /// As if the user had chosen the turbines whose code begins so: "NAV.ALV." for a wind farm, "" for all.
+    /// A user who has never chosen is served every site.
+    void choose_turbines(const Test_User& user, const QString& code_prefix);
 
     std::vector<Received_Request> requests(const QString& path = {});
     QStringList paths();

@@ -44,3 +44,12 @@ QString file_content(Store& store, const QString& uid) {
         add_file(store, uid, QString::fromLatin1(make(file).toBase64()));
     return store["files"].at(uid)["content"].toString();
 }
+
+Endpoint file_download(const QString& uid_member) {
+    return [uid_member](const Call& call) {
+        const QString uid = call.body().text(uid_member);
+        if (!call.store["files"].find(uid))
+            return Row{{"Detail", "There is no file " + uid}};
+        return Row{{"binary_uid", uid}, {"binary", file_content(call.store, uid)}};
+    };
+}

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QStringList>
-
-class Store;
+#include "backend/api/api.h"
 
 // The contents of documents, pictures and uploads, in the table "files". A fleet only describes its
 // files; each is drawn when it is first asked for, so that the server starts at once.
@@ -15,3 +13,7 @@ void add_file(Store& store, const QString& uid, const QString& base64);
 
 /// As Base64. Refuses the request when there is no such file.
 QString file_content(Store& store, const QString& uid);
+
+/// Answers {"binary_uid", "binary"} for the file that the body names in that member, or {"Detail"}
+/// when there is none.
+Endpoint file_download(const QString& uid_member);
