@@ -61,9 +61,12 @@ TEST_F(Downloads, the_site_choice_counts_from_its_last_page) {
 }
 
 TEST_F(Downloads, a_changed_job_comes_with_all_its_materials) {
-    const json since_yesterday{{"user_uid", Users::lucia.alias}, {"item", Users::lucia.personid},
-                               {"date", "09/03/2026 09:00:00"},  {"timezone", "Europe/Madrid"},
-                               {"pagesize", "3000"},             {"page", "1"}};
+    const json since_yesterday{{"user_uid", Users::lucia.alias},
+                               {"item", Users::lucia.personid},
+                               {"date", "09/03/2026 09:00:00"},
+                               {"timezone", "Europe/Madrid"},
+                               {"pagesize", "3000"},
+                               {"page", "1"}};
     const QString materials = "kel/common/maximo/pending_jobs/materials_update/";
     EXPECT_EQ(ask(materials, since_yesterday)["items"], json::array());
 

@@ -24,7 +24,8 @@ void declare_options(QCommandLineParser& parser) {
         {"turbines", "How many turbines, in place of the fleet's usual number.", "number", "0"},
         {"seed", "What the fleet is generated from.", "number", "1"},
         {"now", "The server's time at the start, in ISO 8601.", "time"},
-        {"verbose", "Print the path of every request."},
+        {"log", "Append the path of every request to this file; TORVALE_BACKEND_LOG names it too.", "file",
+         qEnvironmentVariable("TORVALE_BACKEND_LOG")},
         {"attached", "End when standard input does, and so never outlive the starting process."},
     });
 }
@@ -35,7 +36,7 @@ Service::Options service_options(const QCommandLineParser& parser, const QDir& f
                       .seed = parser.value("seed").toUInt()},
             .now = QDateTime::fromString(parser.value("now"), Qt::ISODateWithMs),
             .state_file = parser.isSet("keep") ? folder.filePath("state.json") : QString(),
-            .verbose = parser.isSet("verbose")};
+            .log_file = parser.value("log")};
 }
 
 bool publish(const Certificate& certificate, const QDir& folder) {
@@ -58,7 +59,8 @@ int fail(const QString& reason) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    qputenv("QT_QPA_PLATFORM", "offscreen"); // it draws documents, but shows nothing
+    // It draws documents, but shows nothing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     declare_options(parser);

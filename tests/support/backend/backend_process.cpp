@@ -10,6 +10,9 @@ constexpr std::chrono::milliseconds patience = std::chrono::minutes(2);
 
 Backend_Process::Backend_Process(const QStringList& arguments) : process_(std::make_unique<QProcess>()) {
     const QDir programs = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", folder_.path()); // Qt warns where there is none
+    process_->setProcessEnvironment(environment);
     process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_->start(programs.filePath("torvale-backend"),
                     QStringList{"--attached", "--folder", folder_.path()} + arguments);

@@ -4,7 +4,14 @@
 
 #include <algorithm>
 
+Journal::Journal(const QString& log_file) : log_(log_file) {
+    if (!log_file.isEmpty() && !log_.open(QIODevice::Append | QIODevice::Unbuffered))
+        qWarning("Cannot write %s: %s", qPrintable(log_file), qPrintable(log_.errorString()));
+}
+
 qsizetype Journal::add(const Request& request) {
+    if (log_.isOpen())
+        log_.write(request.path.toUtf8() + '\n');
     entries_.append({request, {}});
     return cleared_ + entries_.size() - 1;
 }

@@ -2,11 +2,15 @@
 
 #include "backend/server/exchange.h"
 
+#include <QFile>
 #include <QJsonArray>
 
 /// Every request that reached the server, in the order of arrival.
 class Journal {
 public:
+    /// With a file name, each path is also appended to that file.
+    explicit Journal(const QString& log_file);
+
     /// Gives the entry's number.
     qsizetype add(const Request& request);
     void note_refusal(qsizetype entry, const QString& reason);
@@ -24,6 +28,7 @@ private:
         bool is_to(const QString& path) const { return path.isEmpty() || request.path == path; }
     };
 
+    QFile log_;
     QList<Entry> entries_;
     qsizetype cleared_ = 0;
 };

@@ -49,8 +49,6 @@ Response Service::answer(const Request& request) {
 Service::Outcome Service::serve(const Request& request) {
     std::unique_lock lock(mutex_);
     const qsizetype entry = journal_.add(request);
-    if (options_.verbose)
-        qInfo("%s", qPrintable(request.path));
 
     const std::optional<Fault> fault = faults_.meet(request.path);
     if (!fault)

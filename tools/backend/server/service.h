@@ -16,7 +16,7 @@ public:
         Fleet_Plan fleet;
         QDateTime now;      ///< the system's time when not valid
         QString state_file; ///< where the tables are kept between runs, if anywhere
-        bool verbose = false;
+        QString log_file;   ///< where the path of each request is appended, if anywhere
     };
 
     explicit Service(Options options);
@@ -41,7 +41,7 @@ private:
     Store store_;
     Api api_{store_};
     Api control_{store_};
-    Journal journal_;
+    Journal journal_{options_.log_file};
     Faults faults_;
     qint64 saved_revision_ = 0;
 

@@ -12,15 +12,16 @@ void serve_links(Api& api, const QString& kind, Download like) {
     }
 }
 
-Linker::Linker(Fleet& fleet, QString kind, Row extra) : fleet_(fleet), kind_(std::move(kind)), extra_(std::move(extra)) {}
+Linker::Linker(Fleet& fleet, QString kind, Row extra)
+    : fleet_(fleet), kind_(std::move(kind)), extra_(std::move(extra)) {}
 
 void Linker::link(int id, const std::vector<Place>& places) {
- for (const Place& place : places) {
-    const QString level = place.level;
-    for (const Row& row : level_table(fleet_.store, level).rows())
-        if (row[level + "_txt"].toString().startsWith(place.name))
-            add(id, level, row[level + "_id"].toInt());
-}
+    for (const Place& place : places) {
+        const QString level = place.level;
+        for (const Row& row : level_table(fleet_.store, level).rows())
+            if (row[level + "_txt"].toString().startsWith(place.name))
+                add(id, level, row[level + "_id"].toInt());
+    }
 }
 
 void Linker::link_anywhere(int id) {
@@ -30,6 +31,6 @@ void Linker::link_anywhere(int id) {
 
 void Linker::add(int id, const QString& level, int level_id) {
     const QString name = kind_ + "_" + level;
-    fleet_.store[name + "_links"].put(
-        merged({{name + "_uid", fleet_.uid()}, {kind_ + "_id", id}, {level + "_id", level_id}, {"enabled", 1}}, extra_));
+    fleet_.store[name + "_links"].put(merged(
+        {{name + "_uid", fleet_.uid()}, {kind_ + "_id", id}, {level + "_id", level_id}, {"enabled", 1}}, extra_));
 }

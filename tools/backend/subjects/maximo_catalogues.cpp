@@ -63,17 +63,21 @@ struct Family {
 };
 
 const Family families[] = {
-    {"Multiplicadora", "Gearbox",
+    {"Multiplicadora",
+     "Gearbox",
      {{"Fuga de aceite", "Oil leak", "2", "2.5", {100001, 100003}},
       {"Cambio de aceite y filtro", "Oil and filter change", "3", "4", {100001, 100002}, true},
       {"Revisión con videoscopio", "Borescope inspection", "2", "3", {}, true}}},
-    {"Generador", "Generator",
+    {"Generador",
+     "Generator",
      {{"Sustitución de escobillas", "Brush replacement", "2", "1.5", {100004}, true},
       {"Ruido en rodamientos", "Bearing noise", "1", ".5", {100005}}}},
-    {"Rotor", "Rotor",
+    {"Rotor",
+     "Rotor",
      {{"Erosión del borde de ataque", "Leading-edge erosion", "3", "8", {100007}},
       {"Impacto de rayo", "Lightning strike", "1", "12", {100007}}}},
-    {"Torre", "Tower",
+    {"Torre",
+     "Tower",
      {{"Reapriete de pernos", "Bolt retightening", "3", "6", {100008}, true},
       {"Revisión de la línea de vida", "Lifeline inspection", "1", "2", {100009}, true, true}}},
 };
@@ -90,7 +94,8 @@ void add_materials(Fleet& fleet) {
                                       {"issueunit", material.unit},
                                       {"status", "ACTIVE"}});
         if (index < named ? index % 2 == 0 : index % 100 == 0)
-            fleet.store["inventory"].put({{"itemnum", item}, {"location", "ALM-NORTE"}, {"favorito", index == 0 ? "1" : "0"}});
+            fleet.store["inventory"].put(
+                {{"itemnum", item}, {"location", "ALM-NORTE"}, {"favorito", index == 0 ? "1" : "0"}});
     }
 }
 

@@ -33,9 +33,9 @@ void add_domains(Store& store) {
                                    {"INPROG", "En curso", "In progress"},
                                    {"RESOLVED", "Resuelto", "Resolved"},
                                    {"CANCEL", "Cancelado", "Cancelled"}});
-    add_values(store["responsable"], {{"1", "Personal propio", "Own staff"},
-                                      {"2", "Fabricante", "Manufacturer"},
-                                      {"3", "Contrata", "Contractor"}});
+    add_values(
+        store["responsable"],
+        {{"1", "Personal propio", "Own staff"}, {"2", "Fabricante", "Manufacturer"}, {"3", "Contrata", "Contractor"}});
     add_values(store["genericloc"], {{"1", "Base de la torre", "Tower base"},
                                      {"2", "Torre", "Tower"},
                                      {"3", "Góndola", "Nacelle"},
@@ -48,7 +48,8 @@ void add_domains(Store& store) {
 void add_mates(Store& store) {
     for (const Row& person : store["persons"].rows()) {
         Row mate{{"laborid", person["_operator"]}, {"orgid", "WIND"}, {"craft", "TEC"}, {"description", "Zona Norte"}};
-        for (const char* member : {"personid", "idtdoc_user", "subcontractor", "firstname", "lastname", "defaultpersongroup"})
+        for (const char* member :
+             {"personid", "idtdoc_user", "subcontractor", "firstname", "lastname", "defaultpersongroup"})
             mate.insert(member, person[member]);
         store["mates"].put(mate);
     }

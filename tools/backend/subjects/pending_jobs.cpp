@@ -143,15 +143,17 @@ Row add_job(Fleet& fleet, const Job& job, const QDateTime& reported) {
             {"targetstart", reported.addDays(45).toString(to_the_second)},
             {"actualstart", QJsonValue()},
             {"actualfinish", QJsonValue()},
-            {"reqmat", store["classification_material"].where("classstructureid", task["clasificacion"]).isEmpty() ? "2" : "1"},
+            {"reqmat",
+             store["classification_material"].where("classstructureid", task["clasificacion"]).isEmpty() ? "2" : "1"},
             {"intsendersys", "QOD"},
             {"requiereind", "S"}};
     for (const char* member : {"statusdate", "reportdate", "changedate"})
         row.insert(member, date);
     for (const char* member : {"reportedby", "changeby", "intcreateby", "intchangeby"})
         row.insert(member, "MIGLESIAS");
-    for (const char* member : {"memo", "origrecordid", "woidorig", "otactual", "woidact", "notifygroup", "obligatoriedad",
-                               "locations2", "locdes", "relation_origin", "storeroom", "binnum", "lead"})
+    for (const char* member :
+         {"memo", "origrecordid", "woidorig", "otactual", "woidact", "notifygroup", "obligatoriedad", "locations2",
+          "locdes", "relation_origin", "storeroom", "binnum", "lead"})
         row.insert(member, "");
     return store["pending_jobs"].put(row);
 }

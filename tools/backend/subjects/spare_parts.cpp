@@ -8,8 +8,8 @@ namespace {
 
 void serve(Api& api) {
     api.table("spare_parts", "sparepart_id");
-    serve_download(api,
-                   {.path = "kel/sparepart/sync/list", .table = "spare_parts", .uid = "sparepart_id", .needs = {"user"}});
+    serve_download(
+        api, {.path = "kel/sparepart/sync/list", .table = "spare_parts", .uid = "sparepart_id", .needs = {"user"}});
     serve_links(api, "sparepart", {.needs = {"user"}, .scope = chosen_sites_of("user")});
 }
 
@@ -23,21 +23,53 @@ struct Spare_Part {
 };
 
 const Spare_Part spare_parts[] = {
-    {"Filtro de aceite de 10 µm", "Filtrasa", "FA-1300", "12 meses", "Cambiar también la junta tórica",
+    {"Filtro de aceite de 10 µm",
+     "Filtrasa",
+     "FA-1300",
+     "12 meses",
+     "Cambiar también la junta tórica",
      {{"system_template", "Multiplicadora"}, {"subsystem_template", "Circuito de lubricación"}}},
-    {"Filtro de aire con desecante", "Filtrasa", "RD-40", "6 meses", "Sustituir cuando el gel cambie de color",
+    {"Filtro de aire con desecante",
+     "Filtrasa",
+     "RD-40",
+     "6 meses",
+     "Sustituir cuando el gel cambie de color",
      {{"system_template_model", "Multiplicadora"}, {"system", "Multiplicadora"}}},
-    {"Juego de escobillas de fase", "Carbonor", "EF-2540", "24 meses", "Asentar antes de acoplar",
+    {"Juego de escobillas de fase",
+     "Carbonor",
+     "EF-2540",
+     "24 meses",
+     "Asentar antes de acoplar",
      {{"subsystem_model", "Anillos rozantes"}, {"subsystem", "Anillos rozantes"}}},
-    {"Rodamiento aislado del generador", "Rodalba", "6330-C3", "Según estado", "Montar en caliente, a 90 °C",
+    {"Rodamiento aislado del generador",
+     "Rodalba",
+     "6330-C3",
+     "Según estado",
+     "Montar en caliente, a 90 °C",
      {{"subsystem_template", "Rodamientos"}, {"machine", "A-07"}}},
-    {"Pastillas del freno de disco", "Frenasa", "PF-90", "Según estado", "Espesor mínimo de 3 mm",
+    {"Pastillas del freno de disco",
+     "Frenasa",
+     "PF-90",
+     "Según estado",
+     "Espesor mínimo de 3 mm",
      {{"subsystem_template", "Freno de disco"}}},
-    {"Acumulador de nitrógeno de 20 l", "Hidronor", "AN-20", "60 meses", "Precarga de 110 bar",
+    {"Acumulador de nitrógeno de 20 l",
+     "Hidronor",
+     "AN-20",
+     "60 meses",
+     "Precarga de 110 bar",
      {{"system_template", "Grupo hidráulico"}}},
-    {"Anemómetro calefactado", "Meteolux", "AC-3", "Según estado", "Se entrega con certificado de calibración",
+    {"Anemómetro calefactado",
+     "Meteolux",
+     "AC-3",
+     "Según estado",
+     "Se entrega con certificado de calibración",
      {{"subsystem_model", "Veleta"}, {"deployment", "Alto del Viento"}, {"deployment", "Páramo de Lerma"}}},
-    {"Baliza de góndola", "Meteolux", "BL-2000", "Según estado", "Blanca de día y roja de noche",
+    {"Baliza de góndola",
+     "Meteolux",
+     "BL-2000",
+     "Según estado",
+     "Blanca de día y roja de noche",
      {{"machine_template", ""}}},
 };
 

@@ -123,8 +123,9 @@ private:
     }
 
     Design add_design(const Technology& technology) {
-        Design design{technology.code, add("machine_template", QString("%1 (%2)").arg(technology.name, technology.power),
-                                           {Row{{"machine_template_code", technology.name}}})};
+        Design design{technology.code,
+                      add("machine_template", QString("%1 (%2)").arg(technology.name, technology.power),
+                          {Row{{"machine_template_code", technology.name}}})};
         for (const Assembly& assembly : assemblies_of(fleet_.plan))
             design.systems.append(add_assembly(assembly, design));
         return design;
@@ -144,7 +145,8 @@ private:
 
     void add_wind_farm(const Wind_Farm& farm, const Design& design) {
         const Reference deployment =
-            add("deployment", farm.name, {Row{{"deployment_group_uid", farm.siteid}, {"orgid", "WIND"}, {"_site", farm.site}}});
+            add("deployment", farm.name,
+                {Row{{"deployment_group_uid", farm.siteid}, {"orgid", "WIND"}, {"_site", farm.site}}});
         for (int number = 1; number <= farm.turbines; ++number) {
             const QString name = farm.name.left(1) + "-" + padded(number, 2);
             const QString location = farm.code + "." + name;

@@ -20,10 +20,15 @@ inline constexpr Technology technologies[] = {
 // key is "machine_id". A row of "machines" also knows its Maximo "_siteid", "_location" and "_technology".
 
 /// The levels that documents, alarms and spare parts are linked to.
-inline const QStringList linked_levels{
-    "deployment",       "machine",         "system",                "subsystem",
-    "machine_template", "system_template", "system_template_model", "subsystem_template",
-    "subsystem_model"};
+inline const QStringList linked_levels{"deployment",
+                                       "machine",
+                                       "system",
+                                       "subsystem",
+                                       "machine_template",
+                                       "system_template",
+                                       "system_template_model",
+                                       "subsystem_template",
+                                       "subsystem_model"};
 
 inline Table& level_table(Store& store, const QString& level) {
     return store[level + "s"];
