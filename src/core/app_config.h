@@ -7,6 +7,7 @@
 /// what changes during a run in `Shared`.
 namespace App_Config {
 
+inline const QString Product_Name = "Torvale";
 inline const QString Version = "3.250.05";
 /// The release date, in the language that was current when it was first asked for.
 QString Version_Date();

@@ -1,0 +1,38 @@
+#include "net/start_up/intentreceiver.h"
+
+#include "core/app_config.h"
+#include "core/json/reader.h"
+#include "net/login/session.h"
+#include "net/start_up/encrypter.h"
+#include "net/users/shared_user.h"
+#include "platform/device.h"
+
+namespace {
+
+bool receive(const QString& payload) {
+    const auto json = Encrypter::DecryptDataWithAes(payload, App_Config::KeyBase64());
+    const auto user = json ? Json::try_read<DO_UserSuite>(*json) : std::nullopt;
+    // A hand-off that names nobody would let the stored user in without any credential.
+    if (!user || user->UPN.isEmpty())
+        return false;
+
+    Shared::SuiteLogin = *user;
+    Shared::Date_Expiration_Token = user->ExpiresOn;
+    qInfo().noquote() << "SuiteLogin.Alias :" << user->AliasUsuario;
+    return true;
+}
+
+} // namespace
+
+bool IntentReceiver::Init_Intent() {
+    if (App_Config::NO_SUITE())
+        return true;
+
+    const QString payload = device().launcher().user_extra();
+    if (payload.isEmpty() ? !Shared::SuiteLogin.UPN.isEmpty() : receive(payload))
+        return true;
+
+    qInfo() << "The launcher has handed over no usable user";
+    emit Session::Instance().hand_off_refused();
+    return false;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/shared_enums.h"
+#include "core/singleton.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+/// One selection of rows that are stored on the device and not yet accepted by the back end.
+struct Unsent_Kind {
+    /// The rows' class, as its sender reports it. Kinds of a module that share a name share a line of the outbox.
+    QString name;
+    std::function<int()> count;
+    /// What the back end is told when a change of user gives the rows up. Without it, it is told nothing.
+    std::function<QStringList()> uids = {};
+    /// The key of the word that labels the rows in the outbox. Without it the outbox leaves them out.
+    QString label = {};
+    /// The name under which the back end knows the class, where that is not `name`.
+    QString package_name = {};
+    /// Deletes rows that no reset would, once they have kept failing and a change of user has given them up.
+    std::function<void()> discard = {};
+};
+
+enum class Send_Occasion { resend, user_change };
+
+/// Registry entry: a module that stores the user's work and forwards it. This one entry serves the resends, the change
+/// of user, the outbox and the alerts.
+///
+///     modules.add(Unsent_Work{.module = Shared::modules::SN,
+///                             .send_all = [](Send_Occasion) { IH_Service_Now_Sender::Instance().Send_All(); },
+///                             .kinds = {{"DO_Service_Now_Incident", count_incidents}}});
+struct Unsent_Work {
+    Shared::modules module;
+    /// Queues everything unsent before it returns. Each outcome is then announced through `Send_Reports`.
+    std::function<void(Send_Occasion)> send_all;
+    /// In the order in which they are listed and reported.
+    std::vector<Unsent_Kind> kinds = {};
+    /// How many items a change of user waits for, where that is not the sum of the kinds.
+    std::function<int()> count = {};
+};
+
+/// Where every sender announces the outcome of a request, after it has updated its tables: `kind` is the name of an
+/// `Unsent_Kind`. The change of user and the screens that count unsent work listen here.
+class Send_Reports : public Singleton<Send_Reports> {
+    Q_OBJECT
+
+signals:
+    void sent(Shared::modules module, const QString& kind);
+    void failed(Shared::modules module, const QString& kind);
+};
+
+namespace Unsent {
+
+/// Does nothing for a module that is not installed.
+void send_all(Shared::modules module, Send_Occasion occasion);
+std::vector<Unsent_Kind> kinds_of(Shared::modules module);
+
+} // namespace Unsent
+
+namespace Data_Tools {
+
+/// Asks the senders to queue their unsent work, without waiting for any answer. The writes to Maximo are left out:
+/// they have retries of their own.
+void Resend_Pending();
+int Get_Counter_By_Module(Shared::modules module);
+
+} // namespace Data_Tools

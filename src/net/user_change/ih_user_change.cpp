@@ -1,0 +1,148 @@
+#include "net/user_change/ih_user_change.h"
+
+#include "core/data_tools.h"
+#include "core/log.h"
+#include "core/shared.h"
+#include "net/queue/request_manager.h"
+#include "net/unsent/unsent_work.h"
+#include "net/user_change/ih_user_change_sender.h"
+#include "net/users/dao_user_auth.h"
+
+namespace {
+
+using enum Shared::modules;
+
+constexpr Shared::modules listing_order[] = {CLD, OC, QOD, SAT, SN};
+constexpr Shared::modules sending_order[] = {CLD, OC, SAT, SN, QOD};
+constexpr int failures_before_asking = 10;
+
+void record_in_log(const std::vector<DO_Send_Pending>& modules) {
+    std::vector<Debug_Handler::Unsent_Item> items;
+    for (const DO_Send_Pending& line : modules)
+        items.push_back({line.alerta, line.description});
+    Debug_Handler::Init_Debug_Change_User(DAO_User_Auth::alias(), items);
+}
+
+} // namespace
+
+IH_User_Change::IH_User_Change() {
+    connect(&Send_Reports::Instance(), &Send_Reports::sent, this, &IH_User_Change::review_soon);
+    connect(&Send_Reports::Instance(), &Send_Reports::failed, this, &IH_User_Change::count_failure);
+}
+
+int IH_User_Change::Get_All_Request_Num_By_Module() {
+    int total = 0;
+    for (const Shared::modules module : listing_order)
+        total += Data_Tools::Get_Counter_By_Module(module);
+    return total;
+}
+
+std::vector<DO_Send_Pending> IH_User_Change::unsent_modules() {
+    std::vector<DO_Send_Pending> lines;
+    for (const Shared::modules module : listing_order) {
+        const int count = Data_Tools::Get_Counter_By_Module(module);
+        if (count == 0)
+            continue;
+        DO_Send_Pending& line = lines.emplace_back();
+        line.module = module;
+        line.num_Request = count;
+        line.alerta = Data_Tools::Get_Alerta_By_Module(module);
+        line.description = QString::number(count) + " " + Data_Tools::Get_Description_By_Module(module);
+    }
+    return lines;
+}
+
+void IH_User_Change::Start_Send_Request() {
+    state_ = State::sending;
+    total_ = Get_All_Request_Num_By_Module();
+    failures_.clear();
+    hopeless_.clear();
+    Shared::user_Changing = true;
+    // The last request to finish may be nobody's work, such as the report of the offline logins.
+    connect(&Request_Manager::Instance(), &Request_Manager::emptied, this, &IH_User_Change::review_soon,
+            Qt::UniqueConnection);
+
+    record_in_log(unsent_modules());
+    emit started();
+    sending_pass();
+}
+
+double IH_User_Change::progress() const {
+    return total_ > 0 ? std::max(0.0, 1 - double(Get_All_Request_Num_By_Module()) / total_) : 1;
+}
+
+void IH_User_Change::give_up() {
+    if (state_ != State::asking)
+        return;
+    IH_User_Change_Sender::Instance().report_unsent_work();
+    for (const auto& [module, name] : hopeless_) {
+        for (const Unsent_Kind& kind : Unsent::kinds_of(module)) {
+            if (kind.name == name && kind.discard)
+                kind.discard();
+        }
+    }
+    finish();
+}
+
+void IH_User_Change::keep_trying() {
+    if (state_ != State::asking)
+        return;
+    state_ = State::sending;
+    failures_.clear();
+    review_soon();
+}
+
+void IH_User_Change::count_failure(Shared::modules module, const QString& kind) {
+    if (state_ == State::idle)
+        return;
+    if (++failures_[{module, kind}] >= failures_before_asking) {
+        hopeless_.insert({module, kind});
+        ask();
+    }
+    review_soon();
+}
+
+// Not at once: a sender reports from inside its callback, and may have more to queue or to drop.
+void IH_User_Change::review_soon() {
+    if (state_ == State::idle || std::exchange(review_due_, true))
+        return;
+    post(this, [this] {
+        review_due_ = false;
+        review();
+    });
+}
+
+void IH_User_Change::review() {
+    if (state_ == State::idle)
+        return;
+    emit progressed();
+    if (!Request_Manager::Instance().All_Request_Done())
+        return;
+    if (Get_All_Request_Num_By_Module() == 0)
+        finish();
+    else if (state_ == State::sending)
+        sending_pass();
+}
+
+void IH_User_Change::sending_pass() {
+    for (const Shared::modules module : sending_order)
+        Unsent::send_all(module, Send_Occasion::user_change);
+
+    if (!Request_Manager::Instance().All_Request_Done())
+        return;
+    // Nothing was queued, so no answer will come to move things on.
+    if (Get_All_Request_Num_By_Module() == 0)
+        finish();
+    else
+        ask();
+}
+
+void IH_User_Change::ask() {
+    if (std::exchange(state_, State::asking) != State::asking)
+        emit stuck();
+}
+
+void IH_User_Change::finish() {
+    state_ = State::idle;
+    emit finished();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "net/unsent/do_send_pending.h"
+
+#include <map>
+#include <set>
+
+/// Sends what the previous user left unsent, pass after pass, before the device is emptied for the next one. When
+/// something cannot be sent it asks whether to give it up, and then tells the back end what was lost.
+class IH_User_Change : public Singleton<IH_User_Change> {
+    Q_OBJECT
+
+public:
+    IH_User_Change();
+
+    /// How many items are still unsent.
+    static int Get_All_Request_Num_By_Module();
+    /// A line for each module that has any.
+    static std::vector<DO_Send_Pending> unsent_modules();
+
+    void Start_Send_Request();
+    /// From 0 to 1.
+    double progress() const;
+
+    // The answers to `stuck`.
+    void give_up();
+    void keep_trying();
+
+signals:
+    void started();
+    void progressed();
+    /// No more passes are made until the user has answered.
+    void stuck();
+    /// Everything has been sent or given up.
+    void finished();
+
+private:
+    using Kind = std::pair<Shared::modules, QString>;
+    enum class State { idle, sending, asking };
+
+    void count_failure(Shared::modules module, const QString& kind);
+    void review_soon();
+    void review();
+    void sending_pass();
+    void ask();
+    void finish();
+
+    State state_ = State::idle;
+    int total_ = 0;
+    std::map<Kind, int> failures_;
+    std::set<Kind> hopeless_; ///< the kinds that have made it ask
+    bool review_due_ = false;
+};

@@ -1,0 +1,125 @@
+#include "db/dao.h"
+#include "db/table_entry.h"
+#include "net/login/ih_login_offline.h"
+#include "net/queue/request_manager.h"
+#include "net/user_change/ih_user_change.h"
+#include "net/users/dao_user_auth.h"
+#include "net/users/shared_user.h"
+#include "net/users/user_conf_manager.h"
+#include "support/session/test_notes.h"
+#include "support/session/test_session.h"
+
+using namespace testing;
+
+namespace {
+
+struct User_Change : Test, Test_Session {
+    User_Change() : Test_Session({.modules = {Test_Notes::install}}) { start_again(); }
+
+    void start_again() {
+        restart();
+        QObject::connect(&change(), &IH_User_Change::stuck, [this] { ++questions; });
+        QObject::connect(&change(), &IH_User_Change::finished, [this] { ++finishes; });
+    }
+    void await_question(int number) {
+        ASSERT_TRUE(eventually([&] { return questions == number; }));
+        drain();
+    }
+    static IH_User_Change& change() { return IH_User_Change::Instance(); }
+
+    int questions = 0;
+    int finishes = 0;
+};
+
+TEST_F(User_Change, with_nothing_unsent_gives_the_new_user_their_own_role) {
+    EXPECT_EQ(log_in(Users::carmen).next, After_Login::site_selection);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(Shared::User_CodigoRol, "1");
+    EXPECT_EQ(Shared::User->personid, Users::carmen.personid);
+    EXPECT_TRUE(Shared::User_Conf.automatic_Update);
+    restart();
+    EXPECT_EQ(DAO_User_Auth::alias(), Users::carmen.alias);
+}
+
+TEST_F(User_Change, cut_short_is_made_again) {
+    Test_Notes::write("n1");
+    backend.set_fault(Test_Notes::path, Fault::hold());
+    begin_login(Users::marcos);
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    EXPECT_EQ(DAO_User_Auth::alias(), Users::marcos.alias);
+
+    start_again();
+    backend.release();
+    EXPECT_EQ(DAO_User_Auth::alias(), Users::lucia.alias);
+    EXPECT_TRUE(log_in(Users::marcos).next);
+    EXPECT_EQ(backend.count(Test_Notes::path), 2);
+    EXPECT_EQ(Test_Notes::stored(), 0);
+    EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
+}
+
+TEST_F(User_Change, ends_when_the_last_request_is_nobodys_work) {
+    Test_Notes::write("n1");
+    DAO_Login_Offline::Save_Login_Offline(Users::lucia.upn);
+    backend.set_fault(Server_Config::Login_offline, Fault::hold());
+    begin_login(Users::marcos);
+    ASSERT_TRUE(eventually([&] { return Test_Notes::unsent().isEmpty() && backend.held() == 1; }));
+    settle();
+    EXPECT_EQ(finishes, 0);
+
+    backend.release();
+    EXPECT_TRUE(await_login().next);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(User_Change, asks_after_ten_failures_and_discards_only_what_it_has_reported) {
+    backend.set_fault(Test_Notes::path, Fault::fail().always());
+    Test_Notes::write("n1");
+    begin_login(Users::marcos);
+    await_question(1);
+    EXPECT_EQ(backend.count(Test_Notes::path), 10);
+
+    change().keep_trying();
+    await_question(2);
+    EXPECT_EQ(backend.count(Test_Notes::path), 20);
+    EXPECT_EQ(Test_Notes::stored(), 1);
+
+    change().give_up();
+    EXPECT_EQ(Test_Notes::stored(), 0);
+    EXPECT_TRUE(await_login().next);
+    drain();
+
+    // A second change in the same run starts from nothing.
+    Test_Notes::write("n2");
+    begin_login(Users::elena);
+    await_question(3);
+    EXPECT_EQ(backend.count(Test_Notes::path), 30);
+    change().give_up();
+    EXPECT_TRUE(await_login().next);
+    drain();
+
+    const auto reports = backend.requests(Server_Config::User_Change_Notification);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].json()["user_uid"], Users::marcos.alias);
+    EXPECT_EQ(reports[0].json()["package_uids"], R"([{"type":"com.torvale.kel.Test_Note","uids":["n1"]}])");
+    EXPECT_EQ(reports[1].json()["package_uids"], R"([{"type":"com.torvale.kel.Test_Note","uids":["n2"]}])");
+    EXPECT_THAT(backend.refusals(), IsEmpty());
+}
+
+TEST_F(User_Change, asks_when_a_pass_queues_nothing_and_its_report_outlives_the_reset) {
+    int stranded = 1;
+    Modules::Instance().add(Unsent_Work{.module = Shared::modules::SN, .count = [&] { return stranded; }});
+    begin_login(Users::marcos);
+    await_question(1);
+    change().keep_trying();
+    await_question(2);
+
+    backend.set_fault(Server_Config::User_Change_Notification, Fault::fail());
+    change().give_up();
+    drain();
+    EXPECT_TRUE(await_login().next);
+    drain();
+    EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 2);
+    EXPECT_EQ(database(App_Config::DB_KEL).Scalar<int>("SELECT COUNT(*) FROM DO_User_Change_Notification"), 0);
+}
+
+} // namespace
