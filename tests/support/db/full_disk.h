@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtGlobal>
+
+/// While it lives, SQLite finds no room on the disk, in files already open too. One at a time.
+class Full_Disk {
+public:
+    /// Lets that many writes through first.
+    explicit Full_Disk(int writes_with_room = 0);
+    ~Full_Disk();
+    Q_DISABLE_COPY_MOVE(Full_Disk)
+};
