@@ -16,7 +16,8 @@ using Bad_Storage = Parts_Test;
 
 std::vector<Part> bulky_parts(int count) {
     auto parts = numbered_parts(count);
-    for (Part& part : parts) part.name = QString(2000, 'x');
+    for (Part& part : parts)
+        part.name = QString(2000, 'x');
     return parts;
 }
 
@@ -28,7 +29,8 @@ TEST_F(Bad_Storage, a_disk_that_fills_at_any_write_leaves_the_old_table_whole) {
     for (;; ++room) {
         const Full_Disk disk(room);
         const QString failure = failure_of([&] { DB_Access::Override_Table(parts, Shared::READ_DB_NAME); });
-        if (failure == "no failure") break;
+        if (failure == "no failure")
+            break;
         ASSERT_EQ(failure, "database or disk is full");
         ASSERT_THAT(uids(), ElementsAre("old"));
     }

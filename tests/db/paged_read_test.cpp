@@ -12,7 +12,8 @@ struct Paged_Read : Parts_Test {
         const auto take = [this](std::vector<Part> page, int request) {
             EXPECT_EQ(request, 42);
             sizes.push_back(page.size());
-            for (const Part& part : page) stocks.push_back(part.stock);
+            for (const Part& part : page)
+                stocks.push_back(part.stock);
         };
         return db().Segmented_Query<Part>(query, "stock DESC", take, 10, 42, args...);
     }

@@ -17,7 +17,9 @@ struct Queues : Parts_Test {
     }
 
     auto note_page(const QString& page) {
-        return [this, page](bool stored) { events << QString("%1 %2, %3 rows").arg(page, stored ? "stored" : "lost").arg(count()); };
+        return [this, page](bool stored) {
+            events << QString("%1 %2, %3 rows").arg(page, stored ? "stored" : "lost").arg(count());
+        };
     }
 
     QObject owner;
@@ -82,7 +84,9 @@ TEST_F(Queues, the_block_insert_gives_the_count_or_zero_after_a_failure) {
 
 TEST_F(Queues, the_bridge_runs_waiting_reads_before_writes) {
     auto& bridge = DBManager::Instance();
-    const auto note_count = [&](bool, const std::vector<int>& rows) { events << "read " + QString::number(rows.at(0)); };
+    const auto note_count = [&](bool, const std::vector<int>& rows) {
+        events << "read " + QString::number(rows.at(0));
+    };
     bridge.Insert(to_row_list(numbered_parts(3))).ResultReady(&owner, [&](bool, int written) {
         events << "wrote " + QString::number(written);
         bridge.AndroidQuery<int>("SELECT COUNT(*) FROM Part", read_db).ResultReady(&owner, note_count);
@@ -93,11 +97,13 @@ TEST_F(Queues, the_bridge_runs_waiting_reads_before_writes) {
     EXPECT_THAT(events, ElementsAre("read 0", "wrote 3", "read 3"));
 }
 
-template <class T> Routine await_into(QObject*, DBRequest<T> request, T* result) {
+template <class T>
+Routine await_into(QObject*, DBRequest<T> request, T* result) {
     *result = co_await request.GetResult();
 }
 
-template <class T> std::vector<T> through_bridge(const QString& query) {
+template <class T>
+std::vector<T> through_bridge(const QString& query) {
     QObject owner;
     std::vector<T> rows;
     await_into(&owner, DBManager::Instance().AndroidQuery<T>(query, read_db), &rows);

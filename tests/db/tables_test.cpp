@@ -28,7 +28,8 @@ struct Tables : Database_Test {
     }
 
     static void install(Modules& modules) {
-        for (const QString& file : files()) modules.add(table<Part>(file, Reset::always, {"stock, name"}));
+        for (const QString& file : files())
+            modules.add(table<Part>(file, Reset::always, {"stock, name"}));
         for (const QString& file : {App_Config::DB_CheckList, Shared::WRITE_DB_NAME}) {
             modules.add(table<Answer>(file, Reset::keeps_unsent, {"stock"}).leaving_missing_columns());
             modules.add(Reset_Pruning{file, [file] { database(file).Table<Answer>().Where("NOT pending").Delete(); }});
@@ -36,7 +37,8 @@ struct Tables : Database_Test {
     }
 
     static void fill() {
-        for (const QString& file : files()) database(file).InsertOrReplace(Part("a"));
+        for (const QString& file : files())
+            database(file).InsertOrReplace(Part("a"));
         for (const QString& file : {App_Config::DB_CheckList, Shared::WRITE_DB_NAME})
             database(file).Execute("REPLACE INTO Answer (uid, pending) VALUES ('sent', 0), ('unsent', 1)");
     }
@@ -44,7 +46,8 @@ struct Tables : Database_Test {
     static QSet<QString> files_with_parts() {
         QSet<QString> found;
         for (const QString& file : files()) {
-            if (database(file).Table<Part>().Any()) found << file;
+            if (database(file).Table<Part>().Any())
+                found << file;
         }
         return found;
     }
@@ -138,7 +141,8 @@ TEST_F(Tables, fields_are_updated_by_literal_uid) {
 TEST_F(Tables, any_number_of_disabled_rows_is_removed_and_a_failure_is_told) {
     DAO::Insert_Or_Replace_All(numbered_parts(3), kel);
     QStringList disabled;
-    for (int n = 300'000; n > 0; --n) disabled << QString::number(n);
+    for (int n = 300'000; n > 0; --n)
+        disabled << QString::number(n);
 
     EXPECT_TRUE(DAO::Remove_Enabled_Elements(description_of<Part>(), "Part.stock", disabled, kel));
     EXPECT_THAT(cells(kel, "SELECT uid FROM Part"), ElementsAre("p0"));

@@ -11,12 +11,15 @@ namespace {
 std::atomic<int> writes_left = 0;
 
 bool has_room() {
-    if (writes_left-- > 0) return true;
+    if (writes_left-- > 0)
+        return true;
     errno = ENOSPC;
     return false;
 }
 
-ssize_t limited_write(int file, const void* data, size_t size) { return has_room() ? write(file, data, size) : -1; }
+ssize_t limited_write(int file, const void* data, size_t size) {
+    return has_room() ? write(file, data, size) : -1;
+}
 
 ssize_t limited_pwrite(int file, const void* data, size_t size, off_t offset) {
     return has_room() ? pwrite(file, data, size, offset) : -1;
