@@ -2,6 +2,8 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "modules/assets/download/data_sync_kel.h"
+#include "modules/assets/download/data_sync_sparepart.h"
 #include "modules/assets/rows/do_clasification.h"
 #include "modules/assets/rows/do_inventory.h"
 #include "modules/assets/rows/do_kel_sparepart.h"
@@ -12,6 +14,7 @@
 #include "modules/assets/rows/structure.h"
 #include "modules/assets/rows/templates.h"
 #include "modules/assets/tables.h"
+#include "sync/download/sync_manager.h"
 
 namespace {
 
@@ -67,4 +70,6 @@ void install_assets(Modules& modules) {
     add_structure_tables(modules);
     add_sparepart_tables(modules);
     add_maximo_tables(modules);
+    modules.add(downloader<Data_Sync_KEL>(BV_Module::KEL));
+    modules.add(downloader<Data_Sync_Sparepart>(BV_Module::SPR));
 }
