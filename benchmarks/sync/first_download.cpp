@@ -1,5 +1,6 @@
 #include "db/clean_db.h"
 #include "modules/assets/module.h"
+#include "modules/pending_jobs/module.h"
 #include "net/queue/request_manager.h"
 #include "support/figures.h"
 #include "support/sync/download_test.h"
@@ -11,7 +12,7 @@
 namespace {
 
 struct First_Download : Download_Test {
-    First_Download() : Download_Test({install_assets}, {.fleet = "large"}) {}
+    First_Download() : Download_Test({install_assets, install_pending_jobs}, {.fleet = "large"}) {}
 
     static void empty_tables() {
         Clean_DB::clean_All_DBS_Except_Pendings(false);

@@ -163,7 +163,9 @@ TEST_F(Download_Engine, a_reset_drops_the_late_answers_of_the_running_block) {
 
 TEST_F(Download_Engine, a_module_downloads_once_and_tells_those_who_still_wait) {
     QStringList told;
-    const auto tell = [&](const QString& who) { return [&told, who](int items) { told << who + QString::number(items); }; };
+    const auto tell = [&](const QString& who) {
+        return [&told, who](int items) { told << who + QString::number(items); };
+    };
     Sync_Manager::Module_Master_Data_Ready_Register(KEL, &owner, tell("panel "), true);
     Sync_Manager::Module_Master_Data_Ready_Register(KEL, &owner, tell("panel "), true);
     Sync_Manager::Module_Master_Data_Ready_Register(KEL, std::make_unique<QObject>().get(), tell("closed "), true);

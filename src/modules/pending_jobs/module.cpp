@@ -3,6 +3,7 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "db/table_entry.h"
+#include "modules/pending_jobs/download/link_downloads.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/tables.h"
@@ -35,4 +36,5 @@ void add_tables(Modules& modules) {
 
 void install_pending_jobs(Modules& modules) {
     add_tables(modules);
+    modules.add(link_downloads());
 }

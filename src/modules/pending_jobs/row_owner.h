@@ -42,6 +42,9 @@ public:
     virtual std::vector<Shared::Delete_Struct> turbines() const { return {}; }
     /// Stores the row's `is_pending_job_created`.
     virtual void set_has_job(const QString& /*row_uid*/, bool /*has_job*/) {}
+    /// A page of links has been stored: marks the rows that now have a job, and rewrites those whose state that
+    /// changes.
+    virtual void links_downloaded() {}
     /// Clears the answer and the photos of the row and of those that depend on it, and queues their upload.
     virtual void clear_answer(const QString& /*row_uid*/) {}
     /// Deletes from the device a checklist that the back end has closed. False when it was not there.

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/modules.h"
 #include "core/words.h"
+#include "db/changed_at.h"
 #include "db/clean_db.h"
 #include "net/analytics/firebase_manager.h"
 #include "net/login/ih_login_offline.h"
@@ -178,8 +179,10 @@ void Login_Manager::Request_Login_QOD(const DO_User_Auth& user) {
 }
 
 void Login_Manager::Login_Finished() {
-    Data_Tools::Resend_Pending();
-    Unsent::send_all(Shared::modules::QOD, Send_Occasion::resend);
+    if (Changed_at::Check_Changed_By_New_at_Field()) {
+        Data_Tools::Resend_Pending();
+        Unsent::send_all(Shared::modules::QOD, Send_Occasion::resend);
+    }
     Sync_Dates::Set_User_Password_Last_Sync(Date_Time::now_utc());
     emit signed_in(choose_next_step());
 }

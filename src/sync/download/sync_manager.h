@@ -18,7 +18,8 @@ struct Downloader {
     Data_Sync& (*instance)();
 };
 
-template <class Service> Downloader downloader(BV_Module module) {
+template <class Service>
+Downloader downloader(BV_Module module) {
     return {module, []() -> Data_Sync& { return Service::Instance(); }};
 }
 

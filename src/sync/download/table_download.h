@@ -28,7 +28,8 @@ enum class Mark {
 /// How one table is downloaded. A module's downloader is a list of these:
 ///
 ///     Download<DO_KEL_alarm>{.path = Server_Config::KEL_alarm, .field = "Alarm_id", .body = catalogue_body}
-template <class Row> struct Download {
+template <class Row>
+struct Download {
     QString path;
     /// The column by which the server names a disabled row. Without it the disabled rows are not asked for.
     QString field;
@@ -47,7 +48,8 @@ template <class Row> struct Download {
 
 /// A `Download` of any row.
 struct Table_Download {
-    template <class Row> Table_Download(Download<Row> download);
+    template <class Row>
+    Table_Download(Download<Row> download);
 
     const Row_Description* row;
     Answer_Type answer_type;
@@ -64,8 +66,13 @@ using Table_Downloads = std::vector<Table_Download>;
 
 template <class Row>
 Table_Download::Table_Download(Download<Row> download)
-    : row(&description_of<Row>()), answer_type(Answer_Types::list_of<Row>()), path(download.path),
-      field(download.field), body(download.body), paged(download.paged), mark(download.mark) {
+    : row(&description_of<Row>()),
+      answer_type(Answer_Types::list_of<Row>()),
+      path(download.path),
+      field(download.field),
+      body(download.body),
+      paged(download.paged),
+      mark(download.mark) {
     store = [own = download.store](SQLiteConnection& db, const Answer& page) {
         auto& rows = *page.as<std::vector<Row>>();
         if (own)

@@ -35,7 +35,8 @@ protected:
 class Observer_Ptr {
 public:
     Observer_Ptr() = default;
-    template <class Observer> Observer_Ptr(Observer* observer) : owner_(observer), observer_(observer) {}
+    template <class Observer>
+    Observer_Ptr(Observer* observer) : owner_(observer), observer_(observer) {}
 
     IData_Observer* get() const { return owner_ ? observer_ : nullptr; }
     IData_Observer* operator->() const { return get(); }

@@ -9,9 +9,9 @@ using enum BV_Module;
 
 namespace {
 
-const QStringList levels{"deployment",         "machine",         "system",
+const QStringList levels{"deployment",         "machine",          "system",
                          "subsystem",          "machine_template", "system_template",
-                         "subsystem_template", "subsystem_model", "system_template_model"};
+                         "subsystem_template", "subsystem_model",  "system_template_model"};
 
 struct Asset_Download : Download_Test {
     Asset_Download() : Download_Test({install_assets}) {}
@@ -26,7 +26,8 @@ struct Asset_Download : Download_Test {
                                  (value.is_string() ? value.get<QString>() : QString::number(value.get<int>())));
         }
         EXPECT_THAT(served, testing::Not(testing::IsEmpty())) << server_table;
-        EXPECT_EQ(cells(App_Config::DB_KEL, "SELECT changed_at || " + member + " FROM " + table + " ORDER BY 1"), served)
+        EXPECT_EQ(cells(App_Config::DB_KEL, "SELECT changed_at || " + member + " FROM " + table + " ORDER BY 1"),
+                  served)
             << table;
     }
 };
