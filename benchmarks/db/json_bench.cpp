@@ -55,7 +55,9 @@ QByteArray page_text(int size) {
 }
 
 Page read_by_hand(const QByteArray& text) {
-    const auto as_text = [](std::string_view value) { return QString::fromUtf8(value.data(), qsizetype(value.size())); };
+    const auto as_text = [](std::string_view value) {
+        return QString::fromUtf8(value.data(), qsizetype(value.size()));
+    };
     const simdjson::padded_string padded(text.data(), size_t(text.size()));
     simdjson::ondemand::parser parser;
     simdjson::ondemand::document document = parser.iterate(padded);

@@ -18,9 +18,13 @@ struct Large_Structure : Database_Test {
               DO_KEL_subsystem_template_model>(backend);
     }
 
-    template <class... Levels> static void store(Test_Backend& backend) { (store_level<Levels>(backend), ...); }
+    template <class... Levels>
+    static void store(Test_Backend& backend) {
+        (store_level<Levels>(backend), ...);
+    }
 
-    template <class Level> static void store_level(Test_Backend& backend) {
+    template <class Level>
+    static void store_level(Test_Backend& backend) {
         const QString server_table = DB_Access::Get_Table_Name<Level>().remove("DO_KEL_") + 's';
         const auto rows = Json::read<std::vector<Level>>(QByteArray::fromStdString(backend.rows(server_table).dump()));
         DAO::Insert_Or_Replace_All(rows, App_Config::DB_KEL);

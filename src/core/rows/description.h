@@ -156,13 +156,13 @@ const Row_Description& description_of() {
     static void field_at_line(row_detail::Line<__LINE__ - first_described_line>, row_detail::Builder& builder_,        \
                               const Described_Class& sample_)
 
+// clang-format off
 #define PRESET_FIELD(Type, name, initial, ...)                                                                         \
     DESCRIBE_THIS_LINE_ {                                                                                              \
         builder_.add(#name, value_type_of<Type>, &sample_.name, {__VA_ARGS__});                                        \
     }                                                                                                                  \
-    Type name {                                                                                                        \
-        initial                                                                                                        \
-    }
+    Type name{initial}
+// clang-format on
 
 #define FIELD(Type, name, ...) PRESET_FIELD(Type, name, , __VA_ARGS__)
 

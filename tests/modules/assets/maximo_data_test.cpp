@@ -67,6 +67,13 @@ TEST_F(Maximo_Data, values_are_described_in_the_current_language_and_found_in_ei
               "1");
 }
 
+TEST_F(Maximo_Data, a_status_name_gives_its_code_only_in_the_current_language) {
+    database(Shared::READ_DB_NAME).Execute("INSERT INTO DO_SRStatus VALUES ('RESOLVED', 'Resolved', 'Resuelto', '1')");
+    EXPECT_EQ(Shared::Status_Translation("Resuelto"), "RESOLVED");
+    for (const char* other : {"Resolved", "Pendiente", ""})
+        EXPECT_EQ(Shared::Status_Translation(other), "");
+}
+
 TEST_F(Maximo_Data, the_classification_tree_is_read_by_levels) {
     using namespace DAO_Clasification;
     EXPECT_EQ(codes(Get_Nodes()), "1");

@@ -37,3 +37,12 @@ std::vector<DO_Jobmaterial> DAO_Master::Get_Jobmaterial_By_Jpnum(const QString& 
 std::optional<DO_Technology> DAO_Technology::Select_Technology_Uid_By_Description(const QString& description) {
     return db().Table<DO_Technology>().Where("Description_es = ?", description).FirstOrDefault();
 }
+
+QString Shared::Status_Translation(const QString& status) {
+    if (status.isEmpty())
+        return "";
+    for (const QString code : {"CANCEL", "INPROG", "CHECKED", "NEW", "PENDING", "RESOLVED", "REVIEWED"})
+        if (DAO_Master::FindValue<DO_SRStatus>(code) == status)
+            return code;
+    return "";
+}

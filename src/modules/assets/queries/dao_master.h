@@ -41,3 +41,10 @@ namespace DAO_Technology {
 std::optional<DO_Technology> Select_Technology_Uid_By_Description(const QString& description);
 
 } // namespace DAO_Technology
+
+namespace Shared {
+
+/// The code of a pending job's status, from its name in the current language; empty for any other text.
+QString Status_Translation(const QString& status);
+
+} // namespace Shared
