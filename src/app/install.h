@@ -1,0 +1,6 @@
+#pragma once
+
+class Modules;
+
+/// Signs up every folder that this application is made of.
+void install_modules(Modules& modules);

@@ -1,0 +1,23 @@
+#include "app/application.h"
+#include "app/gui_process.h"
+#include "core/deployment.h"
+#include "platform/linux/linux_device.h"
+
+#include <QQuickWindow>
+
+int main(int argc, char** argv) {
+    const Gui_Process process(argc, argv);
+    Gui_Process::setApplicationName("torvale");
+
+    const std::optional<Deployment> settings = Deployment::read(Deployment::default_path());
+    if (!settings) {
+        qCritical() << "Cannot read the settings file" << Deployment::default_path();
+        return EXIT_FAILURE;
+    }
+    deployment() = *settings;
+
+    Linux_Device linux_device(settings->folders);
+    const Application application({});
+    application.window().show();
+    return Gui_Process::exec();
+}

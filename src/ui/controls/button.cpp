@@ -1,0 +1,13 @@
+#include "ui/controls/button.h"
+
+void Button::set_selected(bool selected) {
+    if (assign(selected_, selected))
+        emit selected_changed();
+}
+
+void Button::click() {
+    emit clicked();
+    // A copy, since an action may replace itself.
+    if (const auto action = action_)
+        action();
+}

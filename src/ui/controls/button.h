@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/controls/control.h"
+
+#include <functional>
+
+/// Something to tap. The template calls the handler in `onClicked`; where the action is only known
+/// at run time, the handler sets it with `on_click`.
+class Button : public Control {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Declared by a handler")
+    Q_PROPERTY(bool selected READ selected NOTIFY selected_changed FINAL)
+
+public:
+    using Control::Control;
+
+    /// Marks the open tab, the filter in force or the chosen answer.
+    bool selected() const { return selected_; }
+    void set_selected(bool selected);
+
+    /// Replaces the action; an empty one removes it.
+    void on_click(std::function<void()> action) { action_ = std::move(action); }
+
+    Q_INVOKABLE void click();
+
+signals:
+    void clicked();
+    void selected_changed();
+
+private:
+    std::function<void()> action_;
+    bool selected_ = false;
+};

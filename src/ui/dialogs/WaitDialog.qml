@@ -1,0 +1,4 @@
+// A wait that the user cannot end.
+MessageDialog {
+    busy: true
+}

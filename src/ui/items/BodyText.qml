@@ -1,0 +1,21 @@
+import QtQuick
+import Torvale.Ui
+
+// A text that wraps. It follows a control, or is given its `text` by the template.
+Text {
+    property Control control
+    property color ink: Theme.ink
+    readonly property string styled: (control as Label)?.styled ?? ""
+
+    objectName: control?.objectName ?? ""
+    visible: control?.visible ?? true
+    text: styled || (control?.text ?? "")
+    textFormat: styled ? Text.StyledText : Text.PlainText
+    color: control ? Theme.colour_or(control.colour, ink) : ink
+    font.family: Theme.text_font
+    font.pixelSize: Theme.text_size
+    wrapMode: Text.Wrap
+    verticalAlignment: Text.AlignVCenter
+    Accessible.role: Accessible.StaticText
+    Accessible.name: styled ? control.text : text
+}

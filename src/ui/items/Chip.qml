@@ -1,0 +1,32 @@
+import QtQuick
+import Torvale.Ui
+
+// A count or a status in a coloured pill.
+Rectangle {
+    id: chip
+
+    property Control control
+    property string text: control?.text ?? ""
+    property color fill: Theme.line
+
+    objectName: control?.objectName ?? ""
+    visible: control?.visible ?? true
+    implicitWidth: Math.max(Theme.touch - Theme.gap, label.implicitWidth + Theme.wide_margin)
+    implicitHeight: Theme.icon_size + Theme.half_gap
+    radius: height / 2
+    color: control ? Theme.colour_or(control.colour, fill) : fill
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    Caption {
+        id: label
+
+        anchors.fill: parent
+        text: chip.text
+        ink: Theme.ink_on(chip.color)
+        font.weight: Font.DemiBold
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

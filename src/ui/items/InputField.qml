@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Torvale.Ui
+
+// One line to type, committed when it is left or on Enter.
+T.TextField {
+    id: field
+
+    required property Input control
+    property string symbol: control.symbol
+    property bool clearable: false
+
+    objectName: control.objectName
+    visible: control.visible
+    enabled: control.enabled
+    text: control.text
+    readOnly: control.read_only
+    placeholderText: control.placeholder
+    implicitWidth: 4 * Theme.touch
+    implicitHeight: Theme.touch
+    leftPadding: symbol ? Theme.touch : Theme.margin
+    rightPadding: clearable ? Theme.touch : Theme.margin
+    verticalAlignment: TextInput.AlignVCenter
+    color: enabled ? Theme.ink : Theme.second_ink
+    selectionColor: Theme.band
+    selectedTextColor: Theme.light_ink
+    font.family: Theme.text_font
+    font.pixelSize: Theme.text_size
+    Layout.fillWidth: true
+
+    onTextEdited: control.edit(text)
+    onAccepted: control.commit()
+    onActiveFocusChanged: if (!activeFocus) control.commit()
+
+    background: FieldFrame {
+        active: field.activeFocus
+        invalid: field.control.invalid
+        read_only: field.readOnly
+
+        Icon {
+            width: Theme.touch
+            height: parent.height
+            symbol: field.symbol
+            ink: Theme.second_ink
+        }
+        BodyText {
+            x: field.leftPadding
+            width: field.width - field.leftPadding - field.rightPadding
+            height: parent.height
+            visible: field.length === 0 && field.preeditText === ""
+            text: field.placeholderText
+            ink: Theme.second_ink
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+    }
+
+    Loader {
+        anchors.right: parent.right
+        active: field.clearable && field.length > 0 && !field.readOnly
+        sourceComponent: IconButton {
+            objectName: "btn_Clear"
+            text: qsTrId("txt_Clear_Field")
+            symbol: "close"
+            focusPolicy: Qt.NoFocus
+            onClicked: {
+                field.control.edit("");
+                field.control.commit();
+            }
+        }
+    }
+}

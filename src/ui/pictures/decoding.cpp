@@ -1,0 +1,19 @@
+#include "ui/pictures/decoding.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+QImage decode_picture(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode) {
+    QBuffer file;
+    file.setData(bytes);
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+
+    // The reader scales the picture as it is stored, and turns it afterwards.
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    const QSize wanted = reader.size().scaled(size, mode).expandedTo({1, 1});
+    if (!size.isEmpty() && wanted.width() < reader.size().width())
+        reader.setScaledSize(wanted);
+    return reader.read();
+}
