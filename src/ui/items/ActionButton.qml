@@ -15,50 +15,44 @@ Tappable {
     readonly property bool plain: Qt.colorEqual(paint, Theme.card)
     property color ink: selected && plain ? Theme.accent : Theme.ink_on(paint)
     property bool outlined: selected
+    readonly property int lead: symbol === "" ? 0 : mark.size + (shows_text ? Theme.gap : 0)
 
+    implicitWidth: Math.max(Theme.touch, lead + Math.ceil(label.implicitWidth) + 2 * horizontalPadding)
     horizontalPadding: shows_text ? Theme.margin : 0
-    verticalPadding: Theme.half_gap
 
-    contentItem: Item {
-        id: content
-
-        readonly property real lead: button.symbol === "" ? 0 : mark.size + (button.shows_text ? Theme.gap : 0)
-
-        implicitWidth: lead + Math.ceil(label.implicitWidth)
-        implicitHeight: label.implicitHeight
-
-        Icon {
-            id: mark
-
-            x: Math.round((content.width - content.lead - label.contentWidth) / 2)
-            height: content.height
-            symbol: button.symbol
-            size: button.shows_text ? Theme.small_icon : Theme.icon_size
-            ink: button.ink
-        }
-        Text {
-            id: label
-
-            x: content.lead
-            width: content.width - content.lead
-            height: content.height
-            text: button.shows_text ? button.text : ""
-            textFormat: Text.PlainText
-            color: button.ink
-            font.family: Theme.text_font
-            font.pixelSize: Theme.text_size
-            font.weight: Font.DemiBold
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
     background: Rectangle {
         radius: Theme.small_radius
         color: button.down ? Qt.tint(button.paint, Theme.wash(button.ink)) : button.paint
         border.width: button.outlined || button.visualFocus ? 2 : button.plain ? 1 : 0
         border.color: button.outlined || button.visualFocus ? button.ink : Theme.outline
+    }
+
+    Icon {
+        id: mark
+
+        x: Math.round((button.width - button.lead - label.contentWidth) / 2)
+        height: button.height
+        symbol: button.symbol
+        size: button.shows_text ? Theme.small_icon : Theme.icon_size
+        ink: button.ink
+    }
+    Text {
+        id: label
+
+        // A button that is squeezed gives up half of its padding before its text wraps.
+        x: button.horizontalPadding / 2 + button.lead
+        width: button.width - button.horizontalPadding - button.lead
+        height: button.height
+        text: button.shows_text ? button.text : ""
+        textFormat: Text.PlainText
+        color: button.ink
+        font.family: Theme.text_font
+        font.pixelSize: Theme.text_size
+        font.weight: Font.DemiBold
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -57,9 +59,11 @@ T.AbstractButton {
         onOpened: options.positionViewAtIndex(field.control.index, ListView.Contain)
 
         background: FieldFrame {}
-        contentItem: ListView {
+
+        ListView {
             id: options
 
+            anchors.fill: parent
             objectName: "options"
             clip: true
             boundsBehavior: Flickable.StopAtBounds

@@ -1,0 +1,198 @@
+#include "core/words.h"
+#include "support/journey/journey.h"
+#include "ui/dialogs/gh_popup_info.h"
+#include "ui/dialogs/ih_image_popup.h"
+#include "ui/dialogs/pop_up_handler.h"
+#include "ui/scenes/navigation.h"
+#include "ui/scenes/stage.h"
+#include "ui/theme/markup.h"
+
+#include <QBuffer>
+#include <QQuickWindow>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using P = Pop_Up_Handler;
+
+namespace {
+
+struct Dialogs : Journey {
+    Dialogs() {
+        add_scene("Dialogs");
+        open("Dialogs");
+    }
+
+    Button_Action note(const QString& what) {
+        return [this, what] { calls << what; };
+    }
+    Text_Action note_text() {
+        return [this](const QString& text) { calls << text; };
+    }
+
+    /// Opens each kind, compares what it says with what it should, and takes its pictures.
+    void show_every_kind(const QString& language, const QString& title, const QString& line, const QString& second) {
+        LocalizationManager::SetLang(language);
+        const bool spanish = language == "es_ES";
+        const QString ok = spanish ? "Aceptar" : "Accept";
+        const QString cancel = spanish ? "Cancelar" : "Cancel";
+        const auto check = [&](const QString& kind, const QStringList& says) {
+            EXPECT_EQ(texts().join('|'), says.join('|')) << kind;
+            picture(kind + '_' + language.left(2));
+            Stage::Instance().pop_ups().back()->Destroy();
+        };
+
+        P::Create(title, line, "HTTP 503", ok);
+        tap("details_Button");
+        check("error", {title, line, "HTTP 503", spanish ? "Detalles" : "Details", ok});
+        P::Create_Aceptar(title, line);
+        check("accept", {title, line, ok});
+        P::Create_Yes_No(title, line, {}, {}, "", "", true);
+        check("yes_no", {title, line, cancel, ok});
+        P::Create_PopUp_Sin_Boton(title, line);
+        check("wait", {title, line});
+        P::Create_Warning(title, line, second);
+        check("warning", {title, line, second, ok});
+        P::Create_Warning_OT(title, line, second, "OT 4410927");
+        check("warning_ot", {title, line, second, "OT 4410927", ok});
+        P::Create_Warning_Two_Buttons(title, line, second, {});
+        check("warning_two_buttons", {title, line, second, cancel, ok});
+        P::Create_OT_Valid(title, line, second);
+        check("ot_valid", {title, line, second, ok});
+        P::Create_Num_OT(title, {}, {});
+        check("ot_number", {title, word("txt_Work_Order_Placeholder"), cancel, ok});
+        P::Create_Printer(title, line, {});
+        check("printer", {title, line, "1", cancel, ok});
+        P::Create_Filename_Info(title, "<b>Checklists</b>\n" + line + "\n<color=red>" + second + "</color>");
+        check("file", {title, "Checklists", line, second});
+        P::Create_Extended_Comment(title, line);
+        check("extended_comment", {title, line, ok});
+        P::Create_Comentarios_Callback(title, line, {});
+        tap("accept_Button");
+        check("comment", {title, line, word("txt_Comment_Placeholder"), word("txt_Comment_Required"), cancel, ok});
+        P::Create_QOD(title, line, "", ok, {}, true);
+        check("qod", {title, line, cancel, ok});
+        P::Create_Show_Details(title, " ");
+        check("details", {title, word("txt_Pending_Description"), spanish ? "Volver" : "Back"});
+        GH_PopUp_Info::Open_PopUp_Info(title, line);
+        check("info", {title, line});
+        IH_Image_PopUp::Instance_Image_PopUp({});
+        check("no_picture", {word("txt_Picture_Not_Downloaded"), word("txt_Picture_Not_Downloaded_Hint"), word("txt_Close_Dialog")});
+    }
+
+    QStringList calls;
+};
+
+} // namespace
+
+TEST_F(Dialogs, every_kind_in_spanish) {
+    show_every_kind("es_ES", "Cerrar checklist", "Quedan 3 respuestas sin completar en la góndola del aerogenerador A-07.", "Podrás seguir más tarde desde la lista de checklists.");
+}
+
+TEST_F(Dialogs, every_kind_in_english) {
+    show_every_kind("en_US", "Close checklist", "3 answers are still incomplete in the nacelle of turbine A-07.", "You can go on later from the list of checklists.");
+}
+
+TEST_F(Dialogs, each_button_runs_its_own_action_and_closes_or_not_by_kind) {
+    const Button_Action yes = note("yes"), no = note("no");
+    const struct {
+        std::function<Dialog()> create;
+        const char* button;
+        QStringList calls;
+        bool stays;
+    } cases[] = {
+        {[&] { return P::Create("t", "m", "", "OK", yes); }, "accept_Button", {"yes"}, true},
+        {[&] { return P::Create("t", "m", "", "OK"); }, "accept_Button", {}, false},
+        {[&] { return P::Create_Aceptar("t", "m", yes); }, "accept_Button", {"yes"}, false},
+        {[&] { return P::Create_Yes_No("t", "m", yes, no); }, "accept_Button", {"yes"}, false},
+        {[&] { return P::Create_Yes_No("t", "m", yes, no); }, "cancel_Button", {"no"}, false},
+        {[&] { return P::Create_Yes_No("t", "m", yes, no, "", "", true); }, "close_PopUp", {}, false},
+        {[&] { return P::Create_Warning("t", "m", "", yes); }, "accept_Button", {"yes"}, false},
+        {[&] { return P::Create_Warning_Two_Buttons("t", "m", "", yes); }, "accept_Button", {"yes"}, true},
+        {[&] { return P::Create_Warning_Two_Buttons("t", "m", "", yes); }, "cancel_Button", {}, false},
+        {[&] { return P::Create_Num_OT("t", note_text(), no); }, "accept_Button", {""}, true},
+        {[&] { return P::Create_Printer("t", "m", note_text()); }, "accept_Button", {"1"}, true},
+        {[&] { return P::Create_Attach("t", "m", "", "OK", yes, true, no); }, "accept_Button", {"yes"}, false},
+        {[&] { return P::Create_QOD("t", "m", "", "OK", yes, true, no); }, "cancel_Button", {"no"}, false},
+        {[&] { return P::Create_Show_Details("t", "d", no); }, "cancel_Button", {"no"}, false},
+        {[&] { return P::Create_Filename_Info("t", "m"); }, "close_PopUp", {}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const Dialog dialog = each.create();
+        tap(each.button);
+        EXPECT_EQ(std::exchange(calls, {}), each.calls);
+        EXPECT_EQ(!dialog.isNull(), each.stays);
+        if (dialog)
+            dialog->Destroy();
+    }
+}
+
+TEST_F(Dialogs, a_comment_is_required) {
+    P::Create_Comentarios_Callback("Motivo", "", note_text());
+    tap("accept_Button");
+    EXPECT_THAT(calls, IsEmpty());
+
+    type("IF_Comentarios", "Sin acceso\na la góndola");
+    tap("accept_Button");
+    EXPECT_THAT(calls, ElementsAre("Sin acceso\na la góndola"));
+    EXPECT_EQ(pop_up_count(), 0);
+}
+
+TEST_F(Dialogs, copies_stay_between_1_and_99) {
+    const Dialog printer = P::Create_Printer("Imprimir", "", note_text());
+    tap("btn_Minus");
+    tap("btn_Plus");
+    EXPECT_EQ(read("txt_Print_Pages_Number"), "2");
+
+    for (int taps = 0; taps < 120; ++taps)
+        printer->btn_Plus.click();
+    tap("accept_Button");
+    EXPECT_THAT(calls, ElementsAre("99"));
+}
+
+TEST_F(Dialogs, one_marked_last_stays_on_top_and_all_end_with_the_scene) {
+    P::Create("Caducada", "", "", "OK", {}, true);
+    const Dialog later = P::Create_Aceptar("Después", "");
+    EXPECT_EQ(read("title"), "Caducada");
+    tap("accept_Button");
+    EXPECT_EQ(read("title"), "Después");
+
+    EXPECT_TRUE(P::Create_Reset_Login("Una vez", ""));
+    EXPECT_FALSE(P::Create_Reset_Login("Otra vez", ""));
+    GH_PopUp_Info::Open_PopUp_Info("Primera", "");
+    GH_PopUp_Info::Open_PopUp_Info("Segunda", "");
+    EXPECT_EQ(pop_up_count(), 3);
+
+    Navigation::Reload_Scene();
+    EXPECT_TRUE(later);
+    draw();
+    EXPECT_FALSE(later);
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(P::Instantiate_PopUp("Prefabs/unknown"), nullptr);
+}
+
+TEST_F(Dialogs, long_texts_leave_the_buttons_in_reach_and_tags_from_outside_are_shown) {
+    const QString outside = "<b>500</b> <img src=x> <color=red>&amp;</color>";
+    P::Create_Aceptar("Error", (outside + '\n').repeated(200));
+    EXPECT_TRUE(read("message").startsWith(outside));
+    tap("accept_Button");
+
+    P::Create_Filename_Info("Registro", Markup::literal(outside + QString("\nlínea").repeated(50'000)));
+    EXPECT_EQ(texts().value(1), outside);
+    EXPECT_LT(texts().size(), 100);
+}
+
+TEST_F(Dialogs, the_viewer_shows_a_picture_and_marks_bytes_that_are_none) {
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QBuffer file;
+    photo.save(&file, "PNG");
+
+    IH_Image_PopUp::Instance_Image_PopUp(file.data());
+    EXPECT_FALSE(shows("img_Not_Downloaded"));
+    EXPECT_EQ(window().grabWindow().pixelColor(200, 380), QColor(Qt::blue));
+    tap("btn_Close");
+
+    IH_Image_PopUp::Instance_Image_PopUp("<html>Not found</html>");
+    EXPECT_TRUE(shows("img_Not_Downloaded"));
+}

@@ -1,0 +1,113 @@
+#include "support/journey/items.h"
+
+#include "support/device/event_loop.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTextDocumentFragment>
+
+namespace {
+
+double number(const QQuickItem& item, const char* property) {
+    return item.property(property).toDouble();
+}
+
+/// Scrolls as near to a position as the content allows, and tells whether that moved it.
+bool scroll_to(QQuickItem& view, Qt::Orientation axis, double position) {
+    const bool vertical = axis == Qt::Vertical;
+    const char* offset = vertical ? "contentY" : "contentX";
+    const double origin = number(view, vertical ? "originY" : "originX");
+    const double range = vertical ? number(view, "contentHeight") - view.height() : number(view, "contentWidth") - view.width();
+    position = std::clamp(position, origin, origin + std::max(range, 0.0));
+    if (range <= 0 || std::abs(position - number(view, offset)) < 1)
+        return false;
+    view.setProperty(offset, position);
+    Items::settle_and_draw(*view.window());
+    return true;
+}
+
+/// A list also keeps cells beyond its edges, and spare ones that still show old rows.
+bool is_in_view(QQuickItem& cell, QQuickItem& list) {
+    const QRectF place(cell.position(), cell.size());
+    QQuickItem* in_use = nullptr;
+    QMetaObject::invokeMethod(&list, "itemAt", Q_RETURN_ARG(QQuickItem*, in_use), Q_ARG(qreal, place.center().x()), Q_ARG(qreal, place.center().y()));
+    const auto is_its = [&](const char* part) { return list.property(part).value<QQuickItem*>() == &cell; };
+    return (in_use == &cell || is_its("headerItem") || is_its("footerItem")) && list.mapRectFromItem(cell.parentItem(), place).intersects(list.boundingRect());
+}
+
+void collect(QQuickItem& item, const Items::Test& test, QList<QQuickItem*>& found) {
+    if (!item.isVisible())
+        return;
+    if (test(item))
+        found << &item;
+
+    QList<QQuickItem*> children = item.childItems();
+    QQuickItem* view = item.parentItem();
+    if (view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem*>() == &item) {
+        children.removeIf([view](QQuickItem* cell) { return !is_in_view(*cell, *view); });
+        std::ranges::sort(children, {}, [](const QQuickItem* cell) { return std::pair(cell->y(), cell->x()); });
+    }
+    for (QQuickItem* child : children)
+        collect(*child, test, found);
+}
+
+} // namespace
+
+QList<QQuickItem*> Items::matching(QQuickItem& root, const Test& test) {
+    QList<QQuickItem*> found;
+    collect(root, test, found);
+    return found;
+}
+
+QQuickItem* Items::search(QQuickItem& root, const Test& test) {
+    const QPointer<QQuickItem> alive = &root;
+    const auto first = [&] { return alive ? matching(root, test).value(0) : nullptr; };
+    if (QQuickItem* found = first())
+        return found;
+
+    const auto lists = matching(root, [](const QQuickItem& item) { return item.inherits("QQuickItemView"); });
+    for (const QPointer<QQuickItem>& list : QList<QPointer<QQuickItem>>(lists.begin(), lists.end())) {
+        const double before = list ? number(*list, "contentY") : 0;
+        if (list)
+            scroll_to(*list, Qt::Vertical, std::numeric_limits<double>::lowest());
+        do {
+            if (QQuickItem* found = first())
+                return found;
+        } while (list && scroll_to(*list, Qt::Vertical, number(*list, "contentY") + list->height()));
+        if (list)
+            scroll_to(*list, Qt::Vertical, before);
+    }
+    return nullptr;
+}
+
+QString Items::text_of(const QQuickItem& item) {
+    constexpr int styled_text = 4; // Text.StyledText
+    const QString text = item.property("text").toString();
+    if (item.property("textFormat").toInt() == styled_text)
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text;
+}
+
+void Items::bring_into_view(QQuickItem& item) {
+    const QPointer<QQuickItem> alive = &item;
+    for (QQuickItem* view = item.parentItem(); view; view = alive ? view->parentItem() : nullptr) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF place = view->mapRectFromItem(&item, item.boundingRect());
+        const QPointF off_centre = place.center() - view->boundingRect().center();
+        if (place.top() < 0 || place.bottom() > view->height())
+            scroll_to(*view, Qt::Vertical, number(*view, "contentY") + off_centre.y());
+        if (alive && (place.left() < 0 || place.right() > view->width()))
+            scroll_to(*view, Qt::Horizontal, number(*view, "contentX") + off_centre.x());
+    }
+}
+
+void Items::settle_and_draw(QQuickWindow& window) {
+    // Twice, since a layout may start work of its own, such as decoding a picture at its new size.
+    for (int round = 0; round < 2; ++round) {
+        settle();
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &draw);
+    }
+}

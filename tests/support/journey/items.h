@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include <functional>
+
+/// Looking through the items of a window as its user would: only what is visible counts.
+namespace Items {
+
+using Test = std::function<bool(const QQuickItem&)>;
+
+/// The visible items from `root` down that pass the test, in the order of their template or list.
+QList<QQuickItem*> matching(QQuickItem& root, const Test& test);
+
+/// The first of them. While there is none, the lists are scrolled in search of one.
+QQuickItem* search(QQuickItem& root, const Test& test);
+
+/// What an item says, without markup.
+QString text_of(const QQuickItem& item);
+
+/// Scrolls whatever holds the item until its middle can be seen.
+void bring_into_view(QQuickItem& item);
+
+/// Lets the application come to rest, with every layout done and the frame drawn.
+void settle_and_draw(QQuickWindow& window);
+
+} // namespace Items

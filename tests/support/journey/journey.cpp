@@ -1,0 +1,115 @@
+#include "support/journey/journey.h"
+
+#include "core/modules.h"
+#include "support/journey/items.h"
+#include "ui/scenes/navigation.h"
+#include "ui/scenes/stage.h"
+
+#include <QQuickWindow>
+
+Journey::Journey()
+    : Screen_Area([this] {
+          const QList<QQuickItem*> shown = layers();
+          return shown.isEmpty() ? window().contentItem() : shown.last();
+      }) {}
+
+void Journey::start() {
+    const auto install = [this](Modules& modules) {
+        for (const Scene_Entry& entry : scenes_)
+            modules.add(entry);
+        for (const Template_Entry& entry : templates_)
+            modules.add(entry);
+    };
+    application_ = std::make_unique<Application>(Application::Options{.animated = false, .install_first = install});
+    window().resize(phone);
+    window().show();
+    window().requestActivate();
+    wait_until([this] { return window().isExposed() && window().isActive(); }, "the window");
+}
+
+void Journey::open(const QString& scene) {
+    if (!application_)
+        start();
+    Navigation::To_Next_Scene(scene);
+    draw();
+}
+
+void Journey::stop() {
+    application_.reset();
+}
+
+void Journey::restart() {
+    stop();
+    start();
+}
+
+void Journey::resize(QSize size) {
+    window().resize(size);
+    wait_until([&] { return window().contentItem()->size() == size; }, "the new size");
+}
+
+void Journey::advance(std::chrono::milliseconds time) {
+    device.clock().advance(time);
+    draw();
+}
+
+void Journey::draw() {
+    Items::settle_and_draw(window());
+}
+
+void Journey::wait_until(const std::function<bool()>& condition, const QString& what) {
+    if (!eventually(condition))
+        throw std::runtime_error(("Waited in vain for " + what + ". The screen says: " + texts().join(" | ")).toStdString());
+    draw();
+}
+
+void Journey::wait_for_scene(const QString& name) {
+    wait_until([&] { return scene() == name && !Stage::Instance().is_loading(); }, name);
+}
+
+QString Journey::scene() const {
+    return Navigation::Get_Actual_Scene();
+}
+
+int Journey::pop_up_count() const {
+    return int(Stage::Instance().pop_ups().size());
+}
+
+Screen_Area Journey::dialog() {
+    wait_until([this] { return pop_up_count() > 0; }, "a dialog");
+    return area_of(*layers().last());
+}
+
+Screen_Area Journey::page() {
+    wait_until([this] { return !layers().isEmpty(); }, "a scene");
+    return area_of(*layers().first());
+}
+
+QString Journey::toast() const {
+    return window().property("toast").toString();
+}
+
+void Journey::picture(const QString& what) {
+    const QDir folder(PICTURES_FOLDER);
+    folder.mkpath(".");
+    const QSize before = window().size();
+    for (const auto& [size, name] : {std::pair{phone, "phone"}, {tablet, "tablet"}}) {
+        resize(size);
+        const QString file = folder.filePath(QStringList{scene(), what, name}.join('-') + ".png");
+        constexpr int light_compression = 80;
+        EXPECT_TRUE(window().grabWindow().save(file, nullptr, light_compression)) << file;
+    }
+    resize(before);
+}
+
+QString Journey::url_of(const QString& qml) {
+    return QUrl::fromLocalFile(TESTS_FOLDER "/" + qml).toString();
+}
+
+/// The scene and its pop-ups, from the bottom up.
+QList<QQuickItem*> Journey::layers() const {
+    QList<QQuickItem*> layers = window().property("canvas").value<QQuickItem*>()->childItems();
+    layers.removeIf([](const QQuickItem* layer) { return !layer->isVisible(); });
+    std::ranges::sort(layers, {}, &QQuickItem::z);
+    return layers;
+}

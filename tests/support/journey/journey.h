@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/application.h"
+#include "support/device/test_device.h"
+#include "support/journey/screen_area.h"
+#include "ui/scenes/templates.h"
+
+#include <gmock/gmock.h>
+
+/// The fixture of a test or a benchmark that drives the whole application in its real window.
+///
+/// As a `Screen_Area` it is what the user can reach: the topmost pop-up, or else the scene. A QML
+/// warning, a missing word or an SQL error fails the test.
+class Journey : public testing::Test, public Screen_Area {
+public:
+    static constexpr QSize phone{412, 824};
+    static constexpr QSize tablet{1280, 800};
+
+    Journey();
+
+    /// A scene or a template of the test's own, or in place of the application's; `qml` is a path
+    /// below tests/. Call them before `start`.
+    template <class T = Handler>
+    void add_scene(const QString& name, const QString& qml = "support/journey/BlankScene.qml") {
+        scenes_.push_back(scene_entry<T>(name, url_of(qml)));
+    }
+    template <class T>
+    void add_template(const QString& path, const QString& qml) {
+        templates_.push_back(template_entry<T>(path, url_of(qml)));
+    }
+
+    /// Starts the application on a phone, with no scene loaded.
+    void start();
+    /// Goes straight to a scene, starting the application if need be.
+    void open(const QString& scene);
+    /// Ends the run. The device, with its files and its clock, stays for the next `start`.
+    void stop();
+    void restart();
+
+    void resize(QSize size);
+    void advance(std::chrono::milliseconds time);
+    /// Lets the application come to rest, and draws the frame.
+    void draw();
+    void wait_until(const std::function<bool()>& condition, const QString& what = "the condition");
+    void wait_for_scene(const QString& name);
+
+    QString scene() const;
+    int pop_up_count() const;
+    /// The topmost pop-up, once there is one.
+    Screen_Area dialog();
+    /// The scene, whatever lies over it.
+    Screen_Area page();
+    QString toast() const;
+
+    /// Leaves build/screens/SCENE-what-phone.png and SCENE-what-tablet.png.
+    void picture(const QString& what);
+
+    QQuickWindow& window() const { return application_->window(); }
+
+    Test_Device device;
+
+private:
+    static QString url_of(const QString& qml);
+    QList<QQuickItem*> layers() const;
+
+    std::vector<Scene_Entry> scenes_;
+    std::vector<Template_Entry> templates_;
+    std::unique_ptr<Application> application_;
+};
