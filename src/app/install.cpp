@@ -1,7 +1,19 @@
 #include "app/install.h"
 
+#include "db/module.h"
+#include "modules/assets/module.h"
+#include "modules/documents/module.h"
+#include "modules/pending_jobs/module.h"
+#include "net/module.h"
+#include "sync/module.h"
 #include "ui/module.h"
 
 void install_modules(Modules& modules) {
+    install_db(modules);
+    install_net(modules);
+    install_sync(modules);
+    install_assets(modules);
+    install_documents(modules);
+    install_pending_jobs(modules);
     install_ui(modules);
 }

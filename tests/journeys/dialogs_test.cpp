@@ -76,7 +76,8 @@ struct Dialogs : Journey {
         GH_PopUp_Info::Open_PopUp_Info(title, line);
         check("info", {title, line});
         IH_Image_PopUp::Instance_Image_PopUp({});
-        check("no_picture", {word("txt_Picture_Not_Downloaded"), word("txt_Picture_Not_Downloaded_Hint"), word("txt_Close_Dialog")});
+        check("no_picture",
+              {word("txt_Picture_Not_Downloaded"), word("txt_Picture_Not_Downloaded_Hint"), word("txt_Close_Dialog")});
     }
 
     QStringList calls;
@@ -85,11 +86,14 @@ struct Dialogs : Journey {
 } // namespace
 
 TEST_F(Dialogs, every_kind_in_spanish) {
-    show_every_kind("es_ES", "Cerrar checklist", "Quedan 3 respuestas sin completar en la góndola del aerogenerador A-07.", "Podrás seguir más tarde desde la lista de checklists.");
+    show_every_kind("es_ES", "Cerrar checklist",
+                    "Quedan 3 respuestas sin completar en la góndola del aerogenerador A-07.",
+                    "Podrás seguir más tarde desde la lista de checklists.");
 }
 
 TEST_F(Dialogs, every_kind_in_english) {
-    show_every_kind("en_US", "Close checklist", "3 answers are still incomplete in the nacelle of turbine A-07.", "You can go on later from the list of checklists.");
+    show_every_kind("en_US", "Close checklist", "3 answers are still incomplete in the nacelle of turbine A-07.",
+                    "You can go on later from the list of checklists.");
 }
 
 TEST_F(Dialogs, each_button_runs_its_own_action_and_closes_or_not_by_kind) {

@@ -11,7 +11,8 @@ using Templates = Journey;
 TEST_F(Templates, every_qml_file_compiles_and_every_entry_names_one) {
     start();
     QStringList files;
-    for (QDirIterator found(":/qt/qml/Torvale", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+    for (QDirIterator found(":/qt/qml/Torvale", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         found.hasNext();) {
         const QQmlComponent component(qmlEngine(&window()), QUrl("qrc" + found.next()));
         EXPECT_TRUE(component.isReady()) << component.errorString();
         files << found.fileInfo().dir().dirName() + '/' + found.fileName();

@@ -10,12 +10,12 @@
 /// Declares a part of a handler: a member, and a constant property of the same name for the
 /// template. The part is a control or any other QObject (a list, the handler of a panel); further
 /// arguments go to its constructor: `CONTROL(Label, txt_Error, Control::hidden)`.
-#define CONTROL(Type, name, ...)                                                                   \
-    Q_PROPERTY(Type* name READ name##_part CONSTANT FINAL)                                         \
-    Type* name##_part() {                                                                          \
-        return &name;                                                                              \
-    }                                                                                              \
-    Guarded<Type> name{__VA_ARGS__};                                                                        \
+#define CONTROL(Type, name, ...)                                                                                       \
+    Q_PROPERTY(Type* name READ name##_part CONSTANT FINAL)                                                             \
+    Type* name##_part() {                                                                                              \
+        return &name;                                                                                                  \
+    }                                                                                                                  \
+    Guarded<Type> name{__VA_ARGS__};                                                                                   \
     [[no_unique_address]] Adoption name##_adoption{*this, name, #name};
 
 /// Makes a member the named child of the object that declares it.

@@ -1,7 +1,10 @@
 #include "ui/dialogs/pop_up_handler.h"
 
+#include "core/app_config.h"
 #include "core/words.h"
+#include "net/users/shared_user.h"
 #include "ui/dialogs/dialog_kinds.h"
+#include "ui/scenes/navigation.h"
 #include "ui/scenes/stage.h"
 #include "ui/theme/markup.h"
 
@@ -31,7 +34,8 @@ void Pop_Up_Handler::Positionate_PopUp(Handler* go, bool last_sibling) {
         Stage::Instance().place(*Shared::Last_Sibling_Popup);
 }
 
-Dialog Pop_Up_Handler::Create(const QString& title, const QString& message, const QString& details, const QString& button_Text, Button_Action action, bool last_Sibling) {
+Dialog Pop_Up_Handler::Create(const QString& title, const QString& message, const QString& details,
+                              const QString& button_Text, Button_Action action, bool last_Sibling) {
     const Dialog dialog = open_kind(pop_Up, title, message, last_Sibling);
     dialog->offer_accept(action ? std::move(action) : dialog->then_close({}), button_Text);
     dialog->offer_details(details);
@@ -44,7 +48,9 @@ Dialog Pop_Up_Handler::Create_Aceptar(const QString& title, const QString& messa
     return dialog;
 }
 
-Dialog Pop_Up_Handler::Create_Yes_No(const QString& title, const QString& message, Button_Action on_yes, Button_Action on_no, const QString& accept_text, const QString& cancel_text, bool close_Btn) {
+Dialog Pop_Up_Handler::Create_Yes_No(const QString& title, const QString& message, Button_Action on_yes,
+                                     Button_Action on_no, const QString& accept_text, const QString& cancel_text,
+                                     bool close_Btn) {
     const Dialog dialog = open_kind(pop_Up_Yes_No, title, message);
     dialog->offer_accept(dialog->then_close(std::move(on_yes)), accept_text);
     dialog->offer_cancel(std::move(on_no), cancel_text);
@@ -56,14 +62,16 @@ Dialog Pop_Up_Handler::Create_PopUp_Sin_Boton(const QString& title, const QStrin
     return open_kind(pop_Up_Sin_Botones, title, message);
 }
 
-Dialog Pop_Up_Handler::Create_Warning(const QString& title, const QString& message, const QString& message2, Button_Action action) {
+Dialog Pop_Up_Handler::Create_Warning(const QString& title, const QString& message, const QString& message2,
+                                      Button_Action action) {
     const Dialog dialog = open_kind(pop_Up_Warning, title, message);
     dialog->message2.set_text(message2);
     dialog->offer_accept(dialog->then_close(std::move(action)));
     return dialog;
 }
 
-Dialog Pop_Up_Handler::Create_Warning_OT(const QString& title, const QString& message, const QString& message2, const QString& message3, Button_Action action) {
+Dialog Pop_Up_Handler::Create_Warning_OT(const QString& title, const QString& message, const QString& message2,
+                                         const QString& message3, Button_Action action) {
     const Dialog dialog = open_kind(pop_Up_Warning_OT, title, message);
     dialog->message2.set_text(message2);
     dialog->message3.set_text(message3);
@@ -71,7 +79,8 @@ Dialog Pop_Up_Handler::Create_Warning_OT(const QString& title, const QString& me
     return dialog;
 }
 
-Dialog Pop_Up_Handler::Create_Warning_Two_Buttons(const QString& title, const QString& message, const QString& message2, Button_Action action) {
+Dialog Pop_Up_Handler::Create_Warning_Two_Buttons(const QString& title, const QString& message, const QString& message2,
+                                                  Button_Action action) {
     const Dialog dialog = open_kind(pop_Up_Warning_Two_Buttons, title, message);
     dialog->message2.set_text(message2);
     dialog->offer_accept(std::move(action));
@@ -79,7 +88,8 @@ Dialog Pop_Up_Handler::Create_Warning_Two_Buttons(const QString& title, const QS
     return dialog;
 }
 
-Dialog Pop_Up_Handler::Create_OT_Valid(const QString& title, const QString& message, const QString& message2, Button_Action action) {
+Dialog Pop_Up_Handler::Create_OT_Valid(const QString& title, const QString& message, const QString& message2,
+                                       Button_Action action) {
     const Dialog dialog = open_kind(pop_Up_OT_Valid, title, message);
     dialog->message2.set_text(message2);
     dialog->offer_accept(dialog->then_close(std::move(action)));
@@ -123,7 +133,8 @@ Dialog Pop_Up_Handler::Create_Extended_Comment(const QString& title, const QStri
     return dialog;
 }
 
-Dialog Pop_Up_Handler::Create_Comentarios_Callback(const QString& title, const QString& message, Text_Action on_accept) {
+Dialog Pop_Up_Handler::Create_Comentarios_Callback(const QString& title, const QString& message,
+                                                   Text_Action on_accept) {
     const Dialog dialog = open_kind(pop_Up_Comentarios_Checklist, title, message);
     dialog->offer_accept([dialog, on_accept = std::move(on_accept)] {
         const QString comment = dialog->IF_Comentarios.text();
@@ -138,7 +149,9 @@ Dialog Pop_Up_Handler::Create_Comentarios_Callback(const QString& title, const Q
     return dialog;
 }
 
-Dialog Pop_Up_Handler::Create_Attach(const QString& title, const QString& message, const QString& details, const QString& button_Text, Button_Action action, bool cancel, Button_Action cancel_Action) {
+Dialog Pop_Up_Handler::Create_Attach(const QString& title, const QString& message, const QString& details,
+                                     const QString& button_Text, Button_Action action, bool cancel,
+                                     Button_Action cancel_Action) {
     const Dialog dialog = open_kind(pop_Up, title, message);
     dialog->offer_accept(dialog->then_close(std::move(action)), button_Text);
     dialog->offer_details(details);
@@ -147,15 +160,33 @@ Dialog Pop_Up_Handler::Create_Attach(const QString& title, const QString& messag
     return dialog;
 }
 
-Dialog Pop_Up_Handler::Create_QOD(const QString& title, const QString& message, const QString& details, const QString& button_Text, Button_Action action, bool cancel, Button_Action cancel_Action) {
-    const Dialog dialog = Create_Attach(title, message, details, button_Text, std::move(action), cancel, std::move(cancel_Action));
+Dialog Pop_Up_Handler::Create_QOD(const QString& title, const QString& message, const QString& details,
+                                  const QString& button_Text, Button_Action action, bool cancel,
+                                  Button_Action cancel_Action) {
+    const Dialog dialog =
+        Create_Attach(title, message, details, button_Text, std::move(action), cancel, std::move(cancel_Action));
     dialog->cancel_Button.set_text(word("txt_Cancel"));
     return dialog;
 }
 
 Dialog Pop_Up_Handler::Create_Show_Details(const QString& title, const QString& details, Button_Action on_back) {
-    const Dialog dialog = open_kind(pop_Up_Extended_Info, title, details.trimmed().isEmpty() ? word("txt_Pending_Description") : details);
+    const Dialog dialog =
+        open_kind(pop_Up_Extended_Info, title, details.trimmed().isEmpty() ? word("txt_Pending_Description") : details);
     dialog->offer_cancel(std::move(on_back), word("txt_Volver"));
+    return dialog;
+}
+
+Dialog Pop_Up_Handler::Create_Returned_Suite_App(const QString& title, const QString& message, Button_Action action) {
+    const Dialog dialog = open_kind(pop_Up_Aceptar, title, message);
+    dialog->offer_accept([dialog, action = std::move(action)] {
+        qInfo().noquote() << "suite returned" << Shared::SuiteLogin.UPN;
+        if (Shared::SuiteLogin.UPN.isEmpty()) {
+            dialog->Destroy();
+            Navigation::To_Next_Scene_Whitout_Tracking(App_Config::Login);
+        } else if (action) {
+            action();
+        }
+    });
     return dialog;
 }
 
@@ -173,7 +204,8 @@ void Pop_Up_Handler::Toggle_Details() {
     details.set_visible(!details.visible());
 }
 
-Dialog Pop_Up_Handler::open_kind(const Dialog_Kind& kind, const QString& title, const QString& message, bool last_sibling) {
+Dialog Pop_Up_Handler::open_kind(const Dialog_Kind& kind, const QString& title, const QString& message,
+                                 bool last_sibling) {
     const Dialog dialog = static_cast<Pop_Up_Handler*>(Instantiate_PopUp(kind.path));
     dialog->tone_ = kind.tone;
     dialog->title.set_symbol(kind.symbol);

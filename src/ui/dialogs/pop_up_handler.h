@@ -49,10 +49,8 @@ public:
 
     /// One button, and details that unfold. With an action, the caller closes it.
     static Dialog Create(const QString& title, const QString& message, const QString& details,
-                         const QString& button_Text, Button_Action action = {},
-                         bool last_Sibling = false);
-    static Dialog Create_Aceptar(const QString& title, const QString& message,
-                                 Button_Action action = {});
+                         const QString& button_Text, Button_Action action = {}, bool last_Sibling = false);
+    static Dialog Create_Aceptar(const QString& title, const QString& message, Button_Action action = {});
     static Dialog Create_Yes_No(const QString& title, const QString& message, Button_Action on_yes,
                                 Button_Action on_no = {}, const QString& accept_text = {},
                                 const QString& cancel_text = {}, bool close_Btn = false);
@@ -60,55 +58,47 @@ public:
     /// A wait without buttons; the caller or the next scene closes it.
     static Dialog Create_PopUp_Sin_Boton(const QString& title, const QString& message);
 
-    static Dialog Create_Warning(const QString& title, const QString& message,
-                                 const QString& message2, Button_Action action = {});
-    static Dialog Create_Warning_OT(const QString& title, const QString& message,
-                                    const QString& message2, const QString& message3,
-                                    Button_Action action = {});
+    static Dialog Create_Warning(const QString& title, const QString& message, const QString& message2,
+                                 Button_Action action = {});
+    static Dialog Create_Warning_OT(const QString& title, const QString& message, const QString& message2,
+                                    const QString& message3, Button_Action action = {});
 
     /// Accepting leaves it open.
-    static Dialog Create_Warning_Two_Buttons(const QString& title, const QString& message,
-                                             const QString& message2, Button_Action action);
-    static Dialog Create_OT_Valid(const QString& title, const QString& message,
-                                  const QString& message2, Button_Action action = {});
+    static Dialog Create_Warning_Two_Buttons(const QString& title, const QString& message, const QString& message2,
+                                             Button_Action action);
+    static Dialog Create_OT_Valid(const QString& title, const QString& message, const QString& message2,
+                                  Button_Action action = {});
 
     /// Asks for a work-order number. Accepting leaves it open.
-    static Dialog Create_Num_OT(const QString& title, Text_Action on_accept,
-                                Button_Action on_cancel);
+    static Dialog Create_Num_OT(const QString& title, Text_Action on_accept, Button_Action on_cancel);
 
     /// Asks for 1 to 99 copies, given as decimal text. Accepting leaves it open.
-    static Dialog Create_Printer(const QString& title, const QString& message,
-                                 Text_Action on_accept);
+    static Dialog Create_Printer(const QString& title, const QString& message, Text_Action on_accept);
 
     /// A text of any length, in markup: pass a file's content through `Markup::literal`.
     static Dialog Create_Filename_Info(const QString& title, const QString& markup);
     static Dialog Create_Extended_Comment(const QString& title, const QString& message);
 
     /// Asks for a comment, and refuses an empty one.
-    static Dialog Create_Comentarios_Callback(const QString& title, const QString& message,
-                                              Text_Action on_accept);
+    static Dialog Create_Comentarios_Callback(const QString& title, const QString& message, Text_Action on_accept);
 
     /// Both offer details or, when there are none and `cancel` is set, a cancel button.
-    static Dialog Create_Attach(const QString& title, const QString& message,
-                                const QString& details, const QString& button_Text,
-                                Button_Action action = {}, bool cancel = false,
+    static Dialog Create_Attach(const QString& title, const QString& message, const QString& details,
+                                const QString& button_Text, Button_Action action = {}, bool cancel = false,
                                 Button_Action cancel_Action = {});
     static Dialog Create_QOD(const QString& title, const QString& message, const QString& details,
-                             const QString& button_Text, Button_Action action = {},
-                             bool cancel = false, Button_Action cancel_Action = {});
+                             const QString& button_Text, Button_Action action = {}, bool cancel = false,
+                             Button_Action cancel_Action = {});
 
     /// A long description with a button to go back.
-    static Dialog Create_Show_Details(const QString& title, const QString& details,
-                                      Button_Action on_back = {});
+    static Dialog Create_Show_Details(const QString& title, const QString& details, Button_Action on_back = {});
 
     /// Accepting runs the action and leaves it open; without a user from the launcher it goes to
     /// the login scene instead.
-    static Dialog Create_Returned_Suite_App(const QString& title, const QString& message,
-                                            Button_Action action);
+    static Dialog Create_Returned_Suite_App(const QString& title, const QString& message, Button_Action action);
 
     /// Opens nothing while another of its kind is open.
-    static Dialog Create_Reset_Login(const QString& title, const QString& message,
-                                     Button_Action action = {});
+    static Dialog Create_Reset_Login(const QString& title, const QString& message, Button_Action action = {});
 
     CONTROL(Label, title)
     CONTROL(Label, message)

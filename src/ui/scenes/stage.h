@@ -47,8 +47,7 @@ public:
     QObject* find(const QMetaObject& type) const;
 
     /// The item of a template, bound to its handler, which must outlive it.
-    std::unique_ptr<QQuickItem> create_item(const QString& qml, Handler& handler,
-                                            QQuickItem& parent);
+    std::unique_ptr<QQuickItem> create_item(const QString& qml, Handler& handler, QQuickItem& parent);
 
 signals:
     /// The scene stands and has started.

@@ -10,9 +10,7 @@ bool Tap_Guard::eventFilter(QObject*, QEvent* event) {
     const auto timestamp = [event] { return static_cast<QInputEvent*>(event)->timestamp(); };
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
-    case QEvent::TouchEnd:
-        last_release_ = timestamp();
-        return false;
+    case QEvent::TouchEnd: last_release_ = timestamp(); return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:
@@ -20,7 +18,6 @@ bool Tap_Guard::eventFilter(QObject*, QEvent* event) {
             return true;
         changed_since_tap_ = false;
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }

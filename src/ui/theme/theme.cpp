@@ -10,8 +10,7 @@ namespace {
 
 double luminance(const QColor& colour) {
     const auto linear = [](double channel) { return std::pow(channel, 2.2); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
 } // namespace

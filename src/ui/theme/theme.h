@@ -5,8 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 /// A value of the look: `Theme::name` in C++, `Theme.name` in QML.
-#define THEME(Type, name, ...)                                                                     \
-    Q_PROPERTY(Type name MEMBER name CONSTANT FINAL)                                               \
+#define THEME(Type, name, ...)                                                                                         \
+    Q_PROPERTY(Type name MEMBER name CONSTANT FINAL)                                                                   \
     static inline const Type name{__VA_ARGS__};
 
 /// Every colour and size of the application. A screen names none of its own.

@@ -18,7 +18,8 @@ bool scroll_to(QQuickItem& view, Qt::Orientation axis, double position) {
     const bool vertical = axis == Qt::Vertical;
     const char* offset = vertical ? "contentY" : "contentX";
     const double origin = number(view, vertical ? "originY" : "originX");
-    const double range = vertical ? number(view, "contentHeight") - view.height() : number(view, "contentWidth") - view.width();
+    const double range =
+        vertical ? number(view, "contentHeight") - view.height() : number(view, "contentWidth") - view.width();
     position = std::clamp(position, origin, origin + std::max(range, 0.0));
     if (range <= 0 || std::abs(position - number(view, offset)) < 1)
         return false;
@@ -31,9 +32,11 @@ bool scroll_to(QQuickItem& view, Qt::Orientation axis, double position) {
 bool is_in_view(QQuickItem& cell, QQuickItem& list) {
     const QRectF place(cell.position(), cell.size());
     QQuickItem* in_use = nullptr;
-    QMetaObject::invokeMethod(&list, "itemAt", Q_RETURN_ARG(QQuickItem*, in_use), Q_ARG(qreal, place.center().x()), Q_ARG(qreal, place.center().y()));
+    QMetaObject::invokeMethod(&list, "itemAt", Q_RETURN_ARG(QQuickItem*, in_use), Q_ARG(qreal, place.center().x()),
+                              Q_ARG(qreal, place.center().y()));
     const auto is_its = [&](const char* part) { return list.property(part).value<QQuickItem*>() == &cell; };
-    return (in_use == &cell || is_its("headerItem") || is_its("footerItem")) && list.mapRectFromItem(cell.parentItem(), place).intersects(list.boundingRect());
+    return (in_use == &cell || is_its("headerItem") || is_its("footerItem")) &&
+           list.mapRectFromItem(cell.parentItem(), place).intersects(list.boundingRect());
 }
 
 void collect(QQuickItem& item, const Items::Test& test, QList<QQuickItem*>& found) {

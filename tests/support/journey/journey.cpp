@@ -59,7 +59,8 @@ void Journey::draw() {
 
 void Journey::wait_until(const std::function<bool()>& condition, const QString& what) {
     if (!eventually(condition))
-        throw std::runtime_error(("Waited in vain for " + what + ". The screen says: " + texts().join(" | ")).toStdString());
+        throw std::runtime_error(
+            ("Waited in vain for " + what + ". The screen says: " + texts().join(" | ")).toStdString());
     draw();
 }
 

@@ -20,7 +20,8 @@ Items::Test named(const QString& name) {
 
 /// Texts and fields, but no icons, whose names are drawn as pictures.
 bool is_writing(const QQuickItem& item) {
-    const bool draws_text = item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+    const bool draws_text =
+        item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
     return draws_text && item.property("font").value<QFont>().family() != "Material Icons";
 }
 
@@ -138,8 +139,12 @@ QQuickItem& Screen_Area::root() const {
 }
 
 QQuickItem& Screen_Area::item_saying(const QString& fragment) const {
-    const auto says_just_that = [&](const QQuickItem& item) { return is_writing(item) && Items::text_of(item) == fragment; };
-    const auto says_that_too = [&](const QQuickItem& item) { return is_writing(item) && Items::text_of(item).contains(fragment); };
+    const auto says_just_that = [&](const QQuickItem& item) {
+        return is_writing(item) && Items::text_of(item) == fragment;
+    };
+    const auto says_that_too = [&](const QQuickItem& item) {
+        return is_writing(item) && Items::text_of(item).contains(fragment);
+    };
     return await('"' + fragment + '"', [&](QQuickItem& root) {
         QQuickItem* found = Items::matching(root, says_just_that).value(0);
         return found ? found : Items::search(root, says_that_too);
