@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Torvale.Ui
+
+// One line of a filter panel.
+FormField {
+    id: line
+
+    required property Filter_Row row
+
+    objectName: row.objectName
+    label: row.title
+    Layout.fillWidth: true
+    Layout.preferredWidth: Theme.dialog_width
+    Layout.alignment: Qt.AlignTop
+
+    RowLayout {
+        spacing: Theme.gap
+
+        InputField {
+            control: line.row.IF_Value
+            visible: line.row.kind === Filter_Row.Typed
+            Accessible.name: line.row.title
+        }
+        DateField {
+            control: line.row.IF_Value
+            visible: line.row.kind === Filter_Row.Date
+            Accessible.name: line.row.title
+        }
+        Tappable {
+            id: choice
+
+            control: line.row.btn_Value
+            visible: line.row.kind === Filter_Row.Choice
+            leftPadding: Theme.margin
+            rightPadding: Theme.touch
+            Layout.fillWidth: true
+
+            contentItem: BodyText {
+                text: choice.text || qsTrId("txt_Filter_Any")
+                ink: choice.text ? Theme.ink : Theme.second_ink
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+            indicator: Icon {
+                x: choice.width - width
+                width: Theme.touch
+                height: choice.height
+                symbol: "expand_more"
+                ink: Theme.second_ink
+            }
+            background: FieldFrame {
+                active: choice.down || choice.visualFocus
+            }
+        }
+        IconButton {
+            control: line.row.btn_Trash
+            text: qsTrId("txt_Clear_Field")
+            symbol: selected ? "delete" : "delete_outline"
+        }
+    }
+    Caption {
+        visible: line.row.IF_Value.invalid
+        text: qsTrId("txt_Filter_Bad_Date")
+        ink: Theme.accent
+        Layout.fillWidth: true
+    }
+}

@@ -1,0 +1,142 @@
+#include "ui/lists/row_list.h"
+
+#include "core/log.h"
+#include "core/rows/listable.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+void Row_List::Clear() {
+    by_key_.clear();
+    order_.clear();
+    emit items_changed();
+    Go_Scroll_Position(0);
+}
+
+void Row_List::Go_To_List_Item(int index) {
+    if (index < 0 || (index >= GetItemCount() && !order_.empty()))
+        throw std::out_of_range("The list has no row " + std::to_string(index));
+    Go_Scroll_Position(index);
+}
+
+int Row_List::GetItemType(int index) const {
+    int kind = -1;
+    auto best = Cell_Template::Fit::none;
+    for (int each = 0; each < std::ssize(templates_); ++each) {
+        if (const auto fit = templates_[each].fit(order_[index]->row); fit > best) {
+            best = fit;
+            kind = each;
+        }
+    }
+    return kind;
+}
+
+std::unique_ptr<SLCH2> Row_List::GetListItem(int index) const {
+    const int kind = GetItemType(index);
+    if (kind < 0) {
+        report_error("Tipo de dato no soportado en SLH: " + objectName());
+        return nullptr;
+    }
+    auto cell = templates_[kind].make();
+    cell->setObjectName(key_at(index));
+    refill(*cell, index);
+    cell->start_with_parts();
+    return cell;
+}
+
+void Row_List::refill(SLCH2& cell, int index) const {
+    templates_[GetItemType(index)].fill(cell, order_[index]->row);
+}
+
+int Row_List::index_of(const QString& key) const {
+    const Entry* entry = by_key_.value(key);
+    return entry ? entry->index : -1;
+}
+
+void Row_List::add_template(Cell_Template cell) {
+    for (const Cell_Template& earlier : templates_) {
+        if (*earlier.row_class == *cell.row_class) {
+            report_error(QString("Los prefabs %1 y %2 renderizan el mismo tipo de objeto: %3")
+                             .arg(cell.qml, earlier.qml, type_key(*cell.row_class)));
+            return;
+        }
+    }
+    templates_.push_back(std::move(cell));
+}
+
+void Row_List::put(std::vector<Keyed_Row> rows) {
+    for (Keyed_Row& each : rows) {
+        if (Entry* held = by_key_.value(each.key))
+            held->row = std::move(each.row);
+        else
+            order_.push_back(enter(std::move(each), GetItemCount()));
+    }
+    emit items_changed();
+}
+
+void Row_List::synchronise(std::vector<Keyed_Row> rows) {
+    for (const auto& entry : order_)
+        entry->wanted = false;
+
+    std::vector<std::unique_ptr<Entry>> fresh;
+    for (int place = 0; place < std::ssize(rows); ++place) {
+        if (Entry* held = by_key_.value(rows[place].key)) {
+            held->row = std::move(rows[place].row);
+            held->wanted = true;
+        } else {
+            fresh.push_back(enter(std::move(rows[place]), place));
+        }
+    }
+    drop_unwanted();
+
+    // The rows that stay fill the places between the new ones.
+    auto staying = std::exchange(order_, {});
+    auto next = staying.begin();
+    order_.reserve(staying.size() + fresh.size());
+    for (auto& entry : fresh) {
+        while (GetItemCount() < entry->index && next != staying.end())
+            order_.push_back(std::move(*next++));
+        order_.push_back(std::move(entry));
+    }
+    std::move(next, staying.end(), std::back_inserter(order_));
+    renumber();
+}
+
+bool Row_List::replace(const QString& key, Any_Row row) {
+    Entry* held = by_key_.value(key);
+    if (!held)
+        return false;
+    held->row = std::move(row);
+    emit item_changed(held->index);
+    return true;
+}
+
+void Row_List::remove(const QStringList& keys) {
+    for (const QString& key : keys)
+        if (Entry* held = by_key_.value(key))
+            held->wanted = false;
+    drop_unwanted();
+    renumber();
+}
+
+void Row_List::sort(int (*rank)(const Any_Row&)) {
+    std::ranges::sort(order_, {}, [rank](const auto& entry) { return std::pair(rank(entry->row), entry->index); });
+    renumber();
+}
+
+std::unique_ptr<Row_List::Entry> Row_List::enter(Keyed_Row row, int index) {
+    auto entry = std::make_unique<Entry>(Entry{std::move(row), index});
+    by_key_.insert(entry->key, entry.get());
+    return entry;
+}
+
+void Row_List::drop_unwanted() {
+    std::erase_if(order_,
+                  [this](const auto& entry) { return !entry->wanted && by_key_.remove(entry->key); });
+}
+
+void Row_List::renumber() {
+    for (int index = 0; const auto& entry : order_)
+        entry->index = index++;
+    emit items_changed();
+}

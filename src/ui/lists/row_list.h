@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ui/lists/cell_template.h"
+#include "ui/lists/icontentfiller.h"
+
+#include <QHash>
+
+#include <vector>
+
+/// The rows of a list, by key and in order, with the templates of their cells. The list handlers
+/// put their own row interface and operations on it. However many changes are made, the view
+/// follows once, before the next frame, and keeps its first visible row in place.
+class Row_List : public IContentFiller {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Declared by a handler")
+
+public:
+    using IContentFiller::IContentFiller;
+
+    /// Fills the visible cells again.
+    void Refresh() { emit items_changed(); }
+    virtual void Clear();
+
+    /// Brings a row to the top. Throws std::out_of_range for a row that a non-empty list lacks.
+    void Go_To_List_Item(int index);
+
+    int GetItemCount() const final { return static_cast<int>(order_.size()); }
+    int GetItemType(int index) const final;
+    QString template_of(int kind) const final { return templates_[kind].qml; }
+    std::unique_ptr<SLCH2> GetListItem(int index) const final;
+    void refill(SLCH2& cell, int index) const final;
+    QString key_at(int index) const final { return order_[index]->key; }
+    int index_of(const QString& key) const final;
+
+protected:
+    struct Keyed_Row {
+        QString key;
+        Any_Row row;
+    };
+
+    void add_template(Cell_Template cell);
+
+    /// Appends the rows, but one whose key is held takes the place of the row held.
+    void put(std::vector<Keyed_Row> rows);
+
+    /// Makes these the rows. Those already held keep their order; a new one goes where it stands.
+    void synchronise(std::vector<Keyed_Row> rows);
+
+    /// Changes a row that is held and fills its cell at once. False when the key is not held.
+    bool replace(const QString& key, Any_Row row);
+    void remove(const QStringList& keys);
+
+    /// Rows of equal rank keep their order.
+    void sort(int (*rank)(const Any_Row&));
+
+    template <class Interface>
+    std::shared_ptr<Interface> row_at(int index) const {
+        return index < 0 ? nullptr : std::static_pointer_cast<Interface>(order_[index]->row);
+    }
+
+    template <class Interface, class Row>
+    std::vector<std::shared_ptr<Row>> rows_of_class() const {
+        std::vector<std::shared_ptr<Row>> rows;
+        for (int index = 0; index < GetItemCount(); ++index)
+            if (auto row = std::dynamic_pointer_cast<Row>(row_at<Interface>(index)))
+                rows.push_back(std::move(row));
+        return rows;
+    }
+
+    template <class Interface, class Rows, class Key_Of>
+    static std::vector<Keyed_Row> keyed(const Rows& rows, Key_Of key_of) {
+        std::vector<Keyed_Row> result;
+        result.reserve(std::size(rows));
+        for (const auto& each : rows) {
+            std::shared_ptr<Interface> row = list_detail::shared(each);
+            result.push_back({std::invoke(key_of, *row), std::move(row)});
+        }
+        return result;
+    }
+
+private:
+    struct Entry : Keyed_Row {
+        int index = 0;
+        bool wanted = true;
+    };
+
+    std::unique_ptr<Entry> enter(Keyed_Row row, int index);
+    void drop_unwanted();
+    void renumber();
+
+    std::vector<Cell_Template> templates_;
+    std::vector<std::unique_ptr<Entry>> order_;
+    QHash<QString, Entry*> by_key_;
+};

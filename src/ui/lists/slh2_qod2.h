@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/rows/listable.h"
+#include "ui/lists/row_list.h"
+
+#include <ranges>
+
+/// `SLH2_QOD` for the rows of the site tree.
+class SLH2_QOD2 : public Row_List {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Declared by a handler")
+
+public:
+    using Row_List::Row_List;
+
+    template <class Cell, class... Arguments>
+    void add_cell(const QString& qml, Arguments... arguments) {
+        add_template(cell_template<IListable_QOD, Cell>(qml, arguments...));
+    }
+
+    /// Appends the new rows, and replaces the known ones where they are.
+    template <std::ranges::range Rows>
+    void Add(const Rows& rows) {
+        put(keyed<IListable_QOD>(rows, &IListable_QOD::GetId));
+    }
+    void Add(const std::shared_ptr<IListable_QOD>& row) {
+        if (!replace(row->GetId(), row))
+            put({{row->GetId(), row}});
+    }
+
+    void Delete(const QString& uid) { remove({uid}); }
+
+    /// Null when it is not held, or is of another class.
+    template <class Row = IListable_QOD>
+    std::shared_ptr<Row> Get_Data_By_Id(const QString& uid) const {
+        return std::dynamic_pointer_cast<Row>(row_at<IListable_QOD>(index_of(uid)));
+    }
+
+    int GetDataCount() const { return GetItemCount(); }
+};
