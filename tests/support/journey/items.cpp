@@ -17,9 +17,10 @@ double number(const QQuickItem& item, const char* property) {
 bool scroll_to(QQuickItem& view, Qt::Orientation axis, double position) {
     const bool vertical = axis == Qt::Vertical;
     const char* offset = vertical ? "contentY" : "contentX";
-    const double origin = number(view, vertical ? "originY" : "originX");
-    const double range =
-        vertical ? number(view, "contentHeight") - view.height() : number(view, "contentWidth") - view.width();
+    const double lead = number(view, vertical ? "topMargin" : "leftMargin");
+    const double origin = number(view, vertical ? "originY" : "originX") - lead;
+    const double range = lead + (vertical ? number(view, "contentHeight") + number(view, "bottomMargin") - view.height()
+                                          : number(view, "contentWidth") + number(view, "rightMargin") - view.width());
     position = std::clamp(position, origin, origin + std::max(range, 0.0));
     if (range <= 0 || std::abs(position - number(view, offset)) < 1)
         return false;
@@ -39,6 +40,10 @@ bool is_in_view(QQuickItem& cell, QQuickItem& list) {
            list.mapRectFromItem(cell.parentItem(), place).intersects(list.boundingRect());
 }
 
+bool is_list(const QQuickItem& item) {
+    return item.inherits("QQuickItemView") || (item.inherits("QQuickFlickable") && item.objectName() == "rows");
+}
+
 void collect(QQuickItem& item, const Items::Test& test, QList<QQuickItem*>& found) {
     if (!item.isVisible())
         return;
@@ -47,10 +52,11 @@ void collect(QQuickItem& item, const Items::Test& test, QList<QQuickItem*>& foun
 
     QList<QQuickItem*> children = item.childItems();
     QQuickItem* view = item.parentItem();
-    if (view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem*>() == &item) {
+    const bool in_item_view = view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem*>() == &item;
+    if (in_item_view)
         children.removeIf([view](QQuickItem* cell) { return !is_in_view(*cell, *view); });
+    if (in_item_view || item.inherits("Virtual_List"))
         std::ranges::sort(children, {}, [](const QQuickItem* cell) { return std::pair(cell->y(), cell->x()); });
-    }
     for (QQuickItem* child : children)
         collect(*child, test, found);
 }
@@ -69,7 +75,7 @@ QQuickItem* Items::search(QQuickItem& root, const Test& test) {
     if (QQuickItem* found = first())
         return found;
 
-    const auto lists = matching(root, [](const QQuickItem& item) { return item.inherits("QQuickItemView"); });
+    const auto lists = matching(root, is_list);
     for (const QPointer<QQuickItem>& list : QList<QPointer<QQuickItem>>(lists.begin(), lists.end())) {
         const double before = list ? number(*list, "contentY") : 0;
         if (list)

@@ -19,6 +19,8 @@ void Journey::start() {
             modules.add(entry);
         for (const Template_Entry& entry : templates_)
             modules.add(entry);
+        for (const auto& installer : installers_)
+            installer(modules);
     };
     application_ = std::make_unique<Application>(Application::Options{.animated = false, .install_first = install});
     window().resize(phone);

@@ -29,6 +29,10 @@ public:
         templates_.push_back(template_entry<T>(path, url_of(qml)));
     }
 
+    /// Any other registry entries of the test's own.
+    void install(std::function<void(Modules&)> entries) { installers_.push_back(std::move(entries)); }
+    static QString url_of(const QString& qml);
+
     /// Starts the application on a phone, with no scene loaded.
     void start();
     /// Goes straight to a scene, starting the application if need be.
@@ -60,10 +64,10 @@ public:
     Test_Device device;
 
 private:
-    static QString url_of(const QString& qml);
     QList<QQuickItem*> layers() const;
 
     std::vector<Scene_Entry> scenes_;
     std::vector<Template_Entry> templates_;
+    std::vector<std::function<void(Modules&)>> installers_;
     std::unique_ptr<Application> application_;
 };

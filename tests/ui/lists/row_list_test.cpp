@@ -1,5 +1,6 @@
 #include "core/words.h"
 #include "support/device/test_device.h"
+#include "support/device/captured_errors.h"
 #include "ui/lists/options/option_rows.h"
 #include "ui/lists/options/slch_listable.h"
 #include "ui/lists/slh.h"

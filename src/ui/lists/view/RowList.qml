@@ -30,6 +30,7 @@ Item {
     Flickable {
         id: flickable
 
+        objectName: "rows"
         anchors.fill: parent
         clip: true
         interactive: list.horizontal ? contentWidth > width : contentHeight > height

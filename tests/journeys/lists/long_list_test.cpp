@@ -1,0 +1,143 @@
+#include "support/long_list/long_list.h"
+#include "ui/lists/view/virtual_list.h"
+#include "ui/theme/theme.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+struct A_Long_List : Long_List {
+    A_Long_List() {
+        list().Add(all);
+        draw();
+    }
+
+    std::pair<int, double> first_in_sight() const {
+        const auto [number, place] = *cells_in_sight().begin();
+        return {number, place.top()};
+    }
+
+    /// The cells follow one another, fill the viewport, and show their own rows whole.
+    void expect_tidy() const {
+        const auto cells = cells_in_sight();
+        EXPECT_LE(cells.begin()->second.top(), 0);
+        EXPECT_GE(cells.rbegin()->second.bottom() + Theme::gap, flickable().height());
+        for (double top = cells.begin()->second.top(); const auto& [number, place] : cells) {
+            EXPECT_EQ(place.top(), top) << number;
+            top = place.bottom() + Theme::gap;
+            const Screen_Area cell = inside("cell " + QString::number(number));
+            EXPECT_EQ(cell.read("txt_Text"),
+                      number % 10 ? Check_Row(number).Get_Text() : "Grupo " + QString::number(number));
+            EXPECT_GE(place.height(), cell.item("txt_Text").implicitHeight() + (number % 10 && compact() ? Theme::touch : 0));
+        }
+    }
+
+    bool compact() const { return window().width() < Theme::compact_below; }
+
+    Rows all = rows(0, 2000);
+};
+
+TEST_F(A_Long_List, keeps_its_first_visible_row_in_place_through_an_update) {
+    list().Go_To_List_Item(1001);
+    draw();
+    EXPECT_EQ(first_in_sight(), std::pair(1001, 0.0));
+    scroll_by(30);
+    picture("middle");
+    const auto before = first_in_sight();
+    ASSERT_LT(before.second, 0);
+
+    Rows updated = rows(5000, 37);
+    std::ranges::copy_if(all, std::back_inserter(updated), [&](const auto& row) {
+        return row->number != before.first + 1 && (row->number > 900 || row->number % 3 == 0);
+    });
+    list().Add_NoRepaint(updated);
+    draw();
+
+    EXPECT_EQ(first_in_sight(), before);
+    EXPECT_FALSE(cells_in_sight().contains(before.first + 1));
+    expect_tidy();
+    picture("updated");
+}
+
+TEST_F(A_Long_List, reaches_both_ends_and_reflows_on_a_tablet) {
+    scroll_by(1e7);
+    EXPECT_EQ(cells_in_sight().at(1999).bottom(), flickable().height());
+    for (int step = 0; step < 8; ++step) {
+        const auto [number, top] = first_in_sight();
+        scroll_by(-170);
+        EXPECT_EQ(cells_in_sight().at(number).top(), top + 170);
+        expect_tidy();
+    }
+
+    const int number = first_in_sight().first;
+    const size_t on_phone = cells_in_sight().size();
+    list().Go_To_List_Item(number - 100);
+    draw();
+    resize(tablet);
+    EXPECT_EQ(first_in_sight().first, number - 100);
+    EXPECT_GT(cells_in_sight().size(), on_phone);
+    expect_tidy();
+
+    scroll_by(-1e7);
+    EXPECT_EQ(first_in_sight(), std::pair(0, 0.0));
+}
+
+TEST_F(A_Long_List, follows_a_finger_over_rows_that_it_has_not_measured) {
+    list().Go_To_List_Item(1001);
+    draw();
+    QPoint finger(30, 120);
+    const auto move = [&](int pixels) {
+        finger.ry() += pixels;
+        QTest::mouseMove(&window(), finger);
+        draw();
+    };
+    QTest::mousePress(&window(), Qt::LeftButton, {}, finger);
+    for (int step = 0; step < 3; ++step)
+        move(20);
+    for (int step = 0; step < 10; ++step) {
+        const auto [number, top] = first_in_sight();
+        move(60);
+        EXPECT_EQ(cells_in_sight().at(number).top(), top + 60);
+    }
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, finger);
+}
+
+TEST_F(A_Long_List, comes_back_to_a_remembered_position_and_glides_to_a_row) {
+    scroll_by(5000);
+    scroll_by(45);
+    const auto before = first_in_sight();
+    const double position = list().Get_Scroll_Position();
+
+    open("Lists");
+    EXPECT_TRUE(shows("empty_list"));
+    picture("empty");
+    list().Add(all);
+    list().Go_Scroll_Position(position);
+    draw();
+    EXPECT_EQ(first_in_sight(), before);
+
+    static_cast<Virtual_List&>(view()).ScrollToListItem(700, Virtual_List::ListAnchor::End, 0, 30);
+    wait_until([&] { return cells_in_sight()[700].bottom() == flickable().height(); });
+
+    list().Add_NoRepaint(rows(0, 2));
+    draw();
+    EXPECT_EQ(first_in_sight(), std::pair(0, 0.0));
+}
+
+TEST_F(A_Long_List, gives_what_is_being_typed_to_its_own_row_when_that_scrolls_away) {
+    inside("cell 1").type("IF_Note", "2,8 bar");
+    scroll_by(3000);
+    scroll_by(600);
+
+    EXPECT_EQ(all[1]->note, "2,8 bar");
+    EXPECT_EQ(std::ranges::count_if(all, [](const auto& row) { return !row->note.isEmpty(); }), 1);
+    EXPECT_THAT(read_all("IF_Note"), testing::Each(QString()));
+
+    EXPECT_EQ(inside("cell 1").read("IF_Note"), "2,8 bar");
+    all[1]->note = "3 bar";
+    list().Modify(all[1]);
+    EXPECT_EQ(inside("cell 1").read("IF_Note"), "3 bar");
+}
+
+} // namespace
