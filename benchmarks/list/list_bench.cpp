@@ -24,7 +24,8 @@ struct List_Figures : Long_List {
 
 TEST_F(List_Figures, scroll_growth) {
     const Rows many = rows(0, 100'000), few = rows(0, 100);
-    report("list.scroll_growth", median_ratio(7, [&] { return scroll_step_ms(many); }, [&] { return scroll_step_ms(few); }));
+    report("list.scroll_growth",
+           median_ratio(7, [&] { return scroll_step_ms(many); }, [&] { return scroll_step_ms(few); }));
 }
 
 // Drawing costs the same at any length and would hide the growth, so it is left out.

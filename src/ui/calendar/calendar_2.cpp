@@ -17,8 +17,8 @@ QLocale culture() {
 }
 
 QString month_and_year(const Date_Time& value) {
-    QString text = culture().toString(
-        value.calendar_day(), LocalizationManager::is_spanish() ? "MMMM 'de' yyyy" : "MMMM yyyy");
+    QString text =
+        culture().toString(value.calendar_day(), LocalizationManager::is_spanish() ? "MMMM 'de' yyyy" : "MMMM yyyy");
     text[0] = text[0].toUpper();
     return text;
 }
@@ -50,8 +50,7 @@ void Calendar_2::set_mode(SelectionModeType mode) {
 }
 
 void Calendar_2::Set_Date(const QString& date) {
-    select(date,
-           {Shared::Date_Format(), LocalizationManager::is_spanish() ? "yyyy-MM-dd" : "yyyy-dd-MM"});
+    select(date, {Shared::Date_Format(), LocalizationManager::is_spanish() ? "yyyy-MM-dd" : "yyyy-dd-MM"});
 }
 
 void Calendar_2::Set_Hour(const QString& date) {
@@ -66,14 +65,10 @@ void Calendar_2::select(const QString& date, const QStringList& formats) {
 
 std::vector<Calendar_Cell> Calendar_2::cells() const {
     switch (sheet()) {
-    case Sheet::years:
-        return Calendar_Grid::years(value_, first_year());
-    case Sheet::months:
-        return Calendar_Grid::months(value_, culture());
-    case Sheet::days:
-        return Calendar_Grid::days(value_, culture(), state_ > Month);
-    case Sheet::time:
-        break;
+    case Sheet::years: return Calendar_Grid::years(value_, first_year());
+    case Sheet::months: return Calendar_Grid::months(value_, culture());
+    case Sheet::days: return Calendar_Grid::days(value_, culture(), state_ > Month);
+    case Sheet::time: break;
     }
     return {};
 }

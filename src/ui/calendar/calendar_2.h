@@ -16,16 +16,7 @@ class Calendar_2 : public Handler {
 
 public:
     enum class SelectionModeType { DateOnly, TimeOnly, DateAndTime };
-    enum class SelectionStateType {
-        None,
-        YearSelected,
-        Year,
-        MonthSelected,
-        Month,
-        DaySelected,
-        Day,
-        Time
-    };
+    enum class SelectionStateType { None, YearSelected, Year, MonthSelected, Month, DaySelected, Day, Time };
     enum Hand { Hour, Minute };
     Q_ENUM(Hand)
 

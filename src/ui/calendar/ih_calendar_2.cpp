@@ -16,8 +16,7 @@ IH_Calendar_2::IH_Calendar_2() {
         date_selected_ = date;
         btn_Accept_Date.set_enabled(true);
     });
-    connect(&pnl_Calendar, &Calendar_2::On_Date_UnSelected, this,
-            [this] { btn_Accept_Date.set_enabled(false); });
+    connect(&pnl_Calendar, &Calendar_2::On_Date_UnSelected, this, [this] { btn_Accept_Date.set_enabled(false); });
 }
 
 void IH_Calendar_2::Set_Filter_To_Fill_Date(Input& field) {
@@ -56,8 +55,7 @@ void IH_Calendar_2::btn_Close_Calendar_OnClick() {
         field->set_text(saved_date_);
 }
 
-void IH_Calendar_2::take_field(Input& field, const QString& format,
-                               Calendar_2::SelectionModeType mode) {
+void IH_Calendar_2::take_field(Input& field, const QString& format, Calendar_2::SelectionModeType mode) {
     field_ = &field;
     if (!Date_Time::parse(field.text(), format))
         field.set_text(Date_Time::now_local().to_string(format));

@@ -29,13 +29,10 @@ public:
     bool empty() const { return values_.empty(); }
 
     /// Whether a row's text passes the field's condition; without one, every text does.
-    bool contained_in(auto key, const QString& text,
-                      Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive) const {
+    bool contained_in(auto key, const QString& text, Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive) const {
         return (*this)[key].isEmpty() || text.contains((*this)[key], sensitivity);
     }
-    bool equals(auto key, const QString& text) const {
-        return (*this)[key].isEmpty() || text == (*this)[key];
-    }
+    bool equals(auto key, const QString& text) const { return (*this)[key].isEmpty() || text == (*this)[key]; }
 
 private:
     struct Value {

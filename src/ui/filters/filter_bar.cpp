@@ -9,8 +9,7 @@ Filter_Bar::Filter_Bar(QString panel_path, Scope scope)
       structure_filter_(scope == with_structure ? Structure_Filter::installed() : nullptr) {}
 
 bool Filter_Bar::in_force() const {
-    return !fields_.empty() ||
-           std::ranges::any_of(structure_, [](const auto& level) { return level.second != -1; });
+    return !fields_.empty() || std::ranges::any_of(structure_, [](const auto& level) { return level.second != -1; });
 }
 
 void Filter_Bar::btn_Filter_Advanced_OnClick() {
@@ -21,13 +20,12 @@ void Filter_Bar::btn_Filter_Advanced_OnClick() {
     panel->Set_IF_Values_Filter(fields_);
 
     connect(panel, &Filter_Panel::closed, this, &Filter_Bar::restore_structure);
-    connect(panel, &Filter_Panel::accepted, this,
-            [this](const Field_Selection& fields, const QStringList& conditions) {
-                fields_ = fields;
-                field_conditions_ = conditions;
-                keep_structure();
-                emit accepted();
-            });
+    connect(panel, &Filter_Panel::accepted, this, [this](const Field_Selection& fields, const QStringList& conditions) {
+        fields_ = fields;
+        field_conditions_ = conditions;
+        keep_structure();
+        emit accepted();
+    });
 }
 
 void Filter_Bar::btn_Delete_Filter_OnClick() {

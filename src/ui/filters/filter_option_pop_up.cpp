@@ -22,8 +22,7 @@ private:
 
 } // namespace
 
-Filter_Option_Pop_Up& Filter_Option_Pop_Up::open(const QString& title, Listables items,
-                                                 Filter_Update action) {
+Filter_Option_Pop_Up& Filter_Option_Pop_Up::open(const QString& title, Listables items, Filter_Update action) {
     auto& pop_up = *Pop_Up_Handler::open<Filter_Option_Pop_Up>(path);
     pop_up.txt_Title.set_text(title);
     pop_up.action_ = std::move(action);

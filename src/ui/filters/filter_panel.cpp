@@ -14,14 +14,11 @@ void Filter_Panel::set_subject(const QString& subject) {
 }
 
 Filter_Row::Options Filter_Panel::yes_no(const QString& yes_code, const QString& no_code) {
-    return [=] {
-        return std::vector<Filter_Option>{{yes_code, word("txt_Si")}, {no_code, word("txt_No")}};
-    };
+    return [=] { return std::vector<Filter_Option>{{yes_code, word("txt_Si")}, {no_code, word("txt_No")}}; };
 }
 
 Filter_Row& Filter_Panel::add_level(const QString& name, const QString& title) {
-    Filter_Row& row =
-        *levels_.emplace_back(std::make_unique<Filter_Row>(Filter_Row::Choice, name, title));
+    Filter_Row& row = *levels_.emplace_back(std::make_unique<Filter_Row>(Filter_Row::Choice, name, title));
     row.setParent(this);
     emit rows_changed();
     return row;
@@ -65,8 +62,8 @@ void Filter_Panel::btn_Close() {
     Destroy();
 }
 
-void Filter_Panel::add_field(int key, Filter_Row::Kind kind, const QString& name,
-                             const QString& title, Filter_Row::Options options) {
+void Filter_Panel::add_field(int key, Filter_Row::Kind kind, const QString& name, const QString& title,
+                             Filter_Row::Options options) {
     fields_.push_back({key, std::make_unique<Filter_Row>(kind, name, title, std::move(options))});
     fields_.back().row->setParent(this);
     emit rows_changed();

@@ -38,8 +38,7 @@ public:
     void add_date(auto key, const QString& name, const QString& title) {
         add_field(static_cast<int>(key), Filter_Row::Date, name, title, {});
     }
-    void add_choice(auto key, const QString& name, const QString& title,
-                    Filter_Row::Options options) {
+    void add_choice(auto key, const QString& name, const QString& title, Filter_Row::Options options) {
         add_field(static_cast<int>(key), Filter_Row::Choice, name, title, std::move(options));
     }
     static Filter_Row::Options yes_no(const QString& yes_code = "1", const QString& no_code = "0");

@@ -47,8 +47,7 @@ void Filter_Row::open_options() {
     Listables items;
     for (const Filter_Option& option : options)
         items.push_back(std::make_shared<DO_Listable>(static_cast<int>(items.size()), option.text));
-    Filter_Option_Pop_Up::open(title_, std::move(items),
-                               owned(this, [this, options](const std::shared_ptr<IListable>& item) {
-                                   show_value(options[item->Get_Id()]);
-                               }));
+    Filter_Option_Pop_Up::open(
+        title_, std::move(items),
+        owned(this, [this, options](const std::shared_ptr<IListable>& item) { show_value(options[item->Get_Id()]); }));
 }

@@ -58,10 +58,13 @@ T.TextField {
         }
     }
 
-    Loader {
-        anchors.right: parent.right
-        active: field.clearable && field.length > 0 && !field.readOnly
-        sourceComponent: IconButton {
+    // Not a Loader, which in Qt 6.4 cannot make a bound component.
+    Repeater {
+        model: field.clearable ? 1 : 0
+
+        IconButton {
+            x: field.width - width
+            visible: field.length > 0 && !field.readOnly
             objectName: "btn_Clear"
             text: qsTrId("txt_Clear_Field")
             symbol: "close"

@@ -131,8 +131,7 @@ std::unique_ptr<Row_List::Entry> Row_List::enter(Keyed_Row row, int index) {
 }
 
 void Row_List::drop_unwanted() {
-    std::erase_if(order_,
-                  [this](const auto& entry) { return !entry->wanted && by_key_.remove(entry->key); });
+    std::erase_if(order_, [this](const auto& entry) { return !entry->wanted && by_key_.remove(entry->key); });
 }
 
 void Row_List::renumber() {

@@ -121,7 +121,8 @@ TEST_F(Choices, a_log_is_shown_with_only_the_loggers_own_tags_as_markup) {
     log.write("<color=red>10:00 - saved\n</color>10:01-answer <b>denied</b>\n");
     log.close();
 
-    GH_Debug_Handler::Open_Logs_File_Pop_Up({DO_Debug_Filename(log.fileName()), DO_Debug_Filename(folder.filePath("Gone.txt"))});
+    GH_Debug_Handler::Open_Logs_File_Pop_Up(
+        {DO_Debug_Filename(log.fileName()), DO_Debug_Filename(folder.filePath("Gone.txt"))});
     picture("log-files");
     tap_text("Gone.txt");
     EXPECT_EQ(pop_up_count(), 1);

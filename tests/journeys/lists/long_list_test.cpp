@@ -29,7 +29,8 @@ struct A_Long_List : Long_List {
             const Screen_Area cell = inside("cell " + QString::number(number));
             EXPECT_EQ(cell.read("txt_Text"),
                       number % 10 ? Check_Row(number).Get_Text() : "Grupo " + QString::number(number));
-            EXPECT_GE(place.height(), cell.item("txt_Text").implicitHeight() + (number % 10 && compact() ? Theme::touch : 0));
+            EXPECT_GE(place.height(),
+                      cell.item("txt_Text").implicitHeight() + (number % 10 && compact() ? Theme::touch : 0));
         }
     }
 

@@ -52,7 +52,8 @@ void collect(QQuickItem& item, const Items::Test& test, QList<QQuickItem*>& foun
 
     QList<QQuickItem*> children = item.childItems();
     QQuickItem* view = item.parentItem();
-    const bool in_item_view = view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem*>() == &item;
+    const bool in_item_view =
+        view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem*>() == &item;
     if (in_item_view)
         children.removeIf([view](QQuickItem* cell) { return !is_in_view(*cell, *view); });
     if (in_item_view || item.inherits("Virtual_List"))

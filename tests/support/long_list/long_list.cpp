@@ -11,7 +11,8 @@ struct Group_Cell : Check_Cell {
 } // namespace
 
 QString Check_Row::Get_Text() const {
-    return Get_UID() + "." + QString(" Comprobar que no hay fugas de aceite en los racores.").repeated(1 + number * 7 % 4);
+    return Get_UID() + "." +
+           QString(" Comprobar que no hay fugas de aceite en los racores.").repeated(1 + number * 7 % 4);
 }
 
 Check_Cell::Check_Cell() {

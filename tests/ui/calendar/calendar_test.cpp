@@ -76,7 +76,8 @@ TEST_F(Calendar, the_week_starts_on_monday_in_spanish_and_on_sunday_in_english) 
 TEST_F(Calendar, a_typed_time_is_limited_and_one_that_is_no_time_is_undone) {
     const struct {
         const char *hour, *minute, *result;
-    } cases[] = {{"7", "5", "07:05"}, {"24", "60", "23:59"}, {"-1", "-5", "10:30"}, {"x", "1.5", "10:30"}, {"", "", "10:30"}};
+    } cases[] = {
+        {"7", "5", "07:05"}, {"24", "60", "23:59"}, {"-1", "-5", "10:30"}, {"x", "1.5", "10:30"}, {"", "", "10:30"}};
     for (const auto& [hour, minute, result] : cases) {
         open_at("23/05/2025 10:30");
         for (auto [input, typed] : {std::pair{&calendar.IF_Hour, hour}, {&calendar.IF_Minute, minute}}) {

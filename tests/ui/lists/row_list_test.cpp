@@ -1,6 +1,6 @@
 #include "core/words.h"
-#include "support/device/test_device.h"
 #include "support/device/captured_errors.h"
+#include "support/device/test_device.h"
 #include "ui/lists/options/option_rows.h"
 #include "ui/lists/options/slch_listable.h"
 #include "ui/lists/slh.h"
@@ -62,7 +62,7 @@ struct Lists : testing::Test {
 TEST_F(Lists, synchronising_keeps_the_old_order_and_puts_new_rows_where_they_stand) {
     const struct {
         const char *held, *given, *result;
-    } cases[] = {{"abc", "cba", "abc"},  {"abc", "xabc", "xabc"}, {"abcd", "axdy", "axdy"}, {"abc", "cxa", "axc"},
+    } cases[] = {{"abc", "cba", "abc"}, {"abc", "xabc", "xabc"}, {"abcd", "axdy", "axdy"}, {"abc", "cxa", "axc"},
                  {"ab", "aaaxx", "ax"}, {"abc", "", ""},         {"", "ab", "ab"}};
     for (const auto& [held, given, result] : cases) {
         SLH2 list;

@@ -20,9 +20,8 @@ private:
 
 } // namespace
 
-GH_DropDown_Selection*
-GH_DropDown_Selection::DropDown_OnClick(const std::vector<DO_DropDown_Item>& items,
-                                        OnItemSelected onItemSelected, const QString& title) {
+GH_DropDown_Selection* GH_DropDown_Selection::DropDown_OnClick(const std::vector<DO_DropDown_Item>& items,
+                                                               OnItemSelected onItemSelected, const QString& title) {
     auto* pop_up = Pop_Up_Handler::open<GH_DropDown_Selection>(path);
     pop_up->on_item_selected_ = std::move(onItemSelected);
     pop_up->txt_Title.set_text(title.isEmpty() ? word("txt_Choose_Option") : title);

@@ -16,8 +16,7 @@ public:
 
     /// The remove button answers with an option whose uid and value are empty; closing, not at all.
     static GH_DropDown_Selection* DropDown_OnClick(const std::vector<DO_DropDown_Item>& items,
-                                                   OnItemSelected onItemSelected,
-                                                   const QString& title = {});
+                                                   OnItemSelected onItemSelected, const QString& title = {});
 
     GH_DropDown_Selection();
 

@@ -17,8 +17,7 @@ struct DO_DropDown_Item : DO, IListable2 {
     ROW_END();
 
     DO_DropDown_Item() = default;
-    DO_DropDown_Item(QString uid, QString value)
-        : item_uid(std::move(uid)), item_value(std::move(value)) {}
+    DO_DropDown_Item(QString uid, QString value) : item_uid(std::move(uid)), item_value(std::move(value)) {}
 
     QString Get_UID() const override { return item_uid; }
     QString Get_Text() const override { return item_value; }

@@ -21,9 +21,8 @@ Live_Cell Cell_Pool::take(const IContentFiller& filler, int index, QQuickItem& p
     const int kind = filler.GetItemType(index);
     const QString key = filler.key_at(index);
 
-    const auto own = std::ranges::find_if(spares_, [&](const Spare& spare) {
-        return spare.cell.kind == kind && spare.cell.key == key;
-    });
+    const auto own = std::ranges::find_if(
+        spares_, [&](const Spare& spare) { return spare.cell.kind == kind && spare.cell.key == key; });
     if (own != spares_.end()) {
         Live_Cell cell = take_out(own);
         cell.index = index;
@@ -36,13 +35,12 @@ Live_Cell Cell_Pool::take(const IContentFiller& filler, int index, QQuickItem& p
     if (!cell.handler)
         return cell;
 
-    const auto other = std::ranges::find_if(
-        spares_, [&](const Spare& spare) { return spare.cell.kind == kind && !spare.reserved; });
+    const auto other =
+        std::ranges::find_if(spares_, [&](const Spare& spare) { return spare.cell.kind == kind && !spare.reserved; });
     if (other != spares_.end()) {
         Live_Cell former = take_out(other);
         cell.item = std::move(former.item);
-        QQmlProperty::write(cell.item.get(), "handler",
-                            QVariant::fromValue<QObject*>(cell.handler.get()));
+        QQmlProperty::write(cell.item.get(), "handler", QVariant::fromValue<QObject*>(cell.handler.get()));
     } else {
         cell.item = Stage::Instance().create_item(filler.template_of(kind), *cell.handler, parent);
     }

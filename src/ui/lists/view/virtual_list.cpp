@@ -67,8 +67,8 @@ void Virtual_List::set_filler(IContentFiller* filler) {
 void Virtual_List::set_flickable(QQuickItem* flickable) {
     flickable_ = flickable;
     // Flickable is no public class, so it is reached by name.
-    for (const char* change : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged()),
-                               SIGNAL(widthChanged()), SIGNAL(heightChanged())})
+    for (const char* change :
+         {SIGNAL(contentXChanged()), SIGNAL(contentYChanged()), SIGNAL(widthChanged()), SIGNAL(heightChanged())})
         connect(flickable, change, this, SLOT(schedule()));
     connect(flickable, SIGNAL(dragStarted()), this, SLOT(stop_gliding()));
     emit shape_changed();
@@ -79,9 +79,8 @@ void Virtual_List::ScrollToListItem(int index, ListAnchor anchor, qreal offset, 
         throw std::out_of_range("The list has no row " + std::to_string(index));
     glide_.stop();
     glide_.disconnect(this);
-    connect(&glide_, &QVariantAnimation::valueChanged, this, [=, this](const QVariant& progress) {
-        glide_to(index, anchor, offset, progress.toReal());
-    });
+    connect(&glide_, &QVariantAnimation::valueChanged, this,
+            [=, this](const QVariant& progress) { glide_to(index, anchor, offset, progress.toReal()); });
     glide_.setDuration(milliseconds);
     glide_.start();
 }
@@ -119,8 +118,8 @@ void Virtual_List::glide_to(int index, ListAnchor anchor, qreal offset, qreal pr
         const int first = shown_.front().index;
         const Live_Cell& nearest = shown_[std::clamp(index, first, shown_.back().index) - first];
         const qreal share = static_cast<int>(anchor) / 2.0;
-        const qreal target = nearest.start + (index - nearest.index) * pitch() + offset -
-                             share * (viewport_size() - nearest.extent);
+        const qreal target =
+            nearest.start + (index - nearest.index) * pitch() + offset - share * (viewport_size() - nearest.extent);
         scroll_to(std::round(std::lerp(scroll_offset(), target, progress)));
         lay_out();
     }
@@ -159,17 +158,17 @@ void Virtual_List::start_at(double position) {
     const int index = static_cast<int>(position);
     release_all(index);
     Live_Cell& cell = shown_.emplace_back(make_cell(index));
-    cell.start = position == 0 ? offset_ + padding_
-                               : offset_ - std::round((position - index) * (cell.extent + spacing_));
+    cell.start =
+        position == 0 ? offset_ + padding_ : offset_ - std::round((position - index) * (cell.extent + spacing_));
 }
 
 void Virtual_List::start_again_in_place() {
     // A list at its very start stays there, so that rows added at the top are seen.
-    auto stays = std::ranges::find_if(
-        shown_, [this](const Live_Cell& cell) { return filler_->index_of(cell.key) >= 0; });
+    auto stays =
+        std::ranges::find_if(shown_, [this](const Live_Cell& cell) { return filler_->index_of(cell.key) >= 0; });
     const bool follows = stays != shown_.end() && !at_start_;
-    const int index = follows ? filler_->index_of(stays->key)
-                              : std::min(shown_.front().index, filler_->GetItemCount() - 1);
+    const int index =
+        follows ? filler_->index_of(stays->key) : std::min(shown_.front().index, filler_->GetItemCount() - 1);
     const qreal start = follows ? stays->start : shown_.front().start;
     release_all(index);
     shown_.emplace_back(make_cell(index)).start = start;
@@ -190,7 +189,7 @@ void Virtual_List::follow_scroll() {
     }
 
     release_unseen();
-    for (qreal start = shown_.front().start; Live_Cell& cell : shown_) {
+    for (qreal start = shown_.front().start; Live_Cell & cell : shown_) {
         cell.start = start;
         measure(cell);
         start = cell.end() + spacing_;
@@ -200,8 +199,7 @@ void Virtual_List::follow_scroll() {
 void Virtual_List::cover_viewport() {
     const qreal viewport_end = offset_ + viewport_size();
     release_unseen();
-    while (shown_.back().end() + spacing_ < viewport_end &&
-           shown_.back().index + 1 < filler_->GetItemCount()) {
+    while (shown_.back().end() + spacing_ < viewport_end && shown_.back().index + 1 < filler_->GetItemCount()) {
         Live_Cell cell = make_cell(shown_.back().index + 1);
         cell.start = shown_.back().end() + spacing_;
         shown_.push_back(std::move(cell));
@@ -230,8 +228,7 @@ void Virtual_List::keep_within_ends() {
 void Virtual_List::publish() {
     for (const Live_Cell& cell : shown_)
         if (cell.item)
-            cell.item->setPosition(horizontal_ ? QPointF(cell.start, padding_)
-                                               : QPointF(padding_, cell.start));
+            cell.item->setPosition(horizontal_ ? QPointF(cell.start, padding_) : QPointF(padding_, cell.start));
 
     // Margins of opposite sign let the content start anywhere, and change them without stopping a
     // flick, as setting the offset would.
@@ -245,17 +242,15 @@ void Virtual_List::publish() {
     at_start_ = offset_ <= start;
     if (!shown_.empty()) {
         const Live_Cell& first = shown_.front();
-        filler_->note_scroll_position(first.index + std::max(0.0, offset_ - first.start) /
-                                                        (first.extent + spacing_));
+        filler_->note_scroll_position(first.index + std::max(0.0, offset_ - first.start) / (first.extent + spacing_));
     }
 }
 
 Live_Cell Virtual_List::make_cell(int index) {
     Live_Cell cell = pool_.take(*filler_, index, *this);
     if (QQuickItem* item = cell.item.get()) {
-        connect(item,
-                horizontal_ ? &QQuickItem::implicitWidthChanged : &QQuickItem::implicitHeightChanged,
-                this, &Virtual_List::schedule, Qt::UniqueConnection);
+        connect(item, horizontal_ ? &QQuickItem::implicitWidthChanged : &QQuickItem::implicitHeightChanged, this,
+                &Virtual_List::schedule, Qt::UniqueConnection);
     }
     cell.extent = 0;
     measure(cell);
@@ -276,8 +271,7 @@ void Virtual_List::measure(Live_Cell& cell) {
         arrange_now(*item);
     }
     // Whole pixels keep lines and text sharp.
-    cell.extent =
-        std::max(1.0, std::ceil(horizontal_ ? item->implicitWidth() : item->implicitHeight()));
+    cell.extent = std::max(1.0, std::ceil(horizontal_ ? item->implicitWidth() : item->implicitHeight()));
     horizontal_ ? item->setWidth(cell.extent) : item->setHeight(cell.extent);
 }
 
@@ -297,8 +291,7 @@ void Virtual_List::release_all(int first_wanted) {
     const int reach = static_cast<int>(shown_.size());
     for (Live_Cell& cell : shown_) {
         const int index = filler_->index_of(cell.key);
-        pool_.give_back(std::move(cell),
-                        index >= 0 && index >= first_wanted - 1 && index <= first_wanted + reach);
+        pool_.give_back(std::move(cell), index >= 0 && index >= first_wanted - 1 && index <= first_wanted + reach);
     }
     shown_.clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/lists/view/cell_pool.h"
 #include "ui/lists/icontentfiller.h"
+#include "ui/lists/view/cell_pool.h"
 
 #include <QPointer>
 #include <QQuickItem>
