@@ -2,6 +2,7 @@
 
 #include "db/module.h"
 #include "modules/assets/module.h"
+#include "modules/checklists/module.h"
 #include "modules/documents/module.h"
 #include "modules/pending_jobs/module.h"
 #include "net/module.h"
@@ -15,5 +16,6 @@ void install_modules(Modules& modules) {
     install_assets(modules);
     install_documents(modules);
     install_pending_jobs(modules);
+    install_checklists(modules);
     install_ui(modules);
 }

@@ -1,0 +1,43 @@
+#include "modules/checklists/module.h"
+
+#include "core/app_config.h"
+#include "core/modules.h"
+#include "core/shared.h"
+#include "db/table_entry.h"
+#include "modules/checklists/open_checklist.h"
+#include "modules/checklists/rows/do_cld_answer_header.h"
+#include "modules/checklists/rows/do_cld_answer_row_photo.h"
+#include "modules/checklists/rows/do_ot.h"
+#include "modules/checklists/rows/list_rows.h"
+#include "modules/checklists/rows/question_references.h"
+#include "modules/checklists/rows/reference_files.h"
+#include "modules/checklists/rows/signature_rows.h"
+
+namespace {
+
+void add_tables(Modules& modules) {
+    const QString& file = App_Config::DB_CheckList;
+    modules.add(table<DO_CLD_Answer_Header>(file, Reset::keeps_unsent));
+    modules.add(table<DO_CLD_Answer_Row>(
+                    file, Reset::keeps_unsent,
+                    {"Answer_header_uid", "Dependence_answer_row_uid", "Pending, Answer_header_uid", "Changed_at"})
+                    .leaving_missing_columns());
+    modules.add(table<DO_CLD_Answer_Row_Photo>(file, Reset::keeps_unsent, {"Answer_row_uid"}));
+    modules.add(table<DO_CLD_Header_Signature_Relation>(file, Reset::keeps_unsent));
+    modules.add(table<DO_CLD_Header_Signature_Metadate>(file, Reset::keeps_unsent));
+
+    modules.add(table<DO_CLD_Answer_Group>(file, Reset::always, {"Answer_header_uid", "Parent_uid"}));
+    modules.add(table<DO_CLD_Answer_Row_Image>(file, Reset::always, {"Answer_row_uid", "Image_uid"}));
+    modules.add(table<DO_CLD_Answer_Row_Repository>(file, Reset::always, {"Answer_row_uid"}));
+    modules.add(table<DO_CLD_Dependency>(file, Reset::always, {"Dependency_model_uid, Dependency_reference"}));
+    modules.add(table<DO_CLD_Question_Row_Screen_Type>(file, Reset::always));
+    modules.add(table<DO_CLD_Question_Row_Classification>(file, Reset::always, {"Question_row_uid"}));
+    modules.add(table<DO_OT>(file, Reset::always));
+}
+
+} // namespace
+
+void install_checklists(Modules& modules) {
+    add_tables(modules);
+    modules.add(Shared::Reset_Step{forget_open_checklist});
+}
