@@ -31,6 +31,9 @@ public:
     virtual QString key_at(int index) const = 0;
     virtual int index_of(const QString& key) const = 0;
 
+    /// Throws std::out_of_range, in the name of the operation, unless there is such an item.
+    void require_item(const QString& operation, int index) const;
+
     /// Counted in rows, so that it holds at any width: 12.5 is half-way through the thirteenth.
     double Get_Scroll_Position() const { return position_; }
     void Go_Scroll_Position(double position) {

@@ -2,9 +2,9 @@
 
 #include "core/log.h"
 #include "core/rows/listable.h"
+#include "ui/controls/guarded.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 void Row_List::Clear() {
     by_key_.clear();
@@ -14,8 +14,8 @@ void Row_List::Clear() {
 }
 
 void Row_List::Go_To_List_Item(int index) {
-    if (index < 0 || (index >= GetItemCount() && !order_.empty()))
-        throw std::out_of_range("The list has no row " + std::to_string(index));
+    if (index < 0 || !order_.empty())
+        require_item("GoToListItem", index);
     Go_Scroll_Position(index);
 }
 
@@ -45,7 +45,12 @@ std::unique_ptr<SLCH2> Row_List::GetListItem(int index) const {
 }
 
 void Row_List::refill(SLCH2& cell, int index) const {
-    templates_[GetItemType(index)].fill(cell, order_[index]->row);
+    // One row that cannot be shown must not take the others with it.
+    try {
+        templates_[GetItemType(index)].fill(cell, order_[index]->row);
+    } catch (const std::exception& error) {
+        report_failure(error);
+    }
 }
 
 int Row_List::index_of(const QString& key) const {

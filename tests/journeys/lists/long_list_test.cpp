@@ -104,6 +104,31 @@ TEST_F(A_Long_List, follows_a_finger_over_rows_that_it_has_not_measured) {
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, finger);
 }
 
+TEST_F(A_Long_List, is_flung_to_its_start_and_no_further) {
+    list().Go_To_List_Item(4);
+    draw();
+    for (int fling = 0; fling < 2; ++fling) {
+        QMetaObject::invokeMethod(&flickable(), "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 2500));
+        wait_until([&] { return !flickable().property("moving").toBool(); });
+    }
+    EXPECT_EQ(first_in_sight(), std::pair(0, 0.0));
+    expect_tidy();
+}
+
+TEST_F(A_Long_List, may_lie_on_its_side) {
+    list().Clear();
+    item("slh").setProperty("horizontal", true);
+    for (int number = 0; number < 300; number += 10)
+        list().Add(std::make_shared<Group_Row>(number));
+    list().Go_To_List_Item(29);
+    draw();
+
+    const auto cells = cells_in_sight();
+    EXPECT_EQ(cells.at(290).right(), flickable().width());
+    EXPECT_EQ(cells.at(280).right() + Theme::gap, cells.at(290).left());
+    EXPECT_EQ(cells.at(290).height(), flickable().height());
+}
+
 TEST_F(A_Long_List, comes_back_to_a_remembered_position_and_glides_to_a_row) {
     scroll_by(5000);
     scroll_by(45);

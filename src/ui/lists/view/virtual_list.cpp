@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -75,8 +74,9 @@ void Virtual_List::set_flickable(QQuickItem* flickable) {
 }
 
 void Virtual_List::ScrollToListItem(int index, ListAnchor anchor, qreal offset, int milliseconds) {
-    if (!filler_ || index < 0 || index >= filler_->GetItemCount())
-        throw std::out_of_range("The list has no row " + std::to_string(index));
+    if (!filler_)
+        return;
+    filler_->require_item("ScrollToListItem", index);
     glide_.stop();
     glide_.disconnect(this);
     connect(&glide_, &QVariantAnimation::valueChanged, this,
