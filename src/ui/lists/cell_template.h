@@ -51,5 +51,5 @@ Cell_Template cell_template(const QString& qml, Arguments... arguments) {
     const auto fill = [](SLCH2& cell, const Any_Row& any) {
         static_cast<Cell&>(cell).Set_Data(std::dynamic_pointer_cast<Row>(std::static_pointer_cast<Interface>(any)));
     };
-    return {qml, &typeid(Row), [=] { return std::make_unique<Cell>(arguments...); }, fit, fill};
+    return {qml, &typeid(Row), [=] { return std::make_unique<Guarded<Cell>>(arguments...); }, fit, fill};
 }
