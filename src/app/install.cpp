@@ -4,6 +4,7 @@
 #include "modules/assets/module.h"
 #include "modules/checklists/module.h"
 #include "modules/documents/module.h"
+#include "modules/notifications/module.h"
 #include "modules/pending_jobs/module.h"
 #include "net/module.h"
 #include "sync/module.h"
@@ -15,6 +16,7 @@ void install_modules(Modules& modules) {
     install_sync(modules);
     install_assets(modules);
     install_documents(modules);
+    install_notifications(modules);
     install_pending_jobs(modules);
     install_checklists(modules);
     install_ui(modules);

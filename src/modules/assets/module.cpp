@@ -2,18 +2,22 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "db/dao.h"
 #include "modules/assets/download/data_sync_kel.h"
 #include "modules/assets/download/data_sync_sparepart.h"
 #include "modules/assets/rows/do_clasification.h"
+#include "modules/assets/rows/do_ds_email.h"
 #include "modules/assets/rows/do_inventory.h"
 #include "modules/assets/rows/do_kel_sparepart.h"
 #include "modules/assets/rows/do_location.h"
+#include "modules/assets/rows/do_mates.h"
 #include "modules/assets/rows/job_plans.h"
 #include "modules/assets/rows/master_domains.h"
 #include "modules/assets/rows/sparepart_links.h"
 #include "modules/assets/rows/structure.h"
 #include "modules/assets/rows/templates.h"
 #include "modules/assets/tables.h"
+#include "net/start_up/migrations.h"
 #include "sync/download/sync_manager.h"
 
 namespace {
@@ -60,8 +64,15 @@ void add_maximo_tables(Modules& modules) {
     modules.add(table<DO_Inventory>(file, Reset::always, {"Itemnum"}));
     modules.add(table<DO_Jobplan>(file, Reset::always, {"Jpnum"}));
     modules.add(table<DO_Jobmaterial>(file, Reset::always, {"Jpnum"}));
+    modules.add(table<DO_Mates>(file, Reset::always));
+    modules.add(table<DO_DS_Email>(file, Reset::always));
     // No download fills it, so nothing could bring its rows back.
     modules.add(table<DO_Location>(file, Reset::never, {"Location", "Parent", "Parentid"}));
+}
+
+void rebuild_mates_and_wind_farms() {
+    DAO::Update_Table_Structure<DO_Mates>(Shared::READ_DB_NAME);
+    DAO::Update_Table_Structure<DO_KEL_deployment>(App_Config::DB_KEL);
 }
 
 } // namespace
@@ -72,4 +83,5 @@ void install_assets(Modules& modules) {
     add_maximo_tables(modules);
     modules.add(downloader<Data_Sync_KEL>(BV_Module::KEL));
     modules.add(downloader<Data_Sync_Sparepart>(BV_Module::SPR));
+    modules.add(Version_Migration{Version_Migration::mates_and_machines, rebuild_mates_and_wind_farms});
 }

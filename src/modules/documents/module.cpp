@@ -1,11 +1,16 @@
 #include "modules/documents/module.h"
 
 #include "core/modules.h"
+#include "db/db_access.h"
 #include "modules/assets/tables.h"
+#include "modules/documents/download/data_sync_alarm.h"
+#include "modules/documents/download/data_sync_repository.h"
 #include "modules/documents/rows/alarm_links.h"
 #include "modules/documents/rows/do_kel_alarm.h"
 #include "modules/documents/rows/do_kel_repository.h"
 #include "modules/documents/rows/repository_links.h"
+#include "net/start_up/migrations.h"
+#include "sync/download/sync_manager.h"
 
 namespace {
 
@@ -43,9 +48,16 @@ void add_alarm_tables(Modules& modules) {
     modules.add(downloaded_table<DO_KEL_subsystem_model_alarm>({"Subsystem_model_id, Alarm_id"}));
 }
 
+void recreate_document_table() {
+    database(App_Config::DB_KEL).Recreate_Table(description_of<DO_KEL_repository>());
+}
+
 } // namespace
 
 void install_documents(Modules& modules) {
     add_document_tables(modules);
     add_alarm_tables(modules);
+    modules.add(downloader<Data_Sync_Repository>(BV_Module::REP));
+    modules.add(downloader<Data_Sync_Alarm>(BV_Module::ALM));
+    modules.add(Version_Migration{Version_Migration::mates_and_machines, recreate_document_table});
 }

@@ -21,6 +21,7 @@ Download_Test::Download_Test(std::vector<Install> modules, const Backend_Options
     Security_Config::Save({backend.register_device(), true});
     DO_User_Auth user;
     user.AliasUsuario = Users::lucia.alias;
+    user.Empresa_Cod = backend.row("users", "AliasUsuario", user.AliasUsuario)["Empresa_Cod"].get<QString>();
     DAO_User_Auth::Instance().set_User(user);
 
     const auto page_sizes = QByteArray::fromStdString(backend.rows("page_sizes").dump());

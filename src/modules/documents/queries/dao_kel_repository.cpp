@@ -59,6 +59,23 @@ void Update_Repository_Pending(bool pending, int id) {
     documents().Where_Key(id).Set("Pending = ?", pending);
 }
 
+void replace_list(const std::vector<DO_KEL_repository>& list) {
+    SQLiteConnection& db = database(App_Config::DB_KEL);
+    db.RunInTransaction([&] {
+        const auto unconfirmed = db.Query<int>("SELECT Repository_id FROM DO_KEL_repository WHERE Pending");
+        documents().Delete();
+        db.InsertOrReplaceAll(list);
+        documents().Where("Repository_id IN (?)", unconfirmed).Set("Pending = ?", true);
+        Set_Document_Downloaded_By_Uids(Status::DOWNLOADED,
+                                        DAO_Binary::Select_Binary_Uids_By_DataBase(App_Config::DB_Document_Binary));
+    });
+}
+
+std::vector<QString> linkable_ids() {
+    return database(App_Config::DB_KEL)
+        .Query<QString>("SELECT Repository_id FROM DO_KEL_repository WHERE From_cld IS NOT '1' ORDER BY Repository_id");
+}
+
 } // namespace DAO_KEL_repository
 
 std::optional<DO_Binary> DAO_KEL_repository_raw::Select_Repository_Raw_By_Id(int id) {

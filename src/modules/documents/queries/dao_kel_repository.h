@@ -24,6 +24,12 @@ void Set_Document_Downloaded_By_Uids(DO_repository::Repository_Status status, co
 void Update_Repository_Status_To_Download(int id);
 void Update_Repository_Pending(bool pending, int id);
 
+/// Makes the table that list. What the device knows of a document stays: that its content is here, and that the
+/// confirmation of it is unsent.
+void replace_list(const std::vector<DO_KEL_repository>& list);
+/// In decimal and in rising order: the documents that can have links, which those of the checklists cannot.
+std::vector<QString> linkable_ids();
+
 } // namespace DAO_KEL_repository
 
 /// The contents of the documents.
