@@ -1,5 +1,9 @@
+#include "core/app_config.h"
 #include "core/words.h"
+#include "db/table_entry.h"
+#include "net/users/shared_user.h"
 #include "support/journey/journey.h"
+#include "sync/binaries/dao_binary.h"
 #include "ui/dialogs/gh_popup_info.h"
 #include "ui/dialogs/ih_image_popup.h"
 #include "ui/dialogs/pop_up_handler.h"
@@ -19,6 +23,7 @@ namespace {
 struct Dialogs : Journey {
     Dialogs() {
         add_scene("Dialogs");
+        add_scene(App_Config::Login);
         open("Dialogs");
     }
 
@@ -142,6 +147,19 @@ TEST_F(Dialogs, a_comment_is_required) {
     EXPECT_EQ(pop_up_count(), 0);
 }
 
+TEST_F(Dialogs, back_from_the_launcher_without_a_user_leads_to_the_login_scene) {
+    P::Create_Returned_Suite_App("Error", "", note("to the launcher"));
+    Shared::SuiteLogin.UPN = "lucia@example.com";
+    tap("accept_Button");
+    EXPECT_EQ(pop_up_count(), 1);
+
+    Shared::SuiteLogin.UPN.clear();
+    tap("accept_Button");
+    EXPECT_THAT(calls, ElementsAre("to the launcher"));
+    EXPECT_EQ(scene(), App_Config::Login);
+    EXPECT_THAT(Navigation::Scene_Tracker, IsEmpty());
+}
+
 TEST_F(Dialogs, copies_stay_between_1_and_99) {
     const Dialog printer = P::Create_Printer("Imprimir", "", note_text());
     tap("btn_Minus");
@@ -186,17 +204,25 @@ TEST_F(Dialogs, long_texts_leave_the_buttons_in_reach_and_tags_from_outside_are_
     EXPECT_LT(texts().size(), 100);
 }
 
-TEST_F(Dialogs, the_viewer_shows_a_picture_and_marks_bytes_that_are_none) {
+TEST_F(Dialogs, the_viewer_shows_a_stored_picture_and_marks_a_missing_or_broken_one) {
     QImage photo(40, 30, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     QBuffer file;
     photo.save(&file, "PNG");
 
-    IH_Image_PopUp::Instance_Image_PopUp(file.data());
+    Data_Tools::Create_Tables_If_Not_Exists();
+    DO_Binary stored;
+    stored.Binary_uid = "PHOTO";
+    stored.Binary = file.data().toBase64();
+    DAO_Binary::Insert_Binary(stored, App_Config::DB_Document_Binary);
+
+    IH_Image_PopUp::Instance_Image_PopUp("PHOTO", App_Config::DB_Document_Binary);
     EXPECT_FALSE(shows("img_Not_Downloaded"));
     EXPECT_EQ(window().grabWindow().pixelColor(200, 380), QColor(Qt::blue));
     tap("btn_Close");
 
+    IH_Image_PopUp::Instance_Image_PopUp("ANOTHER", App_Config::DB_Document_Binary);
+    EXPECT_TRUE(shows("img_Not_Downloaded"));
     IH_Image_PopUp::Instance_Image_PopUp("<html>Not found</html>");
     EXPECT_TRUE(shows("img_Not_Downloaded"));
 }

@@ -14,6 +14,9 @@ public:
     /// For no bytes, or bytes that are no picture, it shows the not-downloaded marker.
     static void Instance_Image_PopUp(const QByteArray& bytes);
 
+    /// The same for a file of a binary database, which may not have been downloaded.
+    static void Instance_Image_PopUp(const QString& binary_uid, const QString& dataBase);
+
     CONTROL(Picture, img_Form)
     CONTROL(Panel, img_Not_Downloaded, Control::hidden)
 

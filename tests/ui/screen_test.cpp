@@ -1,0 +1,169 @@
+#include "core/words.h"
+#include "sample_screen.h"
+#include "support/device/captured_errors.h"
+#include "support/journey/journey.h"
+#include "ui/dialogs/pop_up_handler.h"
+#include "ui/scenes/navigation.h"
+
+#include <QBuffer>
+#include <QQuickWindow>
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Screen : Journey {
+    Screen() {
+        add_scene<Sample_Screen>("Sample", "ui/SampleScreen.qml");
+        add_scene("Blank");
+        open("Sample");
+    }
+
+    static Sample_Screen& sample() { return *Sample_Screen::Instance(); }
+};
+
+} // namespace
+
+TEST_F(Screen, items_report_what_the_user_does_and_follow_their_controls) {
+    tap("tgl_Urgent");
+    choose("dd_Turbine", "A-27");
+    picture("items");
+    enter("if_Remarks", "Fuga leve");
+    EXPECT_THAT(sample().events, ElementsAre("urgent", "A-27", "remarks Fuga leve"));
+    EXPECT_TRUE(is_on("tgl_Urgent"));
+    EXPECT_EQ(read("txt_Note"), "Alto del Viento --> A-07");
+
+    sample().events.clear();
+    sample().tgl_Urgent.set_checked(false);
+    sample().dd_Turbine.set_index(1);
+    sample().if_Remarks.set_text("Reparada");
+    sample().txt_Note.set_text("<b>tal cual</b>");
+    sample().btn_Answer.hide();
+    EXPECT_FALSE(is_on("tgl_Urgent"));
+    EXPECT_EQ(read("dd_Turbine"), "A-2");
+    EXPECT_EQ(read("if_Remarks"), "Reparada");
+    EXPECT_EQ(read("txt_Note"), "<b>tal cual</b>");
+    EXPECT_FALSE(shows("btn_Answer"));
+    EXPECT_THAT(sample().events, IsEmpty());
+
+    tap("dd_Turbine");
+    picture("options");
+}
+
+TEST_F(Screen, an_edit_is_committed_once_and_before_the_button_acts) {
+    type("if_Pressure", "2,8");
+    EXPECT_THAT(sample().events, IsEmpty());
+    tap("btn_Save");
+    type("if_Pressure", "3\n");
+    tap("btn_Save");
+    tap("btn_Clear");
+    EXPECT_THAT(sample().events, ElementsAre("pressure 2,8", "save", "pressure 3", "save", "pressure "));
+}
+
+TEST_F(Screen, an_edit_is_committed_when_a_dialog_a_scene_or_the_end_of_the_run_interrupts_it) {
+    for (const auto& interrupt : std::initializer_list<std::function<void()>>{
+             [] { Pop_Up_Handler::Create_Aceptar("Aviso", ""); }, Navigation::Reload_Scene, [this] { stop(); }}) {
+        open("Sample");
+        QStringList committed;
+        QObject listener;
+        QObject::connect(&sample().if_Pressure, &Input::committed, &listener,
+                         [&](const QString& text) { committed << text; });
+        type("if_Pressure", "2,8");
+        interrupt();
+        settle();
+        EXPECT_THAT(committed, ElementsAre("2,8"));
+    }
+}
+
+TEST_F(Screen, a_handler_may_tidy_a_text_as_it_is_typed) {
+    Input& field = sample().if_Pressure;
+    QObject::connect(&field, &Input::edited, [&](QString text) { field.set_text(text.remove('x')); });
+    enter("if_Pressure", "2x8x");
+    EXPECT_EQ(read("if_Pressure"), "28");
+    EXPECT_THAT(sample().events, ElementsAre("pressure 28"));
+}
+
+TEST_F(Screen, the_second_tap_of_a_double_tap_does_not_land_on_what_the_first_opened) {
+    // The viewer's close button lies right over the button that opens it.
+    sample().btn_Save.on_click([] { Pop_Up_Handler::open("OC_Epis/pnl_PopUp_Open_Image"); });
+    const QPoint over_both = item("btn_Save").mapToScene({80, 20}).toPoint();
+    QTest::mouseDClick(&window(), Qt::LeftButton, {}, over_both);
+    draw();
+    ASSERT_EQ(pop_up_count(), 1);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, over_both);
+    draw();
+    EXPECT_EQ(pop_up_count(), 0) << "a later tap counts";
+}
+
+TEST_F(Screen, words_follow_the_language_also_after_a_restart) {
+    EXPECT_EQ(read("btn_Save"), "Aceptar");
+    LocalizationManager::SetLang("en_US");
+    EXPECT_EQ(read("btn_Save"), "Accept");
+
+    restart();
+    open("Sample");
+    EXPECT_EQ(read("btn_Save"), "Accept");
+}
+
+TEST_F(Screen, a_failed_action_is_logged_and_told_and_the_screen_goes_on) {
+    const Captured_Errors errors;
+    sample().btn_Answer.on_click([] { throw std::runtime_error("No such table"); });
+    tap("btn_Fail");
+    tap("btn_Answer");
+    EXPECT_TRUE(errors.contains("The disk is full"));
+    EXPECT_TRUE(errors.contains("No such table"));
+    EXPECT_EQ(toast(), word("txt_Operation_Failed"));
+    picture("toast");
+
+    advance(4s);
+    tap("btn_Save");
+    EXPECT_EQ(toast(), "");
+    EXPECT_THAT(sample().events, ElementsAre("save"));
+}
+
+TEST_F(Screen, a_scene_that_ends_in_the_middle_of_its_work_takes_the_work_with_it) {
+    const auto ticks = std::make_shared<int>(0);
+    sample().tick(ticks);
+    advance(2s);
+    EXPECT_EQ(read("txt_Note"), "2");
+
+    QImage photo(2000, 1500, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    QBuffer file;
+    photo.save(&file, "JPEG");
+    sample().img_Photo.set_bytes(file.data());
+    Pop_Up_Handler::Create_PopUp_Sin_Boton("Cargando", "");
+    Navigation::To_Next_Scene("Blank");
+    advance(10s);
+
+    EXPECT_EQ(*ticks, 2);
+    EXPECT_EQ(Sample_Screen::Instance(), nullptr);
+    EXPECT_EQ(pop_up_count(), 0);
+}
+
+TEST_F(Screen, the_warning_panel_insists_on_its_memo_and_forgets_it_afterwards) {
+    QStringList memos;
+    const auto keep = [&](const QString& memo) { memos << memo; };
+    sample().warning.Set_Panel("txt_Message_Closing_Screen_Popup", true, keep);
+    EXPECT_THROW(tap("btn_Save"), std::runtime_error) << "the panel covers the screen";
+    tap("btn_Aceptar");
+    EXPECT_TRUE(shows("txt_Memo_Error"));
+    picture("warning");
+    type("IF_Memo", "Duplicado");
+    tap("btn_Aceptar");
+
+    sample().warning.Set_Panel("txt_Message_Closing_Screen_Popup", false, keep);
+    tap("btn_Aceptar");
+    sample().warning.Set_Panel("txt_Message_Closing_Screen_Popup", false, keep);
+    tap("btn_Cancelar");
+    EXPECT_THAT(memos, ElementsAre("Duplicado", ""));
+    EXPECT_FALSE(shows("pnl_Warning_Inside"));
+}
+
+TEST_F(Screen, a_qml_warning_is_an_error) {
+    const Captured_Errors errors;
+    item("if_Pressure").setProperty("control", QVariant::fromValue<Input*>(nullptr));
+    EXPECT_TRUE(errors.contains("InputField.qml"));
+}
