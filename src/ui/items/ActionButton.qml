@@ -17,7 +17,7 @@ Tappable {
     property bool outlined: selected
     readonly property int lead: symbol === "" ? 0 : mark.size + (shows_text ? Theme.gap : 0)
 
-    implicitWidth: Math.max(Theme.touch, lead + Math.ceil(label.implicitWidth) + 2 * horizontalPadding)
+    implicitWidth: Math.max(Theme.touch, lead + Math.ceil(metrics.advanceWidth) + 2 * horizontalPadding)
     horizontalPadding: shows_text ? Theme.margin : 0
 
     background: Rectangle {
@@ -27,6 +27,12 @@ Tappable {
         border.color: button.outlined || button.visualFocus ? button.ink : Theme.outline
     }
 
+    TextMetrics {
+        id: metrics
+
+        text: label.text
+        font: label.font
+    }
     Icon {
         id: mark
 

@@ -22,9 +22,10 @@ T.AbstractButton {
     text: control.text
     checked: control.checked
     opacity: enabled ? 1 : Theme.disabled_opacity
-    implicitWidth: implicitContentWidth + leftPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(Theme.touch, implicitContentHeight)
     leftPadding: Theme.touch + (kind === CheckField.Switch && text ? Theme.gap : 0)
+    rightPadding: text ? Theme.gap : 0
     focusPolicy: Qt.StrongFocus
     hoverEnabled: false
     Accessible.role: Accessible.CheckBox
