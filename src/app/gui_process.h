@@ -8,7 +8,13 @@
 /// process.
 class Gui_Process : public QGuiApplication {
 public:
-    using QGuiApplication::QGuiApplication;
+    Gui_Process(int& argc, char** argv) : QGuiApplication(argc, argv) {
+#ifndef NDEBUG
+        // Qt's cache keeps a template after an item that it is built on has changed. A release brings its templates
+        // compiled, and caches none.
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
+#endif
+    }
 
     bool notify(QObject* receiver, QEvent* event) override {
         try {

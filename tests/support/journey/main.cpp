@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
-    qputenv("QML_DISK_CACHE_PATH", QML_CACHE_FOLDER);
 
     const Gui_Process process(argc, argv);
     Gui_Process::styleHints()->setCursorFlashTime(0);
