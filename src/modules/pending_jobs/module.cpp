@@ -6,7 +6,12 @@
 #include "modules/pending_jobs/download/link_downloads.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
+#include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "modules/pending_jobs/deferred/ih_pj_sender_functions.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "net/unsent/unsent_work.h"
 #include "modules/pending_jobs/rows/material_rows.h"
 
 namespace {
@@ -20,7 +25,6 @@ void add_tables(Modules& modules) {
     modules.add(table<DO_Attach_Document_Content>(downloaded, Reset::always, {"Ownerid"}));
     modules.add(table<DO_Material>(downloaded, Reset::always));
     modules.add(table<DO_Classification_Material>(downloaded, Reset::always, {"Classstructureid"}));
-    modules.add(table<DO_Jobmaterial>(downloaded, Reset::always));
 
     const QString& unsent = Shared::WRITE_DB_NAME;
     modules.add(table<Pending_Write_Data>(unsent, Reset::keeps_unsent));
@@ -32,9 +36,38 @@ void add_tables(Modules& modules) {
     modules.add(table<DO_Row_Pending_Job_Temporal>(links, Reset::keeps_unsent, {"row_Uid", "pending_Write_Data_PK"}));
 }
 
+Unsent_Work unsent_writes() {
+    const Unsent_Kind attachments{
+        .name = Attach_Write_Data::described_name,
+        .count = DAO_Attach::Count_Pending_Attachments,
+        .uids = [] { return column_of(DAO_Attach::Get_All_Pending_Attachment(), &Attach_Write_Data::Docinfoid); },
+        .package_name = "DAO_Attach+Attach_Write_Data"};
+    // The outbox lists the refused jobs too, but a change of user cannot wait for them.
+    const Unsent_Kind jobs{
+        .name = Pending_Write_Data::described_name,
+        .count = DAO_Pending::Count_Write_Data,
+        .uids = [] { return column_of(DAO_Write_Saved_Data::Get_Pending_Write_Requests(), &Pending_Write_Data::Ticketuid); },
+        .label = "txt_Feedback_Downloading_Pending_Write_Data",
+        .package_name = "DAO_Pending+Pending_Write_Data"};
+    return {.module = Shared::modules::QOD,
+            .send_all = [](Send_Occasion) { Maximo_Write_Requests_Manager::Init(); },
+            .kinds = {attachments, jobs},
+            .count = Maximo_Write_Requests_Manager::Counter_QOD_Requests};
+}
+
+void forget_session() {
+    Maximo_Write_Requests_Manager::Destroy_();
+    IH_PJ_Sender_Functions::Clear_Pending_Jobs_Lists();
+    Shared::New_Request_To_Edit.clear();
+    Shared::Modify_Request_To_Edit.clear();
+    Shared::PJ_Row = nullptr;
+}
+
 } // namespace
 
 void install_pending_jobs(Modules& modules) {
     add_tables(modules);
+    modules.add(unsent_writes());
+    modules.add(Shared::Reset_Step{forget_session});
     modules.add(link_downloads());
 }

@@ -31,6 +31,10 @@ std::optional<Pending_Write_Data> Get_Pending_Write_Data_By_Ticketuid(const QStr
     return writes().Where("Ticketuid = ?", ticketuid).FirstOrDefault();
 }
 
+std::optional<Pending_Write_Data> Get_Pending_Write_Data_By_Request_ID(const QString& request_id) {
+    return writes().Where("Request_ID = ?", request_id).FirstOrDefault();
+}
+
 std::vector<Pending_Write_Data> Select_Pendings_Write_Data() {
     return writes().ToList();
 }

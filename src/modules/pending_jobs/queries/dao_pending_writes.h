@@ -12,6 +12,7 @@ namespace DAO_Pending {
 std::optional<Pending_Write_Data> Select_Pending_Write_Data_By_PK(const QString& PK);
 std::optional<Pending_Write_Data> Get_Answer_Pending_Write_Data_By_Ticketid(const QString& ticket_id);
 std::optional<Pending_Write_Data> Get_Pending_Write_Data_By_Ticketuid(const QString& ticketuid);
+std::optional<Pending_Write_Data> Get_Pending_Write_Data_By_Request_ID(const QString& request_id);
 
 /// In the table's order.
 std::vector<Pending_Write_Data> Select_Pendings_Write_Data();

@@ -35,17 +35,3 @@ struct DO_Classification_Material : DO {
     FIELD(QString, Itemnum);
     ROW_END();
 };
-
-/// A material of a job plan.
-struct DO_Jobmaterial : DO {
-    ROW_BEGIN(DO_Jobmaterial, DO);
-    FIELD(QString, Jobitemid, .key = true);
-    FIELD(QString, Jobplanid);
-    FIELD(QString, Jpnum);
-    FIELD(QString, Tecnologia);
-    FIELD(QString, Itemnum);
-    FIELD(QString, Itemqty);
-    FIELD(QString, Pluscjprevnum); ///< the plan's revision
-    FIELD(QString, Rowstamp);
-    ROW_END();
-};

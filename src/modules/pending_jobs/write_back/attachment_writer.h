@@ -1,0 +1,34 @@
+#pragma once
+
+#include "modules/pending_jobs/write_back/write_queue.h"
+
+/// Takes each attachment write to Maximo. It goes the same way as a job (see Job_Writer), but is never edited on the
+/// way, and one whose job has no ticket yet waits for that job.
+class Attachment_Writer : public QObject {
+public:
+    explicit Attachment_Writer(Write_Queue& queue) : queue_(queue) {}
+
+    /// Stores the write and queues it, behind `blocker` while that request is alive. Does nothing when it is already
+    /// on its way.
+    void submit(Attach_Write_Data write, QString blocker = {});
+    /// Queues a stored write that has lost its request, and so may or may not have arrived.
+    void resume(Attach_Write_Data write);
+
+    // Each of these acts on the queued writes of one owner.
+
+    void queue_behind(const Pending_Write_Data& job);
+    void resume_all_of(const QString& ticketuid);
+    void discard_all_of(const QString& owner);
+
+private:
+    using Request = WebRequest_Write_Attach;
+
+    Write_Request_Ptr request_for(const Attachment_Write& write);
+    void on_answer(const Request& request, const QByteArray& answer);
+    void on_failure(const std::shared_ptr<Request>& request, const Error_Package& error);
+
+    void accept(const Attachment_Write& write);
+    void refuse(const Attachment_Write& write, const QString& reason);
+
+    Write_Queue& queue_;
+};

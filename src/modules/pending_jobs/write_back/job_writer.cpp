@@ -1,0 +1,121 @@
+// How a job's write enters the queue. What its answers lead to is in job_writer_outcomes.cpp.
+#include "modules/pending_jobs/write_back/job_writer.h"
+
+#include "core/log.h"
+#include "modules/pending_jobs/queries/dao_pending_writes.h"
+#include "modules/pending_jobs/queries/dao_row_pending_job.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/write_back/write_bodies.h"
+
+using Purpose = WebRequest_Write::Purpose;
+using Server_Config::Write_Mode;
+
+void Job_Writer::submit(const Job_Write& write) {
+    inherit_from_stored(*write);
+    const Struct_Status found = Verify_Request_Status(write->PK);
+    if (found.replaces_create)
+        write->Create_Body = {};
+    if (queue_.is_alive(write->Request_ID))
+        write->Request_ID = {};
+    store_and_send(write, found.blocked_id);
+
+    for (const Request_Ptr& orphan : found.lst_Attach_Request)
+        if (const auto attachment = std::dynamic_pointer_cast<WebRequest_Write_Attach>(orphan))
+            attachments_.submit(*attachment->data, write->Request_ID);
+}
+
+void Job_Writer::resume(Pending_Write_Data stored) {
+    if (!queue_.requests_of(stored.PK).empty())
+        return attachments_.queue_behind(stored);
+    const auto write = std::make_shared<Pending_Write_Data>(std::move(stored));
+    write->GET = write->mode == Write_Mode::Create;
+    store_and_send(write);
+}
+
+void Job_Writer::discard(const QString& pk) {
+    for (const Write_Request_Ptr& request : queue_.requests_of(pk))
+        queue_.withdraw(request);
+    DAO_Row_Pending_Job_Temporal::Delete_Temporal_Relation_By_Pending_Write_Data_PK(pk);
+    write_db().RunInTransaction([&] {
+        attachments_.discard_all_of(pk);
+        DAO_Pending::Delete_Pending_Write_Data_By_PK(pk);
+    });
+}
+
+std::optional<Job_Writer::Ticket> Job_Writer::ticket_of(const QString& pk) const {
+    if (const auto stored = DAO_Pending::Select_Pending_Write_Data_By_PK(pk); stored && !stored->Ticketuid.isEmpty())
+        return Ticket{stored->Ticketid, stored->Ticketuid};
+    return created_.contains(pk) ? std::optional(created_[pk]) : std::nullopt;
+}
+
+/// The editor knows the job as it was when it opened. How far Maximo has got with it since is known only here.
+void Job_Writer::inherit_from_stored(Pending_Write_Data& write) const {
+    if (!write.Ticketuid.isEmpty())
+        return;
+    if (const auto ticket = ticket_of(write.PK))
+        return write.take_ticket(ticket->id, ticket->uid);
+    if (const auto stored = DAO_Pending::Select_Pending_Write_Data_By_PK(write.PK)) {
+        write.mode = stored->mode;
+        write.Create_Body = stored->Create_Body;
+        if (write.intcreateby.isNull())
+            write.intcreateby = stored->intcreateby;
+    }
+}
+
+Job_Writer::Struct_Status Job_Writer::Verify_Request_Status(const QString& pk) {
+    Struct_Status found;
+    for (const Write_Request_Ptr& request : queue_.requests_of(pk)) {
+        if (request->Status == Request_Status::Sended || request->purpose == Purpose::check) {
+            found.blocked_id = request->ID;
+            continue;
+        }
+        found.replaces_create |= request->purpose == Purpose::create;
+        std::ranges::move(queue_.withdraw(request), std::back_inserter(found.lst_Attach_Request));
+    }
+    return found;
+}
+
+/// The row is on the disk, with the body of its create, before anything can reach Maximo.
+void Job_Writer::store_and_send(const Job_Write& write, const QString& blocked_id) {
+    if (write->Request_ID.isEmpty())
+        write->Request_ID = new_request_id();
+
+    Write_Request_Ptr request;
+    try {
+        const QByteArray body = body_of(*write);
+        if (write->mode == Write_Mode::Create && write->Create_Body.isNull())
+            write->Create_Body = body;
+        else
+            write->GET = write->mode == Write_Mode::Create;
+        request = request_for(write, blocked_id);
+    } catch (const Json::Error& error) {
+        write_db().InsertOrReplace(write);
+        return refuse(write, QString("Unreadable materials: ") + error.what());
+    }
+
+    write_db().InsertOrReplace(write);
+    Debug_Handler::Debug_Message_Show("QOD - Write Pending Request json: " + QString::fromUtf8(request->JSON),
+                                      Shared::modules::QOD);
+    queue_.send(request);
+    attachments_.queue_behind(*write);
+}
+
+Write_Request_Ptr Job_Writer::request_for(const Job_Write& write, const QString& blocked_id) {
+    Write_Request_Ptr request;
+    if (!blocked_id.isEmpty())
+        request = std::make_shared<Request>(write, Write_Mode::Modify);
+    else if (write->GET)
+        request = std::make_shared<WebRequest_Write_Pending_GET>(write);
+    else
+        request = std::make_shared<Request>(write, write->mode);
+
+    request->ID = write->Request_ID;
+    request->wait_for(blocked_id);
+    request->expect_text(this, [this](const QByteArray& answer, const Request_Ptr& answered) {
+        on_answer(std::static_pointer_cast<Request>(answered), answer);
+    });
+    request->on_failure(this, [this](const Error_Package& error, const Request_Ptr& failed) {
+        on_failure(std::static_pointer_cast<Request>(failed), error);
+    });
+    return request;
+}
