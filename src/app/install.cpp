@@ -1,14 +1,17 @@
 #include "app/install.h"
 
+#include "core/modules.h"
 #include "db/module.h"
 #include "modules/assets/module.h"
 #include "modules/checklists/module.h"
 #include "modules/documents/module.h"
 #include "modules/notifications/module.h"
 #include "modules/pending_jobs/module.h"
+#include "modules/pending_jobs/row_owner.h"
 #include "net/module.h"
 #include "sync/module.h"
 #include "ui/module.h"
+#include "ui/scenes/navigation.h"
 
 void install_modules(Modules& modules) {
     install_db(modules);
@@ -20,4 +23,5 @@ void install_modules(Modules& modules) {
     install_pending_jobs(modules);
     install_checklists(modules);
     install_ui(modules);
+    modules.add(Job_Origin_Source{Navigation::Get_PJ_Type_By_Scene_Tracker});
 }

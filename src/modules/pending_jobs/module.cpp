@@ -3,16 +3,16 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "db/table_entry.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "modules/pending_jobs/deferred/ih_pj_sender_functions.h"
 #include "modules/pending_jobs/download/link_downloads.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
-#include "modules/pending_jobs/deferred/deferred_actions.h"
-#include "modules/pending_jobs/deferred/ih_pj_sender_functions.h"
+#include "modules/pending_jobs/rows/material_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/unsent/unsent_work.h"
-#include "modules/pending_jobs/rows/material_rows.h"
 
 namespace {
 
@@ -43,12 +43,15 @@ Unsent_Work unsent_writes() {
         .uids = [] { return column_of(DAO_Attach::Get_All_Pending_Attachment(), &Attach_Write_Data::Docinfoid); },
         .package_name = "DAO_Attach+Attach_Write_Data"};
     // The outbox lists the refused jobs too, but a change of user cannot wait for them.
-    const Unsent_Kind jobs{
-        .name = Pending_Write_Data::described_name,
-        .count = DAO_Pending::Count_Write_Data,
-        .uids = [] { return column_of(DAO_Write_Saved_Data::Get_Pending_Write_Requests(), &Pending_Write_Data::Ticketuid); },
-        .label = "txt_Feedback_Downloading_Pending_Write_Data",
-        .package_name = "DAO_Pending+Pending_Write_Data"};
+    const Unsent_Kind jobs{.name = Pending_Write_Data::described_name,
+                           .count = DAO_Pending::Count_Write_Data,
+                           .uids =
+                               [] {
+                                   return column_of(DAO_Write_Saved_Data::Get_Pending_Write_Requests(),
+                                                    &Pending_Write_Data::Ticketuid);
+                               },
+                           .label = "txt_Feedback_Downloading_Pending_Write_Data",
+                           .package_name = "DAO_Pending+Pending_Write_Data"};
     return {.module = Shared::modules::QOD,
             .send_all = [](Send_Occasion) { Maximo_Write_Requests_Manager::Init(); },
             .kinds = {attachments, jobs},

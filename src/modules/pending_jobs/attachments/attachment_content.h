@@ -11,7 +11,9 @@ struct VDO_Report_Attach;
 QString local_file_of(const DO_Attach_Document_Content& content);
 
 namespace DAO_Attach {
-/// Fetches the content at once, outside the queue, and stores nothing. One of the callbacks runs; make them with `owned`.
-void Request_Document_Data(const VDO_Report_Attach& doc, std::function<void(const DO_Attach_Document_Content&)> actionOK,
+/// Fetches the content at once, outside the queue, and stores nothing. One of the callbacks runs; make them with
+/// `owned`.
+void Request_Document_Data(const VDO_Report_Attach& doc,
+                           std::function<void(const DO_Attach_Document_Content&)> actionOK,
                            std::function<void(const QString& error)> actionERROR);
 } // namespace DAO_Attach

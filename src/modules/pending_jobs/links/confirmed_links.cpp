@@ -61,7 +61,8 @@ void take_job_off_its_rows(const Pending_Write_Data& write) {
 } // namespace
 
 void settle_links_of(const Pending_Write_Data& write) {
-    const bool links_a_new_row = !write.Row_Uid.isEmpty() && !write.To_Cancel_Pending && !is_linked(write, write.Row_Uid);
+    const bool links_a_new_row =
+        !write.Row_Uid.isEmpty() && !write.To_Cancel_Pending && !is_linked(write, write.Row_Uid);
     const bool cancels_job = write.changes_status() && write.Status == Job_Status::cancelled;
     if (cancels_job && !links_a_new_row)
         take_job_off_its_rows(write);

@@ -147,7 +147,8 @@ void IH_PJ_Sender::send(const std::vector<DO_Row_Pending_Job>& links, int enable
                                                            : make_request(to.batch_path, '[' + bodies.join(',') + ']');
         request->expect_list<DO_Row_Pending_Job>(
             this, [&to](std::vector<DO_Row_Pending_Job>& answer) { on_answer(to.module, answer); });
-        request->on_failure(this, [&to](const Error_Package& error) { report_failure(to.module, error.error.message); });
+        request->on_failure(this,
+                            [&to](const Error_Package& error) { report_failure(to.module, error.error.message); });
         log(QString("<Color=Magenta>Row Pending Job %1</Color> Sended: %2").arg(to.origin).arg(bodies.size()));
         Request_Manager::Instance().Create_Request(request);
     }

@@ -5,9 +5,9 @@
 
 struct Unsent_Kind;
 
-/// Uploads the links between jobs and rows, and their removals. Only the back end's answer clears a link's flags, so one
-/// that fails goes again with the next upload of its row's module. Outcomes reach Send_Reports under that module, and
-/// what concerns a checklist reaches Job_Events.
+/// Uploads the links between jobs and rows, and their removals. Only the back end's answer clears a link's flags, so
+/// one that fails goes again with the next upload of its row's module. Outcomes reach Send_Reports under that module,
+/// and what concerns a checklist reaches Job_Events.
 class IH_PJ_Sender : public Singleton<IH_PJ_Sender> {
 public:
     /// Stores a new link, and sends it.

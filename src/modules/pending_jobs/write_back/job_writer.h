@@ -33,7 +33,8 @@ public:
     void submit(const Job_Write& write);
     /// Queues a stored write, unless it still has a request.
     void resume(Pending_Write_Data write);
-    /// Deletes the write with its requests, its attachments and its temporary links. What is in flight may still arrive.
+    /// Deletes the write with its requests, its attachments and its temporary links. What is in flight may still
+    /// arrive.
     void discard(const QString& pk);
 
     /// The ticket of the job written under this key, once Maximo has it.

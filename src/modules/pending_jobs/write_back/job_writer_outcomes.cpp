@@ -54,6 +54,7 @@ void Job_Writer::on_answer(const std::shared_ptr<Request>& request, const QByteA
         return Write_Reports::answered(kind, *request, answer);
     }
 
+    attachments_.resume_all_of(write->Ticketuid); // any that an earlier conflict of the job had stopped
     if (!found_older_version) {
         own_row(*write).Delete();
         emit Job_Events::Instance().write_accepted(write);
@@ -61,7 +62,6 @@ void Job_Writer::on_answer(const std::shared_ptr<Request>& request, const QByteA
         edit->Request_ID = {}; // the check's id counts as answered
         store_and_send(edit);
     }
-    attachments_.resume_all_of(write->Ticketuid);
     Write_Reports::answered(kind, *request, answer);
 }
 

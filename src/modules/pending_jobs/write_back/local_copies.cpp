@@ -55,7 +55,8 @@ void copy_answer(const Write_Response_Pending& answer, DO_Pending& job) {
 }
 
 /// A row of either table of attachments, with only its key filled.
-template <class Row> Row keyed_as(const Attach_Write_Data& write) {
+template <class Row>
+Row keyed_as(const Attach_Write_Data& write) {
     Row row;
     row.Ownertable = write.Ownertable;
     row.Ownerid = write.Ownerid;

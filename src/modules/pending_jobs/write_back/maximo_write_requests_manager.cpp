@@ -66,7 +66,8 @@ Attach_Write_Data new_attachment_write(Write_Mode mode, const auto& doc) {
 } // namespace
 
 Manager::Maximo_Write_Requests_Manager()
-    : queue_(std::make_unique<Write_Queue>()), attachments_(std::make_unique<Attachment_Writer>(*queue_)),
+    : queue_(std::make_unique<Write_Queue>()),
+      attachments_(std::make_unique<Attachment_Writer>(*queue_)),
       jobs_(std::make_unique<Job_Writer>(*queue_, *attachments_)) {}
 
 Manager::~Maximo_Write_Requests_Manager() = default;

@@ -24,17 +24,17 @@ public:
 
     /// Both return the write as stored. One that is saved again under the same `PK` replaces the earlier version, or
     /// its conflict. Without `obligatoriedad`, a create takes that of the rows to which it is linked.
-    static Pending_Write_Data Create_Pending_Request(const QString& PK, const DO_Pending& pending,
-                                                     const std::vector<Material_Write>& materials,
-                                                     bool to_cancel_pending = false,
-                                                     bool pending_created_by_checklist = false,
-                                                     const QString& obligatoriedad = {}, const QString& request_id = {});
+    static Pending_Write_Data
+    Create_Pending_Request(const QString& PK, const DO_Pending& pending, const std::vector<Material_Write>& materials,
+                           bool to_cancel_pending = false, bool pending_created_by_checklist = false,
+                           const QString& obligatoriedad = {}, const QString& request_id = {});
     /// `changed_status` is "y" when the job's `Status` is to be set too, and otherwise "n".
     static Pending_Write_Data Modify_Pending_Request(const QString& PK, const DO_Pending& pending,
                                                      const std::vector<Material_Write>& materials,
                                                      const QString& changed_status, bool to_cancel_pending = false,
                                                      bool pending_created_by_checklist = false,
-                                                     const QString& obligatoriedad = {}, const QString& request_id = {});
+                                                     const QString& obligatoriedad = {},
+                                                     const QString& request_id = {});
 
     /// The owner of a file for an unsent job is that job's `PK`, and `blocking_id` its `Request_ID`; either will do.
     static void Create_Attach_Request(const DO_Attach_Document_Content& doc, const QString& blocking_id = {});

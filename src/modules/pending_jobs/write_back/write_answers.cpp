@@ -42,7 +42,8 @@ Write_Failure failure_of(const Error_Package& package) {
     // "OT" is the Spanish for work order. It is also in "NOT FOUND", and may be in anything that a proxy says.
     const bool from_server = error.code != "0";
     const QRegularExpression work_order(R"(\bOT\b)", QRegularExpression::UseUnicodePropertiesOption);
-    return from_server && error.message.contains(work_order) ? Write_Failure::work_order_shut : Write_Failure::uncertain;
+    return from_server && error.message.contains(work_order) ? Write_Failure::work_order_shut
+                                                             : Write_Failure::uncertain;
 }
 
 bool says_file_is_gone(const Error_Package& package) {

@@ -35,7 +35,8 @@ std::optional<Write_Response_Pending> job_in(const Answer& answer) {
 WebRequest_Write_Pending::WebRequest_Write_Pending(Job_Write write, Write_Mode mode)
     : WebRequest_Write_Pending(write, purpose_of(mode), job_path(mode), body_of(*write)) {}
 
-WebRequest_Write_Pending::WebRequest_Write_Pending(Job_Write write, Purpose purpose, const QString& path, QByteArray json)
+WebRequest_Write_Pending::WebRequest_Write_Pending(Job_Write write, Purpose purpose, const QString& path,
+                                                   QByteArray json)
     : WebRequest_Write(purpose, path, std::move(json)), data(std::move(write)) {}
 
 bool WebRequest_Write_Pending::is_stored() const {
