@@ -121,6 +121,18 @@ TEST_F(Write_Back, a_change_of_status_that_waits_for_another_write_is_still_sent
     EXPECT_EQ(DAO_Pending::Get_All_Pending().at(0).Status, "RESOLVED");
 }
 
+TEST_F(Write_Back, an_unsent_change_of_status_survives_a_later_edit) {
+    DO_Pending existing = existing_job();
+    device.set_online(false);
+    modify(existing, "Oil leak", "RESOLVED");
+    existing.Status = "RESOLVED";
+    modify(existing, "Hose replaced");
+    reconnect();
+    drain();
+    EXPECT_EQ(backend.count(), 1);
+    EXPECT_EQ(backend.row("pending_jobs", "description", "Hose replaced")["status"], "RESOLVED");
+}
+
 TEST_F(Write_Back, a_refusal_keeps_the_newest_edit_and_its_photo_while_other_writes_go_on) {
     backend.set_fault(PENDING_JOBS_CREATE, Fault::refuse("500", "BMXAA4129E - Not allowed"));
     save_with_photo("First");

@@ -10,9 +10,23 @@
 using Purpose = WebRequest_Write::Purpose;
 using Server_Config::Write_Mode;
 
+namespace {
+
+/// The editor reports a change of status only for the visit that made it. A later edit that takes the place of that
+/// version, and shows the same status, has to carry the change.
+void keep_unsent_status_change(Pending_Write_Data& write, const QString& followed_id) {
+    const auto replaced = DAO_Pending::Select_Pending_Write_Data_By_PK(write.PK);
+    if (replaced && replaced->Request_ID != followed_id && replaced->changes_status() &&
+        replaced->Status == write.Status)
+        write.Status_Changed = "y";
+}
+
+} // namespace
+
 void Job_Writer::submit(const Job_Write& write) {
     inherit_from_stored(*write);
     const Struct_Status found = Verify_Request_Status(write->PK);
+    keep_unsent_status_change(*write, found.blocked_id);
     if (found.replaces_create)
         write->Create_Body = {};
     if (queue_.is_alive(write->Request_ID))
