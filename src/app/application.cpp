@@ -2,7 +2,9 @@
 
 #include "app/install.h"
 #include "core/modules.h"
+#include "screens/login/start/sh_start.h"
 #include "ui/scenes/app_window.h"
+#include "ui/scenes/navigation.h"
 
 Application::Application(const Options& options) {
     if (options.install_first)
@@ -14,6 +16,10 @@ Application::Application(const Options& options) {
 Application::~Application() {
     window_.reset();
     Services::shut_down();
+}
+
+void Application::begin() {
+    Navigation::To_Next_Scene_Whitout_Tracking(SH_Start::scene);
 }
 
 QQuickWindow& Application::window() const {

@@ -22,6 +22,9 @@ public:
     explicit Application(const Options& options);
     ~Application() override;
 
+    /// Loads the start scene, from which everything else follows.
+    static void begin();
+
     QQuickWindow& window() const;
 
 private:

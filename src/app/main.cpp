@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
 
     Linux_Device linux_device(settings->folders);
     const Application application({});
+    Application::begin();
     application.window().show();
     return Gui_Process::exec();
 }

@@ -1,0 +1,53 @@
+#include "support/journey/field_journey.h"
+
+#include "core/modules.h"
+#include "net/login/login_manager.h"
+#include "net/queue/request_manager.h"
+
+using namespace std::chrono_literals;
+
+void Field_Journey::launch_with(const QString& hand_off) {
+    device.launcher().user = hand_off;
+    login_end_.reset();
+    restart();
+
+    const Login_Manager* login = &Login_Manager::Instance();
+    QObject::connect(login, &Login_Manager::signed_in, [this](After_Login next) { login_end_ = next; });
+    QObject::connect(login, &Login_Manager::resetting, [this] { resetting_ = true; });
+    Application::begin();
+    draw();
+}
+
+void Field_Journey::resume_as(const Test_User& user) {
+    device.launcher().user = backend.hand_off(user);
+    login_end_.reset();
+    emit device.lifecycle().resumed();
+    draw();
+}
+
+After_Login Field_Journey::await_login() {
+    wait_until([this] { return login_end_ || resetting_; }, "the login");
+    if (std::exchange(resetting_, false))
+        advance(100ms);
+    wait_until([this] { return login_end_.has_value(); }, "the login");
+    return *std::exchange(login_end_, std::nullopt);
+}
+
+After_Login Field_Journey::sign_in(const Test_User& user) {
+    launch(user);
+    return await_login();
+}
+
+void Field_Journey::stop_after_login() {
+    install([](Modules& modules) {
+        for (const After_Login step : {After_Login::site_selection, After_Login::downloads})
+            modules.add(Login_Continuation{step, [] {}});
+    });
+}
+
+void Field_Journey::drain() {
+    const auto idle = [] { return Request_Manager::Instance().All_Request_Done(); };
+    do
+        wait_until(idle, "the queue to empty");
+    while (!idle());
+}
