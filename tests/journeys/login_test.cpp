@@ -1,4 +1,6 @@
+#include "core/data_tools.h"
 #include "core/deployment.h"
+#include "core/modules.h"
 #include "core/words.h"
 #include "db/dao.h"
 #include "db/table_entry.h"
@@ -31,7 +33,8 @@ struct Login_Journey : Field_Journey {
     void expect_sent_back(const QString& key, Launcher::Start how = Launcher::Start::as_left) {
         wait_for_text(word(key));
         accept();
-        EXPECT_THAT(std::exchange(device.launcher().started, {}), ElementsAre(Pair(deployment().PRO.launcher_package, how)));
+        EXPECT_THAT(std::exchange(device.launcher().started, {}),
+                    ElementsAre(Pair(deployment().PRO.launcher_package, how)));
         EXPECT_TRUE(std::exchange(device.lifecycle().has_quit, false));
     }
 
@@ -60,7 +63,8 @@ TEST_F(Login_Journey, first_start_registers_and_logs_in) {
     EXPECT_EQ(read("txt_User"), "Lucía Ferrer");
     picture("signed-in");
 
-    ASSERT_THAT(backend.paths(), ElementsAre(Server_Config::Register_Device, Server_Config::Login, Server_Config::JDBC_USER_PROFILE));
+    ASSERT_THAT(backend.paths(),
+                ElementsAre(Server_Config::Register_Device, Server_Config::Login, Server_Config::JDBC_USER_PROFILE));
     for (const Received_Request& request : backend.requests()) {
         const bool registered = request.path != Server_Config::Register_Device;
         EXPECT_EQ(request.headers["API-TOKEN"], registered ? Security_Config::Instance().api_Token() : "");
@@ -98,7 +102,8 @@ TEST_F(Login_Journey, an_unusable_hand_off_stops_at_the_start) {
 
     const QString sound = backend.hand_off();
     const auto user = launcher::suite_user(Users::lucia.upn, device.clock().now_utc().addDays(1));
-    for (const QString& hand_off : {QString(), sound.left(sound.size() - 8), launcher::hand_off(user, launcher::new_key())}) {
+    for (const QString& hand_off :
+         {QString(), sound.left(sound.size() - 8), launcher::hand_off(user, launcher::new_key())}) {
         launch_with(hand_off);
         if (hand_off.isNull())
             picture("no-hand-off");
@@ -158,7 +163,8 @@ TEST_F(Login_Journey, a_refused_login_leaves_the_device_as_it_was) {
     expect_sent_back("txt_Dispositivo_Desautorizado");
     EXPECT_EQ(stored_data(), before);
 
-    for (const auto& [user, key] : {std::pair{Users::unknown, "txt_Error_Not_Exist_User"}, {Users::without_permission, "txt_Sin_Permisos"}}) {
+    for (const auto& [user, key] :
+         {std::pair{Users::unknown, "txt_Error_Not_Exist_User"}, {Users::without_permission, "txt_Sin_Permisos"}}) {
         launch(user);
         accept(); // the change of user
         expect_sent_back(key);
@@ -187,7 +193,8 @@ TEST_F(Login_Journey, work_done_offline_does_not_go_once_the_sign_in_has_expired
     advance(10s);
     EXPECT_EQ(pop_up_count(), 1);
     picture("session-expired");
-    EXPECT_THAT(Request_Manager::Instance().Requests_Dict(), ElementsAre(Pointee(Field(&WebRequest::Status, Request_Status::Waiting))));
+    EXPECT_THAT(Request_Manager::Instance().Requests_Dict(),
+                ElementsAre(Pointee(Field(&WebRequest::Status, Request_Status::Waiting))));
     EXPECT_EQ(backend.count(Test_Notes::path), 0);
 
     open(App_Config::BV_Home); // no scene escapes the dialog

@@ -1,6 +1,7 @@
 #include "screens/login/sign_in/gh_login.h"
 
 #include "core/modules.h"
+#include "core/shared.h"
 #include "core/words.h"
 #include "net/login/ih_login_mfa.h"
 #include "net/login/login_manager.h"

@@ -16,9 +16,9 @@ void ask_for_permissions() {
     for (const char* name : {pictures, "CAMERA", "BLUETOOTH_SCAN", "BLUETOOTH_ADVERTISE", "BLUETOOTH_CONNECT"})
         all_granted &= device().permissions().request(QString("android.permission.") + name);
 
-    Debug_Handler::Debug_Message_Show(
-        all_granted ? "OTHER-We have all the permissions!" : "OTHER-Some permission(s) are not granted...",
-        Shared::modules::OTHER);
+    Debug_Handler::Debug_Message_Show(all_granted ? "OTHER-We have all the permissions!"
+                                                  : "OTHER-Some permission(s) are not granted...",
+                                      Shared::modules::OTHER);
 }
 
 } // namespace

@@ -19,13 +19,15 @@ void Session_Screens::Show_Exit() {
     if (exitPopUp_)
         return;
     const QString message = word("txt_Expired_Token_Description") + "\n\n" + word("txt_reset_to_suite");
-    exitPopUp_ = Pop_Up_Handler::Create(word("txt_Expired_Token_Title"), message, "", word("txt_Aceptar"),
-                                        [] { Tools_MFA::Reset_To_Suite(true); }, true);
+    exitPopUp_ = Pop_Up_Handler::Create(
+        word("txt_Expired_Token_Title"), message, "", word("txt_Aceptar"), [] { Tools_MFA::Reset_To_Suite(true); },
+        true);
 }
 
 void Session_Screens::show_refusal() {
     if (refusal_)
         return;
-    refusal_ = Pop_Up_Handler::Create("ERROR", word("txt_app_opened_without_suite"), "", word("txt_Aceptar"),
-                                      [] { Tools_MFA::Reset_To_Suite(false); }, true);
+    refusal_ = Pop_Up_Handler::Create(
+        "ERROR", word("txt_app_opened_without_suite"), "", word("txt_Aceptar"),
+        [] { Tools_MFA::Reset_To_Suite(false); }, true);
 }
