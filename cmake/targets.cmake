@@ -93,13 +93,22 @@ function(add_screens target)
     list(REMOVE_DUPLICATES headers)
     target_include_directories(${target} PRIVATE ${headers})
 
+    # qmllint finds the types of a handler's controls only in the modules that this one declares it depends on.
+    set(dependencies QtQuick)
+    foreach(used IN LISTS arg_USES)
+        get_property(further GLOBAL PROPERTY qml_modules_of_${used})
+        list(APPEND dependencies ${further})
+    endforeach()
+    list(REMOVE_DUPLICATES dependencies)
+    set_property(GLOBAL PROPERTY qml_modules_of_${target} ${dependencies} ${arg_URI})
+
     # Compiling QML ahead of time shortens start-up, and is the slowest part of a build: only releases do it.
     if(NOT CMAKE_BUILD_TYPE STREQUAL Release)
         set(interpreted NO_CACHEGEN)
     endif()
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${interpreted}
-        DEPENDENCIES QtQuick QML_FILES ${templates} RESOURCES ${pictures})
+        DEPENDENCIES ${dependencies} QML_FILES ${templates} RESOURCES ${pictures})
     target_link_libraries(all_screens INTERFACE ${target}plugin)
 endfunction()
 
