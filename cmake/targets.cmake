@@ -34,6 +34,11 @@ function(take_folder_sources target header_kind)
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM pch_${header_kind})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # AUTOMOC does not notice a new header by itself.
+    if(NOT "${sources}" STREQUAL "${last_sources_of_${target}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(last_sources_of_${target} "${sources}" CACHE INTERNAL "")
+    endif()
 endfunction()
 
 # Records which folders a floor may include from, for scripts/check-floors: itself and whatever it links.

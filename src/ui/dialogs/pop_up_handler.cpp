@@ -177,7 +177,7 @@ Dialog Pop_Up_Handler::Create_Show_Details(const QString& title, const QString& 
 }
 
 Dialog Pop_Up_Handler::Create_Returned_Suite_App(const QString& title, const QString& message, Button_Action action) {
-    const Dialog dialog = open_kind(pop_Up_Aceptar, title, message);
+    const Dialog dialog = open_kind(pop_Up, title, message);
     dialog->offer_accept([dialog, action = std::move(action)] {
         qInfo().noquote() << "suite returned" << Shared::SuiteLogin.UPN;
         if (Shared::SuiteLogin.UPN.isEmpty()) {
