@@ -6,6 +6,7 @@
 #include "net/users/dao_user_auth.h"
 #include "net/users/shared_user.h"
 #include "net/users/user_conf_manager.h"
+#include "support/device/captured_errors.h"
 #include "support/session/test_notes.h"
 #include "support/session/test_session.h"
 
@@ -55,6 +56,15 @@ TEST_F(User_Change, cut_short_is_made_again) {
     EXPECT_EQ(backend.count(Test_Notes::path), 2);
     EXPECT_EQ(Test_Notes::stored(), 0);
     EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
+}
+
+TEST_F(User_Change, whose_reset_fails_leaves_the_previous_user) {
+    Modules::Instance().add(Reset_Pruning{App_Config::DB_KEL, [] { throw std::runtime_error("no room"); }});
+    const Captured_Errors errors;
+    EXPECT_TRUE(log_in(Users::carmen).error);
+    EXPECT_TRUE(errors.contains("no room"));
+    EXPECT_EQ(DAO_User_Auth::alias(), Users::lucia.alias);
+    EXPECT_EQ(Shared::User_CodigoRol, "3");
 }
 
 TEST_F(User_Change, ends_when_the_last_request_is_nobodys_work) {
