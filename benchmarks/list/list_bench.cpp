@@ -22,34 +22,47 @@ struct List_Figures : Long_List {
     }
 };
 
+/// All along a list, a tenth of the rows go and a tenth are new; then a tenth are deleted, and the first.
+struct Update {
+    explicit Update(int count) {
+        list.Add(Long_List::rows(0, count));
+        next = Long_List::rows(0, count);
+        for (int place = 0; place < count; place += 10) {
+            next[place + 3] = std::make_shared<Check_Row>(count + place);
+            deleted << next[place + 5]->Get_UID();
+        }
+    }
+
+    void apply() {
+        list.Add_NoRepaint(next);
+        list.Delete(deleted);
+        list.Delete("0");
+    }
+
+    SLH2 list;
+    Long_List::Rows next;
+    QStringList deleted;
+};
+
 TEST_F(List_Figures, scroll_growth) {
     const Rows many = rows(0, 100'000), few = rows(0, 100);
     report("list.scroll_growth",
            median_ratio(7, [&] { return scroll_step_ms(many); }, [&] { return scroll_step_ms(few); }));
 }
 
-// Drawing costs the same at any length and would hide the growth, so it is left out.
+// Drawing costs the same at any length and would hide the growth, so it is left out. The short list is timed ten times
+// in a row: one alone is over before a busy machine interrupts it, as it always does the long one.
 TEST_F(List_Figures, sync_growth) {
-    const auto sync_ms = [&](int count) {
-        SLH2 list;
-        list.Add(rows(0, count));
-
-        // A tenth of the rows go and a tenth are new, all along the list; then a tenth are deleted.
-        Rows next = rows(0, count);
-        QStringList deleted;
-        for (int place = 0; place < count; place += 10) {
-            next[place + 3] = std::make_shared<Check_Row>(count + place);
-            deleted << next[place + 5]->Get_UID();
-        }
-        const double time = milliseconds_of([&] {
-            list.Add_NoRepaint(next);
-            list.Delete(deleted);
-            list.Delete("0");
-        });
-        EXPECT_EQ(list.Get_Data_Count(), count - count / 10 - 1);
-        return time;
+    const auto sync_ms = [](int count, int lists) {
+        std::deque<Update> updates;
+        for (int each = 0; each < lists; ++each)
+            updates.emplace_back(count);
+        const double total = milliseconds_of([&] { std::ranges::for_each(updates, &Update::apply); });
+        EXPECT_EQ(updates.back().list.Get_Data_Count(), count - count / 10 - 1);
+        return total / lists;
     };
-    report("list.sync_growth", median_ratio(15, [&] { return sync_ms(50'000); }, [&] { return sync_ms(5'000); }));
+    report("list.sync_growth",
+           median_ratio(21, [&] { return sync_ms(50'000, 1); }, [&] { return sync_ms(5'000, 10); }));
 }
 
 TEST_F(List_Figures, live_cells_ratio) {

@@ -79,31 +79,36 @@ void Row_List::put(std::vector<Keyed_Row> rows) {
     emit items_changed();
 }
 
-void Row_List::synchronise(std::vector<Keyed_Row> rows) {
+void Row_List::synchronise(int count, const std::function<Keyed_Row()>& next_row) {
     for (const auto& entry : order_)
         entry->wanted = false;
 
     std::vector<std::unique_ptr<Entry>> fresh;
-    for (int place = 0; place < std::ssize(rows); ++place) {
-        if (Entry* held = by_key_.value(rows[place].key)) {
-            held->row = std::move(rows[place].row);
+    for (int place = 0, expected = 0; place < count; ++place) {
+        Keyed_Row given = next_row();
+        // Most rows come in their old order, and are found without a search.
+        const bool in_order = expected < GetItemCount() && order_[expected]->key == given.key;
+        if (Entry* held = in_order ? order_[expected].get() : by_key_.value(given.key)) {
+            expected = held->index + 1;
+            held->row = std::move(given.row);
             held->wanted = true;
         } else {
-            fresh.push_back(enter(std::move(rows[place]), place));
+            fresh.push_back(enter(std::move(given), place));
         }
     }
     drop_unwanted();
 
-    // The rows that stay fill the places between the new ones.
-    auto staying = std::exchange(order_, {});
-    auto next = staying.begin();
-    order_.reserve(staying.size() + fresh.size());
-    for (auto& entry : fresh) {
-        while (GetItemCount() < entry->index && next != staying.end())
-            order_.push_back(std::move(*next++));
-        order_.push_back(std::move(entry));
+    // From the end, the rows that stay make room for the new ones.
+    int staying = GetItemCount();
+    order_.resize(order_.size() + fresh.size());
+    for (int place = GetItemCount() - 1; !fresh.empty(); --place) {
+        if (staying > 0 && fresh.back()->index < place) {
+            order_[place] = std::move(order_[--staying]);
+        } else {
+            order_[place] = std::move(fresh.back());
+            fresh.pop_back();
+        }
     }
-    std::move(next, staying.end(), std::back_inserter(order_));
     renumber();
 }
 

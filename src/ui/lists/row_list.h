@@ -45,7 +45,8 @@ protected:
     void put(std::vector<Keyed_Row> rows);
 
     /// Makes these the rows. Those already held keep their order; a new one goes where it stands.
-    void synchronise(std::vector<Keyed_Row> rows);
+    /// They are asked for one by one, which spares a long list a copy of itself.
+    void synchronise(int count, const std::function<Keyed_Row()>& next_row);
 
     /// Changes a row that is held and fills its cell at once. False when the key is not held.
     bool replace(const QString& key, Any_Row row);

@@ -37,7 +37,11 @@ public:
     /// Makes these the rows without scrolling. The rows already held keep their old order.
     template <std::ranges::range Rows>
     void Add_NoRepaint(const Rows& rows) {
-        synchronise(keyed<IListable2>(rows, &IListable2::Get_UID));
+        auto next = std::begin(rows);
+        synchronise(static_cast<int>(std::size(rows)), [&next]() -> Keyed_Row {
+            std::shared_ptr<IListable2> row = list_detail::shared(*next++);
+            return {row->Get_UID(), std::move(row)};
+        });
     }
 
     /// Replaces a known row, and fills its cell alone.
