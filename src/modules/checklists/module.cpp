@@ -4,12 +4,12 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "db/table_entry.h"
+#include "modules/checklists/checklist_rows.h"
 #include "modules/checklists/open_checklist.h"
-#include "modules/checklists/rows/do_cld_answer_header.h"
-#include "modules/checklists/rows/do_cld_answer_row_photo.h"
+#include "modules/checklists/queries/dao_cld_answer_header.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/rows/do_ot.h"
-#include "modules/checklists/rows/list_rows.h"
-#include "modules/checklists/rows/question_references.h"
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/checklists/rows/signature_rows.h"
 
@@ -18,10 +18,12 @@ namespace {
 void add_tables(Modules& modules) {
     const QString& file = App_Config::DB_CheckList;
     modules.add(table<DO_CLD_Answer_Header>(file, Reset::keeps_unsent));
-    modules.add(table<DO_CLD_Answer_Row>(
-                    file, Reset::keeps_unsent,
-                    {"Answer_header_uid", "Dependence_answer_row_uid", "Pending, Answer_header_uid", "Changed_at"})
-                    .leaving_missing_columns());
+    modules.add(
+        table<DO_CLD_Answer_Row>(file, Reset::keeps_unsent,
+                                 {"Answer_header_uid",
+                                  "Answer_header_uid, Question_type_uid, IsCompleted, Dependence_answer_row_uid",
+                                  "Dependence_answer_row_uid", "Pending, Answer_header_uid", "Changed_at"})
+            .leaving_missing_columns());
     modules.add(table<DO_CLD_Answer_Row_Photo>(file, Reset::keeps_unsent, {"Answer_row_uid"}));
     modules.add(table<DO_CLD_Header_Signature_Relation>(file, Reset::keeps_unsent));
     modules.add(table<DO_CLD_Header_Signature_Metadate>(file, Reset::keeps_unsent));
@@ -35,9 +37,17 @@ void add_tables(Modules& modules) {
     modules.add(table<DO_OT>(file, Reset::always));
 }
 
+void clean_DB_Checklist() {
+    DAO_CLD_Answer_Header::Delete_Not_Pending_Header();
+    DAO_CLD_Answer_Row::Delete_Not_Pending_Answer_Row();
+    DAO_CLD_Answer_Row_Photo::Delete_Not_Pending_Answer_Row_Photo();
+}
+
 } // namespace
 
 void install_checklists(Modules& modules) {
     add_tables(modules);
+    modules.add(Reset_Pruning{App_Config::DB_CheckList, clean_DB_Checklist});
+    Row_Owner::add(modules, std::make_shared<Checklist_Rows>());
     modules.add(Shared::Reset_Step{forget_open_checklist});
 }

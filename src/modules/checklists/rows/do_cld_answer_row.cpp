@@ -18,6 +18,15 @@ bool DO_CLD_Answer_Row::is_double() const {
            Question_row_screen_type_uid == Shared::Question_Row_Screen_Doble_D_Tabla_Uid;
 }
 
+bool DO_CLD_Answer_Row::is_simple_dependant() const {
+    return Question_row_screen_type_uid == Shared::Question_Row_Screen_Simple_D_Uid;
+}
+
+bool DO_CLD_Answer_Row::is_table_dependant() const {
+    return Question_row_screen_type_uid == Shared::Question_Row_Screen_Simple_D_Tabla_Uid ||
+           Question_row_screen_type_uid == Shared::Question_Row_Screen_Doble_D_Tabla_Uid;
+}
+
 void DO_CLD_Answer_Row::clear_answer() {
     Answer_comment = Answer_value_1 = Answer_value_2 = Answer_category_1 = Answer_category_2 = "";
 }
@@ -64,4 +73,26 @@ DO_CLD_Answer_Row DO_CLD_Answer_Row::partial_copy() const {
                             &Row::Changed_at})
         copy.*text = this->*text;
     return copy;
+}
+
+Answer_Row_Refs::Answer_Row_Refs(const DO_CLD_Answer_Row& row) {
+    push_back(&row);
+}
+
+Answer_Row_Refs::Answer_Row_Refs(const Answer_Rows& rows) {
+    for (const DO_CLD_Answer_Row& row : rows)
+        push_back(&row);
+}
+
+Answer_Row_Refs::Answer_Row_Refs(const Shared_Answer_Rows& rows) {
+    for (const auto& row : rows)
+        push_back(row.get());
+}
+
+QStringList Answer_Row_Refs::uids() const {
+    QStringList uids;
+    uids.reserve(qsizetype(size()));
+    for (const DO_CLD_Answer_Row* row : *this)
+        uids << row->Answer_row_uid;
+    return uids;
 }

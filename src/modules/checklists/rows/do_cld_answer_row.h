@@ -76,6 +76,9 @@ struct DO_CLD_Answer_Row : DO, IListable2 {
     bool is_information() const;
     /// It takes a second answer, once the first has been found wrong.
     bool is_double() const;
+    /// It has the layout of a row that follows a red parent, or of one whose green ranges hang on its parent's value.
+    bool is_simple_dependant() const;
+    bool is_table_dependant() const;
     bool needs_job_when_red() const { return Is_mandatory_pending_job == u"1"; }
 
     /// Takes away both answers and the comment, leaving empty texts.
@@ -90,3 +93,13 @@ struct DO_CLD_Answer_Row : DO, IListable2 {
 
 using Answer_Rows = std::vector<DO_CLD_Answer_Row>;
 using Shared_Answer_Rows = std::vector<std::shared_ptr<DO_CLD_Answer_Row>>;
+
+/// Rows to be looked at, however the caller holds them: one, a list, or a list of pointers.
+struct Answer_Row_Refs : std::vector<const DO_CLD_Answer_Row*> {
+    Answer_Row_Refs() = default;
+    Answer_Row_Refs(const DO_CLD_Answer_Row& row);
+    Answer_Row_Refs(const Answer_Rows& rows);
+    Answer_Row_Refs(const Shared_Answer_Rows& rows);
+
+    QStringList uids() const;
+};

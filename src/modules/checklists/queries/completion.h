@@ -1,0 +1,25 @@
+#pragma once
+
+// How far a checklist has come, by the stored `IsCompleted` of its rows. Any thread may ask.
+
+#include "modules/checklists/rows/do_cld_answer_row.h"
+
+namespace Shared {
+/// Its rows hold only the columns that the rules read.
+struct percentage_Package {
+    /// Not clamped: a completed row that no longer applies can take it past 100. It is 0 when no row applies.
+    float percentage = 0;
+    Answer_Rows lst_rows;      ///< all but the information rows
+    Answer_Rows lst_rows_Blue; ///< of those, the ones with either answer blue
+    Answer_Rows lst_rows_Completed;
+    int dependence_Row_Without_Answer = 0; ///< the dependent rows that do not apply
+};
+} // namespace Shared
+
+namespace DAO_CLD_Answer_Header {
+
+Shared::percentage_Package Get_Headers_Row_Completed_Percentage(const QString& header_uid);
+/// Only its `percentage`, at a fraction of the cost.
+float completed_percentage(const QString& header_uid);
+
+} // namespace DAO_CLD_Answer_Header

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace DAO_CLD_Delete {
+
+/// Takes a checklist off the device, with its unsent work and the links and queued jobs of its rows. When nothing else
+/// needs its turbine, the jobs downloaded for the turbine go too. `otherUsers` says that it goes because it is not the
+/// signed-in user's.
+///
+/// False when there is no such checklist, or when a step failed, which is logged.
+bool Delete_CLD_Local(const QString& answer_header_uid, bool otherUsers = false, bool deleteHeader = true);
+
+} // namespace DAO_CLD_Delete
+
+namespace DAO_CLD_Answer_Header {
+
+/// The part of it that concerns this module's own tables. The groups stay, and so do a signature's picture once it has
+/// been uploaded and the reference pictures that another checklist uses.
+void Delete_Checklist(const QString& answer_header_uid, bool deleteHeader);
+
+} // namespace DAO_CLD_Answer_Header
