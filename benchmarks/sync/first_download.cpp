@@ -1,5 +1,9 @@
 #include "db/clean_db.h"
 #include "modules/assets/module.h"
+#include "modules/documents/download/data_sync_repository.h"
+#include "modules/documents/module.h"
+#include "modules/notifications/module.h"
+#include "modules/pending_jobs/download/maximo_master_manager.h"
 #include "modules/pending_jobs/module.h"
 #include "net/queue/request_manager.h"
 #include "support/figures.h"
@@ -11,8 +15,32 @@
 
 namespace {
 
+/// How the answers from one address are read and stored.
+struct Destination {
+    Answer_Type type;
+    bool wrapped;
+    QString db;
+    std::function<void(SQLiteConnection&, const Answer&)> store;
+};
+
+std::map<QString, Destination> destinations() {
+    std::map<QString, Destination> by_url;
+    const auto add = [&](const Table_Downloads& tables) {
+        for (const Table_Download& table : tables)
+            by_url[Server_Config::url(table.path)] = {table.answer_type, false, App_Config::DB_KEL, table.store};
+    };
+    for (const Downloader& downloader : Modules::all<Downloader>())
+        add(downloader.instance().tables());
+    add(Data_Sync_Repository::link_tables());
+    for (const Maximo_List& list : Maximo_Master_Manager::lists())
+        by_url[list.request->URL] = {list.request->Return_Type, true, Shared::READ_DB_NAME, list.store};
+    return by_url;
+}
+
 struct First_Download : Download_Test {
-    First_Download() : Download_Test({install_assets, install_pending_jobs}, {.fleet = "large"}) {}
+    First_Download()
+        : Download_Test({install_assets, install_documents, install_notifications, install_pending_jobs},
+                        {.fleet = "large"}) {}
 
     static void empty_tables() {
         Clean_DB::clean_All_DBS_Except_Pendings(false);
@@ -21,8 +49,15 @@ struct First_Download : Download_Test {
     }
 
     static void expect_large_fleet() {
-        EXPECT_EQ(database(App_Config::DB_KEL).Scalar<int>("SELECT COUNT(*) FROM DO_KEL_subsystem"), 100'000);
-        EXPECT_EQ(database(App_Config::DB_KEL).Scalar<int>("SELECT COUNT(*) FROM DO_KEL_sparepart"), 50'000);
+        const auto count = [](const QString& db, const QString& table) {
+            return database(db).Scalar<int>("SELECT COUNT(*) FROM " + table);
+        };
+        EXPECT_EQ(count(App_Config::DB_KEL, "DO_KEL_subsystem"), 100'000);
+        EXPECT_EQ(count(App_Config::DB_KEL, "DO_KEL_sparepart"), 50'000);
+        EXPECT_EQ(count(App_Config::DB_KEL, "DO_KEL_alarm"), 20'000);
+        EXPECT_EQ(count(App_Config::DB_KEL, "DO_KEL_repository"), 10'000);
+        EXPECT_EQ(count(Shared::READ_DB_NAME, "DO_Material"), 50'000);
+        EXPECT_EQ(count(Shared::READ_DB_NAME, "DO_Pending"), 3'000);
     }
 
     /// Downloads every installed module, and gives the longest time for which the event loop did not turn meanwhile.
@@ -35,24 +70,22 @@ struct First_Download : Download_Test {
         since_tick.start();
 
         Sync_Manager::Sync_Master_NTF(true);
+        EXPECT_TRUE(completes(BV_Module::NTF));
         Sync_Manager::Sync_Master_Data();
+        Maximo_Master_Manager::Update_Masters({}, {});
         for (const Downloader& downloader : Modules::all<Downloader>())
             EXPECT_TRUE(completes(downloader.module));
+        EXPECT_TRUE(eventually([] { return !Maximo_Master_Manager::is_downloading(); }));
         return double(std::max(longest, since_tick.elapsed()));
     }
 
     /// The same pages, one after the other, with no queue, no worker, no marks and no counting.
     void bare_loop(const std::vector<Received_Request>& pages) {
-        std::map<QString, Table_Download> tables;
-        for (const Downloader& downloader : Modules::all<Downloader>()) {
-            for (const Table_Download& table : downloader.instance().tables())
-                tables.emplace(table.path, table);
-        }
+        const std::map<QString, Destination> by_url = destinations();
         for (const Received_Request& page : pages) {
-            const Table_Download& table = tables.at(page.path);
+            const Destination& to = by_url.at(Server_Config::url(page.path));
             const Json::Document text(backend.connection().post(page.path, page.body, page.headers).value().body);
-            table.store(database(App_Config::DB_KEL),
-                        table.answer_type.read(text.root(), false, Json::Reading::lenient));
+            to.store(database(to.db), to.type.read(text.root(), to.wrapped, Json::Reading::lenient));
         }
     }
 };

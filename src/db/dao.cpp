@@ -40,6 +40,14 @@ QString DAO::Get_Changed_At_By_Table_Name(const QString& table) {
     return mark ? mark->Table_Date : never_synchronised;
 }
 
+void DAO::Set_Changed_At_By_Table_Name(const QString& table, const QString& mark) {
+    SQLiteConnection& marks = database(App_Config::DB_KEL);
+    marks.RunInTransaction([&] {
+        if (marks.Execute("UPDATE DO_KEL_Last_Sync_Dates SET Table_Date = ? WHERE Table_Name = ?", mark, table) == 0)
+            marks.Execute("INSERT INTO DO_KEL_Last_Sync_Dates (Table_Name, Table_Date) VALUES (?, ?)", table, mark);
+    });
+}
+
 std::optional<DO_Tables_Page> DAO::Get_Table_Page_By_Path(const QString& path) {
     return database(App_Config::DB_KEL).Table<DO_Tables_Page>().Where("ws = ?", path).FirstOrDefault();
 }

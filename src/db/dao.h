@@ -53,6 +53,7 @@ public:
 
     /// The mark from which the table's next download goes on.
     static QString Get_Changed_At_By_Table_Name(const QString& table);
+    static void Set_Changed_At_By_Table_Name(const QString& table, const QString& mark);
 
     /// The page size for an endpoint's path, given without the server's address.
     static std::optional<DO_Tables_Page> Get_Table_Page_By_Path(const QString& path);

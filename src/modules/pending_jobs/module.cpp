@@ -5,6 +5,7 @@
 #include "db/table_entry.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/deferred/ih_pj_sender_functions.h"
+#include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/pending_jobs/download/link_downloads.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
@@ -12,6 +13,8 @@
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/material_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "net/login/session.h"
+#include "net/start_up/migrations.h"
 #include "net/unsent/unsent_work.h"
 
 namespace {
@@ -73,4 +76,7 @@ void install_pending_jobs(Modules& modules) {
     modules.add(unsent_writes());
     modules.add(Shared::Reset_Step{forget_session});
     modules.add(link_downloads());
+    modules.add(On_Return_To_Login{Data_Sync_Manager::Destroy_});
+    modules.add(
+        Version_Migration{Version_Migration::pendings, [] { read_db().Recreate_Table(description_of<DO_Pending>()); }});
 }

@@ -192,10 +192,5 @@ void Data_Sync::Save_Changed_At(const Row_Description& row, const QString& db) {
     QString mark = database(db).Scalar<QString>("SELECT MAX(changed_at) FROM " + table);
     if (mark.isNull())
         mark = DAO::never_synchronised;
-
-    SQLiteConnection& marks = database(App_Config::DB_KEL);
-    marks.RunInTransaction([&] {
-        if (marks.Execute("UPDATE DO_KEL_Last_Sync_Dates SET Table_Date = ? WHERE Table_Name = ?", mark, table) == 0)
-            marks.Execute("INSERT INTO DO_KEL_Last_Sync_Dates (Table_Name, Table_Date) VALUES (?, ?)", table, mark);
-    });
+    DAO::Set_Changed_At_By_Table_Name(table, mark);
 }

@@ -4,6 +4,7 @@
 #include "db/system/system_rows.h"
 #include "net/module.h"
 #include "net/security_config.h"
+#include "net/users/dao_user.h"
 #include "net/users/dao_user_auth.h"
 #include "sync/module.h"
 
@@ -23,6 +24,8 @@ Download_Test::Download_Test(std::vector<Install> modules, const Backend_Options
     user.AliasUsuario = Users::lucia.alias;
     user.Empresa_Cod = backend.row("users", "AliasUsuario", user.AliasUsuario)["Empresa_Cod"].get<QString>();
     DAO_User_Auth::Instance().set_User(user);
+    const auto person = QByteArray::fromStdString(backend.row("persons", "personid", Users::lucia.personid).dump());
+    DAO_User::Instance().set_User_Qod(Json::read<DO_User>(person, Json::Reading::lenient));
 
     const auto page_sizes = QByteArray::fromStdString(backend.rows("page_sizes").dump());
     database(App_Config::DB_KEL).InsertOrReplaceAll(Json::read<std::vector<DO_Tables_Page>>(page_sizes));
