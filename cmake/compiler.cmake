@@ -10,8 +10,9 @@ set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/scripts/cached-compiler)
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
-# Thin archives point at the objects instead of copying them.
-set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+# Thin archives point at the objects instead of copying them, and mold needs no index in them.
+set(CMAKE_CXX_ARCHIVE_CREATE "ar qcTS <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold -Wl,--as-needed)

@@ -29,11 +29,13 @@ function(find_in_folder result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+find_file(qml_macros QtQmlIntegration/qqmlintegration.h PATH_SUFFIXES qt6 REQUIRED)
 function(take_folder_sources target header_kind)
     find_in_folder(sources *.cpp *.h)
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM pch_${header_kind})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_COMPILER_PREDEFINES OFF
+        AUTOMOC_EXECUTABLE ${PROJECT_SOURCE_DIR}/scripts/quick-moc AUTOMOC_MOC_OPTIONS "--include;${qml_macros}")
     # AUTOMOC does not notice a new header by itself.
     if(NOT "${sources}" STREQUAL "${last_sources_of_${target}}")
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
@@ -96,7 +98,9 @@ function(add_screens target)
     find_in_folder(headers *.h)
     list(TRANSFORM headers REPLACE "[^/]+$" ".")
     list(REMOVE_DUPLICATES headers)
-    target_include_directories(${target} PRIVATE ${headers})
+    list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+        PROPERTY INCLUDE_DIRECTORIES ${headers})
 
     # qmllint finds the types of a handler's controls only in the modules that this one declares it depends on.
     set(dependencies QtQuick)
