@@ -10,6 +10,7 @@
 #include "modules/pending_jobs/row_owner.h"
 #include "net/module.h"
 #include "screens/login/module.h"
+#include "screens/shell/module.h"
 #include "sync/module.h"
 #include "ui/module.h"
 #include "ui/scenes/navigation.h"
@@ -25,5 +26,6 @@ void install_modules(Modules& modules) {
     install_checklists(modules);
     install_ui(modules);
     modules.add(Job_Origin_Source{Navigation::Get_PJ_Type_By_Scene_Tracker});
+    install_shell_screens(modules);
     install_login_screens(modules);
 }

@@ -25,4 +25,10 @@ struct Structure_Filter {
 
     /// Null when the asset screens are not installed.
     static const Structure_Filter* installed();
+
+    /// Drops the choice at every level.
+    static void clear() {
+        if (const Structure_Filter* filter = installed())
+            filter->restore({});
+    }
 };

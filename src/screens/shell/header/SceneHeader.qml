@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Torvale.Ui
+import Torvale.Shell
+
+// The bar and the breadcrumb at the top of a `ScenePage`.
+ColumnLayout {
+    id: header
+
+    required property GH_Ruta handler
+
+    spacing: 0
+    // The breadcrumb's own height is margin enough for what follows.
+    Layout.bottomMargin: -Theme.margin
+
+    TopBar {
+        Logo {
+            shows_name: !(Theme.compact && context.visible)
+        }
+        BodyText {
+            id: context
+
+            control: header.handler.txt_Checklist_Deployment_Machine
+            ink: Theme.second_ink
+            font.pixelSize: Theme.compact ? Theme.code_size : Theme.text_size
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.compact ? 0 : Theme.margin
+        }
+        Spacer {
+            visible: !context.visible
+        }
+        BodyText {
+            control: header.handler.Nombre_de_Usuario
+            visible: !Theme.compact
+            ink: Theme.second_ink
+        }
+        Row {
+            spacing: Theme.compact ? 0 : Theme.gap
+
+            IconButton {
+                control: header.handler.img_Alert_In_Progress
+                text: qsTrId("txt_Header_In_Progress")
+                symbol: "warning"
+                ink: Theme.warning
+                onClicked: header.handler.Btn_InProgress_OC_OnClick()
+            }
+            Icon {
+                width: Theme.touch
+                height: Theme.touch
+                control: header.handler.img_Conexion
+            }
+            IconButton {
+                control: header.handler.img_Cloud_Warning
+                text: qsTrId("txt_Menu_Transfers")
+                onClicked: header.handler.btn_OnClick_Cloud()
+            }
+            IconButton {
+                control: header.handler.btn_Return
+                text: qsTrId("txt_Menu_Home")
+                symbol: "home"
+                onClicked: header.handler.Btn_Return_OnClick()
+            }
+            IconButton {
+                control: header.handler.btn_Exit
+                text: qsTrId("txt_Header_Exit")
+                symbol: "logout"
+                onClicked: header.handler.Close()
+            }
+        }
+    }
+    RowLayout {
+        Layout.leftMargin: Theme.gap
+        Layout.rightMargin: Theme.margin
+
+        Breadcrumb {
+            path: header.handler.path
+        }
+        Caption {
+            control: header.handler.txt_Download_Alert
+            visible: control.visible && (!Theme.compact || header.handler.path.crumbs.length === 1)
+        }
+    }
+}

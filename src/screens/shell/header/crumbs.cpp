@@ -1,0 +1,114 @@
+#include "screens/shell/header/crumbs.h"
+
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/checklists/open_checklist.h"
+#include "ui/scenes/navigation.h"
+
+namespace Crumbs {
+namespace {
+
+using namespace App_Config;
+
+Crumb home() {
+    return {" QRN ", BV_Home};
+}
+
+Crumb checklists() {
+    return {word("txt_Crumb_Checklists"), CLD_Menu};
+}
+
+Crumb operations() {
+    return {word("txt_btn_OC"), OC_Menu};
+}
+
+Crumb inert(const Crumb& crumb) {
+    return {crumb.text};
+}
+
+Crumb here(const QString& key) {
+    return {.text = word(key), .red = true};
+}
+
+QString open_checklist_name() {
+    return Shared::CLD_Answer_Header ? Shared::CLD_Answer_Header->Checklist_type_name : QString();
+}
+
+/// The list of jobs and the conflicts hang from the module from which they were reached.
+Trail through_job_origin(const Crumb& last) {
+    switch (Navigation::Get_PJ_Type_By_Scene_Tracker()) {
+    case Shared::PJ_Types::CLD: return {home(), checklists(), last};
+    case Shared::PJ_Types::OC: return {home(), operations(), last};
+    default: return {home(), last};
+    }
+}
+
+Trail to_job_editor() {
+    const Crumb editor = here("txt_Pending_Job");
+    if (Shared::Where_Pending_Job_Came_From == OC_Pasos)
+        return {home(), operations(), editor};
+    if (Shared::Where_Pending_Job_Came_From != CLD_Campos)
+        return {home(), editor};
+    const Crumb parent = Shared::From_APP_To_Pending_Jobs ? Crumb{open_checklist_name(), CLD_Campos}
+                                                          : Crumb{word("txt_btn_OTS"), Pending_Jobs_List};
+    return {home(), checklists(), parent, editor};
+}
+
+} // namespace
+
+Trail of_scene(const QString& scene) {
+    if (scene == BV_Home)
+        return {home()};
+    if (scene == Configuracion)
+        return {home(), here("txt_Configuracion")};
+    if (scene == Service_Now)
+        return {home(), {word("txt_Configuration"), Configuracion}, here("txt_header_service_now")};
+    if (scene == Notificaciones)
+        return {home(), here("txt_Notifications")};
+    if (scene == KEL_Material_Feature)
+        return {home(), {word("txt_Materials"), KEL_Documentos}, here("txt_Material_Feature")};
+    if (scene == SAT_Campos)
+        return {home(), {"SAT", SAT_Menu}, here("txt_Nuevo_SAT")};
+
+    if (scene == CLD_Menu)
+        return {home(), here("txt_Crumb_Checklists")};
+    // A checklist is only left through its closing flow.
+    if (scene == CLD_Campos)
+        return {inert(home()), inert(checklists()), {.text = open_checklist_name(), .red = true}};
+
+    if (scene == Pending_Jobs_List)
+        return through_job_origin(here("txt_btn_OTS"));
+    if (scene == Pending_Conflict_List)
+        return through_job_origin(here("txt_Conflict_Manager"));
+    if (scene == Pending_Job_OT)
+        return to_job_editor();
+
+    if (scene == OC_Information)
+        return {home(), operations(), here("txt_OC_Information")};
+    if (scene == OC_Epis)
+        return {home(), operations(), {word("txt_OC_Information")}, here("txt_OC_Epis")};
+    if (scene == OC_Pasos)
+        return {home(),
+                operations(),
+                {word("txt_OC_Information")},
+                {word("txt_OC_Epis")},
+                {word("txt_OC_Steps"), OC_Pasos, true}};
+    return {};
+}
+
+Trail of_support_tab() {
+    const bool open = Shared::sat_Type == Shared::SAT_Type::open;
+    return {home(), {"SAT"}, here(open ? "txt_Title_Filter_SAT_InProgress" : "txt_Title_Filter_SAT_Sent")};
+}
+
+Trail of_operations_tab(Critical_Operations_Type type) {
+    constexpr const char* tabs[] = {"txt_Master", "txt_InProgress", "txt_Sent"};
+    return {home(), inert(operations()), here(tabs[int(type)])};
+}
+
+Trail of_documents_tab(Documentation_Type type) {
+    constexpr const char* tabs[] = {"txt_Documents", "txt_Alarms", "txt_Spareparts"};
+    return {inert(home()), here(tabs[int(type)])};
+}
+
+} // namespace Crumbs
