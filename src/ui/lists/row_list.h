@@ -86,11 +86,21 @@ private:
         bool wanted = true;
     };
 
+    /// Removing from a hash table hashes the neighbours again, whose texts lie all over the memory.
+    struct Hashed_Key {
+        Hashed_Key(const QString& key) : hash(qHash(key)), text(key) {}
+        bool operator==(const Hashed_Key&) const = default;
+        friend size_t qHash(const Hashed_Key& key, size_t seed) { return key.hash ^ seed; }
+
+        size_t hash;
+        QString text;
+    };
+
     std::unique_ptr<Entry> enter(Keyed_Row row, int index);
     void drop_unwanted();
     void renumber();
 
     std::vector<Cell_Template> templates_;
     std::vector<std::unique_ptr<Entry>> order_;
-    QHash<QString, Entry*> by_key_;
+    QHash<Hashed_Key, Entry*> by_key_;
 };
