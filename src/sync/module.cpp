@@ -4,6 +4,7 @@
 #include "core/modules.h"
 #include "db/table_entry.h"
 #include "net/login/session.h"
+#include "sync/binaries/data_sync_binary.h"
 #include "sync/binaries/do_binary.h"
 #include "sync/download/sync_manager.h"
 #include "sync/resend_loop.h"
@@ -15,6 +16,8 @@ void install_sync(Modules& modules) {
         modules.add(table<DO_Binary>(file, Reset::always, {"Pending"}));
 
     modules.add(Before_Reset{Sync_Manager::abandon_downloads});
+    modules.add(Before_Reset{Data_Sync_Binary::Destroy_});
     modules.add(On_Return_To_Login{Sync_Manager::abandon_downloads});
+    modules.add(On_Return_To_Login{Data_Sync_Binary::Destroy_});
     modules.add(On_Return_To_Login{Resend_Loop::Destroy_});
 }

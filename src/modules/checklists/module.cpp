@@ -5,6 +5,7 @@
 #include "core/shared.h"
 #include "db/table_entry.h"
 #include "modules/checklists/checklist_rows.h"
+#include "modules/checklists/download/checklist_files.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
@@ -48,6 +49,7 @@ void clean_DB_Checklist() {
 void install_checklists(Modules& modules) {
     add_tables(modules);
     modules.add(Reset_Pruning{App_Config::DB_CheckList, clean_DB_Checklist});
+    modules.add(checklist_files());
     Row_Owner::add(modules, std::make_shared<Checklist_Rows>());
     modules.add(Shared::Reset_Step{forget_open_checklist});
 }

@@ -5,12 +5,17 @@
 #include "modules/assets/tables.h"
 #include "modules/documents/download/data_sync_alarm.h"
 #include "modules/documents/download/data_sync_repository.h"
+#include "modules/documents/download/document_files.h"
+#include "modules/documents/queries/dao_kel_repository.h"
 #include "modules/documents/rows/alarm_links.h"
 #include "modules/documents/rows/do_kel_alarm.h"
 #include "modules/documents/rows/do_kel_repository.h"
 #include "modules/documents/rows/repository_links.h"
+#include "modules/documents/upload/ih_repository_sender.h"
 #include "net/start_up/migrations.h"
+#include "net/unsent/unsent_work.h"
 #include "sync/download/sync_manager.h"
+#include "sync/unsent/unsent_counts.h"
 
 namespace {
 
@@ -59,5 +64,10 @@ void install_documents(Modules& modules) {
     add_alarm_tables(modules);
     modules.add(downloader<Data_Sync_Repository>(BV_Module::REP));
     modules.add(downloader<Data_Sync_Alarm>(BV_Module::ALM));
+    modules.add(document_files());
+    modules.add(Unsent_Work{Shared::modules::REP, [](Send_Occasion) {
+                                IH_Repository_Sender::Instance().Send_All_Repository_Confirmation();
+                            }});
+    modules.add(Unsent_Count{Unsent_Topic::confirmations, DAO_KEL_repository::count_unconfirmed});
     modules.add(Version_Migration{Version_Migration::mates_and_machines, recreate_document_table});
 }

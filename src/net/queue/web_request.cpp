@@ -19,6 +19,8 @@ void WebRequest::Reset_Start_Time() {
 }
 
 QString WebRequest::body_excerpt() const {
+    if (holds_secret)
+        return "(withheld)";
     constexpr int length = 200;
     constexpr int longest_character = 4;
     return Data_Tools::Substring_text(QString::fromUtf8(JSON.left((length + 1) * longest_character)), length);

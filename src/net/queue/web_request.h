@@ -95,6 +95,8 @@ public:
     /// The request leaves the queue after every page. The caller stores the page at its own pace, then calls
     /// `Request_Next_Page` and queues the request again; or queues it unchanged to get the same page once more.
     bool caller_turns_pages = false;
+    /// The body and the answer are kept out of the log.
+    bool holds_secret = false;
 
     // About the last exchange.
     QString ApiToken;

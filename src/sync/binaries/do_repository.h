@@ -12,12 +12,13 @@ struct DO_repository : DO, IListable {
     enum class Type { IMAGE, PHOTO, SIGNATURE };
 
     ROW_BEGIN(DO_repository, DO);
-    FIELD(QString, Repository_uid); // what the download request sends
-    FIELD(int, Repository_id);      // its key in the download registry
+    FIELD(QString, Repository_uid); // what the download request sends, and its key in the download registry
+    FIELD(int, Repository_id);
     FIELD(QString, Repository_name);
     FIELD(Repository_Status, Repository_status);
     FIELD(bool, Repository_selected);
     FIELD(bool, Repository_Remove_selected);
+    FIELD(Module, Repository_module);
     ROW_END();
 
     int Get_Id() const override { return Repository_id; }

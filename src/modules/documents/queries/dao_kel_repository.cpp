@@ -43,6 +43,14 @@ int count_not_downloaded() {
     return not_downloaded().Count();
 }
 
+std::vector<int> unconfirmed_ids() {
+    return database(App_Config::DB_KEL).Query<int>("SELECT Repository_id FROM DO_KEL_repository WHERE Pending = 1");
+}
+
+int count_unconfirmed() {
+    return documents().Where("Pending = 1").Count();
+}
+
 void Set_Document_Downloaded(Status status, const QString& binary_uid) {
     Set_Document_Downloaded_By_Uids(status, {binary_uid});
 }
@@ -59,13 +67,17 @@ void Update_Repository_Pending(bool pending, int id) {
     documents().Where_Key(id).Set("Pending = ?", pending);
 }
 
+void Update_Repository_Pending(bool pending, const std::vector<int>& ids) {
+    documents().Where("Repository_id IN (?)", ids).Set("Pending = ?", pending);
+}
+
 void replace_list(const std::vector<DO_KEL_repository>& list) {
     SQLiteConnection& db = database(App_Config::DB_KEL);
     db.RunInTransaction([&] {
-        const auto unconfirmed = db.Query<int>("SELECT Repository_id FROM DO_KEL_repository WHERE Pending");
+        const auto unconfirmed = unconfirmed_ids();
         documents().Delete();
         db.InsertOrReplaceAll(list);
-        documents().Where("Repository_id IN (?)", unconfirmed).Set("Pending = ?", true);
+        Update_Repository_Pending(true, unconfirmed);
         Set_Document_Downloaded_By_Uids(Status::DOWNLOADED,
                                         DAO_Binary::Select_Binary_Uids_By_DataBase(App_Config::DB_Document_Binary));
     });

@@ -17,12 +17,17 @@ std::vector<DO_KEL_repository> Select_Repository_Downloaded();
 std::vector<DO_KEL_repository> Select_Repository_Not_Downloaded();
 int count_not_downloaded();
 
+// The documents whose download the server has yet to acknowledge.
+std::vector<int> unconfirmed_ids();
+int count_unconfirmed();
+
 // These two name a document as its content does: by its id in decimal.
 void Set_Document_Downloaded(DO_repository::Repository_Status status, const QString& binary_uid);
 void Set_Document_Downloaded_By_Uids(DO_repository::Repository_Status status, const QStringList& binary_uids);
 
 void Update_Repository_Status_To_Download(int id);
 void Update_Repository_Pending(bool pending, int id);
+void Update_Repository_Pending(bool pending, const std::vector<int>& ids);
 
 /// Makes the table that list. What the device knows of a document stays: that its content is here, and that the
 /// confirmation of it is unsent.

@@ -15,5 +15,6 @@ struct DO_KEL_Document_Repository : DO_repository {
         Repository_uid = QString::number(document.Repository_id);
         Repository_name = document.Repository_name;
         Repository_status = document.Repository_Status;
+        Repository_module = Module::DOC;
     }
 };

@@ -29,5 +29,6 @@ struct DO_KEL_Notification_Repository : DO_repository {
         Repository_uid = document.Document_uid;
         Repository_name = document.Name;
         Repository_status = document.Repository_Status;
+        Repository_module = Module::NOT;
     }
 };

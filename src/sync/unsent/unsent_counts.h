@@ -1,0 +1,39 @@
+#pragma once
+
+// How much of the user's work is unsent. The outbox, the header's alert and the settings count different things.
+
+#include "core/shared_enums.h"
+
+#include <functional>
+#include <vector>
+
+/// The rows of one kind that the outbox lists.
+struct Outbox_Line {
+    QString kind;
+    QString label; ///< The key of a word.
+    int count = 0;
+};
+
+/// The labelled kinds of a module's `Unsent_Work` that have rows, in the module's order.
+std::vector<Outbox_Line> outbox_lines(Shared::modules module);
+
+/// What the alerts and the notice of unsent work tell apart.
+enum class Unsent_Topic { requests, request_feedback, checklists, pending_jobs, confirmations, operations, incidents };
+
+/// Registry entry: how a topic is counted, where that is not the total of its module in the outbox.
+struct Unsent_Count {
+    Unsent_Topic topic;
+    std::function<int()> count;
+    /// Whether it keeps the profile from being reconfigured, where that is not a count above 0.
+    std::function<bool()> exists = {};
+};
+
+int count_unsent(Unsent_Topic topic);
+
+/// Whether the header warns of unsent work. The confirmations of downloads are no work of the user's.
+bool Is_Pending_Anything();
+
+namespace IH_Pending_Exist {
+/// Whether something keeps the profile from being reconfigured. Critical operations and incidents do not.
+bool Exist_Pendings_Elements();
+} // namespace IH_Pending_Exist
