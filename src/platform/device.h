@@ -11,6 +11,9 @@
 
 #include <QStringList>
 
+class Camera;
+class Pickers;
+
 /// Where the application may keep things. No path ends in a separator.
 struct Folders {
     QString data;          ///< always there, and private to the user
@@ -45,6 +48,12 @@ public:
     virtual Permissions& permissions() = 0;
     virtual Toasts& toasts() = 0;
     virtual Analytics& analytics() = 0;
+
+    /// Null on a device without a camera.
+    virtual Camera* camera() = 0;
+
+    /// Null where the system has none; the application then shows its own.
+    virtual Pickers* pickers() = 0;
 };
 
 Device& device();

@@ -37,14 +37,15 @@ Device_Facts read_facts() {
 
 } // namespace
 
-Linux_Device::Linux_Device(const Folders& folders)
+Linux_Device::Linux_Device(const Folders& folders, std::unique_ptr<Camera> camera)
     : folders_(folders),
       device_folder_(prepare_device_folder(folders)),
       facts_(read_facts()),
       preferences_(folders.in_data("preferences.json")),
       connectivity_(device_folder_),
       launcher_(device_folder_, lifecycle_),
-      analytics_(folders.in_data("analytics.jsonl")) {}
+      analytics_(folders.in_data("analytics.jsonl")),
+      camera_(std::move(camera)) {}
 
 void Linux_Device::Process_Lifecycle::quit() {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/camera.h"
 #include "platform/device.h"
 #include "platform/linux/file_analytics.h"
 #include "platform/linux/linux_connectivity.h"
@@ -9,7 +10,7 @@
 /// A Linux desktop or tablet. Launchers reach it through the folder "device" inside the data folder.
 class Linux_Device : public Device {
 public:
-    explicit Linux_Device(const Folders& folders);
+    explicit Linux_Device(const Folders& folders, std::unique_ptr<Camera> camera = {});
 
     const Device_Facts& facts() const override { return facts_; }
     const Folders& folders() const override { return folders_; }
@@ -21,6 +22,8 @@ public:
     Permissions& permissions() override { return permissions_; }
     Toasts& toasts() override { return toasts_; }
     Analytics& analytics() override { return analytics_; }
+    Camera* camera() override { return camera_ && camera_->is_present() ? camera_.get() : nullptr; }
+    Pickers* pickers() override { return nullptr; }
 
 private:
     struct Process_Lifecycle : Lifecycle {
@@ -44,4 +47,5 @@ private:
     User_Permissions permissions_;
     Toasts toasts_;
     File_Analytics analytics_;
+    std::unique_ptr<Camera> camera_;
 };

@@ -64,6 +64,11 @@ void Stage::load_next_scene() {
     emit scene_loaded(scene_name_);
 }
 
+Handler* Stage::scene() const {
+    const auto found = std::ranges::find(layers_, Layer::scene, [](const auto& layer) { return layer->state; });
+    return found == layers_.end() ? nullptr : (*found)->handler.get();
+}
+
 Handler* Stage::instantiate(const QString& path) {
     const Blueprint* blueprint = find_template(path);
     return blueprint ? add_layer(*blueprint).handler.get() : nullptr;

@@ -32,6 +32,9 @@ public:
     bool is_loading() const { return !next_scene_.isEmpty(); }
     const QString& scene_name() const { return scene_name_; }
 
+    /// The handler of the open scene; null before the first.
+    Handler* scene() const;
+
     /// Creates the handler of a pop-up, not yet shown. Null when the path names no template.
     Handler* instantiate(const QString& path);
 

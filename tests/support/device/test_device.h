@@ -4,7 +4,9 @@
 #include "support/device/captured_errors.h"
 #include "support/device/event_loop.h"
 #include "support/device/printers.h"
+#include "support/device/test_camera.h"
 #include "support/device/test_clock.h"
+#include "support/device/test_pickers.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -67,6 +69,8 @@ public:
     Test_Permissions& permissions() override { return permissions_; }
     Toasts& toasts() override { return toasts_; }
     Test_Analytics& analytics() override { return analytics_; }
+    Test_Camera* camera() override { return camera_.present ? &camera_ : nullptr; }
+    Test_Pickers* pickers() override { return pickers_.present ? &pickers_ : nullptr; }
 
 private:
     QTemporaryDir own_folder_;
@@ -83,4 +87,6 @@ private:
     Test_Permissions permissions_;
     Toasts toasts_;
     Test_Analytics analytics_;
+    Test_Camera camera_;
+    Test_Pickers pickers_;
 };

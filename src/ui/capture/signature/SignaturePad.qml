@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Torvale.Ui
+
+// A sheet to sign on. Its line and its hint are no part of the signature.
+Item {
+    id: pad
+
+    required property Pizarra control
+
+    visible: control.visible
+    enabled: control.enabled
+    implicitWidth: Theme.dialog_width
+    implicitHeight: 5 * Theme.touch
+    Layout.fillWidth: true
+
+    FieldFrame {
+        id: sheet
+
+        anchors.centerIn: parent
+        width: pad.control.ratio > 0 ? Math.min(pad.width, pad.height * pad.control.ratio) : pad.width
+        height: pad.control.ratio > 0 ? width / pad.control.ratio : pad.height
+
+        Divider {
+            id: line
+
+            x: Theme.wide_margin
+            y: Math.round(sheet.height - Math.min(Theme.touch, sheet.height / 4))
+            width: sheet.width - 2 * x
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: line.y + Theme.gap
+            visible: pad.enabled && !pad.control.has_strokes
+            spacing: Theme.gap
+
+            Icon {
+                symbol: "draw"
+                size: Theme.small_icon
+                ink: Theme.second_ink
+            }
+            Caption {
+                height: Theme.small_icon
+                text: qsTrId("txt_Sign_Here")
+            }
+        }
+        Pad_Item {
+            objectName: pad.control.objectName
+            anchors.fill: parent
+            control: pad.control
+            Accessible.role: Accessible.Canvas
+        }
+    }
+}

@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Torvale.Ui
+
+// The pages of a PDF. Only those in view, or next to it, are drawn.
+ViewerPage {
+    id: page
+
+    required property SH_PDF_Viewer handler
+    readonly property real page_width: Math.max(1, area.sheet.width)
+    // The line being read moves down the view as the view moves down the document, and so reaches every page.
+    readonly property real progress: area.contentY / Math.max(1, area.contentHeight - area.height)
+    readonly property int current: handler.page_at(progress * handler.length)
+
+    function turn_to(index: int) {
+        const middle = handler.top_of(index) + handler.height_of(index) / 2;
+        area.move_to(area.contentX, handler.top_of(index) * page_width);
+        if (current !== index)
+            area.move_to(area.contentX, middle / handler.length * (area.contentHeight - area.height));
+    }
+
+    title_control: handler.txt_Title
+    symbol: "picture_as_pdf"
+    onClose_clicked: handler.Btn_Exit_OnClick()
+
+    actions: [
+        ActionButton {
+            objectName: "btn_Previous_Page"
+            enabled: !area.atYBeginning
+            text: qsTrId("txt_Pdf_Previous_Page")
+            shows_text: false
+            symbol: "keyboard_arrow_up"
+            onClicked: page.turn_to(Math.max(0, page.current - 1))
+        },
+        BodyText {
+            objectName: "txt_Page"
+            text: (page.current + 1) + " / " + page.handler.page_count
+            font.weight: Font.DemiBold
+            horizontalAlignment: Text.AlignHCenter
+            Layout.minimumWidth: Theme.bar_height
+        },
+        ActionButton {
+            objectName: "btn_Next_Page"
+            enabled: !area.atYEnd && page.current + 1 < page.handler.page_count
+            text: qsTrId("txt_Pdf_Next_Page")
+            shows_text: false
+            symbol: "keyboard_arrow_down"
+            onClicked: page.turn_to(page.current + 1)
+        },
+        Spacer {},
+        ZoomButtons {
+            area: area
+        }
+    ]
+
+    ZoomArea {
+        id: area
+
+        padding: Theme.compact ? Theme.gap : Theme.margin
+        natural_width: Math.min(width - 2 * padding, Theme.wide_dialog_width)
+        natural_height: natural_width * page.handler.length
+        least_zoom: Theme.compact ? 1 : 1 / 2.25
+
+        Repeater {
+            model: page.handler.page_count
+
+            Rectangle {
+                id: paper
+
+                required property int index
+                readonly property bool near: y + height > area.contentY - area.height && y < area.contentY + 2 * area.height
+
+                y: Math.round(page.handler.top_of(index) * width)
+                width: page.page_width
+                height: Math.round(page.handler.height_of(index) * width)
+                visible: near
+                color: Theme.card
+
+                Picture_Item {
+                    objectName: "page " + (paper.index + 1)
+                    anchors.fill: parent
+                    control: Pdf_Page {
+                        viewer: page.handler
+                        index: paper.index
+                        pixel_width: paper.near ? paper.width * page.Screen.devicePixelRatio : 0
+                    }
+                }
+            }
+        }
+    }
+}
