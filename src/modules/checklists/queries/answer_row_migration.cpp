@@ -4,6 +4,10 @@
 #include "db/changed_at.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/tables.h"
+#include "modules/checklists/rows/do_cld_answer_row_photo.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/link_rows.h"
+#include "sync/binaries/do_binary.h"
 
 namespace {
 
@@ -32,6 +36,18 @@ Answer_Rows read_old_rows() {
     return rows;
 }
 
+/// Storing a row looks at these, and start-up has not created its missing tables yet.
+void create_neighbouring_tables() {
+    const auto ensure = [](SQLiteConnection& db, const Row_Description& row) {
+        if (!db.Has_Table(table_name(row)))
+            db.CreateTable(row);
+    };
+    ensure(checklist_db(), description_of<DO_CLD_Answer_Row_Photo>());
+    ensure(checklist_files_db(), description_of<DO_Binary>());
+    ensure(links_db(), description_of<DO_Row_Pending_Job>());
+    ensure(links_db(), description_of<DO_Row_Pending_Job_Temporal>());
+}
+
 } // namespace
 
 bool Answer_Row_Migration::needed() {
@@ -41,6 +57,7 @@ bool Answer_Row_Migration::needed() {
 void Answer_Row_Migration::run() {
     if (!needed())
         return;
+    create_neighbouring_tables();
     checklist_db().RunInTransaction([] {
         Answer_Rows rows = read_old_rows();
         checklist_db().Recreate_Table(description_of<DO_CLD_Answer_Row>());

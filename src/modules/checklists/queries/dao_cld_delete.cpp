@@ -29,8 +29,9 @@ bool is_last_on_turbine(const DO_CLD_Answer_Header& header, bool of_another_user
 
 void discard_writes(const QStringList& row_uids) {
     for (const Pending_Write_Data& write : DAO_Pending::Get_Pending_Write_Data_By_Row_Uids(row_uids)) {
-        if (!write.Ticketuid.isEmpty())
-            Maximo_Write_Requests_Manager::Try_Delete_Request_Blocked_Attach(write.Ticketuid);
+        const QString& owner = write.Ticketuid.isEmpty() ? write.PK : write.Ticketuid;
+        Maximo_Write_Requests_Manager::Try_Delete_Request_Blocked_Attach(owner);
+        DAO_Attach::Delete_Attach_Write_Data_By_Owner_Id(owner); // also those that Maximo has refused
         Maximo_Write_Requests_Manager::discard(write.PK);
     }
 }
