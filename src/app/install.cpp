@@ -9,6 +9,7 @@
 #include "modules/pending_jobs/module.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "net/module.h"
+#include "screens/assets/module.h"
 #include "screens/checklists/module.h"
 #include "screens/login/module.h"
 #include "screens/shell/module.h"
@@ -28,6 +29,7 @@ void install_modules(Modules& modules) {
     install_ui(modules);
     modules.add(Job_Origin_Source{Navigation::Get_PJ_Type_By_Scene_Tracker});
     install_shell_screens(modules);
+    install_asset_screens(modules);
     install_checklists_screens(modules);
     install_login_screens(modules);
 }

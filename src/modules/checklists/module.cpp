@@ -25,12 +25,13 @@ void add_tables(Modules& modules) {
                                   "Answer_header_uid, Question_type_uid, IsCompleted, Dependence_answer_row_uid",
                                   "Dependence_answer_row_uid", "Pending, Answer_header_uid", "Changed_at"})
             .leaving_missing_columns());
-    modules.add(table<DO_CLD_Answer_Row_Photo>(file, Reset::keeps_unsent, {"Answer_row_uid"}));
+    modules.add(table<DO_CLD_Answer_Row_Photo>(file, Reset::keeps_unsent, {"Answer_row_uid", "Repository_Status"}));
     modules.add(table<DO_CLD_Header_Signature_Relation>(file, Reset::keeps_unsent));
     modules.add(table<DO_CLD_Header_Signature_Metadate>(file, Reset::keeps_unsent));
 
     modules.add(table<DO_CLD_Answer_Group>(file, Reset::always, {"Answer_header_uid", "Parent_uid"}));
-    modules.add(table<DO_CLD_Answer_Row_Image>(file, Reset::always, {"Answer_row_uid", "Image_uid"}));
+    modules.add(
+        table<DO_CLD_Answer_Row_Image>(file, Reset::always, {"Answer_row_uid", "Image_uid", "Repository_Status"}));
     modules.add(table<DO_CLD_Answer_Row_Repository>(file, Reset::always, {"Answer_row_uid"}));
     modules.add(table<DO_CLD_Dependency>(file, Reset::always, {"Dependency_model_uid, Dependency_reference"}));
     modules.add(table<DO_CLD_Question_Row_Screen_Type>(file, Reset::always));

@@ -27,7 +27,8 @@ Table_Entry document_links(const QString& level_id) {
 
 void add_document_tables(Modules& modules) {
     // It knows which contents are on the device and which confirmations are still to be sent.
-    modules.add(table<DO_KEL_repository>(App_Config::DB_KEL, Reset::keeps_unsent, {"Repository_Uid", "Changed_at"}));
+    modules.add(table<DO_KEL_repository>(App_Config::DB_KEL, Reset::keeps_unsent,
+                                         {"Repository_Uid", "Changed_at", "Repository_Status"}));
     modules.add(table<DO_KEL_repository_raw>(App_Config::DB_KEL, Reset::always));
     modules.add(document_links<DO_KEL_deployment_repository>("Deployment_id"));
     modules.add(document_links<DO_KEL_machine_repository>("Machine_id"));

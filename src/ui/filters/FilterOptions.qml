@@ -9,6 +9,7 @@ DialogFrame {
 
     title_control: handler.txt_Title
     closable: true
+    busy: handler.pnl_Loading.visible
     tall: handler.search.IF_Search.visible
     has_buttons: handler.btn_Clear_Selection.visible
     onClose_clicked: handler.Destroy()
@@ -25,8 +26,8 @@ DialogFrame {
     }
     RowList {
         control: dialog.handler.slh
-        empty_text: qsTrId("txt_No_Options")
-        empty_symbol: "search_off"
+        empty_text: dialog.busy ? qsTrId("txt_Cargando") : qsTrId("txt_No_Options")
+        empty_symbol: dialog.busy ? "hourglass_empty" : "search_off"
         fits_rows: !dialog.tall
     }
 }

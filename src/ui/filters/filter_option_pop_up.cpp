@@ -23,21 +23,32 @@ private:
 } // namespace
 
 Filter_Option_Pop_Up& Filter_Option_Pop_Up::open(const QString& title, Listables items, Filter_Update action) {
-    auto& pop_up = *Pop_Up_Handler::open<Filter_Option_Pop_Up>(path);
-    pop_up.txt_Title.set_text(title);
-    pop_up.action_ = std::move(action);
-    pop_up.slh.Add(items);
-    pop_up.search.IF_Search.set_visible(items.size() >= searchable_from);
-    pop_up.search.Init(
-        [&list = pop_up.slh](const Listables& found) {
-            list.Clear();
-            list.Add(found);
-        },
-        std::move(items));
+    auto& pop_up = open_loading(title, std::move(action));
+    pop_up.Init(std::move(items));
     return pop_up;
 }
 
+Filter_Option_Pop_Up& Filter_Option_Pop_Up::open_loading(const QString& title, Filter_Update action) {
+    auto& pop_up = *Pop_Up_Handler::open<Filter_Option_Pop_Up>(path);
+    pop_up.txt_Title.set_text(title);
+    pop_up.action_ = std::move(action);
+    return pop_up;
+}
+
+void Filter_Option_Pop_Up::Init(Listables items) {
+    pnl_Loading.hide();
+    slh.Add(items);
+    search.IF_Search.set_visible(items.size() >= searchable_from);
+    search.Init(
+        [this](const Listables& found) {
+            slh.Clear();
+            slh.Add(found);
+        },
+        std::move(items));
+}
+
 Filter_Option_Pop_Up::Filter_Option_Pop_Up() {
+    search.IF_Search.hide();
     slh.add_cell<GH_Filter_Item>(Option_Cell::qml, this);
 }
 

@@ -6,7 +6,7 @@ Tappable {
     id: card
 
     property color fill: Theme.card
-    readonly property color paint: control ? Theme.colour_or(control.colour, fill) : fill
+    property color paint: control ? Theme.colour_or(control.colour, fill) : fill
 
     padding: Theme.margin
 

@@ -30,6 +30,10 @@ Answer_Headers Select_Answer_Header_Not_Pending() {
     return not_pending().ToList();
 }
 
+int count_not_pending() {
+    return not_pending().Count();
+}
+
 Answer_Headers Select_Header_By_Machine(int machine_id) {
     return headers().Where("Machine_id = ?", machine_id).ToList();
 }

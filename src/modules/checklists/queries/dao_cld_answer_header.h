@@ -12,6 +12,7 @@ Answer_Headers Select_Answer_Headers();
 /// Those closed or suspended on the device without the server knowing yet, and the others.
 Answer_Headers Select_Answer_Header_Pending();
 Answer_Headers Select_Answer_Header_Not_Pending();
+int count_not_pending();
 Answer_Headers Select_Header_By_Machine(int machine_id);
 Answer_Headers Select_Header_By_Machine_And_User(int machine_id, const QString& user_uid);
 /// Only the wind farm and the turbine of the selection count.

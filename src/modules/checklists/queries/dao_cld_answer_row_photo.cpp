@@ -57,6 +57,10 @@ Answer_Photos Select_Answer_Row_Photo_Not_Downloaded() {
     return photos().Where("Repository_Status <> ?", DO_repository::Repository_Status::DOWNLOADED).ToList();
 }
 
+int count_not_downloaded() {
+    return photos().Where("Repository_Status <> ?", DO_repository::Repository_Status::DOWNLOADED).Count();
+}
+
 std::optional<DO_Binary> Select_Binary_By_Answer_Row_Photo_Uid(const QString& photo_uid) {
     return DAO_Binary::Select_Binary_By_Binary_Uid(photo_uid, App_Config::DB_Checklist_Binary);
 }

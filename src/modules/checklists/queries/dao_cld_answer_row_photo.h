@@ -18,6 +18,7 @@ Answer_Photos enabled_photos_of(const QString& answer_row_uid);
 Answer_Photos Select_Photos_Pending();
 Answer_Photos Select_Photos_Pending_By_Answer_Rows(const QStringList& answer_row_uids);
 Answer_Photos Select_Answer_Row_Photo_Not_Downloaded();
+int count_not_downloaded();
 
 std::optional<DO_Binary> Select_Binary_By_Answer_Row_Photo_Uid(const QString& photo_uid);
 

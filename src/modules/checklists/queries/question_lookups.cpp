@@ -29,6 +29,10 @@ Images Select_Answer_Row_Image_Not_Downloaded() {
     return images().Where("Repository_Status <> ?", DO_repository::Repository_Status::DOWNLOADED).ToList();
 }
 
+int count_not_downloaded() {
+    return images().Where("Repository_Status <> ?", DO_repository::Repository_Status::DOWNLOADED).Count();
+}
+
 QStringList Select_Answer_Row_Images_Uids_By_Answer_Rows_Uid(const QStringList& answer_row_uids) {
     return checklist_db().Scalar<QStringList>(
         "SELECT DISTINCT Image_uid FROM DO_CLD_Answer_Row_Image WHERE Answer_row_uid IN (?)", answer_row_uids);

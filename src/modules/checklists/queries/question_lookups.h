@@ -14,6 +14,7 @@ std::optional<DO_CLD_Answer_Row_Image> Select_Image_By_Image_Uid(const QString& 
 Images Select_Images_By_Answer_Row_Uid(const QString& answer_row_uid);
 Images Select_Images_By_Answer_Header_Uid(const QString& answer_header_uid);
 Images Select_Answer_Row_Image_Not_Downloaded();
+int count_not_downloaded();
 /// The `Image_uid` of each picture that those rows use, once.
 QStringList Select_Answer_Row_Images_Uids_By_Answer_Rows_Uid(const QStringList& answer_row_uids);
 

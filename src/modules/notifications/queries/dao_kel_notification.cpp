@@ -112,6 +112,10 @@ std::vector<DO_KEL_notification_Document> Select_Notification_Document_Not_Downl
     return documents().Where("Repository_Status <> ?", File_Status::DOWNLOADED).ToList();
 }
 
+int count_not_downloaded() {
+    return documents().Where("Repository_Status <> ?", File_Status::DOWNLOADED).Count();
+}
+
 void Set_Notification_Downloaded(File_Status status, const QString& document_uid) {
     documents().Where_Key(document_uid).Set("Repository_Status = ?", status);
 }

@@ -35,6 +35,7 @@ void Update_Sent_Document_Read(const QString& communication_uid);
 
 std::optional<DO_KEL_notification_Document> Get_Notification_Document_By_uid(const QString& communication_uid);
 std::vector<DO_KEL_notification_Document> Select_Notification_Document_Not_Downloaded();
+int count_not_downloaded();
 void Set_Notification_Downloaded(DO_repository::Repository_Status status, const QString& document_uid);
 std::optional<DO_Binary> Get_PDF_By_Notification_uid(const QString& document_uid);
 

@@ -32,7 +32,6 @@ public:
 
     /// Colours the cloud by what is still to download or to send, and says which of the two it is.
     void Show_pnl_download_Alert();
-    bool has_transfers_pending() const { return txt_Download_Alert.visible(); }
     void Verify_Img_Alert_In_Progress();
 
     void On_Connection_Changed(bool connected, const QString& type) override;
