@@ -6,6 +6,7 @@
 #include "db/table_entry.h"
 #include "modules/checklists/checklist_rows.h"
 #include "modules/checklists/download/checklist_files.h"
+#include "modules/checklists/download/data_sync_cld.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
@@ -13,6 +14,8 @@
 #include "modules/checklists/rows/do_ot.h"
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/checklists/rows/signature_rows.h"
+#include "modules/pending_jobs/download/data_sync_manager.h"
+#include "sync/download/sync_manager.h"
 
 namespace {
 
@@ -51,6 +54,8 @@ void install_checklists(Modules& modules) {
     add_tables(modules);
     modules.add(Reset_Pruning{App_Config::DB_CheckList, clean_DB_Checklist});
     modules.add(checklist_files());
+    modules.add(downloader<Data_Sync_CLD>(BV_Module::CLD));
+    modules.add(With_Maximo_Refresh{[] { Data_Sync_CLD::Instance().Sincrhonization_OT_List(); }});
     Row_Owner::add(modules, std::make_shared<Checklist_Rows>());
     modules.add(Shared::Reset_Step{forget_open_checklist});
 }

@@ -33,7 +33,9 @@ struct Data_Sync::Table_State {
         QStringList uids;
         for (const DO_Uid& row : disabled)
             uids << row.uid;
-        if (!uids.isEmpty() && !DAO::Remove_Enabled_Elements(*download.row, download.field, uids, db))
+        if (download.remove)
+            download.remove(database(db), uids);
+        else if (!uids.isEmpty() && !DAO::Remove_Enabled_Elements(*download.row, download.field, uids, db))
             return;
         disabled_rows_due = false;
         if (has_stored_rows)

@@ -44,6 +44,8 @@ struct Download {
     /// Runs on the main thread once the page is stored, and before it is counted: tables that it requests join the
     /// block. Keep it short.
     std::function<void(const std::vector<Row>& rows, bool ended)> after_page;
+    /// Takes the place of deleting the disabled rows. On a worker thread, as `store`.
+    std::function<void(SQLiteConnection& db, const QStringList& uids)> remove;
 };
 
 /// A `Download` of any row.
@@ -60,6 +62,7 @@ struct Table_Download {
     Mark mark;
     std::function<void(SQLiteConnection&, const Answer&)> store;
     std::function<void(const Answer&, bool ended)> after_page;
+    std::function<void(SQLiteConnection&, const QStringList&)> remove;
 };
 
 using Table_Downloads = std::vector<Table_Download>;
@@ -72,7 +75,8 @@ Table_Download::Table_Download(Download<Row> download)
       field(download.field),
       body(download.body),
       paged(download.paged),
-      mark(download.mark) {
+      mark(download.mark),
+      remove(download.remove) {
     store = [own = download.store](SQLiteConnection& db, const Answer& page) {
         auto& rows = *page.as<std::vector<Row>>();
         if (own)

@@ -6,7 +6,7 @@ QList<Download> downloads;
 
 bool is_enabled(const Row& row) {
     const QJsonValue enabled = row["enabled"];
-    return enabled.isBool() ? enabled.toBool() : enabled.toInt(1) != 0;
+    return enabled.isBool() ? enabled.toBool() : enabled != 0 && enabled != "0";
 }
 
 /// Answers the requests of one download.

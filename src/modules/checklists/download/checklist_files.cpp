@@ -1,13 +1,14 @@
 #include "modules/checklists/download/checklist_files.h"
 
+#include "core/app_config.h"
 #include "core/json/writer.h"
+#include "modules/checklists/download/bookkeeping.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/question_lookups.h"
 #include "modules/checklists/queries/signature_queries.h"
-#include "modules/checklists/queries/tables.h"
 #include "net/server_config.h"
 
 namespace {
@@ -54,7 +55,7 @@ void mark_checklist(const DO_Repository_Group& group, const QString& last_uid) {
     const QString& header_uid = group.Repository_group_uid;
     if (kind_of(last_uid) == Type::SIGNATURE)
         DAO_CLD_Answer_Header::Update_Header_Signature_Realized_Status(true, header_uid);
-    checklist_db().Table<DO_CLD_Answer_Header>().Where_Key(header_uid).Set("Repository_Group_Status = ?", DOWNLOADED);
+    Checklist_Bookkeeping::Set_Checklist_Downloaded(header_uid);
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#include "modules/checklists/download/checklist_list.h"
+
+#include "modules/checklists/download/bookkeeping.h"
+#include "modules/checklists/queries/dao_cld_answer_header.h"
+#include "modules/checklists/queries/dao_cld_delete.h"
+#include "modules/checklists/queries/tables.h"
+#include "net/users/dao_user_auth.h"
+
+namespace {
+
+using Header = DO_CLD_Answer_Header;
+
+void keep_unsent_ending(Header& listed, const Header& stored) {
+    listed.Pending_close = stored.Pending_close;
+    listed.Pending_delete = stored.Pending_delete;
+    if (stored.is_pending())
+        listed.Answer_header_status_uid = stored.Answer_header_status_uid;
+    if (stored.Pending_close)
+        listed.Accomplished_date = stored.Accomplished_date;
+}
+
+} // namespace
+
+void reconcile_checklists(Answer_Headers listed) {
+    for (const Header& stored : DAO_CLD_Answer_Header::Select_Answer_Headers()) {
+        const auto found = std::ranges::find(listed, stored.Answer_header_uid, &Header::Answer_header_uid);
+        if (found != listed.end() && found->Enabled == u"1")
+            keep_unsent_ending(*found, stored);
+        else
+            DAO_CLD_Delete::Delete_CLD_Local(stored.Answer_header_uid);
+    }
+    checklist_db().RunInTransaction([&] {
+        checklist_db().Table<Header>().Delete();
+        checklist_db().InsertOrReplaceAll(listed);
+        // At once, because the checklists can be worked on while the rest of the download runs, or if it is cut.
+        Checklist_Bookkeeping::Update_Checklist_Header_Signature_Realized();
+        Checklist_Bookkeeping::Update_Checklist_Status();
+    });
+}
+
+void Remove_Checklist_Other_Users() {
+    for (const Header& header : checklist_db().Table<Header>().Where("User_uid <> ?", DAO_User_Auth::alias()).ToList())
+        DAO_CLD_Delete::Delete_CLD_Local(header.Answer_header_uid, true);
+}

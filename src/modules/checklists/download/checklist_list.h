@@ -1,0 +1,11 @@
+#pragma once
+
+#include "modules/checklists/rows/do_cld_answer_header.h"
+
+// The server's list decides which checklists are on the device: one that leaves it goes with its unsent work.
+
+/// Makes the stored list that one, which must be whole. A close or a suspension that is still to be sent survives.
+void reconcile_checklists(Answer_Headers listed);
+
+/// Takes off the device the checklists of everyone but the signed-in user.
+void Remove_Checklist_Other_Users();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "modules/checklists/rows/do_cld_answer_header.h"
+#include "sync/download/data_sync.h"
+
+/// Downloads the user's checklists: the whole list, what has changed in the tables under it, and the work orders.
+class Data_Sync_CLD : public Singleton<Data_Sync_CLD>, public Data_Sync {
+    Q_OBJECT
+
+public:
+    Data_Sync_CLD();
+
+    Table_Downloads tables() override;
+
+    /// Asks for the work orders of the stored checklists and critical operations; as part of the block, if one runs.
+    void Sincrhonization_OT_List();
+
+signals:
+    /// The list has arrived on a device that already has the Maximo data, so the first download need not wait for that.
+    void maximo_data_ready();
+    /// A screen that lists the checklists should read them again.
+    void list_downloaded();
+    /// What a screen holds of the open checklist may no longer be what is stored.
+    void open_checklist_downloaded();
+
+private:
+    Table_Download header_list();
+    template <class Row>
+    Table_Download watched();
+
+    void on_header_page(const Answer_Headers& page, bool ended);
+    std::function<void(SQLiteConnection&)> closing_work() override;
+    void on_completed() override;
+
+    Answer_Headers listed_; ///< the pages so far
+    bool open_checklist_changed_ = false;
+};
