@@ -13,6 +13,7 @@
 #include "screens/checklists/module.h"
 #include "screens/login/module.h"
 #include "screens/shell/module.h"
+#include "screens/sync/module.h"
 #include "sync/module.h"
 #include "ui/module.h"
 #include "ui/scenes/navigation.h"
@@ -29,6 +30,7 @@ void install_modules(Modules& modules) {
     install_ui(modules);
     modules.add(Job_Origin_Source{Navigation::Get_PJ_Type_By_Scene_Tracker});
     install_shell_screens(modules);
+    install_sync_screens(modules);
     install_asset_screens(modules);
     install_checklists_screens(modules);
     install_login_screens(modules);

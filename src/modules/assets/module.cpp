@@ -16,7 +16,9 @@
 #include "modules/assets/rows/sparepart_links.h"
 #include "modules/assets/rows/structure.h"
 #include "modules/assets/rows/templates.h"
+#include "modules/assets/sites/ih_show_sites.h"
 #include "modules/assets/tables.h"
+#include "net/login/login_steps.h"
 #include "net/start_up/migrations.h"
 #include "sync/download/sync_manager.h"
 
@@ -83,5 +85,7 @@ void install_assets(Modules& modules) {
     add_maximo_tables(modules);
     modules.add(downloader<Data_Sync_KEL>(BV_Module::KEL));
     modules.add(downloader<Data_Sync_Sparepart>(BV_Module::SPR));
+    modules.add(Login_Continuation{After_Login::site_selection,
+                                   [] { IH_Show_Sites::Instance().Get_Windturbines_Permissions(); }});
     modules.add(Version_Migration{Version_Migration::mates_and_machines, rebuild_mates_and_wind_farms});
 }

@@ -7,6 +7,7 @@
 #include "modules/pending_jobs/deferred/ih_pj_sender_functions.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/pending_jobs/download/link_downloads.h"
+#include "modules/pending_jobs/download/maximo_master_manager.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
@@ -16,6 +17,7 @@
 #include "net/login/session.h"
 #include "net/start_up/migrations.h"
 #include "net/unsent/unsent_work.h"
+#include "sync/first_download/sh_animation_download.h"
 
 namespace {
 
@@ -76,6 +78,8 @@ void install_pending_jobs(Modules& modules) {
     modules.add(unsent_writes());
     modules.add(Shared::Reset_Step{forget_session});
     modules.add(link_downloads());
+    modules.add(
+        Maximo_Download{Maximo_Master_Manager::Update_Masters, [] { Data_Sync_Manager::Instance().Start_Sync(); }});
     modules.add(On_Return_To_Login{Data_Sync_Manager::Destroy_});
     modules.add(
         Version_Migration{Version_Migration::pendings, [] { read_db().Recreate_Table(description_of<DO_Pending>()); }});

@@ -1,8 +1,11 @@
 #include "support/journey/field_journey.h"
 
+#include "core/app_config.h"
 #include "core/modules.h"
+#include "core/shared.h"
 #include "net/login/login_manager.h"
 #include "net/queue/request_manager.h"
+#include "ui/scenes/handler.h"
 
 using namespace std::chrono_literals;
 
@@ -36,6 +39,39 @@ After_Login Field_Journey::await_login() {
 After_Login Field_Journey::sign_in(const Test_User& user) {
     launch(user);
     return await_login();
+}
+
+void Field_Journey::reach_home(const Test_User& user) {
+    if (sign_in(user) == After_Login::site_selection) {
+        await_sites();
+        const bool changes = !is_on("Btn_Select_All");
+        if (changes)
+            tap("Btn_Select_All");
+        tap("Btn_Accept");
+        if (changes)
+            tap("accept_Button");
+    }
+    await_download();
+    close_pop_ups();
+}
+
+void Field_Journey::await_sites() {
+    wait_for("Pnl_Searching");
+    advance(1s);
+}
+
+void Field_Journey::await_download() {
+    wait_for_scene(App_Config::BV_Home);
+    wait_until([] { return Shared::Downloaded_KEL; }, "the download");
+    if (ConnectionManager::Connected())
+        drain();
+}
+
+void Field_Journey::close_pop_ups() {
+    for (int left = pop_up_count(); left > 0; --left) {
+        find_in_scene<Handler>()->Destroy();
+        draw();
+    }
 }
 
 void Field_Journey::stop_after_login() {

@@ -20,6 +20,16 @@ public:
     After_Login await_login();
     After_Login sign_in(const Test_User& user = Users::lucia);
 
+    /// The whole way from the launcher: signs in, chooses every site if asked to, waits for the download, and leaves
+    /// the user at home with no pop-up open. Offline it only signs in.
+    void reach_home(const Test_User& user = Users::lucia);
+    /// Waits until the tree of sites is ready to be worked.
+    void await_sites();
+    /// Waits for the home scene, and for the end of the download behind it.
+    void await_download();
+    /// Removes every pop-up, without answering it.
+    void close_pop_ups();
+
     /// From the next launch on nothing follows the login, neither site selection nor downloads: for a test that then
     /// opens a scene on rows of its own.
     void stop_after_login();

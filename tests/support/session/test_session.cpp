@@ -1,6 +1,7 @@
 #include "support/session/test_session.h"
 
 #include "db/module.h"
+#include "modules/assets/sites/ih_show_sites.h"
 #include "net/analytics/firebase_manager.h"
 #include "net/login/ih_login_mfa.h"
 #include "net/login/login_manager.h"
@@ -10,6 +11,7 @@
 #include "net/security_config.h"
 #include "net/start_up/intentreceiver.h"
 #include "net/start_up/start_up.h"
+#include "sync/first_download/sh_animation_download.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,26 @@ Test_Session::Outcome Test_Session::log_in(const Test_User& user) {
 void Test_Session::sign_in() {
     if (const auto error = log_in(options_.user).error)
         FAIL() << "The login was refused: " << error->message();
+}
+
+void Test_Session::download_all() {
+    ASSERT_TRUE(outcome_.next) << "Nobody has logged in";
+    const QObject watcher;
+    bool completed = false;
+    QObject::connect(&SH_Animation_Download::Instance(), &SH_Animation_Download::completed, &watcher,
+                     [&] { completed = true; });
+    QObject::connect(&IH_Show_Sites::Instance(), &IH_Show_Sites::choice_due, &watcher, [](Locations machines) {
+        const bool changed = !std::ranges::all_of(machines, &Location_Filter::is_chosen);
+        for (Location_Filter& machine : machines)
+            machine.visualiza = "1";
+        IH_Show_Sites::Instance().Set_Sites_Filter(machines, changed);
+    });
+
+    const auto* continuation = Modules::find(&Login_Continuation::step, *outcome_.next);
+    ASSERT_TRUE(continuation) << "No installed module goes on from the login";
+    continuation->start();
+    ASSERT_TRUE(eventually([&] { return completed; })) << backend.refusals().join('\n').toStdString();
+    drain();
 }
 
 void Test_Session::drain() {

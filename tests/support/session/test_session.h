@@ -42,6 +42,10 @@ public:
     /// Logs in the user of the options, and fails the test if that is refused.
     void sign_in();
 
+    /// Goes on from the login as the application would: chooses every site if it is asked to, and waits until all the
+    /// installed modules have been downloaded. It needs `install_sync` and `install_assets`.
+    void download_all();
+
     /// Waits until every queued request has been answered and handled.
     void drain();
 

@@ -13,6 +13,7 @@
 #include "net/user_change/ih_user_change.h"
 #include "net/users/dao_user_auth.h"
 #include "screens/login/sign_in/ih_login_pre.h"
+#include "screens/login/sites/ih_location_selection.h"
 #include "screens/login/user_change/gh_user_change.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
@@ -37,6 +38,15 @@ Dialog offer_update(const QString& message) {
     return Pop_Up_Handler::Create(word("txt_Nueva_Version_App_Titulo"), message, "", word("txt_Accept"), open_store);
 }
 
+QString explanation_of(IH_Show_Sites::Failure failure) {
+    switch (failure) {
+    case IH_Show_Sites::Failure::no_machines: return word("txt_Sites_None_Permitted");
+    case IH_Show_Sites::Failure::unreadable_answer: return word("txt_Sites_Not_Confirmed");
+    case IH_Show_Sites::Failure::not_cleaned: break;
+    }
+    return word("txt_Sites_Not_Cleaned");
+}
+
 } // namespace
 
 GH_Login::GH_Login() {
@@ -56,6 +66,9 @@ GH_Login::GH_Login() {
     connect(login, &Login_Manager::resetting, this, [this](bool keeps_unsent_work) {
         show_status(word(keeps_unsent_work ? "txt_Datos_Estructura" : "txt_Borrando_Datos"));
     });
+
+    connect(&IH_Show_Sites::Instance(), &IH_Show_Sites::choice_due, this, &GH_Login::Choose_Sites);
+    connect(&IH_Show_Sites::Instance(), &IH_Show_Sites::failed, this, &GH_Login::show_sites_failure);
 }
 
 void GH_Login::Init_Login() {
@@ -93,7 +106,7 @@ void GH_Login::log_in(const QString& upn) {
 
 void GH_Login::Login_Finished(After_Login next) {
     txt_User.set_text(DAO_User_Auth::Instance().User()->NombreUsuario);
-    show_status(word("txt_Signed_In"), "check_circle");
+    show_status(word(next == After_Login::site_selection ? "txt_Sites_Fetching" : "txt_Preparing_Download"));
     if (const auto* continuation = Modules::find(&Login_Continuation::step, next))
         continuation->start();
 }
@@ -104,6 +117,20 @@ void GH_Login::Login_ERROR(const Login_Error& error) {
     if (!App_Config::NO_SUITE())
         message += "\n\n" + word("txt_reset_to_suite");
     Pop_Up_Handler::Create_Returned_Suite_App("ERROR", message, leave);
+}
+
+void GH_Login::Choose_Sites(const Locations& locations, bool previous_downloaded) {
+    show_status(word("txt_Signed_In"), "check_circle");
+    const auto send = [this](Locations chosen, bool change_Locations) {
+        show_status(word("txt_Preparing_Download"));
+        IH_Show_Sites::Instance().Set_Sites_Filter(std::move(chosen), change_Locations);
+    };
+    IH_Location_Selection::Load_Locations_List(locations, send, leave, previous_downloaded);
+}
+
+void GH_Login::show_sites_failure(IH_Show_Sites::Failure failure) {
+    show_status(word("txt_Sites_Failed"), "error_outline");
+    Pop_Up_Handler::Create_Aceptar(word("txt_Sites_Failed"), explanation_of(failure), leave);
 }
 
 void GH_Login::show_status(const QString& text, const QString& symbol) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "modules/assets/sites/ih_show_sites.h"
 #include "net/login/login_error.h"
 #include "net/login/login_steps.h"
 #include "screens/login/sign_in/gh_registration.h"
 
-/// The login scene. Once the device is registered it logs in the launcher's user, and shows how far that has come.
+/// The login scene. Once the device is registered it logs in the launcher's user, and shows how far that has come, up
+/// to the choice of sites and the start of the download.
 class GH_Login : public Handler, public In_Scene<GH_Login> {
     Q_OBJECT
     QML_ELEMENT
@@ -37,5 +39,7 @@ private:
     void log_in(const QString& upn);
     void Login_Finished(After_Login next);
     void Login_ERROR(const Login_Error& error);
+    void Choose_Sites(const Locations& locations, bool previous_downloaded);
+    void show_sites_failure(IH_Show_Sites::Failure failure);
     void show_status(const QString& text, const QString& symbol = {});
 };

@@ -1,0 +1,213 @@
+#include "modules/assets/sites/site_tree.h"
+
+#include "core/extension_tools.h"
+#include "core/words.h"
+
+#include <QCollator>
+
+using Level = VDO_Location_Element::Level;
+using Rows = std::vector<const Location_Filter*>;
+using Shared::Orgids;
+
+namespace {
+
+/// In the order in which they are listed. Any other organisation follows them.
+constexpr std::pair<const char*, Orgids> known_organisations[] = {
+    {"BESS", Orgids::BESS}, {"BIOM", Orgids::BIOM}, {"GD", Orgids::GD},     {"HID", Orgids::HID},
+    {"MET", Orgids::MET},   {"PV", Orgids::PV},     {"TERM", Orgids::TERM}, {"WIND", Orgids::WIND}};
+
+Orgids organisation_of(const Location_Filter& row) {
+    for (const auto& [code, organisation] : known_organisations) {
+        if (row.orgid == code)
+            return organisation;
+    }
+    return Orgids::OTROS;
+}
+
+QString windfarm_of(const Location_Filter& row) {
+    return row.location.left(row.location.indexOf('.'));
+}
+
+QString identifier(Level level, const Location_Filter& row) {
+    return row.orgid + '.' + (level >= Level::site ? row.siteid : "") + '.' +
+           (level >= Level::windfarm ? windfarm_of(row) : "") + '.' + (level == Level::machine ? row.location : "");
+}
+
+Rows by_site_and_location(const Locations& locations) {
+    const QCollator collator;
+    std::vector<std::tuple<QCollatorSortKey, QCollatorSortKey, const Location_Filter*>> keyed;
+    keyed.reserve(locations.size());
+    for (const Location_Filter& row : locations)
+        keyed.emplace_back(collator.sortKey(row.siteid), collator.sortKey(row.location), &row);
+    std::sort(keyed.begin(), keyed.end());
+
+    Rows rows;
+    for (const auto& [site, location, row] : keyed)
+        rows.push_back(row);
+    return rows;
+}
+
+/// The rows under each element of that level, in the order in which the elements first appear.
+std::vector<Rows> grouped(const Rows& rows, Level level) {
+    std::vector<Rows> groups;
+    QHash<QString, size_t> places;
+    for (const Location_Filter* row : rows) {
+        const QString id = identifier(level, *row);
+        if (!places.contains(id)) {
+            places.insert(id, groups.size());
+            groups.emplace_back();
+        }
+        groups[places[id]].push_back(row);
+    }
+    return groups;
+}
+
+Level below(Level level) {
+    return Level(int(level) + 1);
+}
+
+QString searchable(const QString& text) {
+    return Extension_Tools::RemoveDiacritics(text).toLower();
+}
+
+} // namespace
+
+Site_Tree::Site_Tree(const Locations& locations, bool previous_downloaded) : previous_downloaded_(previous_downloaded) {
+    const std::vector<Rows> organisations = grouped(by_site_and_location(locations), Level::organisation);
+    const auto add_those_of = [&](Orgids organisation) {
+        for (const Rows& rows : organisations) {
+            if (organisation_of(*rows.front()) == organisation)
+                add_organisation(rows);
+        }
+    };
+    for (const auto& [code, organisation] : known_organisations)
+        add_those_of(organisation);
+    add_those_of(Orgids::OTROS);
+}
+
+void Site_Tree::add_organisation(const Rows& rows) {
+    const Location_Filter& first = *rows.front();
+    const QString name = word(Extension_Tools::GetEnumDescription(organisation_of(first)));
+    add_branch(add(nullptr, first, name + " (" + first.orgid + ')'), rows);
+}
+
+void Site_Tree::add_branch(Element& parent, const Rows& rows) {
+    for (const Rows& group : grouped(rows, below(parent.level))) {
+        const Location_Filter& first = *group.front();
+        if (parent.level == Level::windfarm)
+            add_machine(parent, first);
+        else
+            add_branch(add(&parent, first, parent.level == Level::site ? first.deswindfarm : first.sitedesc), group);
+    }
+    parent.end = elements_.size();
+}
+
+void Site_Tree::add_machine(Element& windfarm, const Location_Filter& row) {
+    Element& machine = add(&windfarm, row, row.deslocation);
+    machine.row = row;
+    ++machine_count_;
+    for (Element* each = &machine; each; each = each->parent) {
+        ++each->children_number;
+        each->downloaded |= previous_downloaded_ && row.is_chosen();
+    }
+    choose_machine(machine, row.is_chosen());
+}
+
+VDO_Location_Element& Site_Tree::add(Element* parent, const Location_Filter& row, const QString& description) {
+    Element& element = *elements_.emplace_back(std::make_shared<Element>());
+    element.level = parent ? below(parent->level) : Level::organisation;
+    element.id = identifier(element.level, row);
+    element.orgid = parent ? parent->orgid : organisation_of(row);
+    element.description = description;
+    element.parent = parent;
+    element.end = elements_.size();
+    element.begin = element.end - 1;
+    return element;
+}
+
+Site_Tree::Elements Site_Tree::shown() const {
+    Elements lines;
+    for (size_t place = 0; place < elements_.size();) {
+        const auto& element = elements_[place];
+        const bool listed = !filter_applied_ || element->filter_match;
+        if (listed)
+            lines.push_back(element);
+        place = listed && element->unfolded ? place + 1 : element->end;
+    }
+    return lines;
+}
+
+void Site_Tree::set_unfolded(Element& element, bool unfold) {
+    element.unfolded = unfold;
+    if (!unfold) {
+        for (const auto& descendant : subtree(element))
+            descendant->unfolded = false;
+    }
+}
+
+void Site_Tree::filter(const QString& text) {
+    for (const auto& element : elements_)
+        element->unfolded = element->filter_match = false;
+    filter_applied_ = !text.trimmed().isEmpty();
+    if (!filter_applied_)
+        return;
+
+    const QString wanted = searchable(text);
+    for (const auto& element : elements_) {
+        if (!element->is_machine() || !searchable(element->description).contains(wanted))
+            continue;
+        element->filter_match = true;
+        for (Element* above = element->parent; above; above = above->parent)
+            above->unfolded = above->filter_match = true;
+    }
+}
+
+void Site_Tree::select(Element& element, bool select) {
+    choose(subtree(element), select);
+    element.selected = select;
+}
+
+void Site_Tree::Toggle_Element_All(Element& element) {
+    select(element, element.children_selected != element.children_number);
+}
+
+bool Site_Tree::has_changed() const {
+    return std::ranges::any_of(elements_, [](const auto& element) {
+        return element->is_machine() && element->selected != element->row.is_chosen();
+    });
+}
+
+Locations Site_Tree::choice() const {
+    Locations machines;
+    for (const auto& element : elements_) {
+        if (element->is_machine())
+            machines.emplace_back(element->row).visualiza = element->selected ? "1" : "0";
+    }
+    return machines;
+}
+
+Site_Tree::Range Site_Tree::subtree(const Element& element) const {
+    return Range(elements_).subspan(element.begin, element.end - element.begin);
+}
+
+void Site_Tree::choose(Range range, bool chosen) {
+    for (const auto& element : range) {
+        if (element->is_machine())
+            choose_machine(*element, chosen);
+    }
+}
+
+void Site_Tree::choose_machine(Element& machine, bool chosen) {
+    const int change = int(chosen) - int(machine.selected);
+    machine.selected = chosen;
+    chosen_count_ += change;
+    for (Element* each = &machine; each; each = each->parent)
+        each->children_selected += change;
+}
+
+void Site_Tree::toggle_matches(Range range) {
+    Elements matches;
+    std::ranges::copy_if(range, std::back_inserter(matches),
+                         [](const auto& element) { return element->is_machine() && element->filter_match; });
+    choose(matches, !std::ranges::all_of(matches, &Element::selected));
+}
