@@ -12,7 +12,7 @@ using Download_Group = std::shared_ptr<DO_Repository_Group>;
 using Download_Groups = std::vector<Download_Group>;
 
 /// How the back end is asked for one file. It answers with a DO_Binary.
-struct File_Request {
+struct Binary_Request {
     QString path;
     QByteArray body;
 };
@@ -28,7 +28,7 @@ struct Binary_Source {
     std::function<Download_Groups()> groups = {};
 
     /// Nothing for a file that the module does not know, which then fails.
-    std::function<std::optional<File_Request>(const QString& uid)> request;
+    std::function<std::optional<Binary_Request>(const QString& uid)> request;
     /// Marks the module's rows, once the content is stored.
     std::function<void(const QString& uid)> file_stored;
     /// The same for a group that this file has completed.

@@ -80,7 +80,7 @@ void Data_Sync_Binary::request(const Binary_Source& source, const QString& uid) 
     fetching_.insert(source.module);
     const auto fail = [this, &source, uid](const auto&...) { conclude(source, uid, ERROR); };
 
-    std::optional<File_Request> file;
+    std::optional<Binary_Request> file;
     if (!succeeds([&] { file = source.request(uid); }) || !file)
         return post(this, fail);
 

@@ -33,14 +33,14 @@ std::optional<Type> kind_of(const QString& uid) {
     return std::nullopt;
 }
 
-std::optional<File_Request> Request_Checklist_Repository(const QString& uid) {
+std::optional<Binary_Request> Request_Checklist_Repository(const QString& uid) {
     const auto kind = kind_of(uid);
     if (!kind)
         return std::nullopt;
     const QString path = kind == Type::IMAGE   ? Server_Config::Get_CheckList_Images
                          : kind == Type::PHOTO ? Server_Config::Get_CheckList_Photos
                                                : Server_Config::Get_CheckList_Signature;
-    return File_Request{path, Json::Object().add("binary_uid", uid).text()};
+    return Binary_Request{path, Json::Object().add("binary_uid", uid).text()};
 }
 
 void mark_file(const QString& uid) {

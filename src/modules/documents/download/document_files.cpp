@@ -19,7 +19,7 @@ Download_Items all_documents() {
                                       "Repository_Status FROM DO_KEL_repository ORDER BY rowid"));
 }
 
-File_Request Request_Document_Repository(const QString& uid) {
+Binary_Request Request_Document_Repository(const QString& uid) {
     return {Server_Config::Get_Repository_Raw, Json::Object().add("id", uid).text()};
 }
 

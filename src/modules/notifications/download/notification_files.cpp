@@ -12,7 +12,7 @@ Download_Items all_documents() {
         database(App_Config::DB_KEL).Table<DO_KEL_notification_Document>().ToList());
 }
 
-File_Request Request_Notification_Repository(const QString& uid) {
+Binary_Request Request_Notification_Repository(const QString& uid) {
     return {Server_Config::Get_Binario_Notificacion, Json::Object().add("document_uid", uid).text()};
 }
 
