@@ -1,5 +1,8 @@
 #include "db/clean_db.h"
 #include "modules/assets/module.h"
+#include "modules/checklists/download/checklist_requests.h"
+#include "modules/checklists/module.h"
+#include "modules/checklists/rows/do_ot.h"
 #include "modules/documents/download/data_sync_repository.h"
 #include "modules/documents/module.h"
 #include "modules/notifications/module.h"
@@ -25,13 +28,14 @@ struct Destination {
 
 std::map<QString, Destination> destinations() {
     std::map<QString, Destination> by_url;
-    const auto add = [&](const Table_Downloads& tables) {
+    const auto add = [&](const Table_Downloads& tables, const QString& db) {
         for (const Table_Download& table : tables)
-            by_url[Server_Config::url(table.path)] = {table.answer_type, false, App_Config::DB_KEL, table.store};
+            by_url[Server_Config::url(table.path)] = {table.answer_type, false, db, table.store};
     };
     for (const Downloader& downloader : Modules::all<Downloader>())
-        add(downloader.instance().tables());
-    add(Data_Sync_Repository::link_tables());
+        add(downloader.instance().tables(), downloader.module == BV_Module::CLD ? App_Config::DB_CheckList : App_Config::DB_KEL);
+    add({DAO_CLD::Request_Update<DO_OT>()}, App_Config::DB_CheckList);
+    add(Data_Sync_Repository::link_tables(), App_Config::DB_KEL);
     for (const Maximo_List& list : Maximo_Master_Manager::lists())
         by_url[list.request->URL] = {list.request->Return_Type, true, Shared::READ_DB_NAME, list.store};
     return by_url;
@@ -39,7 +43,7 @@ std::map<QString, Destination> destinations() {
 
 struct First_Download : Download_Test {
     First_Download()
-        : Download_Test({install_assets, install_documents, install_notifications, install_pending_jobs},
+        : Download_Test({install_assets, install_documents, install_notifications, install_pending_jobs, install_checklists},
                         {.fleet = "large"}) {}
 
     static void empty_tables() {
@@ -58,6 +62,7 @@ struct First_Download : Download_Test {
         EXPECT_EQ(count(App_Config::DB_KEL, "DO_KEL_repository"), 10'000);
         EXPECT_EQ(count(Shared::READ_DB_NAME, "DO_Material"), 50'000);
         EXPECT_EQ(count(Shared::READ_DB_NAME, "DO_Pending"), 3'000);
+        EXPECT_EQ(count(App_Config::DB_CheckList, "DO_CLD_Answer_Row"), 17'200);
     }
 
     /// Downloads every installed module, and gives the longest time for which the event loop did not turn meanwhile.

@@ -259,6 +259,7 @@ TEST_F(Checklist_Download, tells_the_screens_what_concerns_them) {
 
 TEST_F(Checklist_Download, one_checklist_comes_whole_or_not_at_all_and_moves_no_mark) {
     download_checklists();
+    backend.change("checklist_rows", Demo::pedestal, {{"answer_comment", "Charco en la entrada"}});
     backend.change("checklist_rows", Demo::door, {{"answer_comment", "Bisagra floja"}});
     backend.change("checklist_rows", Demo::blades.row("1.1"), {{"answer_comment", "Con niebla"}});
     set_page_size(CLD_Answer_Row, 3);
@@ -280,6 +281,13 @@ TEST_F(Checklist_Download, one_checklist_comes_whole_or_not_at_all_and_moves_no_
     EXPECT_EQ(Count_Answer_Rows_By_Header_Uid(Demo::of_marcos.uid), 0);
     EXPECT_EQ(count("DO_CLD_Answer_Group WHERE Answer_header_uid = '" + Demo::blades.uid + "'"), 3);
 
+    // Nor does a list download that is cut take the newer rows of that checklist for its own.
+    set_page_size(CLD_Answer_Row, 1);
+    backend.set_fault(CLD_Answer_Row, Fault::hold().on_request(3));
+    start_download(BV_Module::CLD, false);
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1 && !stored_row(Demo::pedestal).Answer_comment.isEmpty(); }));
+    restart();
+    backend.release();
     download_checklists();
     EXPECT_EQ(stored_row(Demo::door).Answer_comment, "Bisagra floja");
 }

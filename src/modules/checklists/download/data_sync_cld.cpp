@@ -35,6 +35,9 @@ Data_Sync_CLD::Data_Sync_CLD() : Data_Sync("Data_Sync_CLD", BV_Module::CLD, App_
 template <class Row>
 Table_Download Data_Sync_CLD::watched() {
     Download<Row> download = DAO_CLD::Request_Update<Row>();
+    // The table also holds what came for a single checklist and what was written here. So until the last page is in,
+    // its newest row says nothing of how far this download has got.
+    download.mark = Mark::at_completion;
     download.after_page = [this](const std::vector<Row>& page, bool) {
         if (page.empty())
             return;
