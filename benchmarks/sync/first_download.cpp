@@ -33,7 +33,8 @@ std::map<QString, Destination> destinations() {
             by_url[Server_Config::url(table.path)] = {table.answer_type, false, db, table.store};
     };
     for (const Downloader& downloader : Modules::all<Downloader>())
-        add(downloader.instance().tables(), downloader.module == BV_Module::CLD ? App_Config::DB_CheckList : App_Config::DB_KEL);
+        add(downloader.instance().tables(),
+            downloader.module == BV_Module::CLD ? App_Config::DB_CheckList : App_Config::DB_KEL);
     add({DAO_CLD::Request_Update<DO_OT>()}, App_Config::DB_CheckList);
     add(Data_Sync_Repository::link_tables(), App_Config::DB_KEL);
     for (const Maximo_List& list : Maximo_Master_Manager::lists())
@@ -43,8 +44,9 @@ std::map<QString, Destination> destinations() {
 
 struct First_Download : Download_Test {
     First_Download()
-        : Download_Test({install_assets, install_documents, install_notifications, install_pending_jobs, install_checklists},
-                        {.fleet = "large"}) {}
+        : Download_Test(
+              {install_assets, install_documents, install_notifications, install_pending_jobs, install_checklists},
+              {.fleet = "large"}) {}
 
     static void empty_tables() {
         Clean_DB::clean_All_DBS_Except_Pendings(false);

@@ -285,7 +285,8 @@ TEST_F(Checklist_Download, one_checklist_comes_whole_or_not_at_all_and_moves_no_
     set_page_size(CLD_Answer_Row, 1);
     backend.set_fault(CLD_Answer_Row, Fault::hold().on_request(3));
     start_download(BV_Module::CLD, false);
-    ASSERT_TRUE(eventually([&] { return backend.held() == 1 && !stored_row(Demo::pedestal).Answer_comment.isEmpty(); }));
+    ASSERT_TRUE(
+        eventually([&] { return backend.held() == 1 && !stored_row(Demo::pedestal).Answer_comment.isEmpty(); }));
     restart();
     backend.release();
     download_checklists();

@@ -12,6 +12,7 @@
 #include "modules/checklists/rows/signature_rows.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "net/users/sync_dates.h"
+#include "sync/first_download/sh_animation_download.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ void Data_Sync_CLD::on_header_page(const Answer_Headers& page, bool ended) {
     reconcile_checklists(listed_);
     Sincrhonization_OT_List();
     if (Sync_Dates::Get_QOD_Last_Sync() != Shared::date_reset) {
-        Shared::QOD_Ready = true;
-        emit maximo_data_ready();
+        // The device already has the Maximo data, so the first download need not wait for it.
+        SH_Animation_Download::QOD_Active();
         emit list_downloaded();
         emit open_checklist_downloaded();
     }

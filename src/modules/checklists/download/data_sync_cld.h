@@ -17,8 +17,6 @@ public:
     void Sincrhonization_OT_List();
 
 signals:
-    /// The list has arrived on a device that already has the Maximo data, so the first download need not wait for that.
-    void maximo_data_ready();
     /// A screen that lists the checklists should read them again.
     void list_downloaded();
     /// What a screen holds of the open checklist may no longer be what is stored.
