@@ -2,7 +2,7 @@
 
 void SLH::Clear() {
     keys_by_id_.clear();
-    Row_List::Clear();
+    Keyed_List::Clear();
 }
 
 // An identifier is often a mere position, which means another row after the next Clear; a key

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "core/rows/listable.h"
-#include "ui/lists/row_list.h"
+#include "ui/lists/keyed_list.h"
 
 #include <ranges>
 
 /// A list of rows with integer identifiers, in the order given: options and downloads. Its cells
 /// and its template are set up like those of `SLH2`. Rows that share an identifier are all shown.
-class SLH : public Row_List {
+class SLH : public Keyed_List {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Declared by a handler")
 
 public:
-    using Row_List::Row_List;
+    using Keyed_List::Keyed_List;
 
     template <class Cell, class... Arguments>
     void add_cell(const QString& qml, Arguments... arguments) {

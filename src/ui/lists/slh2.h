@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rows/listable.h"
-#include "ui/lists/row_list.h"
+#include "ui/lists/keyed_list.h"
 
 #include <ranges>
 
@@ -12,13 +12,13 @@
 ///     slh.Add(things);                                          // shared rows, or plain ones
 ///
 ///     RowList { control: handler.slh; empty_text: ... }          // in its template
-class SLH2 : public Row_List {
+class SLH2 : public Keyed_List {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Declared by a handler")
 
 public:
-    using Row_List::Row_List;
+    using Keyed_List::Keyed_List;
 
     template <class Cell, class... Arguments>
     void add_cell(const QString& qml, Arguments... arguments) {

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "core/rows/listable.h"
-#include "ui/lists/row_list.h"
+#include "ui/lists/keyed_list.h"
 
 #include <ranges>
 
 /// The keyed list of the pending-job screens. It is used like `SLH2`, but only `Clear` scrolls it.
-class SLH2_QOD : public Row_List {
+class SLH2_QOD : public Keyed_List {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Declared by a handler")
 
 public:
-    using Row_List::Row_List;
+    using Keyed_List::Keyed_List;
 
     template <class Cell, class... Arguments>
     void add_cell(const QString& qml, Arguments... arguments) {

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "core/rows/listable.h"
-#include "ui/lists/row_list.h"
+#include "ui/lists/keyed_list.h"
 
 #include <ranges>
 
 /// `SLH2_QOD` for the rows of the site tree.
-class SLH2_QOD2 : public Row_List {
+class SLH2_QOD2 : public Keyed_List {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Declared by a handler")
 
 public:
-    using Row_List::Row_List;
+    using Keyed_List::Keyed_List;
 
     template <class Cell, class... Arguments>
     void add_cell(const QString& qml, Arguments... arguments) {

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "core/rows/generic_rows.h"
-#include "ui/lists/row_list.h"
+#include "ui/lists/keyed_list.h"
 
 #include <ranges>
 
 /// A list of Maximo view rows, sorted by `id`; rows of equal `id` stay in the order given. Its
 /// cells and its template are set up like those of `SLH2`.
-class SLH_QOD : public Row_List {
+class SLH_QOD : public Keyed_List {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Declared by a handler")
 
 public:
-    using Row_List::Row_List;
+    using Keyed_List::Keyed_List;
 
     template <class Cell, class... Arguments>
     void add_cell(const QString& qml, Arguments... arguments) {

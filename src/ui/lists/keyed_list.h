@@ -10,7 +10,7 @@
 /// The rows of a list, by key and in order, with the templates of their cells. The list handlers
 /// put their own row interface and operations on it. However many changes are made, the view
 /// follows once, before the next frame, and keeps its first visible row in place.
-class Row_List : public IContentFiller {
+class Keyed_List : public IContentFiller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Declared by a handler")

@@ -18,7 +18,7 @@ std::vector<DO_DropDown_Item> rows(const QString& uids, const QString& value = "
     return result;
 }
 
-QString uids_of(const Row_List& list) {
+QString uids_of(const Keyed_List& list) {
     QString uids;
     for (int index = 0; index < list.GetItemCount(); ++index) {
         uids += list.key_at(index);

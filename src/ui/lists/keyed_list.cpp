@@ -1,4 +1,4 @@
-#include "ui/lists/row_list.h"
+#include "ui/lists/keyed_list.h"
 
 #include "core/log.h"
 #include "core/rows/listable.h"
@@ -6,20 +6,20 @@
 
 #include <algorithm>
 
-void Row_List::Clear() {
+void Keyed_List::Clear() {
     by_key_.clear();
     order_.clear();
     emit items_changed();
     Go_Scroll_Position(0);
 }
 
-void Row_List::Go_To_List_Item(int index) {
+void Keyed_List::Go_To_List_Item(int index) {
     if (index < 0 || !order_.empty())
         require_item("GoToListItem", index);
     Go_Scroll_Position(index);
 }
 
-int Row_List::GetItemType(int index) const {
+int Keyed_List::GetItemType(int index) const {
     int kind = -1;
     auto best = Cell_Template::Fit::none;
     for (int each = 0; each < std::ssize(templates_); ++each) {
@@ -31,7 +31,7 @@ int Row_List::GetItemType(int index) const {
     return kind;
 }
 
-std::unique_ptr<SLCH2> Row_List::GetListItem(int index) const {
+std::unique_ptr<SLCH2> Keyed_List::GetListItem(int index) const {
     const int kind = GetItemType(index);
     if (kind < 0) {
         report_error("Tipo de dato no soportado en SLH: " + objectName());
@@ -44,7 +44,7 @@ std::unique_ptr<SLCH2> Row_List::GetListItem(int index) const {
     return cell;
 }
 
-void Row_List::refill(SLCH2& cell, int index) const {
+void Keyed_List::refill(SLCH2& cell, int index) const {
     // One row that cannot be shown must not take the others with it.
     try {
         templates_[GetItemType(index)].fill(cell, order_[index]->row);
@@ -53,12 +53,12 @@ void Row_List::refill(SLCH2& cell, int index) const {
     }
 }
 
-int Row_List::index_of(const QString& key) const {
+int Keyed_List::index_of(const QString& key) const {
     const Entry* entry = by_key_.value(key);
     return entry ? entry->index : -1;
 }
 
-void Row_List::add_template(Cell_Template cell) {
+void Keyed_List::add_template(Cell_Template cell) {
     for (const Cell_Template& earlier : templates_) {
         if (*earlier.row_class == *cell.row_class) {
             report_error(QString("Los prefabs %1 y %2 renderizan el mismo tipo de objeto: %3")
@@ -69,7 +69,7 @@ void Row_List::add_template(Cell_Template cell) {
     templates_.push_back(std::move(cell));
 }
 
-void Row_List::put(std::vector<Keyed_Row> rows) {
+void Keyed_List::put(std::vector<Keyed_Row> rows) {
     for (Keyed_Row& each : rows) {
         if (Entry* held = by_key_.value(each.key))
             held->row = std::move(each.row);
@@ -79,7 +79,7 @@ void Row_List::put(std::vector<Keyed_Row> rows) {
     emit items_changed();
 }
 
-void Row_List::synchronise(int count, const std::function<Keyed_Row()>& next_row) {
+void Keyed_List::synchronise(int count, const std::function<Keyed_Row()>& next_row) {
     for (const auto& entry : order_)
         entry->wanted = false;
 
@@ -112,7 +112,7 @@ void Row_List::synchronise(int count, const std::function<Keyed_Row()>& next_row
     renumber();
 }
 
-bool Row_List::replace(const QString& key, Any_Row row) {
+bool Keyed_List::replace(const QString& key, Any_Row row) {
     Entry* held = by_key_.value(key);
     if (!held)
         return false;
@@ -121,7 +121,7 @@ bool Row_List::replace(const QString& key, Any_Row row) {
     return true;
 }
 
-void Row_List::remove(const QStringList& keys) {
+void Keyed_List::remove(const QStringList& keys) {
     for (const QString& key : keys)
         if (Entry* held = by_key_.value(key))
             held->wanted = false;
@@ -129,22 +129,22 @@ void Row_List::remove(const QStringList& keys) {
     renumber();
 }
 
-void Row_List::sort(int (*rank)(const Any_Row&)) {
+void Keyed_List::sort(int (*rank)(const Any_Row&)) {
     std::ranges::sort(order_, {}, [rank](const auto& entry) { return std::pair(rank(entry->row), entry->index); });
     renumber();
 }
 
-std::unique_ptr<Row_List::Entry> Row_List::enter(Keyed_Row row, int index) {
+std::unique_ptr<Keyed_List::Entry> Keyed_List::enter(Keyed_Row row, int index) {
     auto entry = std::make_unique<Entry>(Entry{std::move(row), index});
     by_key_.insert(entry->key, entry.get());
     return entry;
 }
 
-void Row_List::drop_unwanted() {
+void Keyed_List::drop_unwanted() {
     std::erase_if(order_, [this](const auto& entry) { return !entry->wanted && by_key_.remove(entry->key); });
 }
 
-void Row_List::renumber() {
+void Keyed_List::renumber() {
     for (int index = 0; const auto& entry : order_)
         entry->index = index++;
     emit items_changed();
