@@ -1,0 +1,62 @@
+#include "screens/checklists/answers/answer_actions.h"
+
+#include "core/owned.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/checklists/queries/dao_cld_answer_row_photo.h"
+#include "modules/checklists/rules/mandatory_rules.h"
+#include "screens/checklists/answers/answer_store.h"
+#include "screens/checklists/answers/list/gh_filter_campos.h"
+#include "ui/dialogs/pop_up_handler.h"
+
+namespace CLD_Tools {
+namespace {
+
+void offer_to_remove_photos(const DO_CLD_Answer_Row& row) {
+    if (DAO_CLD_Answer_Row_Photo::enabled_photos_of(row.Answer_row_uid).empty())
+        return;
+    Pop_Up_Handler::Create_Yes_No(word("txt_Aviso"), word("txt_Message_Change_Photos"), [row] {
+        if (const auto stored = DAO_CLD_Answer_Row::Select_Row_By_Uid(row.Answer_row_uid))
+            emit Answer_Events::Instance().stored({*stored}, false);
+    });
+}
+
+bool store(const DO_CLD_Answer_Row& row, bool from_editor) {
+    const Answer_Rows rows = Answer_Store::Update_Answer_Row(row, from_editor);
+    if (rows.empty())
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"));
+    else
+        emit Answer_Events::Instance().stored(rows, from_editor);
+    return !rows.empty();
+}
+
+} // namespace
+
+Answer_Outcome Answer_Click_Actions(const DO_CLD_Answer_Row& row, bool reset_Photos) {
+    if (const auto missing = left_for_editor(row)) {
+        return Answer_Outcome::editor_opened;
+    }
+    if (!store(row, false))
+        return Answer_Outcome::failed;
+    if (reset_Photos)
+        offer_to_remove_photos(row);
+    return Answer_Outcome::stored;
+}
+
+bool store_from_editor(const DO_CLD_Answer_Row& row) {
+    return store(row, true);
+}
+
+} // namespace CLD_Tools
+
+void confirm_colour_change(QObject* owner, std::function<void()> on_yes, std::function<void()> on_no) {
+    Pop_Up_Handler::Create_Yes_No(word("txt_Aviso"), word("txt_Message_ChangeColor_Popup"),
+                                  owned(owner, std::move(on_yes)),
+                                  on_no ? Button_Action(owned(owner, std::move(on_no))) : Button_Action());
+}
+
+void keep_list_position() {
+    if (const GH_Filter_Campos* panel = GH_Filter_Campos::Instance())
+        Shared::Pnl_Content_Y_Position = float(panel->pnl_Scroll.Get_Scroll_Position());
+}

@@ -1,0 +1,20 @@
+#include "screens/checklists/answers/cells/slch_cld_information.h"
+
+#include "core/app_config.h"
+#include "sync/binaries/dao_binary.h"
+
+void SLCH_CLD_Information::Set_Data(const std::shared_ptr<DO_CLD_Infomation>& row) {
+    if (!take(row))
+        return;
+    txt_Description.set_text(row->Question_description);
+
+    const qsizetype pictures = image_uids().size();
+    txt_Ball.set_text(QString::number(pictures));
+    txt_Ball.set_visible(pictures > 1);
+    img_Information.set_symbol(pictures > 1 ? "collections" : "image");
+    if (pictures != 1)
+        return;
+    if (const auto content =
+            DAO_Binary::Select_Binary_By_Binary_Uid(image_uids().first(), App_Config::DB_Checklist_Binary))
+        img_Information.set_bytes(QByteArray::fromBase64(content->Binary));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/scenes/handler.h"
+
+struct DO_CLD_Answer_Row;
+
+/// The part of a pop-up that says which question of the open checklist it is about; `QuestionHeading` shows it.
+class Question_Heading : public Handler {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A part of a pop-up's handler")
+
+public:
+    CONTROL(Label, txt_Parque_Maquina_Header)
+    CONTROL(Label, txt_Name_Header)
+    CONTROL(Label, txt_Mprev_Code_Group)
+    CONTROL(Label, txt_Question_Description_Group)
+    CONTROL(Label, txt_Mprev_Code)
+    CONTROL(Label, txt_Question_Description)
+
+    void show(const DO_CLD_Answer_Row& row);
+};

@@ -1,0 +1,54 @@
+#include "screens/checklists/answers/sh_checklist_campos.h"
+
+#include "core/log.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/checklists/download/data_sync_cld.h"
+#include "modules/pending_jobs/download/data_sync_manager.h"
+#include "modules/pending_jobs/job_events.h"
+#include "modules/pending_jobs/row_owner.h"
+#include "ui/dialogs/pop_up_handler.h"
+#include "ui/scenes/navigation.h"
+
+void SH_CheckList_Campos::Start() {
+    Debug_Handler::Debug_Message_Show("ALM-SCENE 21_CLD_Campos", Shared::modules::ALM);
+    if (!Shared::CLD_Answer_Header)
+        return;
+    const QString header_uid = Shared::CLD_Answer_Header->Answer_header_uid;
+    Data_Sync_Manager::Instance().Remove_Observer();
+    leave_when_taken_away(header_uid);
+    Shared::From_APP_To_Pending_Jobs = true;
+
+    gh_Filter_Campos.Init(header_uid);
+    Control_Return_Pending_Jobs();
+    if (Shared::Pnl_Content_Y_Position != 0)
+        gh_Filter_Campos.pnl_Scroll.Go_Scroll_Position(Shared::Pnl_Content_Y_Position);
+}
+
+void SH_CheckList_Campos::leave_when_taken_away(const QString& header_uid) {
+    connect(&Data_Sync_CLD::Instance(), &Data_Sync_CLD::open_checklist_downloaded, this,
+            [this] { leave_with(word("txt_Titulo_Aviso"), word("txt_Exit_From_Checklist_Downloaded")); });
+
+    const auto on_deleted = [this, header_uid](const QString& deleted_uid) {
+        if (deleted_uid == header_uid)
+            leave_with(word("txt_Aviso"), word("txt_Reasignado_Usuario"));
+    };
+    connect(&Job_Events::Instance(), &Job_Events::closed_checklist_deleted, this, on_deleted);
+}
+
+void SH_CheckList_Campos::Control_Return_Pending_Jobs() {
+    const auto row = std::dynamic_pointer_cast<DO_CLD_Answer_Row>(Shared::PJ_Row);
+    if (!Shared::From_Pending_Jobs || !row)
+        return;
+    gh_Filter_Campos.go_to(gh_Filter_Campos.Get_Next_Answer_Row_To_Show(*row));
+}
+
+void SH_CheckList_Campos::leave_with(const QString& title, const QString& message) {
+    if (std::exchange(leaving_, true))
+        return;
+    Pop_Up_Handler::Create_Aceptar(title, message, [] {
+        Shared::From_APP_To_Pending_Jobs = false;
+        Shared::Pnl_Content_Y_Position = 0;
+        Navigation::To_Previous_Scene();
+    });
+}

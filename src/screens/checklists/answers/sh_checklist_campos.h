@@ -1,0 +1,24 @@
+#pragma once
+
+#include "screens/checklists/answers/list/gh_filter_campos.h"
+#include "screens/shell/header/gh_ruta.h"
+
+/// The scene in which `Shared::CLD_Answer_Header` is answered.
+class SH_CheckList_Campos : public Handler, public In_Scene<SH_CheckList_Campos> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created with its scene")
+
+public:
+    CONTROL(GH_Ruta, header)
+    CONTROL(GH_Filter_Campos, gh_Filter_Campos)
+
+private:
+    void Start() override;
+    void leave_when_taken_away(const QString& header_uid);
+    void Control_Return_Pending_Jobs();
+    /// Tells the user, once, why the checklist cannot stay open.
+    void leave_with(const QString& title, const QString& message);
+
+    bool leaving_ = false;
+};
