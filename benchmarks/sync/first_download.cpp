@@ -12,6 +12,7 @@
 #include "support/figures.h"
 #include "support/sync/download_test.h"
 #include "sync/download/data_sync.h"
+#include "sync/first_download/sh_animation_download.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -76,13 +77,11 @@ struct First_Download : Download_Test {
         ticker.start(1ms);
         since_tick.start();
 
-        Sync_Manager::Sync_Master_NTF(true);
-        EXPECT_TRUE(completes(BV_Module::NTF));
-        Sync_Manager::Sync_Master_Data();
-        Maximo_Master_Manager::Update_Masters({}, {});
+        Shared::first_Time = true;
+        SH_Animation_Download::start_afresh();
+        EXPECT_TRUE(eventually([] { return Shared::QOD_Ready; }));
         for (const Downloader& downloader : Modules::all<Downloader>())
             EXPECT_TRUE(completes(downloader.module));
-        EXPECT_TRUE(eventually([] { return !Maximo_Master_Manager::is_downloading(); }));
         return double(std::max(longest, since_tick.elapsed()));
     }
 
@@ -99,7 +98,8 @@ struct First_Download : Download_Test {
 
 TEST_F(First_Download, figures) {
     report("sync.peak_mb", peak_mb_during([&] { download_all(); }));
-    const std::vector<Received_Request> pages = backend.requests();
+    std::vector<Received_Request> pages = backend.requests();
+    std::erase_if(pages, [](const Received_Request& page) { return page.path == Server_Config::Tables_Pag; });
 
     std::vector<double> stalls;
     const auto time_of = [&](const std::function<void()>& work) {

@@ -25,6 +25,6 @@ void install_sync(Modules& modules) {
 
     modules.add(Login_Continuation{After_Login::downloads, SH_Animation_Download::start});
     modules.add(On_Resynchronisation{SH_Animation_Download::start_afresh});
-    modules.add(On_Reconfiguration{[] { SH_Animation_Download::Set_Ready_Variables(false); }});
+    modules.add(On_Reconfiguration{SH_Animation_Download::abandon});
     modules.add(On_Return_To_Login{SH_Animation_Download::abandon});
 }

@@ -36,6 +36,11 @@ bool is_all_ready() {
     return Shared::QOD_Ready && std::ranges::all_of(module_flags(), [](Ready_Flag flag) { return *flag.is_set; });
 }
 
+bool nothing_is_downloaded() {
+    return Sync_Dates::Get_KEL_Last_Sync() == Shared::date_reset &&
+           Sync_Dates::Get_QOD_Last_Sync() == Shared::date_reset;
+}
+
 void store_page_sizes(const std::vector<DO_Tables_Page>& sizes) try {
     Debug_Handler::Debug_Message_Show("CLD-Tables  Paginated WS OK", Shared::modules::CLD);
     database(App_Config::DB_KEL).InsertOrReplaceAll(sizes);
@@ -57,9 +62,11 @@ void record_profile() {
 } // namespace
 
 void SH_Animation_Download::start() {
-    // The login has emptied the tables, perhaps after modules had completed in this same run.
-    if (Sync_Dates::Get_KEL_Last_Sync() == Shared::date_reset && Sync_Dates::Get_QOD_Last_Sync() == Shared::date_reset)
+    // When the login has emptied the tables, what this run has downloaded and chosen before no longer counts.
+    if (nothing_is_downloaded()) {
         Sync_Manager::Reset_Module_Master_Data();
+        Shared::hash = QString();
+    }
     Instance().follow_modules();
     Sync_Manager::Sync_Master_NTF(Shared::first_Time);
     Instance().NTF_Active();

@@ -35,15 +35,19 @@ QString identifier(Level level, const Location_Filter& row) {
 
 Rows by_site_and_location(const Locations& locations) {
     const QCollator collator;
-    std::vector<std::tuple<QCollatorSortKey, QCollatorSortKey, const Location_Filter*>> keyed;
-    keyed.reserve(locations.size());
+    QHash<QString, std::vector<std::pair<QCollatorSortKey, const Location_Filter*>>> by_site;
     for (const Location_Filter& row : locations)
-        keyed.emplace_back(collator.sortKey(row.siteid), collator.sortKey(row.location), &row);
-    std::sort(keyed.begin(), keyed.end());
+        by_site[row.siteid].emplace_back(collator.sortKey(row.location), &row);
+    QStringList sites = by_site.keys();
+    std::ranges::sort(sites, collator);
 
     Rows rows;
-    for (const auto& [site, location, row] : keyed)
-        rows.push_back(row);
+    for (const QString& site : sites) {
+        auto& machines = by_site[site];
+        std::sort(machines.begin(), machines.end());
+        for (const auto& [location, row] : machines)
+            rows.push_back(row);
+    }
     return rows;
 }
 

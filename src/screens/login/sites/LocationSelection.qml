@@ -75,6 +75,7 @@ DialogFrame {
         }
     }
     Row {
+        visible: panel.handler.pnl_Legend.visible
         spacing: Theme.gap
 
         Icon {

@@ -30,6 +30,7 @@ Routine IH_Location_Selection::Set_Locations_List(Locations locations, bool prev
     set_working(true);
     co_await wait(working_notice);
     tree_ = Site_Tree(locations, previous_downloaded);
+    pnl_Legend.set_visible(previous_downloaded);
     Set_Toggle_General();
     Show_Locations();
     set_working(false);

@@ -30,6 +30,7 @@ public:
     CONTROL(Label, txt_children_number)
     CONTROL(Panel, Pnl_Searching)
     CONTROL(Panel, Pnl_NoData_Filter, Control::hidden)
+    CONTROL(Panel, pnl_Legend, Control::hidden) ///< explains the mark of what is on the device
 
     Q_INVOKABLE void Tgl_General_OnValueChanged();
     Q_INVOKABLE void Btn_Accept_OnClick();
