@@ -29,6 +29,16 @@ public:
             put({{row->GetId(), row}});
     }
 
+    /// Makes these the rows without scrolling. The rows already held keep their old order.
+    template <std::ranges::range Rows>
+    void Add_NoRepaint(const Rows& rows) {
+        auto next = std::begin(rows);
+        synchronise(static_cast<int>(std::size(rows)), [&next]() -> Keyed_Row {
+            std::shared_ptr<IListable_QOD> row = list_detail::shared(*next++);
+            return {row->GetId(), std::move(row)};
+        });
+    }
+
     void Delete(const QString& uid) { remove({uid}); }
 
     /// Null when it is not held, or is of another class.

@@ -114,8 +114,7 @@ void IH_Location_Selection::set_working(bool working) {
 }
 
 void IH_Location_Selection::Show_Locations() {
-    slh2.Clear();
-    slh2.Add(tree_.shown());
+    slh2.Add_NoRepaint(tree_.shown());
 }
 
 void IH_Location_Selection::Set_Toggle_General() {
