@@ -1,0 +1,133 @@
+#include "modules/checklists/queries/unsent_queries.h"
+
+#include "modules/checklists/queries/dao_cld_answer_header.h"
+#include "modules/checklists/queries/signature_queries.h"
+#include "modules/checklists/queries/tables.h"
+#include "modules/checklists/rows/do_cld_answer_row.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "sync/binaries/dao_binary.h"
+
+namespace Unsent_Checklists {
+namespace {
+
+template <class Record>
+auto pending() {
+    return checklist_db().Table<Record>().Where("Pending = 1");
+}
+
+QStringList files_where(const QString& test) {
+    const auto pictures = checklist_db().Query<QString>(
+        "SELECT binary_uid FROM DO_CLD_Header_Signature_Relation WHERE binary_uid IS NOT NULL");
+    return checklist_files_db().Scalar<QStringList>(
+        "SELECT Binary_uid FROM DO_Binary WHERE Pending = 1 AND +Binary_uid " + test + " (?) ORDER BY rowid", pictures);
+}
+
+/// For tidying up, whose failure is already in the log and must not hide the outcome.
+void try_deleting_files(const QStringList& uids) {
+    try {
+        DAO_Binary::Delete_Binaries_By_Uids(uids, App_Config::DB_Checklist_Binary);
+    } catch (const SQLite_Error&) {
+    }
+}
+
+void store_with_contents(const std::vector<DO_Binary>& contents, const std::function<void()>& store_records) {
+    checklist_files_db().InsertOrReplaceAll(contents);
+    try {
+        checklist_db().RunInTransaction(store_records);
+    } catch (const SQLite_Error&) {
+        try_deleting_files(column_of(contents, &DO_Binary::Binary_uid));
+        throw;
+    }
+}
+
+} // namespace
+
+int count_answers() {
+    return pending<DO_CLD_Answer_Row>().Count();
+}
+
+int count_photos() {
+    return pending<DO_CLD_Answer_Row_Photo>().Count();
+}
+
+int count_files() {
+    return checklist_files_db().Table<DO_Binary>().Where("Pending = 1").Count();
+}
+
+int count_signature_records() {
+    return pending<Relation>().Count() + pending<Description>().Count();
+}
+
+int count_headers() {
+    return checklist_db().Table<DO_CLD_Answer_Header>().Where("Pending_delete = 1 OR Pending_close = 1").Count();
+}
+
+QStringList files() {
+    return checklist_files_db().Scalar<QStringList>("SELECT Binary_uid FROM DO_Binary WHERE Pending = 1 ORDER BY rowid");
+}
+
+QStringList signature_files() {
+    return files_where("IN");
+}
+
+QStringList photo_files() {
+    return files_where("NOT IN");
+}
+
+std::vector<Relation> relations() {
+    return pending<Relation>().ToList();
+}
+
+std::vector<Description> descriptions() {
+    return pending<Description>().ToList();
+}
+
+void store_photos(const Answer_Photos& photos, const std::vector<DO_Binary>& contents) {
+    store_with_contents(contents, [&] { checklist_db().InsertOrReplaceAll(photos); });
+}
+
+void store_signature(const Relation& relation, const Description& description, const DO_Binary& picture) {
+    const auto earlier = checklist_db().Table<Relation>().Where("answer_header_uid = ?", relation.answer_header_uid);
+    const QStringList earlier_pictures = column_of(earlier.ToList(), &Relation::binary_uid);
+    store_with_contents({picture}, [&] {
+        earlier.Delete();
+        checklist_db().Table<Description>().Where("binary_uid IN (?)", earlier_pictures).Delete();
+        checklist_db().InsertOrReplace(relation);
+        checklist_db().InsertOrReplace(description);
+        DAO_CLD_Answer_Header::Update_Header_Signature_Realized_Status(true, relation.answer_header_uid);
+    });
+    try_deleting_files(earlier_pictures);
+}
+
+void store_ending(const DO_CLD_Answer_Header& header) {
+    checklist_db()
+        .Table<DO_CLD_Answer_Header>()
+        .Where_Key(header.Answer_header_uid)
+        .Set("Pending_close = ?, Pending_delete = ?, Answer_header_status_uid = ?, Accomplished_date = ?, User = ?",
+             header.Pending_close, header.Pending_delete, header.Answer_header_status_uid, header.Accomplished_date,
+             header.User);
+}
+
+void rename_signature_records(const QString& old_binary_uid, const QString& new_binary_uid) {
+    checklist_db().RunInTransaction([&] {
+        DAO_CLD_Answer_Header_Signature_Relation::Update_Header_Signature_Relation(old_binary_uid, new_binary_uid);
+        checklist_db().Execute(
+            "UPDATE OR REPLACE DO_CLD_Header_Signature_Metadate SET binary_uid = ? WHERE binary_uid = ?",
+            new_binary_uid, old_binary_uid);
+    });
+}
+
+void replace_relation(const Relation& relation) {
+    if (checklist_db().Table<Relation>().Where_Key(relation.answer_header_signature_uid).Any())
+        checklist_db().InsertOrReplace(relation);
+}
+
+void replace_description(const QString& old_binary_uid, const Description& description) {
+    const QStringList either{old_binary_uid, description.binary_uid};
+    checklist_db().RunInTransaction([&] {
+        if (checklist_db().Table<Description>().Where("binary_uid IN (?)", either).Delete() > 0)
+            checklist_db().InsertOrReplace(description);
+    });
+}
+
+} // namespace Unsent_Checklists
