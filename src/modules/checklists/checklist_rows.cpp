@@ -4,6 +4,7 @@
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/dao_cld_delete.h"
+#include "modules/checklists/upload/ih_checklist_sender.h"
 
 QString Checklist_Rows::uid_of(const DO& row) const {
     const auto* answer = dynamic_cast<const DO_CLD_Answer_Row*>(&row);
@@ -54,6 +55,8 @@ void Checklist_Rows::clear_answer(const QString& row_uid) {
     }
     DAO_CLD_Answer_Row::store(rows);
     DAO_CLD_Answer_Row_Photo::delete_enabled_photos(Answer_Row_Refs(rows).uids());
+    for (const DO_CLD_Answer_Row& row : rows)
+        IH_Checklist_Sender::Instance().Send_Answer_Row_Pending(row);
 }
 
 bool Checklist_Rows::delete_closed(const QString& header_uid) {

@@ -14,7 +14,11 @@
 #include "modules/checklists/rows/do_ot.h"
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/checklists/rows/signature_rows.h"
+#include "modules/checklists/upload/checklist_colors_counter.h"
+#include "modules/checklists/upload/ih_checklist_sender.h"
+#include "modules/checklists/upload/unsent_checklist_work.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
+#include "net/login/session.h"
 #include "sync/download/sync_manager.h"
 
 namespace {
@@ -57,5 +61,8 @@ void install_checklists(Modules& modules) {
     modules.add(downloader<Data_Sync_CLD>(BV_Module::CLD));
     modules.add(With_Maximo_Refresh{[] { Data_Sync_CLD::Instance().Sincrhonization_OT_List(); }});
     Row_Owner::add(modules, std::make_shared<Checklist_Rows>());
+    modules.add(unsent_checklist_work());
+    modules.add(On_Return_To_Login{IH_Checklist_Sender::Destroy_});
+    modules.add(On_Return_To_Login{Checklist_Colors_Counter::Destroy_});
     modules.add(Shared::Reset_Step{forget_open_checklist});
 }

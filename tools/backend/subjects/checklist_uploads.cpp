@@ -52,9 +52,9 @@ Row store_answer(const Record& body, Store& store) {
 }
 
 Row store_photo(const Record& body, Store& store) {
-    const Row photo =
-        merged(body.pick({"answer_row_photo_uid", "answer_row_uid", "enabled"}),
-               pick_nullable(body, {"user_uid", "answer_row_photo_name", "answer_row_photo_ext", "answer_row_photo_mime"}));
+    const Row photo = merged(
+        body.pick({"answer_row_photo_uid", "answer_row_uid", "enabled"}),
+        pick_nullable(body, {"user_uid", "answer_row_photo_name", "answer_row_photo_ext", "answer_row_photo_mime"}));
     const bool is_known = store["checklist_rows"].find(photo["answer_row_uid"]);
     if (is_known)
         store["checklist_photos"].put(photo);

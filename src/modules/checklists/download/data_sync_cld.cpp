@@ -6,10 +6,12 @@
 #include "modules/checklists/download/checklist_list.h"
 #include "modules/checklists/download/checklist_requests.h"
 #include "modules/checklists/open_checklist.h"
+#include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/rows/do_ot.h"
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/checklists/rows/signature_rows.h"
+#include "modules/checklists/upload/checklist_colors_counter.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "net/users/sync_dates.h"
 #include "sync/first_download/sh_animation_download.h"
@@ -112,4 +114,5 @@ void Data_Sync_CLD::on_completed() {
     emit list_downloaded();
     if (open_checklist_changed_ || Shared::Master_Maximo_Downloaded)
         emit open_checklist_downloaded();
+    Checklist_Colors_Counter::Instance().Sync_All_CLD_Colors(DAO_CLD_Answer_Header::Select_Answer_Header_Not_Pending());
 }

@@ -63,7 +63,8 @@ int count_headers() {
 }
 
 QStringList files() {
-    return checklist_files_db().Scalar<QStringList>("SELECT Binary_uid FROM DO_Binary WHERE Pending = 1 ORDER BY rowid");
+    return checklist_files_db().Scalar<QStringList>(
+        "SELECT Binary_uid FROM DO_Binary WHERE Pending = 1 ORDER BY rowid");
 }
 
 QStringList signature_files() {

@@ -17,7 +17,8 @@ const QString& files = App_Config::DB_Checklist_Binary;
 
 /// Logs the verdict on one record, and gives it back.
 bool is_accepted(bool inserted, const QString& what, const QString& uid, Acknowledgement& outcome) {
-    log_upload(what + (inserted ? " recieved <color=green>OK</color>: " : " recieved <color=red>NOT OK</color>: ") + uid);
+    log_upload(what + (inserted ? " recieved <color=green>OK</color>: " : " recieved <color=red>NOT OK</color>: ") +
+               uid);
     outcome.refused |= !inserted;
     return inserted;
 }

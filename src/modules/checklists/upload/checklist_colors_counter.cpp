@@ -75,10 +75,9 @@ void Checklist_Colors_Counter::Send_Answer_Group_Counter(const QString& header_u
                                                          Occasion occasion) {
     // An upload that has not left is about to be replaced, and its counters would go with it.
     const Request_Ptr earlier = queued(titles_key(header_uid));
-    const bool replaces = earlier && earlier->Status != Request_Status::Sended;
+    if (earlier && earlier->Status != Request_Status::Sended)
+        forget_titles(header_uid);
     auto& last_queued = group_Repeating_Dictionary[header_uid];
-    if (replaces)
-        last_queued.clear();
 
     const Row_States states = Row_States::of(rows);
     QHash<QString, QByteArray> counters;
@@ -90,13 +89,19 @@ void Checklist_Colors_Counter::Send_Answer_Group_Counter(const QString& header_u
         if (json != last_queued.value(title.Answer_group_uid))
             changed << json;
     }
-    if (changed.isEmpty())
-        return;
-
     const QByteArray body = '[' + changed.join(',') + ']';
+    if (changed.isEmpty() || (occasion == Occasion::timer && Shared::group_Colors_Counter == body))
+        return;
     if (upload<DO_CLD_Answer_Group_Color_Response>(Server_Config::Send_Checklist_Group, body, header_uid,
-                                                   titles_key(header_uid)))
+                                                   titles_key(header_uid))) {
         last_queued = counters;
+        Shared::group_Colors_Counter = body;
+    }
+}
+
+void Checklist_Colors_Counter::forget_titles(const QString& header_uid) {
+    group_Repeating_Dictionary.remove(header_uid);
+    Shared::group_Colors_Counter = "";
 }
 
 void Checklist_Colors_Counter::Send_Answer_Header_Counter(const DO_CLD_Answer_Header& header,
@@ -139,7 +144,7 @@ bool Checklist_Colors_Counter::is_outstanding(const QString& header_uid) const {
 /// Nothing is tried again here: the next resend starts the checklist's close anew.
 void Checklist_Colors_Counter::on_failure(const QString& header_uid, const WebRequest& request) {
     Request_Manager::Instance().Remove_Blocked_Request(request);
-    group_Repeating_Dictionary.remove(header_uid);
+    forget_titles(header_uid);
     Shared::header_Colors_Counter = "";
     if (Dictionary_Pending_Sender.removeOne(header_uid)) {
         emit Send_Reports::Instance().failed(Shared::modules::CLD, DO_CLD_Answer_Header::described_name);

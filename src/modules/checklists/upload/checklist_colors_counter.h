@@ -40,6 +40,7 @@ private:
     void Send_All_Inside_Checklist();
     void send_counters(const DO_CLD_Answer_Header& header, Occasion occasion);
     void Send_Answer_Group_Counter(const QString& header_uid, const Answer_Rows& rows, Occasion occasion);
+    void forget_titles(const QString& header_uid);
     void Send_Answer_Header_Counter(const DO_CLD_Answer_Header& header, const Shared::percentage_Package& package,
                                     Occasion occasion);
     /// False when the queue refuses it.

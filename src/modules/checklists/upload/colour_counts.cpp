@@ -19,7 +19,8 @@ int count_colour(const Answer_Row_Refs& rows, const QString& colour) {
 std::vector<DO_CLD_Colors_Number> count_colours(const Answer_Row_Refs& completed, const Answer_Row_Refs& maybe_blue) {
     std::vector<DO_CLD_Colors_Number> counts;
     for (const QString& colour : {Colour::green, Colour::red, Colour::blue, Colour::yellow, Colour::white})
-        counts.push_back({.color = colour, .number = count_colour(colour == Colour::blue ? maybe_blue : completed, colour)});
+        counts.push_back(
+            {.color = colour, .number = count_colour(colour == Colour::blue ? maybe_blue : completed, colour)});
     return counts;
 }
 

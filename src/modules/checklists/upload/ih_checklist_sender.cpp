@@ -239,8 +239,10 @@ void IH_Checklist_Sender::send_photos() {
 void IH_Checklist_Sender::Send_Answer_Rows_Photos_And_Binaries(const Answer_Photos& photos, QStringList file_uids) {
     QStringList blockers;
     if (!photos.empty()) {
-        const auto request = make_request(Server_Config::Send_Checklist_Row_Photos, Json::write(Photo::Get_Json(photos)));
-        expect<Answer_Photos>(*request, [photos](const Answer_Photos& echo) { return Acknowledge::photos(echo, photos); });
+        const auto request =
+            make_request(Server_Config::Send_Checklist_Row_Photos, Json::write(Photo::Get_Json(photos)));
+        expect<Answer_Photos>(*request,
+                              [photos](const Answer_Photos& echo) { return Acknowledge::photos(echo, photos); });
         blockers << under_way_.send(request, column_of(photos, &Photo::Answer_row_photo_uid));
         batches_ << blockers;
     }

@@ -69,8 +69,8 @@ private:
     void Answer_ERROR(const QString& message, const Request_Ptr& request);
 
     Uploads_Under_Way under_way_;
-    QStringList batches_;       ///< the requests of the full runs that a header waits for
-    QString blocked_Binary_Uid; ///< the request of the last photo taken, which the next one waits for
+    QStringList batches_;           ///< the requests of the full runs that a header waits for
+    QString blocked_Binary_Uid;     ///< the request of the last photo taken, which the next one waits for
     QStringList lst_Error_Binaries; ///< the photo files that have failed, until they get through
     /// Failed files get one attempt at once; the next is a full run's.
     enum class File_Resend { unused, due, used } file_resend_ = File_Resend::unused;

@@ -29,12 +29,14 @@ Unsent_Work unsent_checklist_work() {
          .label = "txt_Feedback_Downloading_Binary",
          .discard = [] { DAO_Binary::Delete_Binary_Pending(App_Config::DB_Checklist_Binary); }}};
     std::ranges::copy(unsent_link_kinds(Shared::PJ_Types::CLD), std::back_inserter(kinds));
-    kinds.push_back(
-        {.name = Header::described_name,
-         .count = Unsent_Checklists::count_headers,
-         .uids =
-             [] { return column_of(DAO_CLD_Answer_Header::Select_Answer_Header_Pending(), &Header::Answer_header_uid); },
-         .label = "txt_Feedback_Downloading_CLD_Answer_Header"});
+    kinds.push_back({.name = Header::described_name,
+                     .count = Unsent_Checklists::count_headers,
+                     .uids =
+                         [] {
+                             return column_of(DAO_CLD_Answer_Header::Select_Answer_Header_Pending(),
+                                              &Header::Answer_header_uid);
+                         },
+                     .label = "txt_Feedback_Downloading_CLD_Answer_Header"});
     // Listed nowhere, but a change of user must wait for them too.
     kinds.push_back({.name = DO_CLD_Header_Signature_Relation::described_name,
                      .count = Unsent_Checklists::count_signature_records});
