@@ -1,0 +1,143 @@
+#include "modules/checklists/queries/tables.h"
+#include "modules/checklists/rows/reference_files.h"
+#include "modules/documents/queries/dao_kel_repository.h"
+#include "net/server_config.h"
+#include "screens/sync/manager/gh_popup_descarga.h"
+#include "support/checklists/sample_checklist.h"
+#include "support/journey/field_journey.h"
+#include "sync/binaries/dao_binary.h"
+
+namespace {
+
+using Server_Config::Get_Repository_Raw;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+struct Download_Manager : Field_Journey {
+    Download_Manager() { reach_home(); }
+
+    void list_documents() {
+        tap("img_Cloud_Warning");
+        tap("btn_Documentos");
+    }
+    QString state_of(const QString& name) { return with_text(name).read("txt_Estado_Fichero"); }
+    void await_count(const QString& count) {
+        wait_until([&] { return read("txt_Complete") == count && is_enabled("btn_Descargar_Seleccion"); }, count);
+        drain();
+    }
+    static QStringList stored() { return DAO_Binary::Select_Binary_Uids_By_DataBase(App_Config::DB_Document_Binary); }
+};
+
+TEST_F(Download_Manager, of_three_documents_one_fails_and_is_tried_again_and_another_is_removed) {
+    tap("img_Cloud_Warning");
+    picture("download-menu");
+    tap("btn_Documentos");
+    EXPECT_EQ(read("txt_Complete"), "0/11");
+    for (const char* name : {"MAN-001", "MAN-002", "MAN-003"})
+        with_text(name).tap("tgl_Seleccion_Descarga");
+    EXPECT_EQ(read("btn_Descargar_Seleccion"), "Descargar (3)");
+    picture("download-ticked");
+
+    backend.set_fault(Get_Repository_Raw, Fault::hold());
+    backend.set_fault(Get_Repository_Raw, Fault::fail().on_request(2));
+    tap("btn_Descargar_Seleccion");
+    wait_until([&] { return backend.held() == 1; });
+    EXPECT_EQ(state_of("MAN-003"), "Descargando");
+    EXPECT_FALSE(is_enabled("btn_Descargar_Seleccion"));
+    picture("download-running");
+    EXPECT_EQ(backend.count(Get_Repository_Raw), 1);
+
+    backend.release();
+    await_count("2/11");
+    EXPECT_EQ(read("txt_Complete_Percentage"), "18 %");
+    EXPECT_EQ(state_of("MAN-002"), "ERROR");
+    EXPECT_THAT(stored(), ElementsAre("1", "3"));
+    EXPECT_EQ(QByteArray::fromBase64(DAO_KEL_repository_raw::Select_Repository_Raw_By_Id(3)->Binary),
+              backend.file("3"));
+    EXPECT_EQ(backend.rows("document_confirmations").size(), 2);
+    EXPECT_EQ(DAO_KEL_repository::count_unconfirmed(), 0);
+    picture("download-failed");
+
+    tap_text("MAN-002");
+    tap("btn_Descargar_Seleccion");
+    await_count("3/11");
+
+    with_text("MAN-001").tap("tgl_Seleccion_Borrado");
+    EXPECT_EQ(read("btn_Borrar_Seleccion"), "Quitar (1)");
+    picture("download-removal");
+    tap("btn_Borrar_Seleccion");
+    tap("accept_Button");
+    EXPECT_EQ(state_of("MAN-001"), "Sin descargar");
+    EXPECT_THAT(stored(), ElementsAre("2", "3"));
+
+    tap("btn_Close");
+    list_documents();
+    EXPECT_EQ(read("txt_Complete"), "2/11");
+}
+
+TEST_F(Download_Manager, selecting_all_takes_in_what_the_filters_hide_and_closing_stops_the_downloads) {
+    list_documents();
+    type("if_Nombre_Archivo", "autoprotección");
+    EXPECT_THAT(read_all("txt_Nombre_Fichero"), testing::SizeIs(2));
+    choose("dd_Estado", "Descargado");
+    EXPECT_TRUE(shows("empty_list"));
+    choose("dd_Estado", "Sin descargar");
+    EXPECT_THAT(read_all("txt_Nombre_Fichero").value(0).toStdString(), StartsWith("SEG-010"));
+    tap("btn_Descargar");
+    EXPECT_EQ(read("btn_Descargar_Seleccion"), "Descargar (11)");
+
+    backend.set_fault(Get_Repository_Raw, Fault::hold());
+    tap("btn_Descargar_Seleccion");
+    wait_until([&] { return backend.held() == 1; });
+    tap("btn_Close");
+    wait_for_text("Hay descargas en curso");
+    tap("accept_Button");
+    EXPECT_EQ(pop_up_count(), 0);
+
+    backend.release();
+    wait_until([&] { return backend.rows("document_confirmations").size() == 1; });
+    EXPECT_THAT(stored(), ElementsAre("1"));
+    EXPECT_EQ(backend.count(Get_Repository_Raw), 1);
+}
+
+TEST_F(Download_Manager, the_downloads_outlive_a_change_of_scene) {
+    list_documents();
+    tap("btn_Descargar");
+    backend.set_fault(Get_Repository_Raw, Fault::hold());
+    tap("btn_Descargar_Seleccion");
+    open(App_Config::BV_Home);
+    wait_until([&] { return backend.held() == 1; });
+    backend.release();
+    wait_until([] { return stored().size() == 11; });
+}
+
+TEST_F(Download_Manager, a_checklist_is_listed_with_its_turbine_and_what_it_lacks) {
+    DO_CLD_Answer_Header header = Sample::header();
+    header.Checklist_type_name = "PA-01";
+    header.Checklist_type_description = "Preventivo anual";
+    header.Checklist_type_version = "3";
+    header.Deployment_id = 999;
+    checklist_db().DeleteAll<DO_CLD_Answer_Header>();
+    checklist_db().Insert(header);
+    checklist_db().Insert(Sample::question("R"));
+    Sample::store_photo("photo", "R", false);
+    DO_CLD_Answer_Row_Image image;
+    image.Answer_row_image_uid = image.Image_uid = "image";
+    image.Answer_row_uid = "R";
+    checklist_db().Insert(image);
+
+    GH_PopUp_Descarga::Open_PopUp_Descarga(DO_repository::Module::CLD);
+    EXPECT_EQ(read("txt_CheckList_Name"), "PA-01 - Preventivo anual\nVersión 3");
+    EXPECT_EQ(read("txt_CheckList_Machine"), "A-07");
+    EXPECT_EQ(read("txt_Estado_Fichero"), "1/2 descargas pendientes");
+    EXPECT_FALSE(shows("btn_Borrar"));
+    tap("btn_Descargar");
+    picture("download-checklists");
+
+    backend.set_fault(Server_Config::Get_CheckList_Images, Fault::answer(R"({"binary":"QUJD"})"));
+    tap("btn_Descargar_Seleccion");
+    await_count("2/2");
+    EXPECT_EQ(read("txt_Estado_Fichero"), "0/2 descargas pendientes");
+}
+
+} // namespace

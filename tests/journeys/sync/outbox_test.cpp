@@ -1,0 +1,45 @@
+#include "core/app_config.h"
+#include "support/journey/field_journey.h"
+#include "support/session/test_notes.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+struct Outbox : Field_Journey {};
+
+TEST_F(Outbox, unsent_work_lights_the_alert_and_leaves_the_list_as_it_is_sent) {
+    install(Test_Notes::install);
+    reach_home();
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay descargas pendientes");
+
+    device.set_online(false);
+    Test_Notes::write("first");
+    Test_Notes::write("second");
+    open(App_Config::BV_Home);
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay descargas y envíos pendientes");
+
+    tap("img_Cloud_Warning");
+    tap("btn_Sending");
+    tap_text("Checklists");
+    const auto lines = [&] { return read_all("txt_Descripcion_Notificacion"); };
+    EXPECT_THAT(lines(), ElementsAre("Pendientes de enviar: 2", "- Respuesta de checklist: 2"));
+    picture("outbox");
+
+    tap("btn_Summary");
+    wait_for_text("elemento(s) de checklists sin enviar");
+    tap("close_PopUp");
+    wait_for_text("11 documento(s) sin descargar");
+    picture("outbox-notice");
+
+    backend.set_fault(Test_Notes::path, Fault::hold());
+    device.set_online(true);
+    advance(1min);
+    wait_for_text("- Respuesta de checklist: 1");
+    wait_until([&] { return backend.held() == 1; });
+    backend.release();
+    wait_for("empty_list");
+    picture("outbox-empty");
+
+    tap("btn_Close");
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay descargas pendientes");
+}
