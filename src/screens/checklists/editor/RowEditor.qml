@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import Torvale.Checklists
+import Torvale.Ui
+
+// One question with all that goes with its answer: in two columns where there is room.
+DialogFrame {
+    id: editor
+
+    required property IH_PopUp_Row_Handler handler
+
+    title: qsTrId("txt_Editor_Title")
+    symbol: "edit"
+    preferred_width: Theme.wide_dialog_width
+    spacing: Theme.margin
+
+    GridLayout {
+        columns: Theme.compact ? 1 : 2
+        columnSpacing: Theme.margin
+        rowSpacing: Theme.gap
+
+        QuestionHeading {
+            handler: editor.handler.heading
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            visible: priority.control.visible || references.wanted
+            spacing: Theme.gap
+            Layout.fillWidth: false
+
+            Chip {
+                id: priority
+
+                control: editor.handler.txt_ResolutionPriorityName
+                border.color: Theme.outline
+                border.width: Qt.colorEqual(color, Theme.card) ? 1 : 0
+            }
+            ReferenceButtons {
+                id: references
+
+                handler: editor.handler.references
+            }
+        }
+    }
+    ParentAnswer {
+        handler: editor.handler.parent_answer
+    }
+    GridLayout {
+        columns: Theme.compact ? 1 : 2
+        columnSpacing: Theme.wide_margin
+        rowSpacing: Theme.margin
+
+        Section {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.dialog_width
+
+            AnswerSlot {
+                handler: editor.handler.first
+            }
+            AnswerSlot {
+                handler: editor.handler.second
+            }
+        }
+        Section {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.dialog_width
+
+            InputArea {
+                control: editor.handler.if_Comentarios
+                placeholderText: qsTrId("txt_Comment_Placeholder")
+                minimum_height: 2 * Theme.touch
+            }
+            ActionButton {
+                control: editor.handler.photos.img_Camera
+                Layout.fillWidth: true
+                onClicked: editor.handler.photos.Btn_Photo_OnClick()
+
+                Badge {
+                    control: editor.handler.photos.txt_Photos_Count
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            RowLayout {
+                spacing: Theme.gap
+
+                ActionButton {
+                    control: editor.handler.btn_New_Pending_Job
+                    text: qsTrId("txt_Editor_New_Job")
+                    symbol: Theme.compact ? "" : "add"
+                    Layout.fillWidth: true
+                    onClicked: editor.handler.Btn_New_Pending_Job_OnClick()
+                }
+                ActionButton {
+                    control: editor.handler.btn_Show_Pending_Jobs
+                    Layout.fillWidth: true
+                    onClicked: editor.handler.Btn_Show_Pending_Jobs_OnClick()
+                }
+            }
+        }
+    }
+
+    buttons: [
+        DialogButton {
+            objectName: "btn_Cancelar"
+            text: qsTrId("txt_Cancelar")
+            onClicked: editor.handler.btn_Cancelar_OnClick()
+        },
+        DialogButton {
+            objectName: "btn_Aceptar"
+            text: qsTrId("txt_Accept")
+            primary: true
+            onClicked: editor.handler.btn_Aceptar_OnClick()
+        }
+    ]
+}

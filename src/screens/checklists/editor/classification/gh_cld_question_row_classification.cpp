@@ -1,0 +1,57 @@
+#include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
+
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/assets/queries/dao_clasification.h"
+#include "modules/checklists/queries/question_lookups.h"
+#include "modules/checklists/rows/do_cld_answer_row.h"
+#include "screens/checklists/answers/answer_look.h"
+#include "ui/dialogs/pop_up_handler.h"
+#include "ui/scenes/navigation.h"
+
+namespace {
+
+const QString job_scene = "23_Pending_Job";
+
+QString description_of_node(const DO_Clasification& node) {
+    return LocalizationManager::is_spanish() ? node.Description_es : node.Description_en;
+}
+
+/// What Maximo's tree lacks stays as the checklist gave it.
+void describe(DO_CLD_Question_Row_Classification& proposal) {
+    using DAO_Clasification::Get_LocalDB_Clasification_By_Clasification;
+    if (const auto node = Get_LocalDB_Clasification_By_Clasification(proposal.Classification)) {
+        proposal.Classification_parent = node->Parent;
+        proposal.Description_classification_child = description_of_node(*node);
+    }
+    if (const auto parent = Get_LocalDB_Clasification_By_Clasification(proposal.Classification_parent))
+        proposal.Description_classification_parent = description_of_node(*parent);
+}
+
+} // namespace
+
+void GH_CLD_Question_Row_Classification::Open_CLD_Question_Row_Classification(const DO_CLD_Answer_Row& row) {
+    auto proposals =
+        DAO_CLD_Row_Pending_Jobs_Master::Select_Pending_Jobs_Master_By_Question_Row_Uid(row.Question_row_uid);
+    std::ranges::for_each(proposals, describe);
+
+    auto* pop_up = Pop_Up_Handler::open<GH_CLD_Question_Row_Classification>(path);
+    pop_up->heading.show(row);
+    const bool has_second = row.is_double() && !row.Answer_category_2.isEmpty();
+    show_dot(pop_up->img_Dot, has_second ? row.Answer_category_2 : row.Answer_category_1);
+    pop_up->btn_New_Pending_Job.set_enabled(Navigation::is_installed(job_scene));
+    pop_up->slh.add_cell<Proposed_Classification_Cell>("Checklists/ProposedClassificationCell.qml");
+    pop_up->slh.Add(proposals);
+}
+
+void GH_CLD_Question_Row_Classification::Btn_Create_Empty_Pending_Job() {
+    Shared::Current_Pending_Enum = Shared::Current_Pending::NEW_PJ_CLD;
+    Shared::From_Pending_Jobs = true;
+    Navigation::To_Next_Scene(job_scene);
+}
+
+void Proposed_Classification_Cell::Set_Data(const std::shared_ptr<DO_CLD_Question_Row_Classification>& proposal) {
+    txt_Classification_Parent.set_text(
+        (proposal->Classification_parent + ' ' + proposal->Description_classification_parent).trimmed());
+    txt_Classification.set_text(proposal->Classification + ' ' + proposal->Description_classification_child);
+}
