@@ -23,7 +23,10 @@ ScenePage {
         empty_symbol: "checklist"
         empty_text: page.handler.gh_Filter_Campos.filters_in_force > 0 ? qsTrId("txt_No_Questions_Match") : qsTrId("txt_No_Questions")
         spacing: Theme.gap - Theme.half_gap / 2
-        Layout.topMargin: Theme.half_gap
+        // The scroll mark stands in the page's margin, clear of the cards.
+        padding: Theme.gap
+        Layout.margins: -Theme.gap
+        Layout.topMargin: -Theme.half_gap
         Layout.bottomMargin: -Theme.margin
     }
 }

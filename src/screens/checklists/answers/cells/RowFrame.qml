@@ -31,7 +31,7 @@ Rectangle {
         id: code
 
         x: mark_row.x + mark_row.width + Theme.gap
-        height: frame.first_line
+        y: (frame.first_line - height) / 2
         control: frame.row.txt_Mprev_Code
         font.weight: Font.DemiBold
     }
@@ -57,6 +57,7 @@ Rectangle {
 
         x: frame.width - width - frame.inset
         y: frame.stacked ? frame.first_line : (frame.first_line - height) / 2
+        spacing: Theme.gap
 
         IconButton {
             control: frame.row.btn_Repository

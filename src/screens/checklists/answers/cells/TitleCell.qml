@@ -14,14 +14,16 @@ CardButton {
     implicitHeight: first_line + (Theme.compact ? counters.height + Theme.gap : 0)
 
     component Counter: Chip {
-        opacity: control.enabled ? 1 : 0.5
+        required property color tone
+
+        fill: control.enabled ? tone : Qt.tint(Theme.band, Qt.rgba(tone.r, tone.g, tone.b, 0.35))
     }
 
     Icon {
         id: sign
 
         x: Theme.margin - Theme.half_gap
-        height: cell.first_line
+        y: (cell.first_line - height) / 2
         control: cell.handler.img_Desplegar
         ink: Theme.light_ink
     }
@@ -31,7 +33,7 @@ CardButton {
 
         anchors.left: sign.right
         anchors.leftMargin: Theme.gap
-        height: cell.first_line
+        y: (cell.first_line - height) / 2
         control: cell.handler.txt_Mprev_Code
         ink: Theme.line
     }
@@ -55,32 +57,32 @@ CardButton {
 
         Counter {
             control: cell.handler.txt_Green
-            fill: Theme.answer_green
+            tone: Theme.answer_green
         }
 
         Counter {
             control: cell.handler.txt_Red
-            fill: Theme.answer_red
+            tone: Theme.answer_red
         }
 
         Counter {
             control: cell.handler.txt_Blue
-            fill: Theme.answer_blue
+            tone: Theme.answer_blue
         }
 
         Counter {
             control: cell.handler.txt_Yellow
-            fill: Theme.answer_yellow
+            tone: Theme.answer_yellow
         }
 
         Counter {
             control: cell.handler.txt_Grey
-            fill: Theme.answer_white
+            tone: Theme.answer_white
         }
 
         Counter {
             control: cell.handler.txt_White
-            fill: Theme.card
+            tone: Theme.card
         }
     }
 }

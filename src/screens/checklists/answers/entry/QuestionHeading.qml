@@ -24,25 +24,21 @@ GridLayout {
 
     Caption {
         control: heading.handler.txt_Mprev_Code_Group
-        Layout.alignment: Qt.AlignBaseline
     }
 
     Caption {
         control: heading.handler.txt_Question_Description_Group
-        Layout.alignment: Qt.AlignBaseline
         Layout.fillWidth: true
     }
 
     Caption {
         control: heading.handler.txt_Mprev_Code
         font.weight: Font.DemiBold
-        Layout.alignment: Qt.AlignBaseline
     }
 
     BodyText {
         control: heading.handler.txt_Question_Description
         font.weight: Font.DemiBold
-        Layout.alignment: Qt.AlignBaseline
         Layout.fillWidth: true
     }
 }

@@ -35,7 +35,6 @@ DialogFrame {
         InputField {
             control: dialog.handler.if_Value
             inputMethodHints: dialog.handler.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNoPredictiveText
-            focus: true
             onAccepted: dialog.handler.btn_Accept_OnClick()
             Component.onCompleted: forceActiveFocus()
         }

@@ -1,0 +1,63 @@
+#include "answering.h"
+#include "core/words.h"
+
+using namespace Demo;
+
+namespace {
+
+struct Filtering : Answering {
+    void tick(const QString& filter, const QStringList& options) {
+        tap(filter);
+        for (const QString& option : options)
+            tap_text(option);
+        tap("btn_Accept");
+    }
+};
+
+} // namespace
+
+TEST_F(Filtering, filters_combine_and_the_counters_follow_them) {
+    toggle_title("2");
+    tap_quick(oil_leaks);
+    tap_quick(air_filter);
+
+    tick("Filter_Zonas", {"GÓNDOLA"});
+    EXPECT_EQ(read("Filter_Zonas"), "Góndola");
+    picture("zone");
+    tick("Filter_Zonas", {"BUJE"});
+    EXPECT_EQ(read("Filter_Zonas"), word("txt_Multiseleccion"));
+    EXPECT_TRUE(listed().startsWith("2 ") && listed().endsWith(" 3 4"));
+
+    tap("Filter_Answer");
+    tap_text("OK");
+    picture("statuses");
+    tap("btn_Accept");
+    EXPECT_EQ(listed(), "2 2.1 2.1.1 2.1.3");
+    EXPECT_EQ(counters("2"), "2 0 0 0 0 0");
+    picture("two-filters");
+
+    tap("Filter_Conjunto");
+    EXPECT_EQ(read_all("txt_Porcentaje"), QStringList({"0 %", "25 %", "0 %", "0 %"}));
+    picture("groups");
+    type("if_Filtro", "gener");
+    EXPECT_EQ(read_all("txt_Item"), QStringList{"Generador"});
+    tap_text("Generador");
+    tap("btn_Accept");
+    EXPECT_TRUE(shows_text(word("txt_No_Questions_Match")));
+
+    tap("Btn_Borrar_Todo");
+    EXPECT_FALSE(is_on("Filter_Zonas"));
+    EXPECT_EQ(counters("2"), "2 0 0 0 0 6");
+}
+
+TEST_F(Filtering, information_shows_only_under_no_status_or_all_seven) {
+    toggle_title("4");
+    tick("Filter_Answer", {"Sin responder", "Sin validar", "OK", "Corregido", "Pendiente", "NO OK"});
+    EXPECT_EQ(listed(), "1 2 3 4 4.2 4.3");
+    tick("Filter_Answer", {"N/A"});
+    EXPECT_EQ(listed(), "1 2 3 4 4.1 4.2 4.3");
+
+    tap("Filter_Answer");
+    tap("btn_Delete_Filter");
+    EXPECT_FALSE(page().is_on("Filter_Answer"));
+}

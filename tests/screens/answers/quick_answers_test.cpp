@@ -1,0 +1,172 @@
+#include "answering.h"
+#include "core/modules.h"
+#include "core/words.h"
+#include "db/dao.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/checklists/queries/dao_cld_answer_row_photo.h"
+#include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
+#include "support/checklists/sample_checklist.h"
+#include "support/device/captured_errors.h"
+#include "support/journey/capture.h"
+
+using namespace Demo;
+
+TEST_F(Answering, opens_folded_and_lists_rows_before_subgroups) {
+    EXPECT_EQ(listed(), "1 2 3 4");
+    EXPECT_EQ(counters("1"), "0 0 0 0 0 7"); // neither the information nor the two dependants
+    picture("folded");
+
+    toggle_title("1");
+    EXPECT_EQ(listed(), "1 1.1 1.1.1 1.1.2 1.1.3 1.1.4 1.2 1.2.1 1.2.1.1 1.2.2 1.2.2.1 1.3 1.3.1 1.3.2 2 3 4");
+    picture("unfolded");
+    tap("Btn_Plegar_Todo");
+    EXPECT_EQ(listed(), "1 2 3 4");
+}
+
+TEST_F(Answering, every_kind_of_question_is_answered_from_the_list) {
+    toggle_title("2");
+    tap_quick(oil_leaks);
+    type_value(oil_pressure, "2.85");
+    tap_quick(pump_serial);
+    scan_qr(*this, pump_code);
+    tap_quick(oil_change);
+    tap("date 23");
+    tap("btn_Accept_Date");
+    tap_quick(brake_pads);
+    EXPECT_EQ(question(oil_pressure).read("btn_Quick_Answer"), "2.8");
+    EXPECT_EQ(counters("2"), "5 0 0 0 0 3");
+    picture("answered");
+
+    toggle_title("1");
+    tap_quick(bolt_size);
+    picture("value-list");
+    tap_text("M36");
+    type_value(bolt_thread, "8");
+    toggle_title("3");
+    tap_quick(grease_batch);
+    type("if_Value", "L-77\n");
+
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(stored(oil_leaks), "OK green");
+    EXPECT_EQ(stored(oil_pressure), "2.8 green");
+    EXPECT_EQ(stored(pump_serial), "OK green");
+    EXPECT_TRUE(stored(oil_change).startsWith("23/")) << stored(oil_change).toStdString();
+    EXPECT_EQ(stored(brake_pads), "Buen estado green");
+    EXPECT_EQ(stored(bolt_size), "M36 green");
+    EXPECT_EQ(stored(bolt_thread), "8 green");
+    EXPECT_EQ(stored(grease_batch), "L-77 green");
+    EXPECT_EQ(stored_row(grease_batch).Answer_user_uid, Users::lucia.alias);
+}
+
+TEST_F(Answering, what_is_no_number_is_refused_and_closing_stores_nothing) {
+    toggle_title("1");
+    tap_quick(earthing);
+    EXPECT_TRUE(item("if_Value").hasActiveFocus());
+    for (const char* text : {"", "-", "abc", "3,15"}) {
+        type("if_Value", text);
+        tap("btn_Accept");
+        EXPECT_TRUE(shows_text(word("txt_Number_Needed"))) << text;
+    }
+    picture("no-number");
+    type("if_Value", "3.15");
+    tap("btn_Close");
+    EXPECT_EQ(stored(earthing), "");
+}
+
+TEST_F(Answering, an_answer_is_cleared_or_changed_only_once_confirmed) {
+    toggle_title("2");
+    tap_quick(air_filter);
+    Sample::store_photo("photo", air_filter);
+    tap_quick(air_filter);
+    say_no();
+    EXPECT_EQ(stored(air_filter), "OK green");
+    tap_quick(air_filter);
+    say_yes();
+    EXPECT_EQ(stored(air_filter), "");
+    EXPECT_TRUE(dialog().shows_text(word("txt_Message_Change_Photos")));
+    say_yes();
+    EXPECT_TRUE(DAO_CLD_Answer_Row_Photo::enabled_photos_of(air_filter).empty());
+
+    const auto scan = [this](const QString& code) {
+        tap_quick(pump_serial);
+        scan_qr(*this, code);
+    };
+    scan(pump_code);
+    scan("another pump");
+    say_no();
+    scan(pump_code);
+    EXPECT_EQ(stored_row(pump_serial).Answer_comment, "");
+    scan("another pump");
+    say_yes();
+    EXPECT_EQ(stored(pump_serial), "NO OK red");
+    EXPECT_EQ(stored_row(pump_serial).Answer_comment, "another pump");
+}
+
+TEST_F(Answering, an_answer_that_cannot_be_stored_says_so_and_leaves_the_list_as_it_was) {
+    toggle_title("2");
+    database(App_Config::DB_CheckList)
+        .Execute("CREATE TRIGGER full BEFORE INSERT ON DO_CLD_Answer_Row BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const Captured_Errors errors;
+    tap_quick(oil_leaks);
+
+    EXPECT_TRUE(dialog().shows_text(word("txt_Answer_Not_Correct")));
+    say_yes();
+    EXPECT_EQ(question(oil_leaks).item("img_Dot_1").property("symbol"), "");
+    EXPECT_EQ(counters("2"), "0 0 0 0 0 8");
+}
+
+TEST_F(Answering, a_red_parent_shows_its_dependants_and_a_green_one_empties_them) {
+    DO_CLD_Answer_Row parent = stored_row(brake_disc);
+    parent.Answer_value_1 = "NO OK";
+    parent.Answer_category_1 = Colour::red;
+    DAO_CLD_Answer_Row::store(parent);
+    open_annual();
+    toggle_title("2");
+    type_value(disc_thickness, "28");
+    Sample::store_photo("first", disc_thickness);
+    Sample::store_photo("second", disc_thickness);
+    DAO_CLD_Answer_Row::Update_Is_Pending_Job_Created(disc_thickness, true);
+    picture("dependant");
+    EXPECT_EQ(counters("2"), "1 1 0 0 0 7");
+
+    tap_quick(brake_disc);
+    say_yes();
+    EXPECT_FALSE(listed().contains("2.2.2"));
+    EXPECT_EQ(counters("2"), "1 0 0 0 0 7");
+    EXPECT_EQ(stored(disc_thickness), "");
+    EXPECT_TRUE(stored_row(disc_thickness).Is_Blocked);
+    EXPECT_FALSE(stored_row(disc_thickness).Is_Pending_Job_Created);
+    EXPECT_TRUE(DAO_CLD_Answer_Row_Photo::enabled_photos_of(disc_thickness).empty());
+}
+
+TEST_F(Answering, every_answer_to_a_parent_empties_the_dependants_in_the_list) {
+    toggle_title("1");
+    tap_quick(bolt_size);
+    tap_text("M36");
+    type_value(bolt_torque, "2800");
+    tap_quick(bolt_size);
+    tap_text("M42");
+    EXPECT_EQ(question(bolt_torque).read("btn_Quick_Answer"), word("txt_btn_Numeric_Value"));
+    EXPECT_EQ(stored(bolt_torque), "");
+}
+
+TEST_F(Answering, a_changed_answer_offers_its_jobs_only_where_they_can_be_opened) {
+    int opened = 0;
+    for (const bool installed : {false, true}) {
+        if (installed) {
+            install([&](Modules& modules) {
+                modules.add(Pending_Jobs_Pop_Up{[&](bool, Shared::from_Where) { ++opened; }, [] { return 1; }});
+            });
+            reach_home();
+        }
+        DAO_CLD_Answer_Row::Update_Is_Pending_Job_Created(oil_leaks, true);
+        open_annual();
+        toggle_title("2");
+        tap_quick(oil_leaks);
+        tap_quick(oil_leaks);
+        say_yes();
+        ASSERT_EQ(pop_up_count(), int(installed));
+    }
+    say_yes();
+    EXPECT_EQ(opened, 1);
+}
