@@ -3,7 +3,7 @@
 void forget_open_checklist() {
     using namespace Shared;
     const auto empty = [](auto&... members) { ((members = {}), ...); };
-    empty(CLD_Answer_Header, lst_Answer_Row, lst_Answer_Row_Groups, lst_Group_Plegados, lst_Answer_Group_Show);
+    empty(CLD_Answer_Header, lst_Answer_Row, lst_Answer_Row_Groups, lst_Group_Plegados);
     empty(groups_Child_Dictionary, title_Colour_List);
     empty(Lst_Answer_Filter_Selected, Lst_Conjunto_Filter_Selected, Lst_Zone_Filter_Selected,
           Lst_Priority_Filter_Selected);

@@ -20,7 +20,6 @@ RUN_STATE(std::shared_ptr<DO_CLD_Answer_Header>, CLD_Answer_Header, nullptr);
 RUN_STATE(Shared_Answer_Rows, lst_Answer_Row, );
 RUN_STATE(Answer_Groups, lst_Answer_Row_Groups, ); ///< its titles
 RUN_STATE(Answer_Groups, lst_Group_Plegados, );    ///< the folded ones
-RUN_STATE(Answer_Groups, lst_Answer_Group_Show, ); ///< the groups that the filters let through
 
 /// By the uid of a checklist, open or not.
 using Groups_By_Checklist = QHash<QString, Groups_By_Title>;

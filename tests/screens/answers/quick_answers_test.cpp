@@ -170,3 +170,18 @@ TEST_F(Answering, a_changed_answer_offers_its_jobs_only_where_they_can_be_opened
     say_yes();
     EXPECT_EQ(opened, 1);
 }
+
+TEST_F(Answering, a_checklist_reassigned_while_open_says_so_after_the_next_answer) {
+    toggle_title("2");
+    tap_quick(oil_leaks);
+    drain();
+    EXPECT_EQ(backend.row("checklist_rows", "answer_row_uid", oil_leaks.toStdString())["answer_value_1"], "OK");
+    EXPECT_EQ(pop_up_count(), 0);
+
+    backend.change("checklists", annual.uid.toStdString(), {{"user_uid", Users::marcos.alias.toStdString()}});
+    tap_quick(air_filter);
+    wait_for_text(word("txt_Reasignado_Usuario"));
+    picture("reassigned");
+    say_yes();
+    wait_for_scene("01_BV_Home");
+}

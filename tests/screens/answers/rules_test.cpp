@@ -41,7 +41,8 @@ TEST(A_Typed_Number, is_rounded_coloured_and_given_to_the_right_answer_of_a_doub
         const DO_CLD_Answer_Row row = double_measure(before);
         const auto reading = Numeric_Entry::read(row, typed).value();
         const DO_CLD_Answer_Row next = Numeric_Entry::answered(row, reading);
-        const QStringList answers{next.Answer_value_1, next.Answer_category_1, next.Answer_value_2, next.Answer_category_2};
+        const QStringList answers{next.Answer_value_1, next.Answer_category_1, next.Answer_value_2,
+                                  next.Answer_category_2};
 
         EXPECT_EQ(Numeric_Entry::preset(row).value, preset);
         EXPECT_EQ(Numeric_Entry::changes_colour(row, reading), asks);

@@ -83,8 +83,12 @@ std::vector<Description> descriptions() {
     return pending<Description>().ToList();
 }
 
-void store_photos(const Answer_Photos& photos, const std::vector<DO_Binary>& contents) {
-    store_with_contents(contents, [&] { checklist_db().InsertOrReplaceAll(photos); });
+void store_photos(const Answer_Photos& photos, const std::vector<DO_Binary>& contents,
+                  const std::function<void()>& along) {
+    store_with_contents(contents, [&] {
+        checklist_db().InsertOrReplaceAll(photos);
+        along();
+    });
 }
 
 void store_signature(const Relation& relation, const Description& description, const DO_Binary& picture) {

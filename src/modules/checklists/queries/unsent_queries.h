@@ -27,7 +27,9 @@ QStringList photo_files();
 std::vector<Relation> relations();
 std::vector<Description> descriptions();
 
-void store_photos(const Answer_Photos& photos, const std::vector<DO_Binary>& contents);
+/// `along` writes in the same transaction as the records.
+void store_photos(const Answer_Photos& photos, const std::vector<DO_Binary>& contents,
+                  const std::function<void()>& along);
 /// In place of the one that its checklist has.
 void store_signature(const Relation& relation, const Description& description, const DO_Binary& picture);
 /// Only the marks, the status, the date and the person.

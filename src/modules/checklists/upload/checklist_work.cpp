@@ -12,6 +12,7 @@
 #include "modules/checklists/upload/checklist_colors_counter.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/checklists/upload/upload_log.h"
+#include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "net/users/dao_user.h"
 #include "net/users/dao_user_auth.h"
 
@@ -44,6 +45,38 @@ void stamp(DO_CLD_Answer_Row& row) {
     row.Pending = true;
 }
 
+/// They are stored in one write, so that no dependant is left with an answer to its parent's old one.
+Answer_Rows with_emptied_dependants(const DO_CLD_Answer_Row& answered) {
+    Answer_Rows rows;
+    if (answered.Has_dependencies)
+        rows = DAO_CLD_Answer_Row::Select_Rows_Dependency(answered.Answer_row_uid);
+    std::erase_if(rows, [&](const auto& row) { return row.Answer_row_uid == answered.Answer_row_uid; });
+    for (DO_CLD_Answer_Row& row : rows) {
+        row.clear_answer();
+        row.Is_Pending_Job_Created = false;
+    }
+    rows.insert(rows.begin(), answered)->Enabled = "1";
+    std::ranges::for_each(rows, stamp);
+    return rows;
+}
+
+/// The answer is stored by now, so nothing here may pass for a failure to store it.
+void follow_up(const Answer_Rows& rows) {
+    try {
+        if (const QStringList dependants = Answer_Row_Refs(rows).uids().mid(1); !dependants.isEmpty()) {
+            DAO_CLD_Answer_Row_Photo::delete_enabled_photos(dependants);
+            DAO_Row_Pending_Job::Delete_Row_Pending_Job_By_Row_Uid_List(dependants);
+        }
+    } catch (const std::exception& error) {
+        log_upload(QString("The photos and links of the dependent rows stay: ") + error.what());
+    }
+    log_upload("Envio Answer_Row: " + rows.front().Answer_row_uid);
+    try_sending([&](IH_Checklist_Sender& sender) {
+        for (const DO_CLD_Answer_Row& row : rows)
+            sender.Send_Answer_Row_Pending(row);
+    });
+}
+
 void store_ending(DO_CLD_Answer_Header& header, DO_CLD_Answer_Header ended) {
     ended.User = DAO_User::personid();
     Unsent_Checklists::store_ending(ended);
@@ -54,28 +87,21 @@ void store_ending(DO_CLD_Answer_Header& header, DO_CLD_Answer_Header ended) {
 
 namespace Checklist_Work {
 
-void store_answer(DO_CLD_Answer_Row& row) {
-    DO_CLD_Answer_Row answered = row;
-    stamp(answered);
-    answered.Enabled = "1";
-    DAO_CLD_Answer_Row::store(answered);
-    row = answered;
-    log_upload("Envio Answer_Row: " + row.Answer_row_uid);
-    try_sending([&](IH_Checklist_Sender& sender) { sender.Send_Answer_Row_Pending(row); });
+Answer_Rows store_answer(const DO_CLD_Answer_Row& row) {
+    Answer_Rows rows = with_emptied_dependants(row);
+    DAO_CLD_Answer_Row::store(rows);
+    follow_up(rows);
+    return rows;
 }
 
-void store_reset_answers(Answer_Rows& rows) {
-    Answer_Rows reset = rows;
-    std::ranges::for_each(reset, stamp);
-    DAO_CLD_Answer_Row::store(reset);
-    rows = reset;
-    try_sending([&](IH_Checklist_Sender& sender) {
-        for (const DO_CLD_Answer_Row& row : rows)
-            sender.Send_Answer_Row_Pending(row);
-    });
+Answer_Rows store_edited_answer(const DO_CLD_Answer_Row& row) {
+    Answer_Rows rows = with_emptied_dependants(row);
+    store_edited_photos([&] { DAO_CLD_Answer_Row::store(rows); });
+    follow_up(rows);
+    return rows;
 }
 
-void store_edited_photos() {
+void store_edited_photos(const std::function<void()>& along) {
     Answer_Photos removed = Shared::lst_CLD_Documents_Remove;
     for (DO_CLD_Answer_Row_Photo& photo : removed) {
         photo.Enabled = "0";
@@ -97,7 +123,7 @@ void store_edited_photos() {
 
     Answer_Photos records = removed;
     records.insert(records.end(), taken.begin(), taken.end());
-    Unsent_Checklists::store_photos(records, contents);
+    Unsent_Checklists::store_photos(records, contents, along);
     DAO_CLD_Answer_Row_Photo::Delete_Photos_Lst();
     try_sending([&](IH_Checklist_Sender& sender) {
         sender.Send_Answer_Rows_Photos_Delete(removed);

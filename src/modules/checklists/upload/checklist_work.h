@@ -3,19 +3,23 @@
 #include "modules/checklists/rows/do_cld_answer_header.h"
 #include "modules/checklists/rows/do_cld_answer_row.h"
 
+#include <functional>
+
 /// What the technician does to a checklist: each of these stores it, marked as unsent, and starts its upload.
 ///
 /// They throw SQLite_Error when it could not be stored, and have then changed neither the tables nor their argument.
 /// A failure to send is nobody's concern: the mark makes the next resend try again.
 namespace Checklist_Work {
 
-/// Stamps the row with the user and the time. Its photos are to be stored first.
-void store_answer(DO_CLD_Answer_Row& row);
-/// The same for the dependants whose answers have been taken away.
-void store_reset_answers(Answer_Rows& rows);
+/// Stamps the answer with the user and the time. The rows that depend on it lose their answers, photos and links to
+/// pending jobs, whatever the new answer is. Returns the rows as stored: the answered one, then those.
+Answer_Rows store_answer(const DO_CLD_Answer_Row& row);
+/// The same, together with the photos of its editor.
+Answer_Rows store_edited_answer(const DO_CLD_Answer_Row& row);
 
-/// The new photos and the removals that the row's editor holds in `Shared`, which it then no longer does.
-void store_edited_photos();
+/// The new photos and the removals that the row's editor holds in `Shared`, which it then no longer does. `along`
+/// writes in the same transaction.
+void store_edited_photos(const std::function<void()>& along = [] {});
 
 /// Replaces the checklist's signature.
 void sign(DO_CLD_Answer_Header& header, const QByteArray& jpeg, const QString& author);

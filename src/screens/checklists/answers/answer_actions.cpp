@@ -1,12 +1,13 @@
 #include "screens/checklists/answers/answer_actions.h"
 
+#include "core/log.h"
 #include "core/owned.h"
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/rules/mandatory_rules.h"
-#include "screens/checklists/answers/answer_store.h"
+#include "modules/checklists/upload/checklist_work.h"
 #include "screens/checklists/answers/list/gh_filter_campos.h"
 #include "ui/dialogs/pop_up_handler.h"
 
@@ -17,18 +18,24 @@ void offer_to_remove_photos(const DO_CLD_Answer_Row& row) {
     if (DAO_CLD_Answer_Row_Photo::enabled_photos_of(row.Answer_row_uid).empty())
         return;
     Pop_Up_Handler::Create_Yes_No(word("txt_Aviso"), word("txt_Message_Change_Photos"), [row] {
+        Reset_Answer_Row_Photos(row);
         if (const auto stored = DAO_CLD_Answer_Row::Select_Row_By_Uid(row.Answer_row_uid))
             emit Answer_Events::Instance().stored({*stored}, false);
     });
 }
 
 bool store(const DO_CLD_Answer_Row& row, bool from_editor) {
-    const Answer_Rows rows = Answer_Store::Update_Answer_Row(row, from_editor);
-    if (rows.empty())
+    Answer_Rows rows;
+    try {
+        rows = from_editor ? Checklist_Work::store_edited_answer(row) : Checklist_Work::store_answer(row);
+    } catch (const std::exception& error) {
+        Debug_Handler::Debug_Message_Show("CLD-Answer not stored: " + row.Answer_row_uid + ": " + error.what(),
+                                          Shared::modules::CLD);
         Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"));
-    else
-        emit Answer_Events::Instance().stored(rows, from_editor);
-    return !rows.empty();
+        return false;
+    }
+    emit Answer_Events::Instance().stored(rows, from_editor);
+    return true;
 }
 
 } // namespace

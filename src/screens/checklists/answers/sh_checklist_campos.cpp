@@ -4,8 +4,8 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/checklists/download/data_sync_cld.h"
+#include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
-#include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
@@ -33,7 +33,7 @@ void SH_CheckList_Campos::leave_when_taken_away(const QString& header_uid) {
         if (deleted_uid == header_uid)
             leave_with(word("txt_Aviso"), word("txt_Reasignado_Usuario"));
     };
-    connect(&Job_Events::Instance(), &Job_Events::closed_checklist_deleted, this, on_deleted);
+    connect(&IH_Checklist_Sender::Instance(), &IH_Checklist_Sender::checklist_withdrawn, this, on_deleted);
 }
 
 void SH_CheckList_Campos::Control_Return_Pending_Jobs() {

@@ -32,6 +32,7 @@ Flickable {
                 required property var modelData
 
                 Icon {
+                    width: Theme.compact ? Theme.gap : size
                     height: Theme.touch
                     visible: step.index > 0
                     symbol: "chevron_right"
