@@ -1,0 +1,277 @@
+#include "core/shared_identifiers.h"
+#include "modules/checklists/queries/signature_queries.h"
+#include "modules/checklists/upload/ih_checklist_sender.h"
+#include "modules/checklists/upload_fixture.h"
+#include "net/user_change/ih_user_change.h"
+#include "support/db/full_disk.h"
+#include "sync/binaries/dao_binary.h"
+
+namespace {
+
+using namespace DAO_CLD_Answer_Header_Signature_Relation;
+
+struct Checklist_Upload : Upload_Fixture {
+    void work_offline() {
+        device.set_online(false);
+        answer(first, "NO OK", Colour::red);
+        answer(second, "40");
+        answer(third, "OK");
+        answer(first, "OK");
+        take_photo("p1");
+        take_photo("p2", second);
+        sign("signed");
+    }
+
+    void expect_work_on_server() {
+        EXPECT_THAT((std::array{answer_on_server(first), answer_on_server(second), answer_on_server(third)}),
+                    ElementsAre("OK", "40", "OK"));
+        for (const char* uid : {"p1", "p2"}) {
+            EXPECT_EQ(backend.row("checklist_photos", "answer_row_photo_uid", uid)["enabled"], "1");
+            EXPECT_EQ(backend.file(uid), uid);
+        }
+        EXPECT_THAT(signatures_on_server(), ElementsAre("signed"));
+        EXPECT_THAT(backend.rows("signature_descriptions"), SizeIs(1));
+        EXPECT_THAT(backend.refusals(), IsEmpty());
+        EXPECT_EQ(unsent(), 0);
+    }
+
+    static bool has_file(const QString& uid) { return DAO_Binary::Has_Binary(uid, App_Config::DB_Checklist_Binary); }
+};
+
+TEST_F(Checklist_Upload, work_done_offline_survives_a_restart_and_a_download_and_goes_in_order) {
+    work_offline();
+    backend.change("checklist_rows", first, {{"answer_value_1", "N/A"}});
+    restart_online();
+    download();
+    drain();
+    EXPECT_EQ(row(first).Answer_value_1, "OK");
+    EXPECT_EQ(unsent(), 10); // three answers, two photos with their files, and the three parts of the signature
+
+    backend.clear_journal();
+    sign_in();
+    drain();
+
+    expect_work_on_server();
+    ASSERT_EQ(backend.count(Send_Checklist_Rows), 1);
+    EXPECT_EQ(backend.requests(Send_Checklist_Rows)[0].json()[0]["IsCompleted"], 1);
+    EXPECT_TRUE(came_before(Send_Checklist_Row_Photos, Send_Checklist_Photo_Binary));
+    EXPECT_TRUE(came_before(Send_Checklist_Signature_Binary, Send_Checklist_Header_Signature_Relation));
+    EXPECT_TRUE(came_before(Send_Checklist_Signature_Binary, Send_Checklist_Signature_Metadate));
+}
+
+TEST_F(Checklist_Upload, what_is_done_twice_offline_goes_once) {
+    device.set_online(false);
+    sign("a first attempt");
+    work_offline();
+    Data_Tools::Resend_Pending();
+    reconnect();
+    drain();
+
+    expect_work_on_server();
+    EXPECT_EQ(backend.count(Send_Checklist_Row), 3);
+    EXPECT_EQ(backend.count(), 3 + 2 * 2 + 3);
+}
+
+TEST_F(Checklist_Upload, a_change_made_while_the_older_version_is_on_its_way_wins) {
+    device.set_online(false);
+    answer(first, "NO OK", Colour::red);
+    take_photo("p1");
+    sign("older");
+    restart_online();
+    for (const char* path : {Send_Checklist_Rows, Send_Checklist_Row_Photos, Send_Checklist_Signature_Binary})
+        backend.set_fault(path, Fault::hold());
+    sign_in();
+    await_held(3);
+
+    answer(first, "OK");
+    remove_photos({"p1"});
+    sign("newer");
+    for (const char* path : {Send_Checklist_Row, Send_Checklist_Row_Photo})
+        backend.set_fault(path, Fault::fail());
+    backend.release();
+    drain();
+    EXPECT_TRUE(came_before(Send_Checklist_Rows, Send_Checklist_Row));
+    EXPECT_EQ(unsent(), 2) << "the older versions' acknowledgements must leave the marks";
+
+    next_resend();
+    EXPECT_EQ(unsent(), 0);
+    EXPECT_EQ(answer_on_server(first), "OK");
+    EXPECT_EQ(backend.row("checklist_photos", "answer_row_photo_uid", "p1")["enabled"], "0");
+    EXPECT_THAT(signatures_on_server(), ElementsAre("newer"));
+    EXPECT_EQ(backend.file(Select_Signature_Relation_By_Answer_Header_Uid(oil)->binary_uid), "newer");
+}
+
+TEST_F(Checklist_Upload, photos_removed_before_or_after_their_upload_leave_both_ends) {
+    take_photo("sent", second);
+    drain();
+    device.set_online(false);
+    take_photo("p1");
+    take_photo("p2");
+    remove_photos({"p2", "p1"});
+    CLD_Tools::Reset_Answer_Row_Photos(row(second));
+    reconnect();
+    drain();
+
+    EXPECT_EQ(unsent(), 0);
+    for (const char* uid : {"sent", "p1", "p2"}) {
+        EXPECT_EQ(backend.row("checklist_photos", "answer_row_photo_uid", uid)["enabled"], "0");
+        EXPECT_FALSE(DAO_CLD_Answer_Row_Photo::Select_Photo_By_Image_Uid(uid) || has_file(uid)) << uid;
+    }
+}
+
+TEST_F(Checklist_Upload, a_signature_takes_the_uid_under_which_the_server_stores_its_picture) {
+    backend.set_file("KNOWN", "signed");
+    backend.put("signature_files", {{"binary_uid", "KNOWN"}, {"stored_uid", "KNOWN"}});
+    sign("signed");
+    const QString own_uid = Select_Signature_Relation_By_Answer_Header_Uid(oil)->binary_uid;
+    drain();
+
+    EXPECT_EQ(backend.requests(Send_Checklist_Header_Signature_Relation).at(0).json()["binary_uid"], "KNOWN");
+    EXPECT_EQ(Select_Signature_Relation_By_Answer_Header_Uid(oil)->binary_uid, "KNOWN");
+    EXPECT_TRUE(has_file("KNOWN") && !has_file(own_uid));
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(Checklist_Upload, files_go_two_at_a_time_and_one_deleted_meanwhile_holds_up_nothing) {
+    for (const char* uid : {"p1", "p2", "p3", "p4", "p5"})
+        Sample::store_photo(uid, first);
+    backend.set_fault(Send_Checklist_Photo_Binary, Fault::hold().times(2));
+    Data_Tools::Resend_Pending();
+    await_held(2);
+    EXPECT_EQ(
+        std::ranges::count(Request_Manager::Instance().Requests_Dict(), Request_Status::Blocked, &WebRequest::Status),
+        3);
+
+    DAO_Binary::Delete_Binary_By_Binary_Uid("p3", App_Config::DB_Checklist_Binary);
+    backend.release();
+    next_resend();
+    EXPECT_EQ(backend.count(Send_Checklist_Photo_Binary), 4);
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(Checklist_Upload, a_failing_file_is_tried_again_only_once_between_two_resends_and_never_as_a_signature) {
+    backend.set_fault(Send_Checklist_Photo_Binary, Fault::fail().always());
+    backend.set_fault(Send_Checklist_Signature_Binary, Fault::fail().always());
+    sign("signed");
+    take_photo("p1");
+    drain();
+    EXPECT_EQ(backend.count(Send_Checklist_Photo_Binary), 2);
+    next_resend();
+    EXPECT_EQ(backend.count(Send_Checklist_Photo_Binary), 4);
+    EXPECT_EQ(backend.count(Send_Checklist_Signature_Binary), 2);
+}
+
+TEST_F(Checklist_Upload, a_reassigned_checklist_is_deleted_at_the_next_answer) {
+    QStringList withdrawn;
+    QObject::connect(&IH_Checklist_Sender::Instance(), &IH_Checklist_Sender::checklist_withdrawn,
+                     [&](const QString& uid) { withdrawn << uid; });
+    backend.change("checklists", oil, {{"user_uid", Users::marcos.alias}});
+    answer(first, "OK");
+    answer(second, "40");
+    drain();
+
+    EXPECT_THAT(withdrawn, ElementsAre(oil));
+    EXPECT_FALSE(header(oil));
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(Checklist_Upload, what_cannot_be_stored_is_neither_sent_nor_taken_for_stored) {
+    sign("signed");
+    drain();
+    backend.clear_journal();
+    {
+        const Captured_Errors errors;
+        const Full_Disk full;
+        EXPECT_ANY_THROW(answer(first, "OK"));
+        EXPECT_ANY_THROW(take_photo("p1"));
+        EXPECT_ANY_THROW(sign("again"));
+        EXPECT_ANY_THROW(close());
+    }
+    next_resend();
+    EXPECT_THAT(backend.paths(), IsEmpty());
+    EXPECT_THAT(Shared::lst_CLD_Photos, SizeIs(1));
+    EXPECT_TRUE(has_file(Select_Signature_Relation_By_Answer_Header_Uid(oil)->binary_uid));
+}
+
+TEST_F(Checklist_Upload, the_next_user_first_sends_it_all_under_the_previous_ones_name) {
+    work_offline();
+    close();
+    restart_online();
+    backend.set_fault(Send_Checklist_Headers, Fault::hold());
+    begin_login(Users::marcos);
+    await_held();
+    EXPECT_TRUE(header(safety)) << "the device is reset only afterwards";
+    backend.release();
+    ASSERT_TRUE(await_login().next);
+
+    expect_work_on_server();
+    EXPECT_FALSE(header(safety));
+    EXPECT_EQ(status_on_server(), Shared::Answer_Header_Status_Uid_Cerrado);
+    for (const Received_Request& request : backend.requests()) {
+        if (request.path.startsWith("kel/checklist/"))
+            EXPECT_FALSE(request.body.toLower().contains(Users::marcos.alias.toUtf8())) << request.body.toStdString();
+    }
+}
+
+TEST_F(Checklist_Upload, a_change_of_user_asks_when_the_counters_keep_failing) {
+    device.set_online(false);
+    close();
+    restart_online();
+    backend.set_fault(Send_Checklist_Header, Fault::fail().always());
+    bool stuck = false;
+    QObject::connect(&IH_User_Change::Instance(), &IH_User_Change::stuck, [&] { stuck = true; });
+    begin_login(Users::marcos);
+    ASSERT_TRUE(eventually([&] { return stuck; }));
+
+    IH_User_Change::Instance().give_up();
+    ASSERT_TRUE(await_login().next);
+    drain();
+    EXPECT_TRUE(backend.requests(User_Change_Notification).at(0).body.contains(oil.toUtf8()));
+}
+
+struct Checklist_Upload_Faults : Checklist_Upload, testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(Checklist_Upload_Faults, a_closed_checklist_gets_through_whole) {
+    const std::array faults{Fault::fail(), Fault::drop_after_applying(), Fault::answer("{}")};
+    const auto [path, fault] = GetParam();
+    work_offline();
+    close();
+    // The batches are a full run's, which follows a restart.
+    const bool restarts = QByteArray(path).endsWith("multiple");
+    backend.set_fault(path, faults.at(fault));
+    if (restarts) {
+        restart_online();
+        sign_in();
+    } else {
+        reconnect();
+    }
+    next_resend();
+
+    EXPECT_GT(backend.count(path), 0);
+    expect_work_on_server();
+    EXPECT_EQ(status_on_server(), Shared::Answer_Header_Status_Uid_Cerrado);
+    EXPECT_EQ(backend.row("checklist_counters", "answer_header_uid", oil)["percentage"], 100);
+    EXPECT_EQ(backend.row("checklist_title_counters", "answer_header_uid", oil)["percentage"], 100);
+    EXPECT_FALSE(header(oil));
+}
+
+std::string name_of(const testing::TestParamInfo<Checklist_Upload_Faults::ParamType>& info) {
+    const std::array faults{"_fails", "_unanswered", "_empty"};
+    return QString(std::get<0>(info.param)).replace('/', '_').toStdString() + faults.at(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, Checklist_Upload_Faults,
+                         testing::Combine(testing::Values(Send_Checklist_Row, Send_Checklist_Rows,
+                                                          Send_Checklist_Row_Photo, Send_Checklist_Row_Photos,
+                                                          Send_Checklist_Photo_Binary, Send_Checklist_Signature_Binary,
+                                                          Send_Checklist_Header_Signature_Relation,
+                                                          Send_Checklist_Signature_Metadate, Send_Checklist_Headers),
+                                          testing::Range(0, 3)),
+                         name_of);
+// Their answers are not read, so an empty one is an acknowledgement.
+INSTANTIATE_TEST_SUITE_P(Counters, Checklist_Upload_Faults,
+                         testing::Combine(testing::Values(Send_Checklist_Group, Send_Checklist_Header),
+                                          testing::Range(0, 2)),
+                         name_of);
+
+} // namespace
