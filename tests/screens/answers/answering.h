@@ -31,6 +31,12 @@ struct Answering : Field_Journey {
         tap("btn_Accept");
     }
 
+    void answer_in_editor(const QString& uid, const QString& button) {
+        question(uid).tap("btn_Respuesta");
+        inside("first").tap(button);
+        tap("btn_Aceptar");
+    }
+
     /// Green, red, blue, yellow, grey and white: "1 0 0 0 0 7".
     QString counters(const QString& title_code) {
         QStringList counts;

@@ -61,3 +61,12 @@ TEST_F(Filtering, information_shows_only_under_no_status_or_all_seven) {
     tap("btn_Delete_Filter");
     EXPECT_FALSE(page().is_on("Filter_Answer"));
 }
+
+TEST_F(Filtering, a_row_leaves_the_status_filter_once_the_editor_has_answered_it) {
+    toggle_title("3");
+    tick("Filter_Answer", {"Sin responder"});
+    tap_quick(slip_rings);
+    EXPECT_EQ(listed(), "1 2 3 3.1 3.1.1 3.1.2 3.2 3.2.1 3.2.2 4");
+    answer_in_editor(bearing_noise, "btn_NA");
+    EXPECT_EQ(listed(), "1 2 3 3.1 3.1.1 3.2 3.2.2 4");
+}

@@ -102,6 +102,24 @@ TEST_F(Answering, an_answer_is_cleared_or_changed_only_once_confirmed) {
     EXPECT_EQ(stored_row(pump_serial).Answer_comment, "another pump");
 }
 
+TEST_F(Answering, an_answer_that_needs_more_is_left_to_the_editor) {
+    toggle_title("2");
+    type_value(oil_pressure, "9.0");
+    EXPECT_EQ(inside("first").read("if_Form"), "9.0");
+    tap("btn_Cancelar");
+    EXPECT_EQ(stored(oil_pressure), "");
+
+    DO_CLD_Answer_Row& row =
+        **std::ranges::find(Shared::lst_Answer_Row, air_filter, &DO_CLD_Answer_Row::Answer_row_uid);
+    row.Mandatory_comment_data = Sample::mandatory_for(Colour::green);
+    tap_quick(air_filter);
+    EXPECT_EQ(stored(air_filter), "");
+    EXPECT_EQ(page().inside("cell " + air_filter).item("img_Dot_1").property("symbol"), "");
+    type("if_Comentarios", "Limpio");
+    tap("btn_Aceptar");
+    EXPECT_EQ(stored(air_filter), "OK green");
+}
+
 TEST_F(Answering, an_answer_that_cannot_be_stored_says_so_and_leaves_the_list_as_it_was) {
     toggle_title("2");
     database(App_Config::DB_CheckList)
@@ -116,12 +134,8 @@ TEST_F(Answering, an_answer_that_cannot_be_stored_says_so_and_leaves_the_list_as
 }
 
 TEST_F(Answering, a_red_parent_shows_its_dependants_and_a_green_one_empties_them) {
-    DO_CLD_Answer_Row parent = stored_row(brake_disc);
-    parent.Answer_value_1 = "NO OK";
-    parent.Answer_category_1 = Colour::red;
-    DAO_CLD_Answer_Row::store(parent);
-    open_annual();
     toggle_title("2");
+    answer_in_editor(brake_disc, "btn_NoOk");
     type_value(disc_thickness, "28");
     Sample::store_photo("first", disc_thickness);
     Sample::store_photo("second", disc_thickness);

@@ -9,6 +9,7 @@
 #include "modules/checklists/rules/mandatory_rules.h"
 #include "modules/checklists/upload/checklist_work.h"
 #include "screens/checklists/answers/list/gh_filter_campos.h"
+#include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "ui/dialogs/pop_up_handler.h"
 
 namespace CLD_Tools {
@@ -42,6 +43,8 @@ bool store(const DO_CLD_Answer_Row& row, bool from_editor) {
 
 Answer_Outcome Answer_Click_Actions(const DO_CLD_Answer_Row& row, bool reset_Photos) {
     if (const auto missing = left_for_editor(row)) {
+        IH_PopUp_Row_Handler::Create_Row(row,
+                                         {.mandatory_Photo = missing->photo, .mandatory_Comment = missing->comment});
         return Answer_Outcome::editor_opened;
     }
     if (!store(row, false))

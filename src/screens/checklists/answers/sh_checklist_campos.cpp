@@ -7,6 +7,7 @@
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/pending_jobs/row_owner.h"
+#include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
 
@@ -41,6 +42,7 @@ void SH_CheckList_Campos::Control_Return_Pending_Jobs() {
     if (!Shared::From_Pending_Jobs || !row)
         return;
     gh_Filter_Campos.go_to(gh_Filter_Campos.Get_Next_Answer_Row_To_Show(*row));
+    IH_PopUp_Row_Handler::Create_Row(*row);
 }
 
 void SH_CheckList_Campos::leave_with(const QString& title, const QString& message) {

@@ -2,6 +2,7 @@
 
 #include "core/words.h"
 #include "modules/checklists/queries/question_lookups.h"
+#include "screens/checklists/editor/row_documents.h"
 #include "ui/dialogs/pop_up_handler.h"
 
 bool Row_Cell::take(std::shared_ptr<const DO_CLD_Answer_Row> row) {
@@ -20,6 +21,10 @@ void Row_Cell::Btn_ShowDescription_OnClick() {
     Pop_Up_Handler::Create_Aceptar(word("txt_Title_QuestionDescription_Popup"), data_->Question_description);
 }
 
-void Row_Cell::Btn_Image_OnClick() {}
+void Row_Cell::Btn_Image_OnClick() {
+    Document_OnClick(*data_, false);
+}
 
-void Row_Cell::Btn_Document_OnClick() {}
+void Row_Cell::Btn_Document_OnClick() {
+    Document_OnClick(*data_, true);
+}

@@ -11,6 +11,7 @@
 #include "screens/checklists/answers/entry/from_list_buttons_functions.h"
 #include "screens/checklists/answers/entry/gh_question_value.h"
 #include "screens/checklists/answers/entry/gh_row_drop_down_popup.h"
+#include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "ui/calendar/ih_calendar_2.h"
 #include "ui/capture/camera/ih_scan_qr.h"
 #include "ui/theme/theme.h"
@@ -103,4 +104,5 @@ void SLCH_CLD_Answer_Row::Btn_Quick_Answer_OnClick() {
 
 void SLCH_CLD_Answer_Row::Btn_Answers_OnClick() {
     keep_list_position();
+    IH_PopUp_Row_Handler::Create_Row(data());
 }

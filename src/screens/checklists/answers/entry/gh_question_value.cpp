@@ -6,6 +6,7 @@
 #include "screens/checklists/answers/answer_look.h"
 #include "screens/checklists/answers/entry/from_list_buttons_functions.h"
 #include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
+#include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "ui/dialogs/pop_up_handler.h"
 
 using CLD_Tools::Answer_Outcome;
@@ -58,8 +59,9 @@ void GH_Question_Numeric_Value::btn_Accept_OnClick() {
     CLD_Tools::Answer_Click_Actions(row, false);
 }
 
-void GH_Question_Numeric_Value::finish_in_editor(const QString&) {
+void GH_Question_Numeric_Value::finish_in_editor(const QString& value) {
     Destroy();
+    IH_PopUp_Row_Handler::Create_Row(data_, {.numeric_Value = value});
 }
 
 void GH_Question_Numeric_Value::ContinueChangeIF(const Numeric_Entry::Reading& reading) {
