@@ -1,6 +1,7 @@
 #include "modules/checklists/queries/completion.h"
 
 #include "core/shared_identifiers.h"
+#include "core/numbers.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rules/checklist_calculos.h"
@@ -10,6 +11,13 @@ namespace {
 float percentage_of(std::size_t completed, std::size_t counted, int excluded) {
     const float total = float(counted) - float(excluded);
     return total == 0 ? 0 : float(completed) * 100.0F / total;
+}
+
+/// At most one decimal. An unfinished checklist is never rounded up to "100", which would let it be closed.
+QString percentage_text(float percentage) {
+    const double rounded = std::round(percentage * 10.0) / 10;
+    return QString::number(percentage < 100 ? std::min(rounded, 99.9) : rounded)
+        .replace('.', Data_Tools::decimal_separator());
 }
 
 struct Row_Counts {
@@ -49,4 +57,20 @@ float DAO_CLD_Answer_Header::completed_percentage(const QString& header_uid) {
                                                     counted_rows + " AND Dependence_answer_row_uid <> ''",
                                                 header_uid, information);
     return percentage_of(counts->completed, counts->counted, Checklist_Calculos::Excluir_Rows_Dependientes(dependants));
+}
+
+void DAO_CLD_Answer_Header::update_percentages(Answer_Headers& headers) {
+    std::vector<const DO_CLD_Answer_Header*> changed;
+    for (DO_CLD_Answer_Header& header : headers) {
+        const QString text = percentage_text(completed_percentage(header.Answer_header_uid));
+        if (std::exchange(header.Percentage, text) != text)
+            changed.push_back(&header);
+    }
+    if (changed.empty())
+        return;
+    auto& db = checklist_db();
+    db.RunInTransaction([&] {
+        for (const DO_CLD_Answer_Header* header : changed)
+            db.Table<DO_CLD_Answer_Header>().Where_Key(header->Answer_header_uid).Set("Percentage = ?", header->Percentage);
+    });
 }

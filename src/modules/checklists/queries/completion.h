@@ -2,6 +2,7 @@
 
 // How far a checklist has come, by the stored `IsCompleted` of its rows. Any thread may ask.
 
+#include "modules/checklists/rows/do_cld_answer_header.h"
 #include "modules/checklists/rows/do_cld_answer_row.h"
 
 namespace Shared {
@@ -21,5 +22,7 @@ namespace DAO_CLD_Answer_Header {
 Shared::percentage_Package Get_Headers_Row_Completed_Percentage(const QString& header_uid);
 /// Only its `percentage`, at a fraction of the cost.
 float completed_percentage(const QString& header_uid);
+/// Brings the `Percentage` of these headers up to date, in them and in the table.
+void update_percentages(Answer_Headers& headers);
 
 } // namespace DAO_CLD_Answer_Header

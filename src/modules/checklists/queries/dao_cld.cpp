@@ -5,6 +5,7 @@
 #include "modules/checklists/queries/question_lookups.h"
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/queries/tables.h"
+#include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/link_rows.h"
 #include "modules/pending_jobs/rows/write_rows.h"
@@ -60,6 +61,21 @@ namespace DAO_CLD {
 int Get_Pending_Elements_From_CLD(const QString& answer_header_uid) {
     return unsent_answers(answer_header_uid) + unsent_photos(answer_header_uid) + unsent_signature(answer_header_uid) +
            unsent_jobs(answer_header_uid);
+}
+
+bool has_unsent_answers(const QString& answer_header_uid) {
+    const QStringList rows = DAO_CLD_Answer_Row::Select_Answer_Row_Uids_By_Header_Uid(answer_header_uid);
+    return unsent_answers(answer_header_uid) + unsent_photos(answer_header_uid) > 0 ||
+           !DAO_Row_Pending_Job::Select_Row_Pending_Jobs_Cancel_Pending_By_Rows(rows).empty();
+}
+
+bool has_all_pictures(const QString& answer_header_uid) {
+    const auto uids = checklist_db().Scalar<QStringList>(
+        "SELECT Image_uid FROM DO_CLD_Answer_Row_Image WHERE Image_uid <> '' AND " + row_is_of_checklist +
+            " UNION SELECT Answer_row_photo_uid FROM DO_CLD_Answer_Row_Photo WHERE Enabled = '1' AND " +
+            row_is_of_checklist,
+        answer_header_uid, answer_header_uid);
+    return checklist_files_db().Table<DO_Binary>().Where("Binary_uid IN (?)", uids).Count() == uids.size();
 }
 
 QStringList Get_MachineCodeForCLDS() {

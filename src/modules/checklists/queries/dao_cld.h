@@ -12,6 +12,11 @@ namespace DAO_CLD {
 /// and their removals, the three parts of its signature, and the jobs of its rows that wait for Maximo without a
 /// conflict. It may be closed or suspended on the server only at 0.
 int Get_Pending_Elements_From_CLD(const QString& answer_header_uid);
+/// Whether any of that is an answer, a photo or the removal of a link.
+bool has_unsent_answers(const QString& answer_header_uid);
+
+/// Whether the contents of its reference images, and of the photos that are not removed, are all on the device.
+bool has_all_pictures(const QString& answer_header_uid);
 
 /// The machine code, "site.location", of every checklist's turbine.
 QStringList Get_MachineCodeForCLDS();

@@ -85,6 +85,10 @@ void Update_Header_Accomplished_Date_And_Status(const QString& answer_header_uid
     header(answer_header_uid).Set("Accomplished_date = ?, Answer_header_status_uid = ?", date, status_uid);
 }
 
+void set_acting_user(const QString& answer_header_uid, const QString& personid) {
+    header(answer_header_uid).Set("User = ?", personid);
+}
+
 void Update_Header_Status(const QString& status_uid, const QString& answer_header_uid) {
     header(answer_header_uid).Set("Answer_header_status_uid = ?", status_uid);
 }

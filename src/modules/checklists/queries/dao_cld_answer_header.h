@@ -30,6 +30,8 @@ void Update_Header_Pending_Closing(const QString& answer_header_uid, bool pendin
 void Update_Header_Pending_Deleting(const QString& answer_header_uid, bool pending);
 void Update_Header_Accomplished_Date_And_Status(const QString& answer_header_uid, const QString& date,
                                                 const QString& status_uid);
+/// The Maximo person who closes or suspends it.
+void set_acting_user(const QString& answer_header_uid, const QString& personid);
 // These two name the checklist last.
 void Update_Header_Status(const QString& status_uid, const QString& answer_header_uid);
 void Update_Header_Signature_Realized_Status(bool status, const QString& answer_header_uid);

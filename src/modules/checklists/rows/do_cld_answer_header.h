@@ -44,6 +44,8 @@ struct DO_CLD_Answer_Header : DO, IListable2 {
     ROW_END();
 
     bool is_pending() const { return Pending_close || Pending_delete; }
+    bool is_complete() const { return Percentage.contains("100"); }
+    bool lacks_signature() const { return Mandatory_Sign && !Signature_Realized; }
 
     QString Get_UID() const override { return Answer_header_uid; }
     QString Get_Text() const override { return Checklist_type_name; }

@@ -18,6 +18,7 @@ Item {
         id: sheet
 
         anchors.centerIn: parent
+        invalid: pad.control.invalid
         width: pad.control.ratio > 0 ? Math.min(pad.width, pad.height * pad.control.ratio) : pad.width
         height: pad.control.ratio > 0 ? width / pad.control.ratio : pad.height
 

@@ -16,6 +16,11 @@ void Pizarra::borrar_Trazos() {
     emit drawing_changed();
 }
 
+void Pizarra::set_invalid(bool invalid) {
+    if (assign(invalid_, invalid))
+        emit invalid_changed();
+}
+
 void Pizarra::Take_Draw_Snapshot(Snapshot_Response callback, double height_percentage, double width_percentaje) {
     const QSizeF whole = size_ * pixel_ratio_;
     QImage snap(int(std::nearbyint(whole.width() * width_percentaje)),

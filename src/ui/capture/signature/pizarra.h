@@ -14,12 +14,17 @@ class Pizarra : public Control {
     QML_UNCREATABLE("Declared by a handler")
     Q_PROPERTY(bool has_strokes READ has_strokes NOTIFY drawing_changed FINAL)
     Q_PROPERTY(double ratio READ ratio NOTIFY drawing_changed FINAL)
+    Q_PROPERTY(bool invalid READ invalid NOTIFY invalid_changed FINAL)
 
 public:
     using Control::Control;
 
     bool has_strokes() const { return !strokes_.isEmpty(); }
     Q_INVOKABLE void borrar_Trazos();
+
+    /// Frames the pad in red.
+    bool invalid() const { return invalid_; }
+    void set_invalid(bool invalid);
 
     /// Hands over, after the caller has returned, an opaque picture of the pad as it is now. The fractions keep that
     /// much of it, from its lower left corner.
@@ -43,6 +48,7 @@ public:
 
 signals:
     void drawing_changed();
+    void invalid_changed();
 
 private:
     QList<QPolygonF> strokes_;
@@ -51,4 +57,5 @@ private:
     double strokes_ratio_ = 0;
     QSizeF size_{600, 300};
     double pixel_ratio_ = 1;
+    bool invalid_ = false;
 };

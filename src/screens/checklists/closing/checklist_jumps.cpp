@@ -1,0 +1,38 @@
+#include "screens/checklists/closing/checklist_jumps.h"
+
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "modules/assets/queries/dao_listable.h"
+#include "modules/checklists/open_checklist.h"
+#include "screens/checklists/closing/closing.h"
+#include "ui/scenes/navigation.h"
+
+void Checklist_Jumps::Start() {
+    btn_New_Pending_Job.set_enabled(Navigation::is_installed(App_Config::Pending_Job_OT));
+    btn_Pending_Jobs.set_enabled(Navigation::is_installed(App_Config::Pending_Jobs_List));
+    btn_Operaciones_Criticas.set_enabled(Navigation::is_installed(App_Config::OC_Menu));
+    btn_Conflict_Manager.set_enabled(Navigation::is_installed(App_Config::Pending_Conflict_List));
+}
+
+void Checklist_Jumps::Btn_NewPendignJob_OnClick() {
+    Shared::Current_Pending_Enum = Shared::Current_Pending::NEW_PJ_CLD;
+    jump_from_checklist(App_Config::Pending_Job_OT);
+}
+
+void Checklist_Jumps::Btn_Go_To_Pending_Jobs() {
+    const DO_CLD_Answer_Header& header = *Shared::CLD_Answer_Header;
+    Shared::From_APP_To_Pending_Jobs = false;
+    Shared::location_Description = DAO_Listable::name_of(Structure_Level::deployment, header.Deployment_id) + " " +
+                                   DAO_Listable::name_of(Structure_Level::machine, header.Machine_id);
+    jump_from_checklist(App_Config::Pending_Jobs_List);
+}
+
+void Checklist_Jumps::Btn_Go_To_Operaciones_Criticas() {
+    jump_from_checklist(App_Config::OC_Menu);
+}
+
+void Checklist_Jumps::Btn_Go_To_Conflict_Manager() {
+    Shared::From_APP_To_Pending_Jobs = false;
+    Shared::conflict_Page = Shared::Conflict_Page::Pending;
+    jump_from_checklist(App_Config::Pending_Conflict_List);
+}

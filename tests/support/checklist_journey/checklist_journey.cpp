@@ -1,0 +1,39 @@
+#include "support/checklist_journey/checklist_journey.h"
+
+#include "core/app_config.h"
+#include "modules/checklists/download/data_sync_one_cld.h"
+#include "modules/checklists/queries/dao_cld.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "sync/binaries/cache_binary.h"
+#include "sync/binaries/data_sync_binary.h"
+#include "ui/scenes/stage.h"
+
+void Checklist_Journey::open_menu() {
+    if (!Stage::existing())
+        reach_home();
+    if (scene() != App_Config::CLD_Menu)
+        tap("btn_CheckList");
+    wait_for_scene(App_Config::CLD_Menu);
+}
+
+void Checklist_Journey::open_checklist(const Fleet_Checklist& checklist) {
+    open_menu();
+    fetch(checklist);
+    tap_cell(checklist);
+    wait_for_scene(App_Config::CLD_Campos);
+}
+
+void Checklist_Journey::fetch(const Fleet_Checklist& checklist) {
+    if (DAO_CLD_Answer_Row::Count_Answer_Rows_By_Header_Uid(checklist.uid) == 0) {
+        Data_Sync_One_CLD::Instance().Sync_Data(checklist.uid);
+        wait_until([] { return !Data_Sync_One_CLD::Instance().Sync_Block_In_Progress(); }, "the questions");
+    }
+    if (!DAO_CLD::has_all_pictures(checklist.uid)) {
+        constexpr auto module = DO_repository::Module::CLD;
+        Cache_Binary::fill();
+        for (const auto& file : DAO_CLD::files_of(stored_header(checklist)).Repository_list)
+            Cache_Binary::find_item(file->Repository_uid, module)->Repository_selected = true;
+        Data_Sync_Binary::Instance().download_selected(module);
+        wait_until([] { return !Data_Sync_Binary::Instance().is_fetching(module); }, "the pictures");
+    }
+}
