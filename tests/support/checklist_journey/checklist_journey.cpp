@@ -31,8 +31,8 @@ void Checklist_Journey::fetch(const Fleet_Checklist& checklist) {
     if (!DAO_CLD::has_all_pictures(checklist.uid)) {
         constexpr auto module = DO_repository::Module::CLD;
         Cache_Binary::fill();
-        for (const auto& file : DAO_CLD::files_of(stored_header(checklist)).Repository_list)
-            Cache_Binary::find_item(file->Repository_uid, module)->Repository_selected = true;
+        for (const Download_Group& group : Cache_Binary::Get_Lst_Repository_Group_By_Module(module))
+            group->Repository_group_selected = group->Repository_group_uid == checklist.uid;
         Data_Sync_Binary::Instance().download_selected(module);
         wait_until([] { return !Data_Sync_Binary::Instance().is_fetching(module); }, "the pictures");
     }

@@ -29,4 +29,8 @@ ScenePage {
         Layout.topMargin: -Theme.half_gap
         Layout.bottomMargin: -Theme.margin
     }
+
+    footer: ChecklistBar {
+        handler: page.handler.bar
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/checklists/answers/list/gh_filter_campos.h"
+#include "screens/checklists/closing/checklist_bar.h"
 #include "screens/shell/header/gh_ruta.h"
 
 /// The scene in which `Shared::CLD_Answer_Header` is answered.
@@ -12,6 +13,7 @@ class SH_CheckList_Campos : public Handler, public In_Scene<SH_CheckList_Campos>
 public:
     CONTROL(GH_Ruta, header)
     CONTROL(GH_Filter_Campos, gh_Filter_Campos)
+    CONTROL(Checklist_Bar, bar)
 
 private:
     void Start() override;

@@ -4,6 +4,7 @@
 #include "core/words.h"
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/checklists/open_checklist.h"
+#include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "screens/checklists/closing/gh_signature.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/theme/markup.h"
@@ -20,7 +21,8 @@ QString with_one_decimal(double number) {
 void GH_PopUp_Answer_Header_Statistics::Open_PopUp_Answer_Header_Statistics(const Answer_Statistics& answers,
                                                                             const Job_Statistics& jobs) {
     auto* pop_up = Pop_Up_Handler::open<GH_PopUp_Answer_Header_Statistics>(path);
-    pop_up->show_checklist(*Shared::CLD_Answer_Header);
+    const DO_CLD_Answer_Header& open = *Shared::CLD_Answer_Header;
+    pop_up->show_checklist(DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(open.Answer_header_uid).value_or(open));
     pop_up->show_answers(answers);
     pop_up->show_jobs(jobs);
 }

@@ -4,7 +4,7 @@
 #include "screens/checklists/closing/checklist_jumps.h"
 #include "screens/checklists/closing/gh_popup_answer_header_statistics.h"
 #include "screens/checklists/closing/gh_signature.h"
-#include "ui/scenes/scene_entry.h"
+#include "ui/scenes/templates.h"
 
 void install_checklist_closing(Modules& modules) {
     using Statistics = GH_PopUp_Answer_Header_Statistics;

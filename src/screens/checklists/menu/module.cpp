@@ -3,7 +3,7 @@
 #include "core/app_config.h"
 #include "core/modules.h"
 #include "screens/checklists/menu/sh_checklist_menu.h"
-#include "ui/scenes/scene_entry.h"
+#include "ui/scenes/templates.h"
 
 void install_checklist_menu(Modules& modules) {
     modules.add(scene_entry<SH_CheckList_Menu>(App_Config::CLD_Menu, "Checklists/ChecklistMenuScene.qml"));
