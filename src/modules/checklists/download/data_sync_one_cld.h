@@ -14,7 +14,9 @@ public:
     /// Starts a block for that checklist, unless one is running for any.
     void Sync_Data(const QString& header_Uid, Callbacks callbacks = {});
     using Data_Sync::Sync_Block_In_Progress;
-    bool is_downloading(const QString& header_uid) const { return Sync_Block_In_Progress() && header_uid == header_uid_; }
+    bool is_downloading(const QString& header_uid) const {
+        return Sync_Block_In_Progress() && header_uid == header_uid_;
+    }
 
 signals:
     /// The checklist can be opened.

@@ -1,7 +1,7 @@
 #include "modules/checklists/queries/completion.h"
 
-#include "core/shared_identifiers.h"
 #include "core/numbers.h"
+#include "core/shared_identifiers.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rules/checklist_calculos.h"
@@ -71,6 +71,8 @@ void DAO_CLD_Answer_Header::update_percentages(Answer_Headers& headers) {
     auto& db = checklist_db();
     db.RunInTransaction([&] {
         for (const DO_CLD_Answer_Header* header : changed)
-            db.Table<DO_CLD_Answer_Header>().Where_Key(header->Answer_header_uid).Set("Percentage = ?", header->Percentage);
+            db.Table<DO_CLD_Answer_Header>()
+                .Where_Key(header->Answer_header_uid)
+                .Set("Percentage = ?", header->Percentage);
     });
 }

@@ -116,11 +116,9 @@ CardButton {
                     visible: cell.handler.pnl_Downloading.visible
                     spacing: Theme.gap
 
-                    Spinner {
-                        id: spinner
-                    }
+                    Spinner {}
                     Caption {
-                        height: spinner.height
+                        height: Theme.icon_size
                         text: qsTrId("txt_Descargando")
                     }
                 }

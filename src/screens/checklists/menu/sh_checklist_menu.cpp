@@ -1,6 +1,7 @@
 #include "screens/checklists/menu/sh_checklist_menu.h"
 
 #include "core/log.h"
+#include "core/shared.h"
 #include "modules/assets/download/data_sync_kel.h"
 #include "modules/checklists/download/data_sync_cld.h"
 #include "modules/checklists/download/data_sync_one_cld.h"
