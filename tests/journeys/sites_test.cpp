@@ -21,7 +21,9 @@ int count(const QString& table, const QString& db = App_Config::DB_KEL) {
 }
 
 struct Sites_Journey : Field_Journey {
-    using Field_Journey::Field_Journey;
+    explicit Sites_Journey(const Backend_Options& options = {}) : Field_Journey(options) {
+        backend.clear("communications"); // their pop-up would lie over the progress panel
+    }
 
     Screen_Area line(const QString& id) { return inside("cell " + id); }
     void accept() { dialog().tap("accept_Button"); }
