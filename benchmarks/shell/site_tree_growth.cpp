@@ -22,15 +22,16 @@ Locations fleet_of(int turbines) {
 /// The mean over as many trees as make up 10,000 turbines: a shorter run would escape the interruptions of a longer
 /// one.
 double time_to_build_and_choose(const Locations& machines) {
-    const int trees = 10'000 / int(machines.size());
+    std::vector<Locations> answers(10'000 / machines.size(), machines);
+    std::vector<Site_Tree> trees;
     const double total = milliseconds_of([&] {
-        for (int built = 0; built < trees; ++built) {
-            Site_Tree tree(machines, true);
+        for (Locations& answer : answers) {
+            Site_Tree& tree = trees.emplace_back(std::move(answer), true);
             tree.Toggle_All();
             EXPECT_EQ(tree.shown().front()->children_selected, int(machines.size()));
         }
     });
-    return total / trees;
+    return total / double(answers.size());
 }
 
 TEST(Site_Tree_Growth, figures) {

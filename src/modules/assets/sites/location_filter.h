@@ -17,6 +17,7 @@ struct Location_Filter {
     RECORD_END();
 
     bool is_chosen() const { return visualiza == "1"; }
+    QStringView windfarm() const { return QStringView(location).left(location.indexOf('.')); }
 };
 
 using Locations = std::vector<Location_Filter>;

@@ -24,46 +24,45 @@ Orgids organisation_of(const Location_Filter& row) {
     return Orgids::OTROS;
 }
 
-QString windfarm_of(const Location_Filter& row) {
-    return row.location.left(row.location.indexOf('.'));
+QStringView code_of(const Location_Filter& row, Level level) {
+    switch (level) {
+    case Level::organisation: return row.orgid;
+    case Level::site: return row.siteid;
+    case Level::windfarm: return row.windfarm();
+    case Level::machine: break;
+    }
+    return row.location;
 }
 
-QString identifier(Level level, const Location_Filter& row) {
-    return row.orgid + '.' + (level >= Level::site ? row.siteid : "") + '.' +
-           (level >= Level::windfarm ? windfarm_of(row) : "") + '.' + (level == Level::machine ? row.location : "");
+/// The rows that share their code at that level, in the order in which the codes first appear.
+std::vector<Rows> grouped(const Rows& rows, Level level) {
+    std::vector<Rows> groups;
+    QHash<QStringView, size_t> places;
+    for (const Location_Filter* row : rows) {
+        const QStringView code = code_of(*row, level);
+        if (!places.contains(code)) {
+            places.insert(code, groups.size());
+            groups.emplace_back();
+        }
+        groups[places[code]].push_back(row);
+    }
+    return groups;
 }
 
 Rows by_site_and_location(const Locations& locations) {
-    const QCollator collator;
-    QHash<QString, std::vector<std::pair<QCollatorSortKey, const Location_Filter*>>> by_site;
-    for (const Location_Filter& row : locations)
-        by_site[row.siteid].emplace_back(collator.sortKey(row.location), &row);
-    QStringList sites = by_site.keys();
-    std::ranges::sort(sites, collator);
-
     Rows rows;
-    for (const QString& site : sites) {
-        auto& machines = by_site[site];
-        std::sort(machines.begin(), machines.end());
-        for (const auto& [location, row] : machines)
-            rows.push_back(row);
+    for (const Location_Filter& row : locations)
+        rows.push_back(&row);
+
+    const QCollator collator;
+    std::vector<Rows> sites = grouped(rows, Level::site);
+    std::ranges::sort(sites, std::cref(collator), [](const Rows& site) { return site.front()->siteid; });
+    rows.clear();
+    for (Rows& site : sites) {
+        std::ranges::sort(site, std::cref(collator), &Location_Filter::location);
+        rows.insert(rows.end(), site.begin(), site.end());
     }
     return rows;
-}
-
-/// The rows under each element of that level, in the order in which the elements first appear.
-std::vector<Rows> grouped(const Rows& rows, Level level) {
-    std::vector<Rows> groups;
-    QHash<QString, size_t> places;
-    for (const Location_Filter* row : rows) {
-        const QString id = identifier(level, *row);
-        if (!places.contains(id)) {
-            places.insert(id, groups.size());
-            groups.emplace_back();
-        }
-        groups[places[id]].push_back(row);
-    }
-    return groups;
 }
 
 Level below(Level level) {
@@ -76,8 +75,9 @@ QString searchable(const QString& text) {
 
 } // namespace
 
-Site_Tree::Site_Tree(const Locations& locations, bool previous_downloaded) : previous_downloaded_(previous_downloaded) {
-    const std::vector<Rows> organisations = grouped(by_site_and_location(locations), Level::organisation);
+Site_Tree::Site_Tree(Locations locations, bool previous_downloaded)
+    : locations_(std::make_unique<Locations>(std::move(locations))), previous_downloaded_(previous_downloaded) {
+    const std::vector<Rows> organisations = grouped(by_site_and_location(*locations_), Level::organisation);
     const auto add_those_of = [&](Orgids organisation) {
         for (const Rows& rows : organisations) {
             if (organisation_of(*rows.front()) == organisation)
@@ -108,7 +108,6 @@ void Site_Tree::add_branch(Element& parent, const Rows& rows) {
 
 void Site_Tree::add_machine(Element& windfarm, const Location_Filter& row) {
     Element& machine = add(&windfarm, row, row.deslocation);
-    machine.row = row;
     ++machine_count_;
     for (Element* each = &machine; each; each = each->parent) {
         ++each->children_number;
@@ -120,7 +119,7 @@ void Site_Tree::add_machine(Element& windfarm, const Location_Filter& row) {
 VDO_Location_Element& Site_Tree::add(Element* parent, const Location_Filter& row, const QString& description) {
     Element& element = *elements_.emplace_back(std::make_shared<Element>());
     element.level = parent ? below(parent->level) : Level::organisation;
-    element.id = identifier(element.level, row);
+    element.row = &row;
     element.orgid = parent ? parent->orgid : organisation_of(row);
     element.description = description;
     element.parent = parent;
@@ -177,7 +176,7 @@ void Site_Tree::Toggle_Element_All(Element& element) {
 
 bool Site_Tree::has_changed() const {
     return std::ranges::any_of(elements_, [](const auto& element) {
-        return element->is_machine() && element->selected != element->row.is_chosen();
+        return element->is_machine() && element->selected != element->row->is_chosen();
     });
 }
 
@@ -185,7 +184,7 @@ Locations Site_Tree::choice() const {
     Locations machines;
     for (const auto& element : elements_) {
         if (element->is_machine())
-            machines.emplace_back(element->row).visualiza = element->selected ? "1" : "0";
+            machines.emplace_back(*element->row).visualiza = element->selected ? "1" : "0";
     }
     return machines;
 }

@@ -14,7 +14,7 @@ public:
 
     Site_Tree() = default;
     /// With `previous_downloaded`, the machines that arrive chosen are marked as being on the device.
-    Site_Tree(const Locations& locations, bool previous_downloaded);
+    Site_Tree(Locations locations, bool previous_downloaded);
 
     /// The lines to list, in order.
     Elements shown() const;
@@ -58,6 +58,7 @@ private:
     void choose_machine(Element& machine, bool chosen);
     void toggle_matches(Range range);
 
+    std::unique_ptr<const Locations> locations_;
     Elements elements_; ///< depth first
     int machine_count_ = 0;
     int chosen_count_ = 0;

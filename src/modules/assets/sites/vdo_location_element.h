@@ -9,10 +9,9 @@ struct VDO_Location_Element : IListable_QOD {
     enum class Level { organisation, site, windfarm, machine };
 
     /// The codes of the organisation, the site and the wind farm, and the machine's whole location, joined by points.
-    QString GetId() const override { return id; }
+    QString GetId() const override;
     bool is_machine() const { return level == Level::machine; }
 
-    QString id;
     Level level = Level::organisation;
     Shared::Orgids orgid = Shared::Orgids::OTROS;
     QString description;
@@ -29,8 +28,8 @@ struct VDO_Location_Element : IListable_QOD {
     /// It is, or holds, a machine that the filter lets through.
     bool filter_match = false;
 
-    /// A machine as the server sent it.
-    Location_Filter row;
+    /// Its machine, or its first one, as the server sent it. The tree owns it.
+    const Location_Filter* row = nullptr;
 
     VDO_Location_Element* parent = nullptr;
     /// Its place in the tree's depth-first order, and the place after its last descendant.

@@ -29,7 +29,7 @@ void IH_Location_Selection::Load_Locations_List(const Locations& locations, On_S
 Routine IH_Location_Selection::Set_Locations_List(Locations locations, bool previous_downloaded) {
     set_working(true);
     co_await wait(working_notice);
-    tree_ = Site_Tree(locations, previous_downloaded);
+    tree_ = Site_Tree(std::move(locations), previous_downloaded);
     pnl_Legend.set_visible(previous_downloaded);
     Set_Toggle_General();
     Show_Locations();
