@@ -99,7 +99,11 @@ struct First_Download : Download_Test {
 TEST_F(First_Download, figures) {
     report("sync.peak_mb", peak_mb_during([&] { download_all(); }));
     std::vector<Received_Request> pages = backend.requests();
-    std::erase_if(pages, [](const Received_Request& page) { return page.path == Server_Config::Tables_Pag; });
+    // The bare loop is spared what fills no table of a module: the page sizes, and the uploads that a download sets
+    // off.
+    std::erase_if(pages, [by_url = destinations()](const Received_Request& page) {
+        return !by_url.contains(Server_Config::url(page.path));
+    });
 
     std::vector<double> stalls;
     const auto time_of = [&](const std::function<void()>& work) {
