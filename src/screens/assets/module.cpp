@@ -2,7 +2,11 @@
 
 #include "core/modules.h"
 #include "screens/assets/filter/item_filter_manager.h"
+#include "screens/assets/pickers/picker_window.h"
+#include "ui/scenes/templates.h"
 
 void install_asset_screens(Modules& modules) {
     modules.add(Item_Filter_Manager::for_filter_panels());
+    modules.add(template_entry<Picker_Window>(Picker_Window::tree_path, "Assets/TreePicker.qml"));
+    modules.add(template_entry<Picker_Window>(Picker_Window::job_plans_path, "Assets/JobPlanPicker.qml"));
 }

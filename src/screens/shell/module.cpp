@@ -10,6 +10,7 @@
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "screens/shell/home/ih_bv_home.h"
 #include "screens/shell/home/info_version.h"
+#include "screens/shell/settings/gh_configuracion.h"
 #include "screens/shell/shell_entries.h"
 #include "ui/scenes/templates.h"
 
@@ -36,6 +37,7 @@ void add_counts(Modules& modules) {
 
 void install_shell_screens(Modules& modules) {
     modules.add(scene_entry<IH_BV_Home>(App_Config::BV_Home, "Shell/HomeScene.qml"));
+    modules.add(scene_entry<GH_Configuracion>(App_Config::Configuracion, "Shell/SettingsScene.qml"));
     modules.add(template_entry<Info_Version>(Info_Version::path, "Shell/ReleaseNotes.qml"));
     add_counts(modules);
 }

@@ -1,5 +1,6 @@
 #include "modules/assets/queries/dao_master.h"
 
+#include "db/queues/dbmanager.h"
 #include "modules/assets/rules/descriptions.h"
 
 namespace {
@@ -28,6 +29,11 @@ QString DAO_Master::value_of_description(const Row_Description& domain, const QS
 
 std::optional<DO_Jobplan> DAO_Master::Get_Jobplan_By_Jpnum(const QString& jpnum) {
     return db().Table<DO_Jobplan>().Where("Jpnum = ?", jpnum).FirstOrDefault();
+}
+
+DBRequest<std::vector<DO_Jobplan>> DAO_Master::job_plans_of(const QString& technology) {
+    return DBManager::Instance().AndroidQuery<DO_Jobplan>(
+        "SELECT * FROM DO_Jobplan WHERE Tecnologia = ? AND Jpnum > '0' ORDER BY rowid", Shared::READ_DB_NAME, technology);
 }
 
 std::vector<DO_Jobmaterial> DAO_Master::Get_Jobmaterial_By_Jpnum(const QString& jpnum) {

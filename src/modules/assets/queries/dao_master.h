@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "db/db_access.h"
+#include "db/queues/dbrequest.h"
 #include "modules/assets/rows/job_plans.h"
 #include "modules/assets/rows/master_domains.h"
 
@@ -31,6 +32,8 @@ QString FindDesc(const QString& description) {
 }
 
 std::optional<DO_Jobplan> Get_Jobplan_By_Jpnum(const QString& jpnum);
+/// Those that have a number, read off the main thread.
+DBRequest<std::vector<DO_Jobplan>> job_plans_of(const QString& technology);
 std::vector<DO_Jobmaterial> Get_Jobmaterial_By_Jpnum(const QString& jpnum);
 
 } // namespace DAO_Master

@@ -2,13 +2,15 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Torvale.Ui
-import Torvale.Shell
 
-// The way from the home screen to this one. Where it does not fit it scrolls, and starts at its end.
+// A row of crumbs. Where it does not fit it scrolls, and starts at its end.
 Flickable {
     id: bar
 
-    required property IH_Path path
+    required property var crumbs
+    property bool capitals: true
+
+    signal tapped(int index)
 
     objectName: "breadcrumb"
     implicitHeight: Theme.touch
@@ -23,7 +25,7 @@ Flickable {
         id: row
 
         Repeater {
-            model: bar.path.crumbs
+            model: bar.crumbs
 
             Row {
                 id: step
@@ -47,13 +49,13 @@ Flickable {
                     enabled: step.modelData.tappable
                     opacity: 1
                     horizontalPadding: Theme.gap
-                    onClicked: bar.path.Crumb_OnClick(step.index)
+                    onClicked: bar.tapped(step.index)
 
                     contentItem: Caption {
                         text: crumb.text
                         ink: step.modelData.red ? Theme.accent : Theme.ink
                         font.weight: Font.DemiBold
-                        font.capitalization: Font.AllUppercase
+                        font.capitalization: bar.capitals ? Font.AllUppercase : Font.MixedCase
                         wrapMode: Text.NoWrap
                     }
                     background: Rectangle {

@@ -75,7 +75,8 @@ ColumnLayout {
         Layout.rightMargin: Theme.margin
 
         Breadcrumb {
-            path: header.handler.path
+            crumbs: header.handler.path.crumbs
+            onTapped: index => header.handler.path.Crumb_OnClick(index)
         }
         Caption {
             control: header.handler.txt_Download_Alert

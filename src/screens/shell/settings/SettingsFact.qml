@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Torvale.Ui
+import Torvale.Shell
+
+// A value beside its name.
+RowLayout {
+    property alias label: caption.text
+    property alias control: value.control
+
+    spacing: Theme.margin
+
+    Caption {
+        id: caption
+    }
+    BodyText {
+        id: value
+
+        horizontalAlignment: Text.AlignRight
+        Layout.fillWidth: true
+    }
+}

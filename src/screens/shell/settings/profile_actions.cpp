@@ -1,0 +1,64 @@
+#include "screens/shell/settings/profile_actions.h"
+
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "net/analytics/firebase_manager.h"
+#include "net/login/tools_mfa.h"
+#include "net/users/dao_user_auth.h"
+#include "platform/device.h"
+#include "screens/shell/waiting_work.h"
+#include "sync/download/sync_manager.h"
+#include "ui/dialogs/pop_up_handler.h"
+#include "ui/scenes/navigation.h"
+
+namespace {
+
+constexpr char reconfiguration_event[] = "Evento_KEL_APP_Sincronizacion_Perfil";
+
+void Accept_Sincronizar_Perfil() {
+    Tools_MFA::Reset_Sync_Values();
+    device().preferences().set("Last_Update", Date_Time::now_local().to_string(Shared::time_Format()));
+    Navigation::To_Previous_Scene();
+}
+
+void Accept_Configure_Profile() {
+    Firebase_Manager::Log_Event(reconfiguration_event);
+    Tools_MFA::Reset_Snyc_Configure();
+    Navigation::To_Login();
+}
+
+/// The preference leads the next login to the choice of sites.
+void Accept_Configure_Profil_Restart_Aplication() {
+    Firebase_Manager::Log_Event(reconfiguration_event);
+    if (const auto user = DAO_User_Auth::Instance().User(); user && !Shared::hash.isEmpty()) {
+        user->schema_signature = Shared::hash;
+        DAO_User_Auth::Instance().Save_User();
+    }
+    device().preferences().set(App_Config::Exit_Application, "true");
+    device().lifecycle().quit();
+}
+
+bool is_downloading() {
+    using enum BV_Module;
+    return std::ranges::any_of(std::array{KEL, NTF, CLD, OPC}, Sync_Manager::is_downloading);
+}
+
+void ask(const QString& question, Button_Action on_yes) {
+    Pop_Up_Handler::Create_Yes_No(word("txt_Aviso"), word(question), std::move(on_yes));
+}
+
+} // namespace
+
+void Profile_Actions::resynchronise() {
+    ask("txt_Sincronizar_Aviso", Accept_Sincronizar_Perfil);
+}
+
+void Profile_Actions::reconfigure() {
+    if (is_downloading())
+        ask("txt_Configure_Profil_Restart_Aplication", Accept_Configure_Profil_Restart_Aplication);
+    else if (Waiting_Work::Exist_Pendings_Elements())
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Pending_Elements_Profile_Configuration"));
+    else
+        ask("txt_Advice_Profile_Configuration", Accept_Configure_Profile);
+}
