@@ -1,0 +1,114 @@
+#include "core/modules.h"
+#include "core/shared.h"
+#include "modules/checklists/open_checklist.h"
+#include "modules/documents/queries/dao_kel_repository.h"
+#include "net/unsent/unsent_work.h"
+#include "net/users/sync_dates.h"
+#include "screens/shell/home/ih_bv_home.h"
+#include "screens/shell/shell_entries.h"
+#include "support/journey/field_journey.h"
+#include "ui/scenes/navigation.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+const QColor red(255, 0, 0), grey(128, 128, 128);
+
+struct Home : Field_Journey {
+    Home() { add_scene(App_Config::CLD_Menu); }
+
+    /// At home with empty tables.
+    void arrive() {
+        stop_after_login();
+        sign_in();
+        open(App_Config::BV_Home);
+    }
+
+    static IH_BV_Home& home() { return *IH_BV_Home::Instance(); }
+};
+
+TEST_F(Home, the_tiles_count_what_waits_and_the_header_follows_the_connection) {
+    reach_home();
+    const int documents = int(DAO_KEL_repository::Select_Repository_Not_Downloaded().size());
+    ASSERT_GT(documents, 0);
+    EXPECT_EQ(inside("btn_Information").read("badge"), QString::number(documents));
+    EXPECT_EQ(inside("btn_Notification").read("badge"), "2");
+    EXPECT_EQ(home().menu.btn_Notification.colour(), red);
+    EXPECT_FALSE(inside("btn_Conflict_Manager").shows("badge"));
+    EXPECT_EQ(home().menu.btn_Conflict_Manager.colour(), grey);
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay descargas pendientes");
+    EXPECT_EQ(read("img_Conexion"), "Con conexión");
+    picture("menu");
+
+    device.set_online(false);
+    EXPECT_EQ(read("img_Conexion"), "Sin conexión");
+
+    tap("btn_CheckList");
+    wait_for_scene(App_Config::CLD_Menu);
+    EXPECT_EQ(device.analytics().events.back().second["KEL_APP_Acceso_Modulo_Nombre"], "CHECKLIST");
+    EXPECT_EQ(pop_up_count(), 0);
+}
+
+TEST_F(Home, the_release_notes_open_once_and_leaving_asks_first) {
+    arrive();
+    EXPECT_EQ(read("txt_Version_Number"), App_Config::Version);
+    EXPECT_TRUE(shows_text("Trabajo sin cobertura"));
+    picture("release-notes");
+    open(App_Config::BV_Home);
+    EXPECT_EQ(pop_up_count(), 0);
+
+    tap("btn_Exit");
+    EXPECT_FALSE(device.lifecycle().has_quit);
+    tap("accept_Button");
+    EXPECT_TRUE(device.lifecycle().has_quit);
+}
+
+TEST_F(Home, the_cloud_turns_grey_when_the_last_work_has_been_sent) {
+    bool unsent = true;
+    install([&](Modules& modules) { modules.add(Unsent_Check{[&] { return unsent; }, [&] { return unsent; }}); });
+    arrive();
+    close_pop_ups();
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay envíos pendientes");
+    EXPECT_EQ(home().menu.btn_Download_Sending.colour(), red);
+
+    unsent = false;
+    emit Send_Reports::Instance().sent(Shared::modules::CLD, "DO_CLD_Answer_Row");
+    draw();
+    EXPECT_FALSE(shows("txt_Download_Alert"));
+    EXPECT_EQ(home().header.img_Cloud_Warning.colour(), grey);
+}
+
+TEST_F(Home, the_checklists_wait_for_the_first_maximo_download_and_never_again) {
+    arrive();
+    close_pop_ups();
+    EXPECT_FALSE(is_enabled("btn_CheckList"));
+    EXPECT_EQ(read("btn_CheckList"), "CHECKLIST Descargando…");
+
+    Sync_Dates::Set_QOD_Last_Sync(Date_Time::now_utc() - 40 * 24h);
+    open(App_Config::BV_Home);
+    EXPECT_TRUE(is_enabled("btn_CheckList"));
+    EXPECT_EQ(read("btn_CheckList"), "CHECKLIST");
+}
+
+TEST_F(Home, the_trail_to_a_pending_job_follows_where_it_was_opened) {
+    arrive();
+    Shared::CLD_Answer_Header = std::make_shared<DO_CLD_Answer_Header>();
+    Shared::CLD_Answer_Header->Checklist_type_name = "Anual";
+    const auto targets = [](const QString& origin, bool from_a_row) {
+        Shared::Where_Pending_Job_Came_From = origin;
+        Shared::From_APP_To_Pending_Jobs = from_a_row;
+        QStringList scenes;
+        for (const Crumb& crumb : Crumbs::of_scene(App_Config::Pending_Job_OT))
+            scenes << crumb.target;
+        return scenes;
+    };
+    using namespace App_Config;
+    EXPECT_THAT(targets(CLD_Campos, true), ElementsAre(BV_Home, CLD_Menu, CLD_Campos, ""));
+    EXPECT_THAT(targets(CLD_Campos, false), ElementsAre(BV_Home, CLD_Menu, Pending_Jobs_List, ""));
+    EXPECT_THAT(targets(OC_Pasos, true), ElementsAre(BV_Home, OC_Menu, ""));
+    EXPECT_THAT(targets({}, false), ElementsAre(BV_Home, ""));
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "core/modules.h"
+#include "db/dao.h"
+#include "modules/pending_jobs/download/data_sync_manager.h"
+#include "net/users/user_conf_manager.h"
+#include "platform/files.h"
+#include "screens/shell/shell_entries.h"
+#include "support/device/captured_errors.h"
+#include "support/journey/field_journey.h"
+#include "ui/scenes/navigation.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+struct Settings : Field_Journey {
+    Settings() {
+        install([this](Modules& modules) {
+            modules.add(Unsent_Check{[this] { return unsent; }, [this] { return unsent; }});
+        });
+        open_settings();
+    }
+
+    void open_settings() {
+        reach_home();
+        tap("btn_Configuration");
+        wait_for_scene(App_Config::Configuracion);
+    }
+
+    static int turbines_named(const QString& name) {
+        return database(App_Config::DB_KEL).Scalar<int>("SELECT COUNT(*) FROM DO_KEL_machine WHERE Machine_txt = ?", name);
+    }
+
+    bool unsent = false;
+};
+
+TEST_F(Settings, show_the_user_and_the_wind_farms_and_a_crumb_leads_home) {
+    EXPECT_EQ(read("if_User_Name"), Users::lucia.alias);
+    EXPECT_THAT(read_all("crumb"), ElementsAre("QRN", "Configuración"));
+    picture("general");
+
+    tap("btn_Locations");
+    wait_for_text("Alto del Viento");
+    int turbines = 0;
+    for (const QString& count : read_all("if_Count"))
+        turbines += count.toInt();
+    EXPECT_EQ(turbines, 24);
+    picture("locations");
+
+    tap_text("QRN");
+    wait_for_scene(App_Config::BV_Home);
+    EXPECT_TRUE(Navigation::Check_If_Scene_Is_Last_In_Tracker(App_Config::Configuracion));
+}
+
+TEST_F(Settings, the_refresh_period_survives_a_restart_and_must_be_a_minute_or_more) {
+    for (const char* refused : {"0", "-3", "1,5"}) {
+        const Captured_Errors errors;
+        type("if_Automatic_Update_Minutes", refused);
+        tap("btn_Save");
+        EXPECT_TRUE(shows_text("Escribe un número entero")) << refused;
+        EXPECT_EQ(Shared::User_Conf.automatic_Update_Minutes, 17) << refused;
+    }
+
+    type("if_Automatic_Update_Minutes", "45");
+    tap("tgl_Manual_Update");
+    tap("btn_Save");
+    EXPECT_EQ(read("txt_Update_Mode"), "MANUAL");
+    EXPECT_EQ(Data_Sync_Manager::Instance().Get_Download_State(), Data_Sync_Manager::Workorder_Download_Phase::Idle);
+
+    open_settings();
+    EXPECT_EQ(read("if_Automatic_Update_Minutes"), "45");
+    EXPECT_TRUE(is_on("tgl_Manual_Update"));
+    EXPECT_FALSE(is_on("tgl_Automatic_Update"));
+}
+
+TEST_F(Settings, a_refresh_on_demand_shows_its_progress_and_needs_a_connection) {
+    backend.set_fault({}, Fault::hold());
+    tap("Btn_Manual_Update");
+    EXPECT_EQ(read("txt_Last_Update"), "Actualizando");
+    EXPECT_FALSE(is_enabled("Btn_Manual_Update"));
+    wait_until([this] { return backend.held() > 0; });
+    backend.release();
+    wait_until([this] { return is_enabled("Btn_Manual_Update"); });
+    EXPECT_EQ(read("txt_Last_Update"), device.preferences().text("Last_Update"));
+
+    device.set_online(false);
+    tap("Btn_Manual_Update");
+    EXPECT_TRUE(dialog().shows_text("No se puede actualizar"));
+}
+
+TEST_F(Settings, a_log_file_opens) {
+    ASSERT_TRUE(write_atomically(device.folders().in_data("incident.txt"), "Yaw brake <b>fault"));
+    tap("Btn_Logs");
+    picture("logs");
+    tap_text("incident.txt");
+    wait_for_text("fault");
+}
+
+TEST_F(Settings, a_resynchronisation_changes_nothing_until_it_is_accepted) {
+    database(App_Config::DB_KEL).Execute("UPDATE DO_KEL_machine SET Machine_txt = 'stale'");
+    device.preferences().set("Last_Update", "yesterday");
+    tap("Btn_Cargar_Perfil");
+    EXPECT_TRUE(dialog().shows_text("Perderás todo el trabajo"));
+    picture("resynchronise");
+    tap("cancel_Button");
+    EXPECT_EQ(device.preferences().text("Last_Update"), "yesterday");
+    EXPECT_EQ(turbines_named("stale"), 24);
+
+    tap("Btn_Cargar_Perfil");
+    tap("accept_Button");
+    wait_for_scene(App_Config::BV_Home);
+    EXPECT_NE(device.preferences().text("Last_Update"), "yesterday");
+    EXPECT_EQ(turbines_named("stale"), 0);
+    wait_until([] { return turbines_named("A-07") == 1; }, "the turbines to come again");
+}
+
+TEST_F(Settings, unsent_work_keeps_the_profile_and_a_running_download_makes_it_wait_for_the_next_start) {
+    unsent = true;
+    tap("Btn_Load_Configuration");
+    EXPECT_TRUE(dialog().shows_text("Queda trabajo por enviar"));
+    tap("accept_Button");
+    EXPECT_EQ(scene(), App_Config::Configuracion);
+
+    backend.set_fault({}, Fault::hold());
+    tap("Btn_Cargar_Perfil");
+    tap("accept_Button");
+    wait_for_scene(App_Config::BV_Home);
+    close_pop_ups();
+    tap("btn_Configuration");
+    wait_for_scene(App_Config::Configuracion);
+    close_pop_ups();
+    tap("Btn_Load_Configuration");
+    tap("accept_Button");
+    EXPECT_TRUE(device.lifecycle().has_quit);
+    EXPECT_EQ(device.preferences().text(App_Config::Exit_Application), "true");
+}
+
+} // namespace
