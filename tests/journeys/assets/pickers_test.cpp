@@ -56,7 +56,8 @@ struct Pickers : Field_Journey {
 
     static void classification(const QString& code, const QString& parent, const QString& es, const QString& en = "") {
         db().Execute("INSERT INTO DO_Clasification (Clasificacion, Parent, Description_es, Description_en) "
-                     "VALUES (?, ?, ?, ?)", code, parent, es, en);
+                     "VALUES (?, ?, ?, ?)",
+                     code, parent, es, en);
     }
     static void plan(const QString& jpnum, const QString& technology, const QString& description) {
         db().Execute("INSERT INTO DO_Jobplan (Jobplanid, Jpnum, Tecnologia, Desjobplan_es) VALUES (?, ?, ?, ?)", jpnum,

@@ -39,7 +39,9 @@ struct Structure_Filtering : Field_Journey {
     Structure_Filtering() {
         add_scene<Filtered_Scene>(App_Config::KEL_Material_Feature, "journeys/assets/FilteredScene.qml");
         add_scene<Filtered_Scene>(App_Config::SAT_Campos, "journeys/assets/FilteredScene.qml");
-        install([](Modules& modules) { modules.add(template_entry<Structure_Panel>("Structure_Panel", Filter_Panel::qml)); });
+        install([](Modules& modules) {
+            modules.add(template_entry<Structure_Panel>("Structure_Panel", Filter_Panel::qml));
+        });
         stop_after_login();
         sign_in();
         store_test_structure();
@@ -122,7 +124,7 @@ TEST_F(Structure_Filtering, a_document_restricts_the_turbines_and_a_deleted_choi
     tap("btn_Close");
 
     screen().structure.Load_Filters({{machine_template, 999}});
-    EXPECT_EQ(read("Btn_Tecnologia"), "Tecnología Desconocida");
+    EXPECT_EQ(read("Btn_Tecnologia"), "Tecnología desconocida");
     EXPECT_EQ(screen().told, selecting({{machine_template, 999}}));
 }
 

@@ -23,6 +23,7 @@ struct Home : Field_Journey {
     void arrive() {
         stop_after_login();
         sign_in();
+        Shared::destroyed_Prefab = true; // no download runs, so its panel stays away
         open(App_Config::BV_Home);
     }
 

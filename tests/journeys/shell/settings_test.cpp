@@ -28,7 +28,8 @@ struct Settings : Field_Journey {
     }
 
     static int turbines_named(const QString& name) {
-        return database(App_Config::DB_KEL).Scalar<int>("SELECT COUNT(*) FROM DO_KEL_machine WHERE Machine_txt = ?", name);
+        return database(App_Config::DB_KEL)
+            .Scalar<int>("SELECT COUNT(*) FROM DO_KEL_machine WHERE Machine_txt = ?", name);
     }
 
     bool unsent = false;

@@ -33,7 +33,8 @@ std::optional<DO_Jobplan> DAO_Master::Get_Jobplan_By_Jpnum(const QString& jpnum)
 
 DBRequest<std::vector<DO_Jobplan>> DAO_Master::job_plans_of(const QString& technology) {
     return DBManager::Instance().AndroidQuery<DO_Jobplan>(
-        "SELECT * FROM DO_Jobplan WHERE Tecnologia = ? AND Jpnum > '0' ORDER BY rowid", Shared::READ_DB_NAME, technology);
+        "SELECT * FROM DO_Jobplan WHERE Tecnologia = ? AND Jpnum > '0' ORDER BY rowid", Shared::READ_DB_NAME,
+        technology);
 }
 
 std::vector<DO_Jobmaterial> DAO_Master::Get_Jobmaterial_By_Jpnum(const QString& jpnum) {

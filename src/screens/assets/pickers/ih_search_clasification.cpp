@@ -22,7 +22,8 @@ void IH_Search_Clasification::Show_Search_Clasification(const QString& clasifica
     const auto root = DAO_Clasification::Get_LocalDB_Clasification_By_Clasification(clasification);
     if (!root)
         return;
-    open(*root, LocalizationManager::is_spanish() ? label_of(clasification, root->Description_es) : root->Description_en,
+    open(*root,
+         LocalizationManager::is_spanish() ? label_of(clasification, root->Description_es) : root->Description_en,
          DAO_Clasification::Get_Number_Leafs(clasification) > 0);
     general_search_ = fill_general_tab(*root);
 }

@@ -23,14 +23,11 @@ Refresh_State refresh_state() {
     using enum Data_Sync_Manager::Workorder_Download_Phase;
     const Data_Sync_Manager& manager = Data_Sync_Manager::Instance();
     switch (manager.Get_Download_State()) {
-    case Updating:
-        return {.text = word("txt_Refresh_Running"), .red = true};
+    case Updating: return {.text = word("txt_Refresh_Running"), .red = true};
     case Updating_Inet_Issues:
-    case Inet_Off:
-        return {.text = word("txt_Refresh_Waiting"), .red = true};
+    case Inet_Off: return {.text = word("txt_Refresh_Waiting"), .red = true};
     case Idle:
-    case Waiting:
-        break;
+    case Waiting: break;
     }
     const auto last = manager.Get_Last_Update();
     return {.text = last ? last->to_string(Shared::time_Format()) : word("txt_Refresh_No_Date"), .can_refresh = true};
