@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Torvale.Ui
-import Torvale.Shell
 
 // One subject of the settings, under its heading.
 Card {
@@ -12,20 +11,15 @@ Card {
     Layout.fillHeight: true
     Layout.preferredWidth: Theme.dialog_width
 
-    contentItem: ColumnLayout {
-        spacing: Theme.gap
+    Section {
+        id: column
+
+        width: parent.width
 
         Heading {
             id: heading
 
             Layout.fillWidth: true
         }
-        Section {
-            id: column
-        }
-        Item {
-            Layout.fillHeight: true
-        }
     }
-    bottomPadding: Theme.gap
 }

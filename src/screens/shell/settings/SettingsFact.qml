@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Torvale.Ui
-import Torvale.Shell
 
 // A value beside its name.
 RowLayout {
