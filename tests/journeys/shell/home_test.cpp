@@ -40,11 +40,11 @@ TEST_F(Home, the_tiles_count_what_waits_and_the_header_follows_the_connection) {
     EXPECT_FALSE(inside("btn_Conflict_Manager").shows("badge"));
     EXPECT_EQ(home().menu.btn_Conflict_Manager.colour(), grey);
     EXPECT_EQ(read("txt_Download_Alert"), "Hay descargas pendientes");
-    EXPECT_EQ(read("img_Conexion"), "Con conexión");
+    EXPECT_EQ(read("img_Conexion"), "wifi");
     picture("menu");
 
     device.set_online(false);
-    EXPECT_EQ(read("img_Conexion"), "Sin conexión");
+    EXPECT_EQ(read("img_Conexion"), "wifi_off");
 
     tap("btn_CheckList");
     wait_for_scene(App_Config::CLD_Menu);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Torvale.Shell
 import Torvale.Ui
 import Torvale.Assets
@@ -22,10 +23,12 @@ DialogFrame {
         Tab {
             control: dialog.picker.btn_Tree_Tab
             text: qsTrId("txt_Picker_Tree")
+            Layout.preferredWidth: Theme.dialog_width
         }
         Tab {
             control: dialog.picker.btn_General_Tab
             text: qsTrId("txt_Picker_General")
+            Layout.preferredWidth: Theme.dialog_width
         }
     }
     Breadcrumb {

@@ -15,6 +15,7 @@ RowLayout {
     BodyText {
         id: value
 
+        text: control.text || "—"
         horizontalAlignment: Text.AlignRight
         Layout.fillWidth: true
     }

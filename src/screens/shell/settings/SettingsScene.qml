@@ -43,10 +43,12 @@ ScenePage {
                 Tab {
                     control: page.handler.btn_General_Settings
                     text: qsTrId("txt_General_Settings")
+                    Layout.preferredWidth: Theme.dialog_width
                 }
                 Tab {
                     control: page.handler.btn_Locations
                     text: qsTrId("txt_Locations")
+                    Layout.preferredWidth: Theme.dialog_width
                     onClicked: page.handler.Btn_Locations_OnClick()
                 }
             }
