@@ -11,7 +11,9 @@
 #include "net/module.h"
 #include "screens/assets/module.h"
 #include "screens/checklists/module.h"
+#include "screens/documents/module.h"
 #include "screens/login/module.h"
+#include "screens/notifications/module.h"
 #include "screens/shell/module.h"
 #include "screens/sync/module.h"
 #include "sync/module.h"
@@ -32,6 +34,8 @@ void install_modules(Modules& modules) {
     install_shell_screens(modules);
     install_sync_screens(modules);
     install_asset_screens(modules);
+    install_document_screens(modules);
+    install_notification_screens(modules);
     install_checklists_screens(modules);
     install_login_screens(modules);
 }

@@ -50,6 +50,7 @@ struct Large_Sites_Journey : Sites_Journey {
 };
 
 TEST_F(Large_Sites_Journey, a_new_user_chooses_sites_and_lands_at_home) {
+    backend.clear("communications");
     ASSERT_EQ(sign_in(), After_Login::site_selection);
     wait_for("Pnl_Searching");
     EXPECT_FALSE(is_enabled("Btn_Accept"));

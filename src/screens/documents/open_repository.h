@@ -4,7 +4,7 @@
 
 namespace DAO_KEL_repository {
 
-/// Shows the document in the PDF viewer, or says why it cannot be shown.
+/// The one way in which a screen opens a document: it ends in the PDF viewer, or in a dialog that says why not.
 void Open_Repository(const std::optional<DO_KEL_repository>& document);
 
 } // namespace DAO_KEL_repository

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/modules.h"
 #include "core/shared.h"
+#include "modules/notifications/queries/dao_kel_notification.h"
 #include "net/login/login_manager.h"
 #include "net/queue/request_manager.h"
 #include "ui/scenes/handler.h"
@@ -42,17 +43,21 @@ After_Login Field_Journey::sign_in(const Test_User& user) {
 }
 
 void Field_Journey::reach_home(const Test_User& user) {
-    if (sign_in(user) == After_Login::site_selection) {
-        await_sites();
-        const bool changes = !is_on("Btn_Select_All");
-        if (changes)
-            tap("Btn_Select_All");
-        tap("Btn_Accept");
-        if (changes)
-            tap("accept_Button");
-    }
+    if (sign_in(user) == After_Login::site_selection)
+        choose_all_sites();
     await_download();
     close_pop_ups();
+    DAO_KEL_Notification::Update_Date_Notify(); // or every visit to the home scene would announce them again
+}
+
+void Field_Journey::choose_all_sites() {
+    await_sites();
+    const bool changes = !is_on("Btn_Select_All");
+    if (changes)
+        tap("Btn_Select_All");
+    tap("Btn_Accept");
+    if (changes)
+        tap("accept_Button");
 }
 
 void Field_Journey::await_sites() {

@@ -25,6 +25,7 @@ public:
     void reach_home(const Test_User& user = Users::lucia);
     /// Waits until the tree of sites is ready to be worked.
     void await_sites();
+    void choose_all_sites();
     /// Waits for the home scene, and for the end of the download behind it.
     void await_download();
     /// Removes every pop-up, without answering it.

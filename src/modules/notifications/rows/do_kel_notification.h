@@ -31,6 +31,8 @@ struct DO_KEL_notification : DO, IListable2 {
     FIELD(QString, Changed_at);
     ROW_END();
 
+    bool is_read() const { return Status >= Notification_Status::read; }
+
     QString Get_UID() const override { return Communication_uid; }
     QString Get_Text() const override { return Description; }
 };

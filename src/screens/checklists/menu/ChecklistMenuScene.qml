@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Layouts
 import Torvale.Ui
 import Torvale.Shell
+import Torvale.Notifications
 import Torvale.Checklists
 
 ScenePage {
@@ -13,8 +15,16 @@ ScenePage {
         handler: page.handler.header
     }
 
-    FilterBar {
-        bar: page.handler.filter
+    RowLayout {
+        spacing: Theme.gap
+        Layout.fillHeight: false
+
+        FilterBar {
+            bar: page.handler.filter
+        }
+        UnreadBadge {
+            handler: page.handler.unread
+        }
     }
     RowList {
         control: page.menu.pnl_Scroll

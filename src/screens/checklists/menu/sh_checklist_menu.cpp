@@ -9,13 +9,12 @@
 #include "modules/checklists/queries/completion.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
-#include "modules/notifications/download/data_sync_ntf.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/pending_jobs/download/maximo_master_manager.h"
 #include "net/users/dao_user_auth.h"
 #include "screens/assets/filter/item_filter_manager.h"
+#include "screens/notifications/gh_notificacion_panel.h"
 #include "sync/download/sync_manager.h"
-#include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
 #include "ui/scenes/stage.h"
 
@@ -72,8 +71,7 @@ void SH_CheckList_Menu::follow_transfers() {
     connect(&Data_Sync_CLD::Instance(), &Data_Sync_CLD::list_downloaded, this, reload_unless_leaving);
     connect(&Maximo_Master_Manager::Instance(), &Maximo_Master_Manager::downloaded, this, reload_unless_leaving);
     Data_Sync_Manager::Instance().Remove_Observer();
-    Data_Sync_NTF::Register_As_Observer_NTF_Downloaded(
-        this, [] { Pop_Up_Handler::open("00_Prefabs/pnl_PopUp_Notificaciones"); });
+    GH_Notificacion_Panel::announce_over(this);
 }
 
 void SH_CheckList_Menu::Calculate_Percentage() {

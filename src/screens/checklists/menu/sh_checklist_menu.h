@@ -2,6 +2,7 @@
 
 #include "screens/checklists/menu/gh_advanced_filters_checklist.h"
 #include "screens/checklists/menu/gh_checklist_menu.h"
+#include "screens/notifications/notificaciones_pendientes.h"
 #include "screens/shell/header/gh_ruta.h"
 #include "ui/filters/filter_bar.h"
 
@@ -13,6 +14,7 @@ class SH_CheckList_Menu : public Handler {
 public:
     CONTROL(GH_Ruta, header)
     CONTROL(Filter_Bar, filter, GH_Advanced_Filters_Checklist::path)
+    CONTROL(Notificaciones_Pendientes, unread)
     CONTROL(GH_Checklist_Menu, menu)
 
     /// Starts the download of a checklist's questions and of the links to pending jobs.
