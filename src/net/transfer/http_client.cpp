@@ -21,12 +21,12 @@ QSslConfiguration tls_configuration() {
     return tls;
 }
 
-Http_Result result_of(QNetworkReply& reply, bool timed_out) {
+Http_Result result_of(QNetworkReply& reply, QByteArray received, bool timed_out) {
     if (reply.error() != QNetworkReply::NoError)
         return {.error = timed_out ? "Request timeout" : reply.errorString(), .timed_out = timed_out};
     if (const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status >= 300)
         return {.error = QString("Redirected with status %1").arg(status)};
-    return {.text = reply.readAll()};
+    return {.text = std::move(received.append(reply.readAll()))};
 }
 
 } // namespace
@@ -70,8 +70,12 @@ void Http_Client::start(Exchange exchange) {
         *timed_out = reply->isRunning();
         reply->abort();
     });
-    const auto finish = [this, reply, timed_out, done = std::move(exchange.done)] {
-        const Http_Result result = result_of(*reply, *timed_out);
+    // Taken as it arrives: left in the reply until the end, a large file would be in memory twice.
+    const auto received = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::readyRead, this, [reply, received] { received->append(reply->readAll()); });
+
+    const auto finish = [this, reply, received, timed_out, done = std::move(exchange.done)] {
+        const Http_Result result = result_of(*reply, std::move(*received), *timed_out);
         running_.removeOne(reply);
         reply->deleteLater();
         start_next();

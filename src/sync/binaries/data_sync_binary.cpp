@@ -86,9 +86,10 @@ void Data_Sync_Binary::request(const Binary_Source& source, const QString& uid) 
 
     const auto deliver = [this, &source, uid, fail](std::vector<DO_Binary>& answer) {
         if (answer.empty() || answer.front().Binary.isEmpty())
-            fail();
-        else
-            receive(source, uid, answer.front());
+            return fail();
+        // On the next turn the answer's text has been freed, which makes room for SQLite's copies of the content.
+        post(this,
+             [this, &source, uid, binary = std::move(answer.front())]() mutable { receive(source, uid, binary); });
     };
     Process_Request<DO_Binary>({.path = file->path,
                                 .JSON = file->body,
