@@ -1,0 +1,205 @@
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/checklists/queries/dao_cld_answer_header.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/checklists/queries/signature_queries.h"
+#include "modules/checklists/upload/checklist_colors_counter.h"
+#include "screens/checklists/closing/checklist_bar.h"
+#include "support/checklist_journey/checklist_journey.h"
+#include "screens/checklists/closing/gh_signature.h"
+#include "support/journey/capture.h"
+#include "ui/scenes/navigation.h"
+
+namespace {
+
+using App_Config::CLD_Campos;
+using App_Config::CLD_Menu;
+using testing::ElementsAre;
+
+struct Checklist_Closing : Checklist_Journey {
+    Screen_Area question(const QString& uid) { return inside("cell " + uid); }
+
+    void measure(const QString& uid, const QString& value) {
+        question(uid).tap("btn_Quick_Answer");
+        type("if_Value", value);
+        tap("btn_Accept");
+    }
+
+    void answer_safety_round() {
+        tap_text("Góndola");
+        tap_text("Base de la torre");
+        question(Demo::emergency_stop).tap("btn_Quick_Answer");
+        measure(Demo::extinguisher_pressure, "14");
+        question(Demo::descender).tap("btn_Quick_Answer");
+
+        question(Demo::extinguisher).tap("btn_Quick_Answer");
+        tap("img_Camera");
+        tap("btn_Camera");
+        take_photo(*this);
+        tap("btn_Save");
+        tap("btn_Aceptar");
+        wait_until([this] { return page().read("btn_Statistics") == "100 %"; }, "100 %");
+    }
+
+    QStringList pie() {
+        QStringList slices;
+        for (const auto& category : find_in_scene<Checklist_Bar>()->statisticsPieOfScript.categories())
+            slices << category.name + " " + QString::number(category.value);
+        return slices;
+    }
+
+    auto signature() {
+        return DAO_CLD_Answer_Header_Signature_Relation::Select_Signature_Relation_By_Answer_Header_Uid(
+            Demo::safety.uid);
+    }
+
+    auto on_server(const QString& table, const char* member, const QString& value) {
+        return backend.row(table, member, value.toStdString());
+    }
+};
+
+TEST_F(Checklist_Closing, a_finished_checklist_waits_for_its_signature_and_then_the_server_has_everything) {
+    open_checklist(Demo::safety);
+    answer_safety_round();
+    tap("btn_Cerrar_Checklist");
+    EXPECT_EQ(read("message"), word("txt_Finished_Signature_CLD"));
+    picture("unsigned");
+    tap("accept_Button");
+    wait_for_scene(CLD_Menu);
+    EXPECT_FALSE(stored_header(Demo::safety).is_pending());
+
+    open_checklist(Demo::safety);
+    tap("pnl_Go_To_Signature");
+    type("IF_Author", "Lucía Ferrer");
+    sign(*this, "pizarra");
+    picture("signature");
+    tap("btn_Aceptar");
+    tap("btn_Return");
+    EXPECT_EQ(read("message"), word("txt_Finished_CLD"));
+    picture("finished");
+    tap("accept_Button");
+    wait_for_scene(CLD_Menu);
+    EXPECT_EQ(read("txt_Total"), "Total: 3");
+
+    wait_until([] { return !DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(Demo::safety.uid); }, "the close");
+    const auto header = on_server("checklists", "answer_header_uid", Demo::safety.uid);
+    EXPECT_EQ(header["answer_header_status_uid"], Shared::Answer_Header_Status_Uid_Cerrado.toStdString());
+    for (const QString& uid : {Demo::emergency_stop, Demo::extinguisher, Demo::extinguisher_pressure, Demo::descender})
+        EXPECT_EQ(on_server("checklist_rows", "answer_row_uid", uid)["answer_category_1"], "green");
+    const auto is_picture = [this](const std::string& uid) {
+        return !QImage::fromData(backend.file(QString::fromStdString(uid)), "JPEG").isNull();
+    };
+    EXPECT_TRUE(is_picture(on_server("checklist_photos", "answer_row_uid", Demo::extinguisher)["answer_row_photo_uid"]));
+    const auto signed_by = on_server("checklist_signatures", "answer_header_uid", Demo::safety.uid);
+    EXPECT_EQ(signed_by["user_name"], "Lucía Ferrer");
+    EXPECT_TRUE(is_picture(signed_by["binary_uid"]));
+    EXPECT_EQ(on_server("checklist_counters", "answer_header_uid", Demo::safety.uid)["percentage"], 100);
+    EXPECT_THAT(backend.refusals(), testing::IsEmpty());
+}
+
+TEST_F(Checklist_Closing, an_unfinished_one_is_left_without_a_question_and_its_progress_is_reported) {
+    open_checklist(Demo::oil);
+    EXPECT_FALSE(shows("pnl_Go_To_Signature"));
+    tap_text("Toma de la muestra");
+    question(Demo::purge).tap("btn_Quick_Answer");
+    wait_until([this] { return read("btn_Statistics") == "33 %"; }, "33 %");
+    EXPECT_THAT(pie(), ElementsAre("OK 1", "SinResponder 2"));
+
+    tap("btn_Cerrar_Checklist");
+    wait_for_scene(CLD_Menu);
+    EXPECT_EQ(cell(Demo::oil).read("txt_Checklist_Percentage"), "33,3 %");
+    drain();
+    EXPECT_EQ(on_server("checklist_counters", "answer_header_uid", Demo::oil.uid)["completed_question"], 1);
+}
+
+TEST_F(Checklist_Closing, the_pad_needs_a_name_and_strokes_and_a_new_signature_replaces_the_stored_one) {
+    open_checklist(Demo::safety);
+    device.set_online(false);
+    const auto marked = [this] {
+        return std::pair(find_in_scene<GH_Signature>()->IF_Author.invalid(), find_in_scene<GH_Signature>()->pizarra.invalid());
+    };
+    tap("pnl_Go_To_Signature");
+    type("IF_Author", "Lucía");
+    tap("btn_Aceptar");
+    EXPECT_EQ(marked(), std::pair(false, true));
+    picture("signature-refused");
+    type("IF_Author", "");
+    sign(*this, "pizarra");
+    tap("btn_Aceptar");
+    EXPECT_EQ(marked(), std::pair(true, false));
+    EXPECT_FALSE(signature());
+
+    type("IF_Author", "Lucía");
+    tap("btn_Aceptar");
+    const QString first_picture = signature().value().binary_uid;
+
+    tap("btn_Statistics");
+    wait_for_text(word("txt_CLD_Signed"));
+    tap("btn_Signature");
+    EXPECT_EQ(read("IF_Author"), "Lucía");
+    type("IF_Author", "Marcos");
+    tap("btn_Aceptar");
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(signature()->user_name, "Marcos");
+    EXPECT_NE(signature()->binary_uid, first_picture);
+
+    tap("pnl_Go_To_Signature");
+    tap("btn_Borrar");
+    tap("btn_Aceptar");
+    EXPECT_EQ(marked(), std::pair(false, true));
+    tap("btn_Cancelar");
+    EXPECT_EQ(signature()->user_name, "Marcos");
+}
+
+TEST_F(Checklist_Closing, the_statistics_go_by_the_last_colour_of_each_question) {
+    open_menu();
+    const auto give = [](const QString& uid, const QString& first, const QString& second = {}) {
+        DO_CLD_Answer_Row row = stored_row(uid);
+        row.Answer_value_1 = "1";
+        row.Answer_category_1 = first;
+        row.Answer_value_2 = second.isEmpty() ? "" : "3";
+        row.Answer_category_2 = second;
+        DAO_CLD_Answer_Row::store(row);
+    };
+    for (const QString& uid : {Demo::pedestal, Demo::door, Demo::earthing, Demo::brake_disc})
+        give(uid, Colour::green);
+    give(Demo::oil_pressure, Colour::red, Colour::yellow);
+    give(Demo::air_filter, Colour::blue);
+    give(Demo::oil_change, Colour::white);
+    give(Demo::bearing_noise, Colour::red); // without the comment that red demands
+
+    open_checklist(Demo::annual);
+    tap("btn_Statistics");
+    EXPECT_EQ(read("txt_Answered_Rows"), "Respondidas: 8 / 22 (36,4%)");
+    EXPECT_EQ(read("txt_Answers_OK"), "4 (18,2 %)");
+    for (const char* figure : {"txt_Answers_NO_OK", "txt_Answers_Corrected", "txt_Answers_Pending", "txt_Answers_NA",
+                               "txt_Answer_Not_Validated"})
+        EXPECT_EQ(read(figure), "1 (4,5 %)") << figure;
+    EXPECT_EQ(read("txt_Answers_Not_Answered"), "14 (63,6 %)");
+    EXPECT_EQ(read("txt_Count_Maximo_Machine"), "2");
+    picture("statistics");
+    tap("btn_Aceptar");
+    picture("progress");
+}
+
+TEST_F(Checklist_Closing, a_visit_to_the_pending_jobs_keeps_it_open_and_stops_the_progress_reports) {
+    add_scene(App_Config::Pending_Jobs_List);
+    open_checklist(Demo::oil);
+    EXPECT_FALSE(Shared::colour_timer_stopped);
+    tap("btn_More");
+    picture("more");
+    tap("btn_Pending_Jobs");
+    wait_for_scene(App_Config::Pending_Jobs_List);
+    EXPECT_EQ(Shared::location_Description, "Alto del Viento A-07");
+    EXPECT_FALSE(Shared::From_APP_To_Pending_Jobs);
+
+    Navigation::To_Previous_Scene();
+    wait_for_scene(CLD_Campos);
+    EXPECT_TRUE(Shared::colour_timer_stopped);
+    tap("btn_Cerrar_Checklist");
+    wait_for_scene(CLD_Menu);
+    open_checklist(Demo::oil);
+    EXPECT_FALSE(Shared::colour_timer_stopped);
+}
+
+} // namespace
