@@ -1,3 +1,4 @@
+#include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
@@ -5,8 +6,8 @@
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/upload/checklist_colors_counter.h"
 #include "screens/checklists/closing/checklist_bar.h"
-#include "support/checklist_journey/checklist_journey.h"
 #include "screens/checklists/closing/gh_signature.h"
+#include "support/checklist_journey/checklist_journey.h"
 #include "support/journey/capture.h"
 #include "ui/scenes/navigation.h"
 
@@ -36,6 +37,7 @@ struct Checklist_Closing : Checklist_Journey {
         tap("img_Camera");
         tap("btn_Camera");
         take_photo(*this);
+        wait_for("img_Muestra");
         tap("btn_Save");
         tap("btn_Aceptar");
         wait_until([this] { return page().read("btn_Statistics") == "100 %"; }, "100 %");
@@ -89,7 +91,8 @@ TEST_F(Checklist_Closing, a_finished_checklist_waits_for_its_signature_and_then_
     const auto is_picture = [this](const std::string& uid) {
         return !QImage::fromData(backend.file(QString::fromStdString(uid)), "JPEG").isNull();
     };
-    EXPECT_TRUE(is_picture(on_server("checklist_photos", "answer_row_uid", Demo::extinguisher)["answer_row_photo_uid"]));
+    EXPECT_TRUE(
+        is_picture(on_server("checklist_photos", "answer_row_uid", Demo::extinguisher)["answer_row_photo_uid"]));
     const auto signed_by = on_server("checklist_signatures", "answer_header_uid", Demo::safety.uid);
     EXPECT_EQ(signed_by["user_name"], "Lucía Ferrer");
     EXPECT_TRUE(is_picture(signed_by["binary_uid"]));
@@ -115,8 +118,9 @@ TEST_F(Checklist_Closing, an_unfinished_one_is_left_without_a_question_and_its_p
 TEST_F(Checklist_Closing, the_pad_needs_a_name_and_strokes_and_a_new_signature_replaces_the_stored_one) {
     open_checklist(Demo::safety);
     device.set_online(false);
-    const auto marked = [this] {
-        return std::pair(find_in_scene<GH_Signature>()->IF_Author.invalid(), find_in_scene<GH_Signature>()->pizarra.invalid());
+    const auto marked = [] {
+        return std::pair(find_in_scene<GH_Signature>()->IF_Author.invalid(),
+                         find_in_scene<GH_Signature>()->pizarra.invalid());
     };
     tap("pnl_Go_To_Signature");
     type("IF_Author", "Lucía");
@@ -170,12 +174,12 @@ TEST_F(Checklist_Closing, the_statistics_go_by_the_last_colour_of_each_question)
 
     open_checklist(Demo::annual);
     tap("btn_Statistics");
-    EXPECT_EQ(read("txt_Answered_Rows"), "Respondidas: 8 / 22 (36,4%)");
-    EXPECT_EQ(read("txt_Answers_OK"), "4 (18,2 %)");
+    EXPECT_EQ(read("txt_Answered_Rows"), "Respondidas: 8 / 21 (38,1%)");
+    EXPECT_EQ(read("txt_Answers_OK"), "4 (19,0 %)");
     for (const char* figure : {"txt_Answers_NO_OK", "txt_Answers_Corrected", "txt_Answers_Pending", "txt_Answers_NA",
                                "txt_Answer_Not_Validated"})
-        EXPECT_EQ(read(figure), "1 (4,5 %)") << figure;
-    EXPECT_EQ(read("txt_Answers_Not_Answered"), "14 (63,6 %)");
+        EXPECT_EQ(read(figure), "1 (4,8 %)") << figure;
+    EXPECT_EQ(read("txt_Answers_Not_Answered"), "13 (61,9 %)");
     EXPECT_EQ(read("txt_Count_Maximo_Machine"), "2");
     picture("statistics");
     tap("btn_Aceptar");

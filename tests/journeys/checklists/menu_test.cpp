@@ -1,3 +1,4 @@
+#include "core/shared.h"
 #include "core/words.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
@@ -5,6 +6,7 @@
 #include "net/server_config.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "support/checklists/sample_checklist.h"
+#include "support/journey/capture.h"
 #include "ui/scenes/navigation.h"
 
 namespace {
@@ -64,6 +66,11 @@ struct Checklist_Menu : Checklist_Journey {
 };
 
 TEST_F(Checklist_Menu, a_checklist_without_rows_is_downloaded_then_its_pictures_and_it_opens_folded) {
+    backend.set_file("edge", Samples::png(Samples::photo()));
+    backend.put("checklist_images", {{"answer_row_image_uid", "edge of A"},
+                                     {"answer_row_uid", Demo::blades.row("1.1").toStdString()},
+                                     {"image_uid", "edge"},
+                                     {"enabled", "1"}});
     tap_cell(Demo::blades);
     EXPECT_EQ(scene(), CLD_Menu);
     EXPECT_EQ(pop_up_count(), 0);

@@ -20,7 +20,7 @@ ActionBar {
             control: bar.handler.statisticsPieOfScript
             x: progress.horizontalPadding - Theme.half_gap
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.small_icon + Theme.gap
+            width: Theme.icon_size + Theme.half_gap / 2
             height: width
         }
     }

@@ -21,11 +21,14 @@ RowLayout {
     BodyText {
         id: name
 
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
         Layout.fillWidth: true
     }
     BodyText {
         id: figure
 
         font.weight: Font.DemiBold
+        wrapMode: Text.NoWrap
     }
 }

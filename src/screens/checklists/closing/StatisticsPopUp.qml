@@ -10,6 +10,7 @@ DialogFrame {
 
     title: qsTrId("txt_CLD_Statistics")
     preferred_width: Theme.wide_dialog_width
+    spacing: Theme.compact ? Theme.gap : Theme.margin
 
     Caption {
         control: dialog.handler.txt_Title_Checklist
@@ -52,7 +53,7 @@ DialogFrame {
         rowSpacing: Theme.margin
 
         ColumnLayout {
-            spacing: Theme.gap
+            spacing: Theme.compact ? Theme.half_gap : Theme.gap
             Layout.preferredWidth: Theme.dialog_width
 
             StatisticLine {
@@ -98,7 +99,7 @@ DialogFrame {
             }
         }
         ColumnLayout {
-            spacing: Theme.gap
+            spacing: Theme.compact ? Theme.half_gap : Theme.gap
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: Theme.dialog_width
 
