@@ -1,22 +1,10 @@
 #pragma once
 
-#include "modules/checklists/open_checklist.h"
-#include "support/demo_checklists/demo_checklists.h"
-#include "support/journey/field_journey.h"
-#include "ui/scenes/navigation.h"
+#include "support/checklist_journey/checklist_journey.h"
 
 /// A journey that starts in the annual service of the demo fleet, with every title folded.
-struct Answering : Field_Journey {
-    void SetUp() override {
-        reach_home();
-        open_annual();
-    }
-
-    void open_annual() {
-        Shared::CLD_Answer_Header = std::make_shared<DO_CLD_Answer_Header>(stored_header(Demo::annual));
-        Navigation::To_Next_Scene("21_CLD_Campos");
-        wait_for_scene("21_CLD_Campos");
-    }
+struct Answering : Checklist_Journey {
+    void SetUp() override { open_checklist(Demo::annual); }
 
     Screen_Area question(const QString& uid) { return inside("cell " + uid); }
     Screen_Area title(const QString& code) { return inside("cell " + Demo::annual.group(code)); }

@@ -1,4 +1,5 @@
 #include "answering.h"
+#include "core/app_config.h"
 #include "core/words.h"
 
 using namespace Demo;
@@ -69,4 +70,26 @@ TEST_F(Filtering, a_row_leaves_the_status_filter_once_the_editor_has_answered_it
     EXPECT_EQ(listed(), "1 2 3 3.1 3.1.1 3.1.2 3.2 3.2.1 3.2.2 4");
     answer_in_editor(bearing_noise, "btn_NA");
     EXPECT_EQ(listed(), "1 2 3 3.1 3.1.1 3.2 3.2.2 4");
+}
+
+TEST_F(Filtering, filters_survive_a_jump_to_the_documents_and_end_with_the_checklist) {
+    toggle_title("2");
+    tap_quick(air_filter);
+    tick("Filter_Zonas", {"GÓNDOLA"});
+    tick("Filter_Answer", {"OK"});
+
+    tap("btn_Documents");
+    wait_for_scene(App_Config::KEL_Documentos);
+    tap("btn_Back");
+    wait_for_scene(App_Config::CLD_Campos);
+    toggle_title("2");
+    EXPECT_EQ(listed(), "2 2.1 2.1.3");
+    EXPECT_EQ(read("Filter_Zonas"), "Góndola");
+    picture("back-from-documents");
+
+    tap("btn_Cerrar_Checklist");
+    wait_for_scene(App_Config::CLD_Menu);
+    open_checklist(annual);
+    EXPECT_EQ(listed(), "1 2 3 4");
+    EXPECT_FALSE(is_on("Filter_Zonas") || is_on("Filter_Answer"));
 }

@@ -2,6 +2,8 @@
 #include "core/modules.h"
 #include "core/words.h"
 #include "db/dao.h"
+#include "modules/checklists/open_checklist.h"
+#include "modules/pending_jobs/row_owner.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
@@ -35,6 +37,7 @@ TEST_F(Answering, every_kind_of_question_is_answered_from_the_list) {
     tap_quick(brake_pads);
     EXPECT_EQ(question(oil_pressure).read("btn_Quick_Answer"), "2.8");
     EXPECT_EQ(counters("2"), "5 0 0 0 0 3");
+    EXPECT_EQ(read("btn_Statistics"), "23 %"); // of 21
     picture("answered");
 
     toggle_title("1");
@@ -142,11 +145,13 @@ TEST_F(Answering, a_red_parent_shows_its_dependants_and_a_green_one_empties_them
     DAO_CLD_Answer_Row::Update_Is_Pending_Job_Created(disc_thickness, true);
     picture("dependant");
     EXPECT_EQ(counters("2"), "1 1 0 0 0 7");
+    EXPECT_EQ(read("btn_Statistics"), "9 %"); // 2 of 22
 
     tap_quick(brake_disc);
     say_yes();
     EXPECT_FALSE(listed().contains("2.2.2"));
     EXPECT_EQ(counters("2"), "1 0 0 0 0 7");
+    EXPECT_EQ(read("btn_Statistics"), "4 %"); // 1 of 21
     EXPECT_EQ(stored(disc_thickness), "");
     EXPECT_TRUE(stored_row(disc_thickness).Is_Blocked);
     EXPECT_FALSE(stored_row(disc_thickness).Is_Pending_Job_Created);
@@ -164,25 +169,22 @@ TEST_F(Answering, every_answer_to_a_parent_empties_the_dependants_in_the_list) {
     EXPECT_EQ(stored(bolt_torque), "");
 }
 
-TEST_F(Answering, a_changed_answer_offers_its_jobs_only_where_they_can_be_opened) {
-    int opened = 0;
-    for (const bool installed : {false, true}) {
-        if (installed) {
-            install([&](Modules& modules) {
-                modules.add(Pending_Jobs_Pop_Up{[&](bool, Shared::from_Where) { ++opened; }, [] { return 1; }});
-            });
-            reach_home();
-        }
-        DAO_CLD_Answer_Row::Update_Is_Pending_Job_Created(oil_leaks, true);
-        open_annual();
-        toggle_title("2");
-        tap_quick(oil_leaks);
-        tap_quick(oil_leaks);
-        say_yes();
-        ASSERT_EQ(pop_up_count(), int(installed));
-    }
+TEST_F(Answering, a_changed_answer_offers_to_open_its_pending_jobs) {
+    QStringList opened;
+    install([&](Modules& modules) {
+        const auto open = [&](bool, Shared::from_Where) { opened << open_row_uid(Shared::PJ_Types::CLD); };
+        modules.add(Pending_Jobs_Pop_Up{open, [] { return 1; }});
+    });
+    reach_home();
+    DAO_CLD_Answer_Row::Update_Is_Pending_Job_Created(oil_leaks, true);
+    open_checklist(annual);
+    toggle_title("2");
+    tap_quick(oil_leaks);
+    tap_quick(oil_leaks);
     say_yes();
-    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(dialog().shows_text(word("txt_Delete_Pending_Jobs")));
+    say_yes();
+    EXPECT_EQ(opened, QStringList{oil_leaks});
 }
 
 TEST_F(Answering, a_checklist_reassigned_while_open_says_so_after_the_next_answer) {
@@ -197,5 +199,14 @@ TEST_F(Answering, a_checklist_reassigned_while_open_says_so_after_the_next_answe
     wait_for_text(word("txt_Reasignado_Usuario"));
     picture("reassigned");
     say_yes();
-    wait_for_scene("01_BV_Home");
+    wait_for_scene(App_Config::CLD_Menu);
+    EXPECT_FALSE(shows("cell " + annual.uid));
+}
+
+TEST_F(Answering, a_download_that_changes_the_open_checklist_sends_the_user_back) {
+    backend.change("checklist_rows", door.toStdString(), {{"question_description", "Comprobar la puerta"}});
+    download_checklists();
+    wait_for_text(word("txt_Exit_From_Checklist_Downloaded"));
+    say_yes();
+    wait_for_scene(App_Config::CLD_Menu);
 }

@@ -14,9 +14,7 @@ CardButton {
     implicitHeight: first_line + (Theme.compact ? counters.height + Theme.gap : 0)
 
     component Counter: Chip {
-        required property color tone
-
-        fill: control.enabled ? tone : Qt.tint(Theme.band, Qt.rgba(tone.r, tone.g, tone.b, 0.35))
+        opacity: control.enabled ? 1 : 0.5
     }
 
     Icon {
@@ -57,32 +55,32 @@ CardButton {
 
         Counter {
             control: cell.handler.txt_Green
-            tone: Theme.answer_green
+            fill: Theme.answer_green
         }
 
         Counter {
             control: cell.handler.txt_Red
-            tone: Theme.answer_red
+            fill: Theme.answer_red
         }
 
         Counter {
             control: cell.handler.txt_Blue
-            tone: Theme.answer_blue
+            fill: Theme.answer_blue
         }
 
         Counter {
             control: cell.handler.txt_Yellow
-            tone: Theme.answer_yellow
+            fill: Theme.answer_yellow
         }
 
         Counter {
             control: cell.handler.txt_Grey
-            tone: Theme.answer_white
+            fill: Theme.answer_white
         }
 
         Counter {
             control: cell.handler.txt_White
-            tone: Theme.card
+            fill: Theme.card
         }
     }
 }
