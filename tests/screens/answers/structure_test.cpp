@@ -1,0 +1,45 @@
+#include "answering.h"
+#include "core/shared.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/checklists/queries/tables.h"
+#include "modules/pending_jobs/row_owner.h"
+#include "support/checklists/sample_checklist.h"
+#include "support/journey/capture.h"
+#include "ui/scenes/navigation.h"
+
+using namespace Demo;
+
+TEST_F(Answering, a_checklist_with_pieces_missing_still_opens_and_is_answered) {
+    checklist_db().InsertOrReplaceAll(Answer_Groups{Sample::group("A", "B", annual.uid), Sample::group("B", "A", annual.uid), Sample::group("C", "gone", annual.uid)});
+    Answer_Rows rows;
+    for (const char* group : {"A", "C", "gone"})
+        rows.emplace_back(Sample::question(QString("in ") + group, annual.uid)).Answer_group_uid = group;
+    rows.emplace_back(Sample::dependant("orphan", "gone", annual.uid)).Answer_group_uid = annual.group("4");
+    rows.emplace_back(stored_row(pump_serial)).Category_green_1 = "[]";
+    DAO_CLD_Answer_Row::store(rows);
+    Navigation::Reload_Scene();
+    draw();
+
+    toggle_title("4");
+    EXPECT_EQ(listed(), "1 2 3 4 orphan 4.1 4.2 4.3");
+    tap("Filter_Zonas");
+    EXPECT_EQ(read_all("txt_Item"), QStringList({"BUJE", "GÓNDOLA", "TORRE"}));
+    tap("btn_Accept");
+
+    toggle_title("2");
+    tap_quick(pump_serial);
+    scan_qr(*this, pump_code);
+    EXPECT_EQ(stored(pump_serial), "OK green");
+}
+
+TEST_F(Answering, coming_back_from_a_pending_job_keeps_the_folds_and_reopens_the_editor) {
+    toggle_title("3");
+    const QString unfolded = listed();
+    Shared::PJ_Row = std::make_shared<DO_CLD_Answer_Row>(stored_row(bearing_noise));
+    Shared::From_Pending_Jobs = Navigation::from_Pending_Jobs = true;
+    Navigation::Reload_Scene();
+    draw();
+
+    EXPECT_EQ(listed(), unfolded);
+    EXPECT_EQ(dialog().read("txt_Mprev_Code"), "3.2.1");
+}
