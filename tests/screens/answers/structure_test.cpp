@@ -10,7 +10,9 @@
 using namespace Demo;
 
 TEST_F(Answering, a_checklist_with_pieces_missing_still_opens_and_is_answered) {
-    checklist_db().InsertOrReplaceAll(Answer_Groups{Sample::group("A", "B", annual.uid), Sample::group("B", "A", annual.uid), Sample::group("C", "gone", annual.uid)});
+    checklist_db().InsertOrReplaceAll(Answer_Groups{Sample::group("A", "B", annual.uid),
+                                                    Sample::group("B", "A", annual.uid),
+                                                    Sample::group("C", "gone", annual.uid)});
     Answer_Rows rows;
     for (const char* group : {"A", "C", "gone"})
         rows.emplace_back(Sample::question(QString("in ") + group, annual.uid)).Answer_group_uid = group;
