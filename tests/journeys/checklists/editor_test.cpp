@@ -1,0 +1,320 @@
+#include "core/app_config.h"
+#include "core/modules.h"
+#include "core/words.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/checklists/queries/dao_cld_answer_row_photo.h"
+#include "modules/pending_jobs/row_owner.h"
+#include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
+#include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
+#include "screens/checklists/editor/ih_popup_row_handler.h"
+#include "support/checklist_journey/checklist_journey.h"
+#include "support/checklists/sample_checklist.h"
+#include "support/db/full_disk.h"
+#include "support/journey/capture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Editor : Checklist_Journey {
+    void SetUp() override { open_checklist(Demo::annual); }
+
+    void edit(const QString& uid) { IH_PopUp_Row_Handler::Create_Row(stored_row(uid)); }
+    Screen_Area first() { return inside("first"); }
+    Screen_Area second() { return inside("second"); }
+
+    void accept() {
+        tap("btn_Aceptar");
+        wait_until([this] { return pop_up_count() == 0; }, "the editor to close");
+    }
+    void expect_refusal(const QString& message) {
+        tap("btn_Aceptar");
+        wait_for_text(message);
+        tap("accept_Button");
+    }
+    void answer_question(const QString& question, bool yes) {
+        wait_for_text(word(question));
+        tap(yes ? "accept_Button" : "cancel_Button");
+    }
+
+    void choose_value(const QString& value) {
+        first().tap("btn_Dd");
+        tap_text(value);
+    }
+    /// In the attachment dialog.
+    void attach_photo(const QString& name) {
+        tap("btn_Camera");
+        take_photo(*this);
+        wait_for("img_Muestra");
+        enter("IF_Doc_Name", name);
+        tap("btn_Save");
+    }
+
+    /// Both answers and the comment, as stored.
+    static QString stored(const QString& uid) {
+        const DO_CLD_Answer_Row row = stored_row(uid);
+        return QStringList{row.Answer_value_1, row.Answer_category_1, row.Answer_value_2, row.Answer_category_2,
+                           row.Answer_comment}
+            .join(' ')
+            .simplified();
+    }
+    static QStringList stored_photos(const QString& uid) {
+        QStringList names;
+        for (const auto& photo : DAO_CLD_Answer_Row_Photo::enabled_photos_of(uid))
+            names << photo.Answer_row_photo_name;
+        return names;
+    }
+};
+
+TEST_F(Editor, each_kind_of_question_is_answered) {
+    tap_text("Torre y cimentación");
+    inside("cell " + Demo::pedestal).tap("btn_Respuesta");
+    expect_refusal(word("txt_Color_Obligatorio"));
+    tap("btn_Corregido");
+    type("if_Comentarios", "Grieta sellada");
+    picture("check");
+    accept();
+    EXPECT_EQ(stored(Demo::pedestal), "Corregido yellow Grieta sellada");
+    EXPECT_TRUE(inside("cell " + Demo::pedestal).shows_text("Corregido"));
+
+    edit(Demo::earthing);
+    first().enter("if_Form", "3,15");
+    wait_for_text(word("txt_Message_NumberMandatory_Popup"));
+    tap("accept_Button");
+    expect_refusal(word("txt_Color_Obligatorio"));
+    first().type("if_Form", "3.14159");
+    accept();
+    EXPECT_EQ(stored(Demo::earthing), "3.14 green");
+
+    edit(Demo::bolt_size);
+    choose_value("M36");
+    picture("list");
+    accept();
+    EXPECT_EQ(stored(Demo::bolt_size), "M36 green");
+
+    edit(Demo::bolt_torque);
+    first().enter("if_Form", "1700");
+    second().enter("if_Form", "2800");
+    EXPECT_EQ(read("txt_Parent_Value"), "M36");
+    picture("table");
+    accept();
+    EXPECT_EQ(stored(Demo::bolt_torque), "1700 red 2800 yellow");
+
+    edit(Demo::brake_disc);
+    tap("btn_NoOk");
+    type("if_Comentarios", "Surcos en la cara interior");
+    accept();
+    edit(Demo::disc_thickness);
+    first().enter("if_Form", "28.25");
+    EXPECT_EQ(read("txt_Parent_Comment"), "Surcos en la cara interior");
+    picture("dependant");
+    accept();
+    EXPECT_EQ(stored(Demo::disc_thickness), "28.2 green");
+
+    edit(Demo::grease_batch);
+    first().enter("if_Alphanumeric_Value", "Lote 2291-B de grasa de litio, bidón abierto en marzo");
+    picture("text");
+    first().enter("if_Alphanumeric_Value", "");
+    accept();
+    EXPECT_EQ(stored(Demo::grease_batch), "Lote 2291-B de grasa de litio, bidón abierto en marzo green");
+
+    edit(Demo::oil_change);
+    first().tap("btn_Date");
+    tap("date 12");
+    tap("btn_Accept_Date");
+    first().enter("if_Date", "");
+    const QString day = first().read("if_Date");
+    picture("date");
+    accept();
+    EXPECT_TRUE(day.startsWith("12/"));
+    EXPECT_EQ(stored(Demo::oil_change), day + " green");
+
+    edit(Demo::pump_serial);
+    tap("btn_Scan");
+    scan_qr(*this, Demo::pump_code);
+    tap("btn_Scan");
+    scan_qr(*this, "BL-0000");
+    answer_question("txt_Message_ChangeColor_Popup", true);
+    EXPECT_EQ(read("IF_Serial_Number"), Demo::pump_code);
+    picture("scan");
+    accept();
+    EXPECT_THAT(stored(Demo::pump_serial).toStdString(), testing::EndsWith("red BL-0000"));
+
+    edit(Demo::alignment);
+    first().tap("btn_NA");
+    accept();
+    EXPECT_EQ(stored(Demo::alignment), "N/A white");
+}
+
+TEST_F(Editor, a_number_out_of_range_is_refused_until_it_has_its_comment_and_photo) {
+    DO_CLD_Answer_Row demanding = stored_row(Demo::earthing);
+    demanding.Mandatory_comment_data = demanding.Mandatory_photo_data = Sample::mandatory_for("red");
+    DAO_CLD_Answer_Row::store(demanding);
+    open(App_Config::CLD_Campos);
+
+    tap_text("Torre y cimentación");
+    inside("cell " + Demo::earthing).tap("btn_Quick_Answer");
+    type("if_Value", "14.5");
+    tap("btn_Accept");
+    EXPECT_EQ(first().read("if_Form"), "14.5");
+
+    expect_refusal(word("txt_Message_Comentario_Foto_Popup"));
+    picture("lacking");
+    type("if_Comentarios", "Pica corroída");
+    expect_refusal(word("txt_Message_PhotoMandatory_Popup"));
+    EXPECT_EQ(stored(Demo::earthing), "");
+
+    tap("img_Camera");
+    attach_photo("pica");
+    EXPECT_EQ(read("txt_Photos_Count"), "1");
+    picture("complete");
+    accept();
+    EXPECT_EQ(stored(Demo::earthing), "14.5 red Pica corroída");
+    EXPECT_TRUE(stored_row(Demo::earthing).IsCompleted);
+
+    drain();
+    EXPECT_EQ(backend.row("checklist_rows", "answer_row_uid", Demo::earthing.toStdString())["answer_value_1"], "14.5");
+    EXPECT_EQ(backend.rows("checklist_photos").back()["answer_row_photo_name"], "pica.jpg");
+}
+
+TEST_F(Editor, a_wrong_first_measurement_needs_a_second_and_a_refused_change_leaves_both) {
+    edit(Demo::oil_pressure);
+    EXPECT_FALSE(shows("second"));
+    first().enter("if_Form", "1.9");
+    expect_refusal(word("txt_Color_Obligatorio"));
+    second().enter("if_Form", "2.8");
+    picture("double");
+    accept();
+    EXPECT_EQ(stored(Demo::oil_pressure), "1.9 red 2.8 yellow");
+
+    edit(Demo::oil_pressure);
+    first().enter("if_Form", "3.0");
+    IH_PopUp_Row_Handler::Instance()->btn_Aceptar_OnClick(); // as when that very tap has ended the edit
+    answer_question("txt_Message_ChangeColor_Popup", false);
+    EXPECT_EQ(first().read("if_Form"), "1.9");
+    EXPECT_EQ(second().read("if_Form"), "2.8");
+    accept();
+    EXPECT_EQ(stored(Demo::oil_pressure), "1.9 red 2.8 yellow");
+
+    edit(Demo::oil_pressure);
+    first().enter("if_Form", "3.0");
+    answer_question("txt_Message_ChangeColor_Popup", true);
+    EXPECT_FALSE(shows("second"));
+    accept();
+    EXPECT_EQ(stored(Demo::oil_pressure), "3.0 green");
+}
+
+TEST_F(Editor, photos_are_listed_and_removed_and_nothing_counts_until_it_is_accepted) {
+    edit(Demo::slip_rings);
+    tap("btn_NoOk");
+    tap("img_Camera");
+    attach_photo("anillo");
+    tap("img_Camera");
+    tap("btn_Attach");
+    attach_photo("escobilla");
+    accept();
+
+    edit(Demo::slip_rings);
+    tap("img_Camera");
+    picture("photos");
+    type("IF_Photo_Name", "esc");
+    enter("IF_Photo_Date", "no date");
+    EXPECT_THAT(read_all("txt_PhotoID"), ElementsAre("2"));
+    tap("btn_Delete");
+    type("IF_Photo_Name", "");
+    EXPECT_THAT(read_all("txt_Photo_Name"), ElementsAre("anillo.jpg"));
+    tap("btn_Close");
+    EXPECT_EQ(read("txt_Photos_Count"), "1");
+    tap("btn_Cancelar");
+    EXPECT_THAT(stored_photos(Demo::slip_rings), ElementsAre("anillo.jpg", "escobilla.jpg"));
+
+    drain();
+    device.set_online(false);
+    edit(Demo::slip_rings);
+    tap("btn_NA");
+    answer_question("txt_Message_ChangeColor_Popup", true);
+    answer_question("txt_Message_Change_Photos", true);
+    accept();
+    EXPECT_THAT(stored_photos(Demo::slip_rings), testing::IsEmpty());
+    EXPECT_EQ(DAO_CLD_Answer_Row_Photo::Select_Photos_Pending().size(), 2);
+}
+
+TEST_F(Editor, what_a_full_disk_refuses_stays_in_the_editor_and_nothing_of_it_is_stored) {
+    drain();
+    device.set_online(false);
+    edit(Demo::slip_rings);
+    tap("btn_NoOk");
+    tap("img_Camera");
+    attach_photo("anillo");
+
+    // The disk fills up at ever later writes, until there is room for all of them.
+    int room = 0;
+    for (;; room += 3) {
+        const Captured_Errors errors;
+        const Full_Disk disk(room);
+        tap("btn_Aceptar");
+        if (pop_up_count() == 0)
+            break;
+        wait_for_text(word("txt_Answer_Not_Correct"));
+        tap("accept_Button");
+        ASSERT_EQ(stored(Demo::slip_rings), "");
+        ASSERT_THAT(stored_photos(Demo::slip_rings), testing::IsEmpty());
+        ASSERT_EQ(read("txt_Photos_Count"), "1");
+    }
+    EXPECT_GT(room, 0);
+    EXPECT_EQ(stored(Demo::slip_rings), "NO OK red");
+    EXPECT_TRUE(DAO_CLD_Answer_Row_Photo::Is_Answer_Row_Photo_By_Answer_Row_Uid(Demo::slip_rings));
+}
+
+TEST_F(Editor, the_pictures_documents_and_classifications_of_a_question_open) {
+    edit(Demo::blade_seals);
+    tap("go_btn_ImageMiniature");
+    wait_for("img_Answer");
+    EXPECT_EQ(read_all("img_Answer").size(), 2);
+    picture("pictures");
+    tap("img_Answer");
+    wait_for("img_Form");
+    close_pop_ups();
+
+    edit(Demo::lifeline);
+    picture("document");
+    tap("btn_Repository");
+    wait_for_text(word("txt_No_Cargar_Documento"));
+    close_pop_ups();
+
+    GH_CLD_Question_Row_Classification::Open_CLD_Question_Row_Classification(stored_row(Demo::oil_leaks));
+    wait_for("txt_Classification");
+    EXPECT_EQ(read_all("txt_Classification").size(), 2);
+    picture("classifications");
+}
+
+/// With a pending-job pop-up that only counts.
+struct Editor_With_Jobs : Editor {
+    Editor_With_Jobs() {
+        install([this](Modules& modules) {
+            modules.add(Pending_Jobs_Pop_Up{[](bool, Shared::from_Where) {}, [this] { return jobs; }});
+        });
+    }
+
+    int jobs = 0;
+};
+
+TEST_F(Editor_With_Jobs, a_mandatory_job_is_waited_for_and_sees_the_unsaved_answer) {
+    edit(Demo::oil_leaks);
+    tap("btn_NoOk");
+    EXPECT_FALSE(is_enabled("btn_Show_Pending_Jobs"));
+    expect_refusal(word("txt_Trabajo_Pendiente_Obligatorio"));
+
+    tap("btn_New_Pending_Job");
+    jobs = 1;
+    IH_PopUp_Row_Handler::Instance()->Update_Pending_Job_Counter();
+    type("if_Comentarios", "Gotea el racor");
+    tap("btn_Show_Pending_Jobs");
+    EXPECT_EQ(dynamic_cast<DO_CLD_Answer_Row&>(*Shared::PJ_Row).Answer_comment, "Gotea el racor");
+    picture("job");
+
+    accept();
+    EXPECT_TRUE(stored_row(Demo::oil_leaks).Is_Pending_Job_Created);
+}
+
+} // namespace
