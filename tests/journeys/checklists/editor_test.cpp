@@ -1,9 +1,9 @@
 #include "core/app_config.h"
 #include "core/modules.h"
+#include "core/shared.h"
 #include "core/words.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
-#include "modules/pending_jobs/row_owner.h"
 #include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
 #include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
@@ -75,7 +75,7 @@ TEST_F(Editor, each_kind_of_question_is_answered) {
     picture("check");
     accept();
     EXPECT_EQ(stored(Demo::pedestal), "Corregido yellow Grieta sellada");
-    EXPECT_TRUE(inside("cell " + Demo::pedestal).shows_text("Corregido"));
+    EXPECT_EQ(inside("cell " + Demo::pedestal).read("img_Dot_1"), "Corregido");
 
     edit(Demo::earthing);
     first().enter("if_Form", "3,15");
@@ -299,7 +299,7 @@ struct Editor_With_Jobs : Editor {
     int jobs = 0;
 };
 
-TEST_F(Editor_With_Jobs, a_mandatory_job_is_waited_for_and_sees_the_unsaved_answer) {
+TEST_F(Editor_With_Jobs, a_mandatory_job_is_waited_for_and_the_edit_outlives_a_visit_to_it) {
     edit(Demo::oil_leaks);
     tap("btn_NoOk");
     EXPECT_FALSE(is_enabled("btn_Show_Pending_Jobs"));
@@ -309,11 +309,18 @@ TEST_F(Editor_With_Jobs, a_mandatory_job_is_waited_for_and_sees_the_unsaved_answ
     jobs = 1;
     IH_PopUp_Row_Handler::Instance()->Update_Pending_Job_Counter();
     type("if_Comentarios", "Gotea el racor");
+    tap("img_Camera");
+    attach_photo("racor");
     tap("btn_Show_Pending_Jobs");
-    EXPECT_EQ(dynamic_cast<DO_CLD_Answer_Row&>(*Shared::PJ_Row).Answer_comment, "Gotea el racor");
-    picture("job");
 
+    Shared::From_Pending_Jobs = true;
+    open(App_Config::CLD_Campos);
+    wait_for("btn_Aceptar");
+    picture("job");
     accept();
+    EXPECT_EQ(stored(Demo::oil_leaks), "NO OK red Gotea el racor");
+    EXPECT_THAT(stored_photos(Demo::oil_leaks), ElementsAre("racor.jpg"));
+    EXPECT_FALSE(Shared::From_Pending_Jobs);
     EXPECT_TRUE(stored_row(Demo::oil_leaks).Is_Pending_Job_Created);
 }
 

@@ -4,6 +4,7 @@
 #include "core/owned.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/rules/mandatory_rules.h"
@@ -64,6 +65,10 @@ void confirm_colour_change(QObject* owner, std::function<void()> on_yes, std::fu
     Pop_Up_Handler::Create_Yes_No(word("txt_Aviso"), word("txt_Message_ChangeColor_Popup"),
                                   owned(owner, std::move(on_yes)),
                                   on_no ? Button_Action(owned(owner, std::move(on_no))) : Button_Action());
+}
+
+bool is_checklist_closed() {
+    return Shared::CLD_Answer_Header && !Shared::CLD_Answer_Header->Accomplished_date.isEmpty();
 }
 
 void keep_list_position() {

@@ -36,5 +36,8 @@ bool store_from_editor(const DO_CLD_Answer_Row& row);
 /// Asks before an answer takes another colour. Both actions are dropped with the owner.
 void confirm_colour_change(QObject* owner, std::function<void()> on_yes, std::function<void()> on_no = {});
 
+/// Whether the open checklist has been closed, and so takes no more answers.
+bool is_checklist_closed();
+
 /// Has the answer list come back to where it stands, after a visit to another scene.
 void keep_list_position();

@@ -44,7 +44,8 @@ Card {
             control: slot.handler.if_Alphanumeric_Value
             placeholderText: qsTrId("txt_Editor_Type_Text")
             rightPadding: Theme.touch
-            autoScroll: activeFocus
+            onEditingFinished: cursorPosition = 0
+            onTextChanged: if (!activeFocus) cursorPosition = 0
 
             Icon {
                 objectName: "txt_Points"

@@ -32,6 +32,7 @@ DialogFrame {
                 id: priority
 
                 control: editor.handler.txt_ResolutionPriorityName
+                text: qsTrId("txt_Editor_Priority").arg(control.text)
                 border.color: Theme.outline
                 border.width: Qt.colorEqual(color, Theme.card) ? 1 : 0
             }

@@ -18,10 +18,6 @@
 
 namespace {
 
-bool checklist_is_closed() {
-    return Shared::CLD_Answer_Header && !Shared::CLD_Answer_Header->Accomplished_date.isEmpty();
-}
-
 /// Maximo takes no new job under a work order that has ended, nor under one that it has not confirmed.
 bool work_order_takes_jobs() {
     if (!Shared::CLD_Answer_Header)
@@ -56,7 +52,7 @@ void IH_PopUp_Row_Handler::Init(const DO_CLD_Answer_Row& data, const Editor_Open
     btn_New_Pending_Job.set_enabled(IH_Pending_Jobs_Pop_Up::is_installed() && work_order_takes_jobs());
     Update_Pending_Job_Counter();
     set_up_answers();
-    if (checklist_is_closed())
+    if (is_checklist_closed())
         lock();
 
     photos.set_missing(opening.mandatory_Photo);

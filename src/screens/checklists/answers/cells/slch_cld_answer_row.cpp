@@ -55,10 +55,6 @@ QString symbol_of(Quick_Answer kind) {
     }
 }
 
-bool is_checklist_closed() {
-    return Shared::CLD_Answer_Header && !Shared::CLD_Answer_Header->Accomplished_date.isEmpty();
-}
-
 } // namespace
 
 void SLCH_CLD_Answer_Row::Set_Data(const std::shared_ptr<DO_CLD_Answer_Row>& row) {

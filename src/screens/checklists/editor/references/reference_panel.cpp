@@ -3,6 +3,7 @@
 #include "modules/checklists/queries/question_lookups.h"
 #include "screens/checklists/editor/references/attachment_cells.h"
 #include "screens/checklists/editor/row_documents.h"
+#include "ui/theme/theme.h"
 
 void Reference_Panel::show(const DO_CLD_Answer_Row& row) {
     row_ = row;
@@ -11,10 +12,10 @@ void Reference_Panel::show(const DO_CLD_Answer_Row& row) {
 
     const auto images = DAO_CLD_Answer_Row_Image::Select_Images_By_Answer_Row_Uid(uid);
     go_btn_ImageMiniature.set_visible(!images.empty());
+    img_ImageMiniature.set_colour(Theme::ink);
+    img_ImageMiniature.set_symbol("collections");
     if (images.size() == 1)
         show_reference_image(img_ImageMiniature, images.front());
-    else
-        img_ImageMiniature.set_symbol("collections");
 }
 
 void Reference_Panel::Btn_Document_OnClick() {
