@@ -11,6 +11,7 @@
 #include "support/checklists/sample_checklist.h"
 #include "support/db/full_disk.h"
 #include "support/journey/capture.h"
+#include "ui/theme/theme.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ TEST_F(Editor, each_kind_of_question_is_answered) {
     picture("check");
     accept();
     EXPECT_EQ(stored(Demo::pedestal), "Corregido yellow Grieta sellada");
-    EXPECT_EQ(inside("cell " + Demo::pedestal).read("img_Dot_1"), "Corregido");
+    EXPECT_EQ(inside("cell " + Demo::pedestal).item("img_Dot_1").property("color"), Theme::answer_yellow);
+    EXPECT_EQ(inside("cell " + Demo::annual.group("1")).read("txt_Yellow"), "1");
+    wait_for_text("4 %");
 
     edit(Demo::earthing);
     first().enter("if_Form", "3,15");
