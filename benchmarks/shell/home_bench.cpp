@@ -2,6 +2,7 @@
 #include "core/deployment.h"
 #include "db/dao.h"
 #include "net/server_config.h"
+#include "net/users/dao_user_auth.h"
 #include "platform/files.h"
 #include "platform/linux/linux_device.h"
 #include "support/figures.h"
@@ -73,6 +74,10 @@ QString write_settings(const Folders& folders) {
 TEST(Home, from_the_start_of_the_process) {
     Downloaded fleet("large");
     ASSERT_EQ(fleet.turbines, 500);
+    // The fleet's passwords expire half a year after the tests' own date.
+    DAO_User_Auth::Instance().User()->FechaExpiracionPass =
+        Date_Time::now_utc().add_months(1).to_string("dd/MM/yyyy H:mm:ss");
+    DAO_User_Auth::Instance().Save_User();
     fleet.stop();
     const Folders& folders = fleet.device.folders();
     ASSERT_TRUE(make_private_folder(folders.in_data("device")));
