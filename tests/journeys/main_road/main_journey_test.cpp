@@ -1,0 +1,30 @@
+#include "journeys/main_road/main_road.h"
+
+namespace {
+
+using Main_Journey = Main_Road;
+
+TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) {
+    const QMap<QString, QString> pictures{{"choose sites", "main-1-sites"},
+                                          {"downloaded", "main-2-downloaded"},
+                                          {"download questions", "main-3-checklists"},
+                                          {"pictures downloaded", "main-4-pictures"},
+                                          {"close", "main-5-signed"},
+                                          {"come online", "main-6-unsent"}};
+    technician.on_turn = [&](const QString& turn) {
+        if (pictures.contains(turn))
+            picture(pictures[turn]);
+        if (turn == "come online") {
+            EXPECT_EQ(backend.count("kel/checklist/answer/row/update/single"), 0);
+            EXPECT_THAT(unsent_on_device(), testing::Not(testing::IsEmpty()));
+        }
+    };
+    play();
+    picture("main-7-sent");
+
+    EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
+    EXPECT_EQ(technician.diary().count("launch"), 1);
+    EXPECT_EQ(technician.diary().last(), "come online") << "all goes at once, with no wait for a resend";
+}
+
+} // namespace

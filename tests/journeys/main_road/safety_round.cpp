@@ -1,0 +1,111 @@
+#include "journeys/main_road/safety_round.h"
+
+#include "modules/checklists/queries/dao_cld_answer_header.h"
+#include "modules/checklists/queries/dao_cld_answer_row_photo.h"
+#include "modules/checklists/queries/signature_queries.h"
+#include "support/journey/capture.h"
+
+namespace Safety_Round {
+namespace {
+
+/// Unfolds its title if need be.
+Screen_Area question(Journey& app, const QString& row) {
+    if (!app.shows("cell " + row))
+        app.tap_text(row == Demo::descender ? "Góndola" : "Base de la torre");
+    return app.inside("cell " + row);
+}
+
+std::function<bool()> has_value(const QString& row, const QString& value) {
+    return [=] { return stored_row(row).Answer_value_1 == value; };
+}
+
+Task check(const QString& name, const QString& row) {
+    return {name, [=](Journey& app) { question(app, row).tap("btn_Quick_Answer"); }, has_value(row, "OK")};
+}
+
+Task measure(const QString& name, const QString& row, const QString& value) {
+    const auto perform = [=](Journey& app) {
+        question(app, row).tap("btn_Quick_Answer");
+        app.type("if_Value", value);
+        app.tap("btn_Accept");
+    };
+    return {name, perform, has_value(row, value)};
+}
+
+/// In the attachment dialog.
+void attach(Journey& app, const Photo& photo) {
+    app.tap("btn_Camera");
+    take_photo(app, Samples::photo(photo.size));
+    app.wait_for("img_Muestra");
+    app.enter("IF_Doc_Name", photo.name);
+    app.tap("btn_Save");
+}
+
+void photograph_seal(Journey& app) {
+    question(app, Demo::extinguisher).tap("btn_Quick_Answer");
+    app.tap("img_Camera");
+    attach(app, photos[0]);
+    app.tap("btn_Aceptar");
+}
+
+void photograph_label(Journey& app) {
+    question(app, Demo::extinguisher).tap("btn_Respuesta");
+    app.enter("if_Comentarios", answers[1].comment);
+    app.tap("img_Camera");
+    app.tap("btn_Attach");
+    attach(app, photos[1]);
+    app.tap("btn_Aceptar");
+}
+
+std::function<bool()> has_photos(size_t count) {
+    return [=] { return DAO_CLD_Answer_Row_Photo::enabled_photos_of(Demo::extinguisher).size() >= count; };
+}
+
+void sign_it(Journey& app) {
+    app.tap("pnl_Go_To_Signature");
+    app.type("IF_Author", signer);
+    sign(app, "pizarra");
+    app.tap("btn_Aceptar");
+}
+
+bool is_signed() {
+    return DAO_CLD_Answer_Header_Signature_Relation::Select_Signature_Relation_By_Answer_Header_Uid(Demo::safety.uid)
+        .has_value();
+}
+
+void close_it(Journey& app) {
+    app.tap("btn_Cerrar_Checklist");
+    app.tap("accept_Button");
+}
+
+bool is_closed() {
+    const auto header = DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(Demo::safety.uid);
+    return !header || header->is_pending();
+}
+
+} // namespace
+
+const std::vector<Task>& tasks() {
+    static const std::vector<Task> all{
+        check("check the emergency stop", Demo::emergency_stop),
+        measure("read the pressure", Demo::extinguisher_pressure, "12.5"),
+        {"photograph the seal", photograph_seal, has_photos(1)},
+        {"photograph the label", photograph_label, has_photos(2)},
+        measure("correct the pressure", Demo::extinguisher_pressure, answers[2].value),
+        check("check the descender", Demo::descender),
+        {"sign", sign_it, is_signed},
+        {"close", close_it, is_closed},
+    };
+    return all;
+}
+
+void prepare(Test_Backend& backend) {
+    backend.change("checklists", Demo::safety.uid, {{"_on_demand", true}});
+    backend.set_file("seal", Samples::png(Samples::photo({160, 120})));
+    backend.put("checklist_images", {{"answer_row_image_uid", "seal of the extinguisher"},
+                                     {"answer_row_uid", Demo::extinguisher},
+                                     {"image_uid", "seal"},
+                                     {"enabled", "1"}});
+}
+
+} // namespace Safety_Round

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "support/backend/test_backend.h"
+#include "support/demo_checklists/demo_checklists.h"
+#include "support/journey/journey.h"
+
+/// The work of the main road: what the technician enters in `Demo::safety`.
+namespace Safety_Round {
+
+inline const QString name = "Revisión de seguridad";
+
+struct Answer {
+    QString row;
+    QString value;
+    QString comment = {};
+};
+
+/// Told apart on the server by their sizes.
+struct Photo {
+    QString name;
+    QSize size;
+};
+
+/// The last value of each.
+inline const std::array<Answer, 4> answers{{{Demo::emergency_stop, "OK"},
+                                            {Demo::extinguisher, "OK", "Precinto nuevo"},
+                                            {Demo::extinguisher_pressure, "14.5"},
+                                            {Demo::descender, "OK"}}};
+/// Both of the extinguisher.
+inline const std::array<Photo, 2> photos{{{"precinto", {320, 240}}, {"etiqueta", {240, 320}}}};
+inline const QString signer = "Lucía Ferrer";
+
+/// One thing that the technician stores.
+struct Task {
+    QString name;
+    /// From the open checklist, up to the tap that stores it.
+    std::function<void(Journey&)> perform;
+    /// Whether it is on the device, for whoever was interrupted and cannot know.
+    std::function<bool()> is_stored;
+};
+
+/// The answers, one of them corrected afterwards, the photos, the signature, and last the close.
+const std::vector<Task>& tasks();
+
+/// Leaves the checklist's questions, and a picture of one of them, to be downloaded on demand.
+void prepare(Test_Backend& backend);
+
+} // namespace Safety_Round

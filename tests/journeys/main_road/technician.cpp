@@ -1,0 +1,210 @@
+#include "journeys/main_road/technician.h"
+
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/verdict.h"
+#include "modules/checklists/queries/dao_cld.h"
+#include "net/queue/request_manager.h"
+#include "sync/binaries/data_sync_binary.h"
+
+using namespace std::chrono_literals;
+using Safety_Round::tasks;
+
+namespace {
+
+constexpr int most_turns = 150;
+
+bool awaits_the_server() {
+    const auto is_under_way = [](const Request_Ptr& request) { return request->Status == Request_Status::Sended; };
+    return std::ranges::any_of(Request_Manager::Instance().Requests_Dict(), is_under_way) ||
+           Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::CLD);
+}
+
+} // namespace
+
+Technician::Technician(Journey& journey, QString hand_off, Work_Done progress)
+    : app_(journey), hand_off_(std::move(hand_off)), progress_(progress) {}
+
+void Technician::work() try {
+    launch();
+    for (await_answers(); !is_finished(); await_answers()) {
+        if (diary_.size() > most_turns)
+            throw std::runtime_error("She gets no further. The screen says: " + app_.texts().join(" | ").toStdString());
+        take_turn();
+    }
+} catch (const std::exception& error) {
+    throw std::runtime_error(error.what() + ("\nHer diary: " + diary_.join(", ")).toStdString());
+}
+
+void Technician::note(const QString& turn) {
+    diary_ << turn;
+    on_turn(turn);
+}
+
+void Technician::launch() {
+    note("launch");
+    choice_sent_ = false;
+    app_.device.lifecycle().has_quit = false;
+    app_.device.launcher().user = hand_off_;
+    app_.restart();
+    Application::begin();
+}
+
+bool Technician::is_finished() const {
+    return progress_.tasks_done == std::ssize(tasks()) && app_.scene() == App_Config::BV_Home &&
+           app_.pop_up_count() == 0 && Request_Manager::Instance().All_Request_Done() && unsent_on_device().isEmpty();
+}
+
+void Technician::take_turn() {
+    const QString scene = app_.scene();
+    if (scene == App_Config::BV_Home && std::exchange(choice_sent_, false)) {
+        progress_.sites_chosen = true;
+        on_progress();
+    }
+
+    if (app_.device.lifecycle().has_quit) {
+        launch();
+    } else if (app_.pop_up_count() > 0) {
+        answer_pop_up();
+    } else if (scene == App_Config::BV_Home) {
+        at_home();
+    } else if (scene == App_Config::Configuracion) {
+        in_settings();
+    } else if (scene == App_Config::CLD_Menu) {
+        in_menu();
+    } else if (scene == App_Config::CLD_Campos) {
+        in_checklist();
+    } else if (app_.shows("btn_Back")) {
+        note("go back");
+        app_.tap("btn_Back");
+    } else if (app_.shows("registration_Retry_Button")) {
+        note("register again");
+        app_.tap("registration_Retry_Button");
+    } else {
+        wait(10s);
+    }
+}
+
+void Technician::answer_pop_up() {
+    if (app_.shows("accept_Button")) {
+        note("accept \"" + app_.read_all("message").join(' ').simplified().left(60) + '"');
+        app_.tap("accept_Button");
+    } else if (app_.shows("Btn_Select_All")) {
+        choose_sites();
+    } else if (app_.shows("btn_Descargar_Seleccion")) {
+        download_pictures();
+    } else if (app_.shows("btn_Cancelar")) {
+        note("cancel");
+        app_.tap("btn_Cancelar");
+    } else if (app_.shows("btn_Aceptar")) {
+        note("read the news");
+        app_.tap("btn_Aceptar");
+    } else if (app_.read_all("txt_Porcentaje_Descarga").contains("100 %")) {
+        note("downloaded");
+        app_.tap("btn_Close");
+    } else {
+        wait(10s);
+    }
+}
+
+void Technician::choose_sites() {
+    if (app_.shows("Pnl_Searching"))
+        return wait(1s);
+    if (!app_.is_on("Btn_Select_All"))
+        app_.tap("Btn_Select_All");
+    note("choose sites");
+    app_.tap("Btn_Accept");
+    choice_sent_ = true;
+}
+
+void Technician::download_pictures() {
+    if (DAO_CLD::has_all_pictures(Demo::safety.uid)) {
+        note("pictures downloaded");
+        return app_.tap("btn_Close");
+    }
+    note("download pictures");
+    if (const Screen_Area line = app_.with_text(Safety_Round::name); !line.is_on("tgl_Seleccion"))
+        line.tap("tgl_Seleccion");
+    app_.tap("btn_Descargar_Seleccion");
+}
+
+void Technician::at_home() {
+    if (progress_.tasks_done == std::ssize(tasks()))
+        return upload();
+    // A first login that stopped before the choice of sites does not offer it again.
+    note(progress_.sites_chosen ? "go to the checklists" : "go to the settings");
+    app_.tap(progress_.sites_chosen ? "btn_CheckList" : "btn_Configuration");
+}
+
+void Technician::in_settings() {
+    wait(1min); // for whatever is unsent or still downloading, which would be in the way
+    await_answers();
+    note("reconfigure");
+    app_.tap("Btn_Load_Configuration");
+}
+
+void Technician::in_menu() {
+    // Cut short in the very moment of closing, she finds the checklist gone from the list.
+    if (progress_.tasks_done == std::ssize(tasks()) - 1 && tasks().back().is_stored())
+        return finish_task();
+    if (progress_.tasks_done == std::ssize(tasks())) {
+        note("go home");
+        return app_.tap("btn_Return");
+    }
+
+    const Screen_Area cell = app_.inside("cell " + Demo::safety.uid);
+    if (cell.shows("pnl_Downloading"))
+        return wait(10s);
+    const bool lacks_questions = cell.shows("btn_Synchronization");
+    note(lacks_questions ? "download questions" : "open the checklist");
+    cell.tap(lacks_questions ? "btn_Synchronization" : "txt_CheckList_Name");
+}
+
+void Technician::in_checklist() {
+    app_.device.set_online(false);
+    const Safety_Round::Task& task = tasks().at(progress_.tasks_done);
+    if (task.is_stored())
+        return finish_task();
+
+    note(task.name);
+    const QString earlier_toast = app_.toast();
+    task.perform(app_);
+    app_.draw();
+    if (app_.pop_up_count() == 0 && app_.toast() == earlier_toast)
+        finish_task();
+    else
+        on_refusal(task.name);
+}
+
+void Technician::finish_task() {
+    ++progress_.tasks_done;
+    on_progress();
+}
+
+void Technician::upload() {
+    if (ConnectionManager::Connected())
+        return wait(1min);
+    note("come online");
+    app_.device.set_online(true);
+    app_.advance(6s); // the queue gives a new connection that long to become usable
+}
+
+void Technician::wait(std::chrono::seconds time) {
+    note(QString("wait %1 s").arg(time.count()));
+    app_.advance(time);
+}
+
+/// So that nothing appears between a look and a tap. The device's clock keeps pace with the real one meanwhile, since a
+/// request may be waiting for its moment.
+void Technician::await_answers() {
+    constexpr int most_seconds = 120;
+    app_.draw();
+    for (int seconds = 0; awaits_the_server(); app_.draw()) {
+        if (eventually([] { return !awaits_the_server(); }, 1s))
+            continue;
+        if (++seconds > most_seconds)
+            throw std::runtime_error("The exchanges with the server never end");
+        app_.advance(1s);
+    }
+}

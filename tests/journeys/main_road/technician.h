@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/journey/journey.h"
+
+/// How far the technician knows the day's work to have come. What is counted here is never done again, so that
+/// whatever the application loses of it stays lost.
+struct Work_Done {
+    bool sites_chosen = false;
+    int tasks_done = 0; ///< of `Safety_Round::tasks`: those that the screen has shown as stored
+};
+
+/// Lucía on the main road: launch, register, log in, choose sites, download, go offline, fill in the safety round,
+/// sign, close, come online, upload.
+///
+/// She follows no script. At each turn she looks at where the application is and does what a technician would to carry
+/// on: accepts what she is told and tries again, starts anew through the launcher, reconfigures the profile, or waits.
+/// She knows nothing of the back end, which may belong to another process.
+class Technician {
+public:
+    Technician(Journey& journey, QString hand_off, Work_Done progress = {});
+
+    /// From the launcher until all is done and sent. Throws, with her diary, when she gets no further.
+    void work();
+
+    const Work_Done& progress() const { return progress_; }
+    /// What she has done so far, a line for each turn.
+    const QStringList& diary() const { return diary_; }
+
+    /// Before each turn, with its line of the diary. The turn of a task has the task's name.
+    std::function<void(const QString& turn)> on_turn = [](const QString&) {};
+    /// Each time that `progress` has moved.
+    std::function<void()> on_progress = [] {};
+    /// The screen has said that a task was not stored. She will try it again.
+    std::function<void(const QString& task)> on_refusal = [](const QString&) {};
+
+private:
+    void note(const QString& turn);
+    void launch();
+    void take_turn();
+    bool is_finished() const;
+
+    void answer_pop_up();
+    void choose_sites();
+    void download_pictures();
+    void at_home();
+    void in_settings();
+    void in_menu();
+    void in_checklist();
+    void finish_task();
+    void upload();
+
+    void wait(std::chrono::seconds time);
+    void await_answers();
+
+    Journey& app_;
+    QString hand_off_;
+    Work_Done progress_;
+    QStringList diary_;
+    bool choice_sent_ = false; ///< in this run of the application
+};
