@@ -14,6 +14,11 @@ int Android_API_Version() {
     return readable ? level : 33;
 }
 
+QString storage_permission() {
+    return Android_API_Version() > 32 ? "android.permission.READ_MEDIA_IMAGES"
+                                      : "android.permission.READ_EXTERNAL_STORAGE";
+}
+
 QString Device_Language() {
     const QString& language = device().facts().language;
     if (language == "Spanish")

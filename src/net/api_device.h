@@ -8,6 +8,8 @@ namespace API_Device {
 QString Device_Id();
 /// 33 when the system's description does not give one.
 int Android_API_Version();
+/// The permission to read pictures, whose name depends on that level.
+QString storage_permission();
 /// "es_ES", "en_EN", or the English name of any other language.
 QString Device_Language();
 /// The back end demands a token for push notifications, which the application does not use.

@@ -28,6 +28,8 @@ void ConnectionManager::On_Inet_Change(bool connected, const QString& type) {
         return;
     connected_before_ = std::exchange(connected_, connected);
     type_ = type;
+    if (connected_ != connected_before_)
+        qInfo().noquote() << QString("INET CHANGED: Connected = %1, type = %2").arg(connected ? "True" : "False", type);
     // An observer may add or remove others.
     for (const auto& [id, observer] : std::map(observers_)) {
         if (observers_.contains(id))

@@ -22,7 +22,8 @@ void flush_folder(const QString& path) {
 
 bool write_atomically(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(content) != content.size() || !file.commit())
         return false;
     flush_folder(QFileInfo(path).absolutePath());
     return true;

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-/// Replaces a file whole: after a failure or a power cut it holds either the old content or the new.
+/// Replaces a file whole: after a failure or a power cut it holds either the old content or the new. Only its
+/// owner may read it.
 [[nodiscard]] bool write_atomically(const QString& path, const QByteArray& content);
 
 /// The content of a file, or nothing when it is missing or cannot be read.

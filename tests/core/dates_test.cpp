@@ -2,6 +2,7 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "core/time_zones.h"
+#include "core/timer.h"
 #include "core/words.h"
 #include "support/device/test_device.h"
 
@@ -110,4 +111,13 @@ TEST_F(Dates, maximo_dates_are_shown_in_the_users_zone) {
         zone = unknown;
         EXPECT_EQ(TimeZones::Get_UTC_Date("15/07/2024 12:00:00"), Date_Time(2024, 7, 15, 12, 0));
     }
+}
+
+TEST_F(Dates, a_stopwatch_counts_from_its_last_start) {
+    EXPECT_EQ(Timer::Print_Time("load"), "load: 00h:00m:00s:000ms");
+    Timer::Start("load");
+    device.clock().advance(1h);
+    Timer::Start("load");
+    device.clock().advance(61500ms);
+    EXPECT_EQ(Timer::Print_Time("load"), "load: 00h:01m:01s:500ms");
 }

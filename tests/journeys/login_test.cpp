@@ -236,7 +236,10 @@ TEST_F(Login_Journey, a_change_of_user_may_be_declined_and_its_work_given_up) {
     dialog().tap("cancel_Button");
     EXPECT_TRUE(device.lifecycle().has_quit);
 
+    // A new version in between does not make the question go away.
+    device.preferences().remove(App_Config::First_Installation + App_Config::Version);
     launch(Users::marcos);
+    wait_for_text(Users::lucia.alias);
     accept();
     wait_for_text(word("txt_Change_User_Error"));
     picture("give-up");

@@ -8,6 +8,7 @@
 #include "net/server_config.h"
 #include "net/users/dao_user.h"
 #include "net/users/dao_user_auth.h"
+#include "net/users/data_owner.h"
 #include "net/users/shared_user.h"
 #include "net/users/user_conf_manager.h"
 
@@ -41,9 +42,9 @@ QString IH_Login_MFA::user_to_log_in() {
 }
 
 bool IH_Login_MFA::launcher_user_differs() {
-    const auto stored = DAO_User_Auth::Instance().User();
+    const auto owner = Data_Owner::find();
     const QString& handed_over = Shared::SuiteLogin.UPN;
-    return stored && !stored->Upn.isEmpty() && !handed_over.isEmpty() && stored->Upn != handed_over;
+    return owner && !owner->Upn.isEmpty() && !handed_over.isEmpty() && owner->Upn != handed_over;
 }
 
 void IH_Login_MFA::Login(const QString& upn) {
@@ -52,7 +53,7 @@ void IH_Login_MFA::Login(const QString& upn) {
     Shared::Date_Expiration_Token = launcher.UPN.isEmpty() ? expiry_without_launcher : launcher.ExpiresOn;
 
     if (!ConnectionManager::Connected())
-        log_in_offline(upn);
+        Login_Manager::Instance().or_fail([&] { log_in_offline(upn); });
     else if (Server_Config::enviroment == Server_Config::Enviroment::PRO)
         Login_Manager::Instance().Request_Login(upn);
     else

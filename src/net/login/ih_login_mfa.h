@@ -10,7 +10,7 @@ class IH_Login_MFA : public Singleton<IH_Login_MFA> {
 public:
     /// The launcher's user, or else the stored one.
     static QString user_to_log_in();
-    /// The launcher has handed over someone other than the stored user.
+    /// The launcher has handed over someone other than the user whose work the device holds.
     static bool launcher_user_differs();
 
     void Login(const QString& upn);

@@ -15,6 +15,7 @@
 #include "net/user_change/ih_user_change.h"
 #include "net/users/dao_user.h"
 #include "net/users/dao_user_auth.h"
+#include "net/users/data_owner.h"
 #include "net/users/shared_user.h"
 #include "net/users/sync_dates.h"
 #include "net/users/user_conf_manager.h"
@@ -98,9 +99,9 @@ void Login_Manager::Login_OK(const QByteArray& answer, const QString& upn) {
         Shared::Set_User_Rol(*user);
         User_Conf_Manager::load_or_create();
 
-        const auto stored = DAO_User_Auth::Instance().User();
-        if (stored && (stored->AliasUsuario.isNull() || stored->AliasUsuario != user->AliasUsuario))
-            change_user(*stored, *user);
+        const auto owner = Data_Owner::find();
+        if (owner && (owner->AliasUsuario.isNull() || owner->AliasUsuario != user->AliasUsuario))
+            change_user(*owner, *user);
         else
             admit(*user);
     }
@@ -129,7 +130,6 @@ void Login_Manager::admit(DO_User_Auth user) {
         Request_Login_QOD(user);
     } else if (has_new_profile(user)) {
         Shared::User_Auth = std::make_shared<DO_User_Auth>(user);
-        Shared::DirectorioActivoOld = user.AliasUsuario;
         Continue_Login(true);
     } else {
         DAO_User_Auth::Instance().set_User(user);
@@ -151,6 +151,8 @@ Routine Login_Manager::Continue_Login(bool keeps_unsent_work) {
         else
             Clean_DB::clean_All_DBS(false);
         DAO_User_Auth::Instance().Save_User();
+        // Nothing of the previous user's is left, so work that names nobody is from now on this user's.
+        Shared::DirectorioActivoOld = QString();
         Request_Login_QOD(*DAO_User_Auth::Instance().User());
     });
 }

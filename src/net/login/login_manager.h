@@ -20,6 +20,8 @@ public:
     /// The end of every successful login, online or offline: unsent work goes out again.
     void Login_Finished();
     void fail(const Login_Error& error);
+    /// Storage that fails, when it is full say, must not leave the user waiting.
+    void or_fail(const std::function<void()>& step);
 
 signals:
     /// The databases are about to be emptied.
@@ -33,7 +35,4 @@ private:
     void admit(DO_User_Auth user);
     Routine Continue_Login(bool keeps_unsent_work);
     void Request_Login_QOD(const DO_User_Auth& user);
-
-    /// Storage that fails, when it is full say, must not leave the user waiting.
-    void or_fail(const std::function<void()>& step);
 };

@@ -60,6 +60,9 @@ void Registration_Manager::Register() {
         else
             emit registered();
     });
-    request->on_failure(this, [this](const Error_Package& package) { emit failed(package.error.message); });
+    request->on_failure(this, [this](const Error_Package& package) {
+        qInfo().noquote() << " ERROR   _Registration_Error ->" << package.error.message;
+        emit failed(package.error.message);
+    });
     Request_Manager::Instance().Create_Request(request);
 }

@@ -9,6 +9,7 @@
 #include "net/start_up/migrations.h"
 #include "net/users/binary_file_manager.h"
 #include "net/users/dao_user_auth.h"
+#include "net/users/data_owner.h"
 #include "platform/device.h"
 
 namespace {
@@ -18,6 +19,7 @@ QString first_run_marker() {
 }
 
 void begin_new_version() {
+    Data_Owner::remember();
     for (const QString& file : {QString(Security_Config::archivo_Configuracion), App_Config::User_File,
                                 App_Config::Sync_Data_File, App_Config::User_Conf_File})
         Binary_File_Manager::remove_file(file);

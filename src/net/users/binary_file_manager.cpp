@@ -1,36 +1,25 @@
 #include "net/users/binary_file_manager.h"
 
 #include "platform/device.h"
+#include "platform/files.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 #include <stdexcept>
 
 namespace Binary_File_Manager {
-namespace {
-
-QString path_of(const QString& file_name) {
-    return QDir(device().folders().data).filePath(file_name);
-}
-
-} // namespace
 
 QByteArray read_file(const QString& file_name) {
-    QFile file(path_of(file_name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ::read_file(device().folders().in_data(file_name)).value_or(QByteArray());
 }
 
 void write_file(const QString& file_name, const QByteArray& contents) {
-    QSaveFile file(path_of(file_name));
-    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                         file.write(contents) == contents.size() && file.commit();
-    if (!written)
-        throw std::runtime_error(QString("Cannot write %1: %2").arg(file_name, file.errorString()).toStdString());
+    if (!write_atomically(device().folders().in_data(file_name), contents))
+        throw std::runtime_error("Cannot write " + file_name.toStdString());
 }
 
 bool remove_file(const QString& file_name) {
-    return QFile::remove(path_of(file_name));
+    return QFile::remove(device().folders().in_data(file_name));
 }
 
 } // namespace Binary_File_Manager

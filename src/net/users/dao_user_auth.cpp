@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "net/users/binary_file_manager.h"
+#include "net/users/data_owner.h"
 
 std::shared_ptr<DO_User_Auth> DAO_User_Auth::User() {
     if (!user_) {
@@ -21,8 +22,10 @@ void DAO_User_Auth::hold_User(const DO_User_Auth& user) {
 }
 
 void DAO_User_Auth::Save_User() {
-    if (user_)
-        Binary_File_Manager::Object_To_File(*user_, App_Config::User_File);
+    if (!user_)
+        return;
+    Binary_File_Manager::Object_To_File(*user_, App_Config::User_File);
+    Data_Owner::forget();
 }
 
 QString DAO_User_Auth::alias() {

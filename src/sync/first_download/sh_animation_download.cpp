@@ -3,12 +3,13 @@
 #include "core/app_config.h"
 #include "core/log.h"
 #include "core/modules.h"
+#include "core/shared.h"
 #include "db/dao.h"
 #include "db/system/system_rows.h"
 #include "net/analytics/firebase_manager.h"
 #include "net/queue/request_manager.h"
 #include "net/users/dao_user_auth.h"
-#include "net/users/shared_user.h"
+#include "net/users/profile_record.h"
 #include "net/users/sync_dates.h"
 #include "sync/download/sync_manager.h"
 #include "sync/resend_loop.h"
@@ -46,17 +47,6 @@ void store_page_sizes(const std::vector<DO_Tables_Page>& sizes) try {
     database(App_Config::DB_KEL).InsertOrReplaceAll(sizes);
 } catch (const SQLite_Error&) {
     // It is in the log, and the downloads can do with the sizes that were there before, or with none.
-}
-
-/// A new profile is recorded only once its data is here, so that a download cut short is made again at the next login.
-void record_profile() {
-    DAO_User_Auth& users = DAO_User_Auth::Instance();
-    if (Shared::Downloaded_Pending_Jobs && Shared::User_Auth)
-        users.set_User(*Shared::User_Auth);
-    if (!Shared::hash.isNull()) {
-        users.User()->schema_signature = Shared::hash;
-        users.Save_User();
-    }
 }
 
 } // namespace
@@ -154,7 +144,7 @@ void SH_Animation_Download::Check_All_KEL_Download() {
     if (!is_all_ready() || !user || !user->find_module(App_Config::codigo_Modulo))
         return;
     Shared::Downloaded_KEL = true;
-    record_profile();
+    record_profile(Shared::Downloaded_Pending_Jobs);
     emit completed();
     Firebase_Manager::Log_Event("Evento_Descarga_Datos");
     Set_Ready_Variables(false);

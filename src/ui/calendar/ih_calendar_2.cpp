@@ -30,11 +30,11 @@ void IH_Calendar_2::Set_Filter_To_Fill_Hour(Input& field) {
 }
 
 void IH_Calendar_2::Set_Selection_Mode(const QString& date_Type) {
-    if (date_Type == "0765D0B4-D4BB-E811-80D5-005056BE6D92")
+    if (date_Type == Shared::Question_Category_Substype_Uid_Date)
         set_mode(DateOnly);
-    else if (date_Type == "0865D0B4-D4BB-E811-80D5-005056BE6D92")
+    else if (date_Type == Shared::Question_Category_Substype_Uid_Hour)
         set_mode(TimeOnly);
-    else if (date_Type == "0965D0B4-D4BB-E811-80D5-005056BE6D92")
+    else if (date_Type == Shared::Question_Category_Substype_Uid_Date_Hour)
         set_mode(DateAndTime);
 }
 

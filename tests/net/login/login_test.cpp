@@ -12,6 +12,7 @@
 #include "net/users/shared_user.h"
 #include "net/users/sync_dates.h"
 #include "net/users/user_conf_manager.h"
+#include "support/device/captured_errors.h"
 #include "support/session/test_session.h"
 
 using namespace testing;
@@ -138,6 +139,16 @@ TEST_F(Login, offers_the_sites_only_online_and_once) {
     device.set_online(true);
     EXPECT_EQ(log_in(Users::lucia).next, After_Login::site_selection);
     EXPECT_EQ(log_in(Users::lucia).next, After_Login::downloads);
+}
+
+TEST_F(Login, an_offline_login_that_cannot_be_recorded_ends_in_an_error) {
+    sign_in();
+    restart();
+    device.set_online(false);
+    database(App_Config::DB_KEL).DropTable<DO_Login_Offline>();
+    const Captured_Errors errors;
+    EXPECT_TRUE(log_in(Users::lucia).error);
+    EXPECT_TRUE(errors.contains("DO_Login_Offline"));
 }
 
 TEST_F(Login, a_rejected_offline_login_is_kept_for_the_next_time) {

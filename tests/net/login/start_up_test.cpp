@@ -60,7 +60,7 @@ TEST_F(Starting, a_new_version_forgets_the_device_and_the_user_once) {
     db.Execute("INSERT INTO DO_KEL_Last_Sync_Dates (Table_Name, Table_Date) VALUES ('DO_KEL_deployment', '2026')");
     device.preferences().remove("First_Installation3.250.05");
     restart();
-    EXPECT_THAT(settings_files(), ElementsAre("user_qod.gd"));
+    EXPECT_THAT(settings_files(), ElementsAre("data_owner.gd", "user_qod.gd"));
     EXPECT_TRUE(Shared::update_Instalation);
     EXPECT_FALSE(device.preferences().has("Last_Update"));
     EXPECT_EQ(device.preferences().text("Monthly_OPC_Date"), "10/03/2026");

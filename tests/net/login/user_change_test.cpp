@@ -58,6 +58,39 @@ TEST_F(User_Change, cut_short_is_made_again) {
     EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
 }
 
+TEST_F(User_Change, is_noticed_after_a_new_version_has_forgotten_the_user) {
+    const auto start_new_version = [&] {
+        device.preferences().remove(App_Config::First_Installation + App_Config::Version);
+        start_again();
+        ASSERT_FALSE(DAO_User_Auth::Instance().User());
+    };
+    start_new_version();
+    EXPECT_TRUE(log_in(Users::lucia).next);
+    EXPECT_FALSE(Shared::change_User);
+
+    Test_Notes::write("n1");
+    start_new_version();
+    start_new_version(); // with nobody logging in between the two
+    backend.set_fault(Test_Notes::path, Fault::hold());
+    begin_login(Users::marcos);
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    EXPECT_EQ(Shared::DirectorioActivoOld, Users::lucia.alias);
+
+    backend.release();
+    EXPECT_TRUE(await_login().next);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(Test_Notes::stored(), 0);
+    EXPECT_TRUE(Shared::DirectorioActivoOld.isNull());
+}
+
+TEST_F(User_Change, drops_the_profile_that_the_previous_user_was_downloading) {
+    backend.change("users", Users::lucia.upn, {{"schema_signature", "other sites"}});
+    sign_in();
+    ASSERT_TRUE(Shared::User_Auth);
+    EXPECT_TRUE(log_in(Users::marcos).next);
+    EXPECT_FALSE(Shared::User_Auth);
+}
+
 TEST_F(User_Change, whose_reset_fails_leaves_the_previous_user) {
     Modules::Instance().add(Reset_Pruning{App_Config::DB_KEL, [] { throw std::runtime_error("no room"); }});
     const Captured_Errors errors;

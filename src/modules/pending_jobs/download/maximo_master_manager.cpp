@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/json/writer.h"
 #include "core/log.h"
+#include "core/shared.h"
 #include "db/dao.h"
 #include "modules/assets/rows/do_clasification.h"
 #include "modules/assets/rows/do_ds_email.h"
@@ -13,8 +14,7 @@
 #include "modules/pending_jobs/rows/attachment_rows.h"
 #include "modules/pending_jobs/rows/do_pending.h"
 #include "modules/pending_jobs/rows/material_rows.h"
-#include "net/users/dao_user_auth.h"
-#include "net/users/shared_user.h"
+#include "net/users/profile_record.h"
 #include "net/users/sync_dates.h"
 #include "sync/download/page_writer.h"
 
@@ -61,18 +61,6 @@ void log_page(const Maximo_List& list, const Answer& page) {
             .arg(table, request.StartTime.to_string(Shared::time_Format_ES), now.to_string(Shared::time_Format_ES),
                  Data_Tools::Get_Formated_Data_From_Bytes(request.Bytes),
                  Data_Tools::Get_Time_Between_Two_Dates(request.StartTime, now)));
-}
-
-/// The login record of a new profile waits until all of that profile's data is here, so that a download cut short is
-/// made again at the next login.
-void store_login_record() {
-    DAO_User_Auth& users = DAO_User_Auth::Instance();
-    if (Shared::Downloaded_KEL && Shared::User_Auth)
-        users.set_User(*Shared::User_Auth);
-    if (!Shared::hash.isNull() && users.User()) {
-        users.User()->schema_signature = Shared::hash;
-        users.Save_User();
-    }
 }
 
 } // namespace
@@ -122,7 +110,7 @@ void Maximo_Master_Manager::On_Ended() {
     Shared::Downloaded_Pending_Jobs = true;
     Shared::Master_Maximo_Downloaded = true;
     Sync_Dates::Set_QOD_Last_Sync(Date_Time::now_utc());
-    store_login_record();
+    record_profile(Shared::Downloaded_KEL);
 
     emit downloaded();
     for (const Callback& callback : {checking_Download_, observer_, action_OK_}) {

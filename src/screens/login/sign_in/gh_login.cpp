@@ -12,6 +12,7 @@
 #include "net/user_change/change_user.h"
 #include "net/user_change/ih_user_change.h"
 #include "net/users/dao_user_auth.h"
+#include "net/users/data_owner.h"
 #include "screens/login/sign_in/ih_login_pre.h"
 #include "screens/login/sites/ih_location_selection.h"
 #include "screens/login/user_change/gh_user_change.h"
@@ -80,7 +81,7 @@ void GH_Login::Init_Login() {
 
 void GH_Login::ask_to_change_user() {
     const QString message =
-        word("txt_Cambio_Usuario") + " " + DAO_User_Auth::alias() + "\n\n" + word("txt_Cambio_Usuario_Off_2");
+        word("txt_Cambio_Usuario") + " " + Data_Owner::find()->AliasUsuario + "\n\n" + word("txt_Cambio_Usuario_Off_2");
     Pop_Up_Handler::Create_Yes_No(word("txt_Titulo_Aviso"), message, [this] { begin(); }, leave);
 }
 

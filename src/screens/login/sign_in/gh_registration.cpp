@@ -11,9 +11,8 @@ namespace {
 
 /// A refusal stops nothing: whatever needs the permission asks again.
 void ask_for_permissions() {
-    const char* pictures = API_Device::Android_API_Version() > 32 ? "READ_MEDIA_IMAGES" : "READ_EXTERNAL_STORAGE";
-    bool all_granted = true;
-    for (const char* name : {pictures, "CAMERA", "BLUETOOTH_SCAN", "BLUETOOTH_ADVERTISE", "BLUETOOTH_CONNECT"})
+    bool all_granted = device().permissions().request(API_Device::storage_permission());
+    for (const char* name : {"CAMERA", "BLUETOOTH_SCAN", "BLUETOOTH_ADVERTISE", "BLUETOOTH_CONNECT"})
         all_granted &= device().permissions().request(QString("android.permission.") + name);
 
     Debug_Handler::Debug_Message_Show(all_granted ? "OTHER-We have all the permissions!"

@@ -3,6 +3,7 @@
 #include "core/modules.h"
 #include "core/owned.h"
 #include "core/shared.h"
+#include "core/timer.h"
 #include "core/words.h"
 #include "modules/pending_jobs/download/maximo_master_manager.h"
 #include "net/unsent/unsent_work.h"
@@ -136,8 +137,10 @@ void GH_Menu_BV::Btn_Home_OnClick() {
     if (Navigation::Get_Actual_Scene() != App_Config::Configuracion)
         return;
     const auto user = DAO_User_Auth::Instance().User();
-    if (user && user->find_module(documents_module_code))
+    if (user && user->find_module(documents_module_code)) {
+        Timer::Start("Load Documentos Time");
         Navigation::To_Next_Scene_Whitout_Tracking(App_Config::BV_Home);
-    else
+    } else {
         Pop_Up_Handler::Create_Aceptar("ERROR", word("txt_Sin_Permiso_Modulo"));
+    }
 }

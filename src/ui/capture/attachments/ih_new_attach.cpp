@@ -18,11 +18,6 @@
 
 namespace {
 
-QString storage_permission() {
-    return API_Device::Android_API_Version() > 32 ? "android.permission.READ_MEDIA_IMAGES"
-                                                  : "android.permission.READ_EXTERNAL_STORAGE";
-}
-
 /// After a start without a connection, the limit is the one that the server gave last.
 qint64 size_limit() {
     if (Shared::Config_File_Size_CLD != 0)
@@ -47,7 +42,7 @@ void IH_New_Attach::Open_Camera() {
 
 void IH_New_Attach::Open_Gallery() {
     Txt_Error.hide();
-    const bool allowed = Tools_MFA::Get_Set_Android_Permission(storage_permission());
+    const bool allowed = Tools_MFA::Get_Set_Android_Permission(API_Device::storage_permission());
     pnl_Permissions_Needed.set_visible(!allowed);
     if (!allowed)
         return;
