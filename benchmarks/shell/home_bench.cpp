@@ -13,6 +13,8 @@
 #include <QQuickWindow>
 #include <QSettings>
 
+#include <ctime>
+
 namespace {
 
 constexpr char settings_variable[] = "TORVALE_TIMED_START";
@@ -29,8 +31,13 @@ public:
         turbines = database(App_Config::DB_KEL).Scalar<int>("SELECT COUNT(*) FROM DO_KEL_machine");
     }
 
+    /// In processor time: the two fleets cannot take turns, and the load of the machine changes between them.
     double opening_home() {
-        return median_of(31, [this] { return milliseconds_of([this] { open(App_Config::BV_Home); }); });
+        return median_of(31, [this] {
+            const std::clock_t before = std::clock();
+            open(App_Config::BV_Home);
+            return double(std::clock() - before);
+        });
     }
 
     int turbines = 0;
