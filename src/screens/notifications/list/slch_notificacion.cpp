@@ -4,6 +4,7 @@
 #include "core/words.h"
 #include "modules/notifications/queries/dao_kel_notification.h"
 #include "modules/notifications/upload/ih_notification_sender.h"
+#include "net/api_security.h"
 #include "screens/notifications/list/gh_notificacion_detalle.h"
 #include "screens/notifications/list/ih_notifications.h"
 #include "ui/dialogs/pop_up_handler.h"
@@ -28,10 +29,8 @@ bool is_downloaded(const DO_KEL_notification_Document& document) {
 /// Null when it cannot be shown, and the user has been told why.
 std::shared_ptr<Pdf_Document> read_pdf(const DO_KEL_notification_Document& document) {
     auto content = is_downloaded(document) ? Get_PDF_By_Notification_uid(document.Document_uid) : std::nullopt;
-    // Either Base64 alphabet may come.
-    const auto pdf =
-        content ? Pdf_Document::load(QByteArray::fromBase64(content->Binary.replace('-', '+').replace('_', '/')))
-                : nullptr;
+    const auto bytes = content ? API_Security::Decode_Base64b(std::move(content->Binary)) : std::nullopt;
+    const auto pdf = bytes ? Pdf_Document::load(*bytes) : nullptr;
     if (!pdf) {
         const QString reason = word(content ? "txt_Communication_Pdf_Damaged" : "txt_Not_No_Descargada");
         Pop_Up_Handler::Create_Aceptar("ERROR", reason + document.Name);
