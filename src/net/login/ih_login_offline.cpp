@@ -1,15 +1,14 @@
 #include "net/login/ih_login_offline.h"
 
 #include "core/json/writer.h"
+#include "core/new_uid.h"
 #include "db/dao.h"
 #include "net/queue/request_manager.h"
 #include "net/users/do_user_auth.h"
 
-#include <QUuid>
-
 void DAO_Login_Offline::Save_Login_Offline(const QString& user) {
     DO_Login_Offline login;
-    login.offline_uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    login.offline_uid = new_uid();
     login.user_uid = user;
     login.consent = 1;
     login.logged_at = Date_Time::now_utc().to_string(App_Config::DB_DATETIME_SERVER_FORMAT);

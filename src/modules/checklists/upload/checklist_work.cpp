@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "core/date_time.h"
+#include "core/new_uid.h"
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "modules/checklists/open_checklist.h"
@@ -16,13 +17,7 @@
 #include "net/users/dao_user.h"
 #include "net/users/dao_user_auth.h"
 
-#include <QUuid>
-
 namespace {
-
-QString new_uid() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
 
 QString now() {
     return Date_Time::now_utc().to_string(App_Config::DB_DATETIME_SERVER_FORMAT);

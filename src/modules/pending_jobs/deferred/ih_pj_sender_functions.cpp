@@ -1,12 +1,11 @@
 #include "modules/pending_jobs/deferred/ih_pj_sender_functions.h"
 
+#include "core/new_uid.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/deferred/sh_cld_pending_jobs_functions.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
-
-#include <QUuid>
 
 using Manager = Maximo_Write_Requests_Manager;
 
@@ -16,7 +15,7 @@ namespace {
 QString link_to_open_row(const auto& record, const QString& job_status) {
     const Shared::PJ_Types origin = current_job_origin();
     DO_Row_Pending_Job_Temporal link;
-    link.row_Pending_Jobs_Temporal_Uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    link.row_Pending_Jobs_Temporal_Uid = new_uid();
     link.pending_Write_Data_PK = record.PK;
     link.row_Uid = open_row_uid(origin);
     link.relation_Origin = Shared::to_string(origin);

@@ -2,6 +2,7 @@
 
 // The module's three database files, for its own queries.
 
+#include "core/rows/column_of.h"
 #include "core/shared.h"
 #include "db/dao.h"
 
@@ -15,14 +16,4 @@ inline auto& write_db() {
 }
 inline auto& links_db() {
     return database(App_Config::DB_KEL);
-}
-
-/// One text member of every row.
-template <class Row>
-QStringList column_of(const std::vector<Row>& rows, QString Row::* member) {
-    QStringList values;
-    values.reserve(qsizetype(rows.size()));
-    for (const Row& row : rows)
-        values << row.*member;
-    return values;
 }

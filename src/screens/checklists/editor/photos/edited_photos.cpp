@@ -2,14 +2,13 @@
 
 #include "core/app_config.h"
 #include "core/dates.h"
+#include "core/new_uid.h"
 #include "core/text.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "net/api_security.h"
 #include "net/users/dao_user_auth.h"
-
-#include <QUuid>
 
 namespace Edited_Photos {
 namespace {
@@ -37,7 +36,7 @@ Answer_Photos of(const QString& row_uid) {
 
 void add(const QString& row_uid, const QString& name, const QByteArray& base64) {
     Photo& photo = Shared::lst_CLD_Photos.emplace_back();
-    photo.Answer_row_photo_uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    photo.Answer_row_photo_uid = new_uid();
     photo.Answer_row_uid = row_uid;
     photo.Answer_row_photo_name = name;
     photo.Answer_row_photo_ext = name.section(u'.', -1);
