@@ -126,6 +126,33 @@ TEST_F(Row_Actions, only_discarding_a_rows_last_job_clears_its_answer) {
     EXPECT_THAT(checklists->cleared, ElementsAre("a1"));
 }
 
+TEST_F(Row_Actions, a_row_whose_job_is_dropped_no_longer_has_one) {
+    backend.set_fault(PENDING_JOBS_CREATE, Fault::answer(R"({"error": {"code": "500", "message": "OT cerrada"}})"));
+    checklists->has_job["a1"] = true;
+    Shared::lst_Request_Pending_Jobs_Create.push_back({"job-1", job("Oil leak")});
+    flush();
+    EXPECT_THAT(events, ElementsAre("dropped"));
+    EXPECT_FALSE(checklists->has_job["a1"]);
+}
+
+TEST_F(Row_Actions, the_purge_of_a_refused_job_takes_its_attachment_and_its_temporary_link) {
+    backend.set_fault(PENDING_JOBS_CREATE, Fault::answer(R"({"error": {"code": "500", "message": "BMXAA4195E"}})"));
+    Shared::lst_Request_Pending_Jobs_Create.push_back({"job-1", job("Oil leak")});
+    Shared::lst_Request_Attach_Jobs_Blocked = {{photo({}), "job-1"}};
+    flush();
+    ASSERT_EQ(stored_writes() + temporary_links(), 3);
+    DAO_Pending::Delete_Pending_Jobs_With_Conflicts();
+    EXPECT_EQ(stored_writes() + temporary_links(), 0);
+}
+
+TEST_F(Row_Actions, a_removal_outlives_the_acknowledgement_of_the_link_itself) {
+    const auto made = link(existing_job().Ticketuid, "a1");
+    IH_PJ_Sender::Instance().Send_Row_Pending_Job(made);
+    DAO_Row_Pending_Job::Update_Pending_Cancel(true, made.ticket_Uid, "a1");
+    drain();
+    EXPECT_THAT(DAO_Row_Pending_Job::Select_Row_Pending_Jobs_Pending_To_Cancel("CLD"), SizeIs(1));
+}
+
 TEST_F(Row_Actions, a_batch_goes_by_origin_and_a_refused_link_stays_unsent) {
     const DO_Pending existing = existing_job();
     std::vector links{link(existing.Ticketuid, "step"), link(existing.Ticketuid, "a1"), link("unknown", "a2"),

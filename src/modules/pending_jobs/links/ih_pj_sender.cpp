@@ -54,10 +54,12 @@ QByteArray body_of(const DO_Row_Pending_Job& link, const Destination& to, int en
         .text();
 }
 
-void acknowledge(const DO_Row_Pending_Job& link) {
+/// A removal that was asked for while the link itself was on its way is still to be sent.
+void acknowledge(const DO_Row_Pending_Job& link, bool is_removal) {
     links_db().RunInTransaction([&] {
         Update_Pending_Job(false, link.ticket_Uid, link.row_Uid);
-        Update_Pending_Cancel(false, link.ticket_Uid, link.row_Uid);
+        if (is_removal)
+            Update_Pending_Cancel(false, link.ticket_Uid, link.row_Uid);
         DAO_Row_Pending_Job_Temporal::Delete_Temporal_Relation_By_Ticket_Uid_Row_Uid(link.row_pending_jobs_uid,
                                                                                      link.row_Uid);
         if (link.enabled == 0)
@@ -67,14 +69,14 @@ void acknowledge(const DO_Row_Pending_Job& link) {
 }
 
 /// Returns whether the back end has taken them all.
-bool take_answer(const std::vector<DO_Row_Pending_Job>& links) {
+bool take_answer(const std::vector<DO_Row_Pending_Job>& links, bool is_removal) {
     Row_Owner& checklists = Row_Owner::of(PJ_Types::CLD);
     QStringList acknowledged_checklists;
     for (const DO_Row_Pending_Job& link : links) {
         log(QString("Row - Pending Job recieved %1: %2")
                 .arg(link.inserted ? "<color=green>OK</color>" : "<color=red>NOT OK</red>", link.row_pending_jobs_uid));
         if (link.inserted)
-            acknowledge(link);
+            acknowledge(link, is_removal);
 
         const auto row = checklists.find_row(link.row_Uid);
         if (row && link.inserted && !acknowledged_checklists.contains(row->header_uid))
@@ -94,8 +96,8 @@ void report_failure(Shared::modules module, const QString& message) {
     emit Send_Reports::Instance().failed(module, kind);
 }
 
-void on_answer(Shared::modules module, const std::vector<DO_Row_Pending_Job>& links) try {
-    if (take_answer(links))
+void on_answer(Shared::modules module, const std::vector<DO_Row_Pending_Job>& links, bool is_removal) try {
+    if (take_answer(links, is_removal))
         emit Send_Reports::Instance().sent(module, kind);
     else
         emit Send_Reports::Instance().failed(module, kind);
@@ -146,7 +148,7 @@ void IH_PJ_Sender::send(const std::vector<DO_Row_Pending_Job>& links, int enable
         const Request_Ptr request = shape == Shape::single ? make_request(to.single_path, bodies.front())
                                                            : make_request(to.batch_path, '[' + bodies.join(',') + ']');
         request->expect_list<DO_Row_Pending_Job>(
-            this, [&to](std::vector<DO_Row_Pending_Job>& answer) { on_answer(to.module, answer); });
+            this, [&to, enabled](std::vector<DO_Row_Pending_Job>& answer) { on_answer(to.module, answer, enabled == 0); });
         request->on_failure(this,
                             [&to](const Error_Package& error) { report_failure(to.module, error.error.message); });
         log(QString("<Color=Magenta>Row Pending Job %1</Color> Sended: %2").arg(to.origin).arg(bodies.size()));

@@ -95,6 +95,9 @@ void Delete_Pending_Jobs_From_Pending_Write_Data_By_Machine_Checklist(const QStr
 }
 
 void Delete_Pending_Jobs_With_Conflicts() {
+    const QStringList keys = column_of(with_message().ToList(), &Pending_Write_Data::PK);
+    links_db().Table<DO_Row_Pending_Job_Temporal>().Where("pending_Write_Data_PK IN (?)", keys).Delete();
+    write_db().Table<Attach_Write_Data>().Where("Ownerid IN (?)", keys).Delete();
     with_message().Delete();
 }
 

@@ -37,6 +37,7 @@ void Delete_Pending_Write_Data_By_Row_Uid(const QString& row_uid);
 void Delete_Pending_Jobs_From_Pending_Write_Data_By_Machine(const QString& siteid, const QString& location);
 void Delete_Pending_Jobs_From_Pending_Write_Data_By_Machine_Checklist(const QString& siteid, const QString& location,
                                                                       const QStringList& answer_row_uids);
+/// With the temporary links and the attachments that hang on them, which nothing could ever send.
 void Delete_Pending_Jobs_With_Conflicts();
 
 } // namespace DAO_Pending

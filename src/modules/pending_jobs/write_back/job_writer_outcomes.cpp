@@ -2,7 +2,9 @@
 #include "core/log.h"
 #include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/links/confirmed_links.h"
+#include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/row_owner.h"
 #include "modules/pending_jobs/write_back/job_writer.h"
 #include "modules/pending_jobs/write_back/local_copies.h"
 #include "modules/pending_jobs/write_back/write_answers.h"
@@ -121,9 +123,14 @@ void Job_Writer::refuse(const Job_Write& write, const QString& reason) {
 
 void Job_Writer::drop(const Job_Write& write) {
     const Job_Write stored = stored_row(*write).First_Shared();
-    if (stored && stored->Request_ID != write->Request_ID)
+    if (stored && stored->Request_ID != write->Request_ID) {
         store_and_send(stored); // a newer edit may name another work order
-    else
+    } else {
+        const auto links =
+            DAO_Row_Pending_Job_Temporal::Select_Row_Pendings_Temporal_By_Pending_Write_Data_PK(write->PK);
         discard(write->PK);
+        for (const DO_Row_Pending_Job_Temporal& link : links)
+            Row_Owner::of(link.relation_Origin).set_has_job(link.row_Uid, DAO_Row_Pending_Job::Row_Has_Job(link.row_Uid));
+    }
     emit Job_Events::Instance().write_dropped(write);
 }
