@@ -20,6 +20,7 @@
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "net/login/session.h"
 #include "sync/download/sync_manager.h"
+#include "sync/observers/cache.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ void clean_DB_Checklist() {
     DAO_CLD_Answer_Row_Photo::Delete_Not_Pending_Answer_Row_Photo();
 }
 
+QString location_of_work_order(const QString& workorder_id) {
+    const auto header = DAO_CLD_Answer_Header::Get_Header_By_Workorder_ID(workorder_id);
+    return header ? header->Location : QString();
+}
+
 } // namespace
 
 void install_checklists(Modules& modules) {
@@ -61,6 +67,7 @@ void install_checklists(Modules& modules) {
     modules.add(downloader<Data_Sync_CLD>(BV_Module::CLD));
     modules.add(With_Maximo_Refresh{[] { Data_Sync_CLD::Instance().Sincrhonization_OT_List(); }});
     Row_Owner::add(modules, std::make_shared<Checklist_Rows>());
+    modules.add(Work_Order_Location{location_of_work_order});
     modules.add(unsent_checklist_work());
     modules.add(On_Return_To_Login{IH_Checklist_Sender::Destroy_});
     modules.add(On_Return_To_Login{Checklist_Colors_Counter::Destroy_});

@@ -43,7 +43,7 @@ public:
     /// Stores the row's `is_pending_job_created`.
     virtual void set_has_job(const QString& /*row_uid*/, bool /*has_job*/) {}
     /// A page of links has been stored: marks the rows that now have a job, and rewrites those whose state that
-    /// changes.
+    /// changes. On a worker thread.
     virtual void links_downloaded() {}
     /// Clears the answer and the photos of the row and of those that depend on it, and queues their upload.
     virtual void clear_answer(const QString& /*row_uid*/) {}

@@ -151,6 +151,22 @@ TEST_F(Checklist_Download, keeps_every_checklist_however_the_list_is_paged) {
     }
 }
 
+TEST_F(Checklist_Download, keeps_unsent_work_that_a_shrinking_list_skips_between_two_pages) {
+    download_checklists();
+    for (const QString& uid : {Demo::pedestal, Demo::extinguisher, Demo::purge})
+        answer(uid);
+    DAO_CLD_Answer_Header::Update_Header_Pending_Deleting(Demo::blades.uid, true);
+    const auto first_page = nlohmann::json::array({backend.row("checklists", "answer_header_uid", Demo::annual.uid),
+                                                   backend.row("checklists", "answer_header_uid", Demo::safety.uid)});
+    backend.disable("checklists", Demo::annual.uid);
+    backend.set_fault(CLD_Answer_Header, Fault::answer(QString::fromStdString(first_page.dump())));
+    set_page_size(CLD_Answer_Header, 2);
+    ASSERT_TRUE(download(BV_Module::CLD, true));
+
+    EXPECT_THAT(listed(), IsSupersetOf({Demo::oil.uid, Demo::blades.uid}));
+    EXPECT_EQ(count("DO_CLD_Answer_Row WHERE Pending = 1 AND Answer_row_uid = '" + Demo::purge + "'"), 1);
+}
+
 TEST_F(Checklist_Download, drops_what_is_reassigned_or_withdrawn) {
     download_checklists();
     answer(Demo::purge);

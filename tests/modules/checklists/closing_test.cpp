@@ -1,6 +1,9 @@
+#include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "modules/checklists/upload/checklist_colors_counter.h"
 #include "modules/checklists/upload_fixture.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "modules/pending_jobs/deferred/ih_pj_sender_functions.h"
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 
@@ -10,6 +13,18 @@ struct Checklist_Closing : Upload_Fixture {
     static Checklist_Colors_Counter& counter() { return Checklist_Colors_Counter::Instance(); }
     static void open(const QString& uid) {
         Shared::CLD_Answer_Header = std::make_shared<DO_CLD_Answer_Header>(*header(uid));
+    }
+
+    static void raise_job_from(const QString& row_uid) {
+        const auto checklist = header(row(row_uid).Answer_header_uid).value();
+        DO_Pending job;
+        job.Description = "Oil leak";
+        job.Siteid = checklist.Siteid;
+        job.Location = checklist.Location;
+        Shared::From_APP_To_Pending_Jobs = true;
+        Shared::PJ_Row = row(row_uid).Clone();
+        Shared::lst_Request_Pending_Jobs_Create.push_back({.PK = "job", .job = job});
+        IH_PJ_Sender_Functions::Manage_Maximo(IH_PJ_Sender_Functions::Manage_Maximo_States::SEND_ALL);
     }
 
     /// Green, red, blue, yellow, white and unanswered.
@@ -98,6 +113,24 @@ TEST_F(Checklist_Closing, a_suspension_waits_for_its_answers_and_spares_a_job_qu
     EXPECT_TRUE(DAO_Pending::Select_Pending_Write_Data_By_PK("job"));
     backend.release();
     drain();
+}
+
+TEST_F(Checklist_Closing, the_header_waits_for_a_job_of_its_rows_and_then_for_its_link) {
+    backend.set_fault(PENDING_JOBS_CREATE, Fault::hold());
+    backend.set_fault(Send_Checklist_Row_Pending_Job, Fault::fail());
+    raise_job_from(first);
+    close();
+    await_held();
+    EXPECT_FALSE(counter().is_ending(oil));
+    backend.release();
+    drain();
+    EXPECT_EQ(backend.count(Send_Checklist_Row_Pending_Job), 1);
+    EXPECT_EQ(backend.count(Send_Checklist_Headers), 0);
+
+    next_resend();
+    EXPECT_TRUE(came_before(Send_Checklist_Row_Pending_Jobs, Send_Checklist_Header));
+    EXPECT_THAT(backend.requests(Send_Checklist_Header).at(0).json()["pending_jobs_data"], SizeIs(1));
+    EXPECT_FALSE(header(oil));
 }
 
 TEST_F(Checklist_Closing, a_checklist_without_rows_has_no_counters_to_wait_for) {

@@ -1,4 +1,5 @@
 #include "core/shared_identifiers.h"
+#include "db/sqlite/sqlite_error.h"
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/checklists/upload_fixture.h"
@@ -132,6 +133,25 @@ TEST_F(Checklist_Upload, a_signature_takes_the_uid_under_which_the_server_stores
     EXPECT_EQ(unsent(), 0);
 }
 
+TEST_F(Checklist_Upload, signing_cut_short_at_any_write_leaves_no_picture_to_pass_for_a_photo) {
+    bool is_signed = false;
+    for (int writes = 0; !is_signed; ++writes) {
+        ASSERT_LT(writes, 200);
+        const Captured_Errors errors;
+        try {
+            const Full_Disk disk(writes);
+            sign("signed");
+            is_signed = true;
+        } catch (const SQLite_Error&) {
+        }
+        Data_Tools::Resend_Pending();
+        drain();
+        ASSERT_EQ(unsent(), 0) << writes;
+    }
+    EXPECT_EQ(backend.count(Send_Checklist_Photo_Binary), 0);
+    EXPECT_THAT(signatures_on_server(), ElementsAre("signed"));
+}
+
 TEST_F(Checklist_Upload, files_go_two_at_a_time_and_one_deleted_meanwhile_holds_up_nothing) {
     for (const char* uid : {"p1", "p2", "p3", "p4", "p5"})
         Sample::store_photo(uid, first);
@@ -159,6 +179,17 @@ TEST_F(Checklist_Upload, a_failing_file_is_tried_again_only_once_between_two_res
     next_resend();
     EXPECT_EQ(backend.count(Send_Checklist_Photo_Binary), 4);
     EXPECT_EQ(backend.count(Send_Checklist_Signature_Binary), 2);
+}
+
+TEST_F(Checklist_Upload, an_answer_that_the_server_did_not_store_goes_again) {
+    backend.set_fault(Send_Checklist_Row,
+                      Fault::answer(R"({"items": [{"answer_row_uid": ")" + first + R"(", "inserted": false}]})"));
+    answer(first, "OK");
+    drain();
+    EXPECT_TRUE(row(first).Pending);
+    next_resend();
+    EXPECT_EQ(answer_on_server(first), "OK");
+    EXPECT_EQ(unsent(), 0);
 }
 
 TEST_F(Checklist_Upload, a_reassigned_checklist_is_deleted_at_the_next_answer) {

@@ -1,6 +1,7 @@
 #include "modules/checklists/download/checklist_list.h"
 
 #include "modules/checklists/download/bookkeeping.h"
+#include "modules/checklists/queries/dao_cld.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_delete.h"
 #include "modules/checklists/queries/tables.h"
@@ -13,13 +14,23 @@ using Header = DO_CLD_Answer_Header;
 void keep_unsent_ending(Header& listed, const Header& stored) {
     listed.Pending_close = stored.Pending_close;
     listed.Pending_delete = stored.Pending_delete;
-    if (stored.is_pending())
+    if (stored.is_pending()) {
         listed.Answer_header_status_uid = stored.Answer_header_status_uid;
+        listed.User = stored.User;
+    }
     if (stored.Pending_close)
         listed.Accomplished_date = stored.Accomplished_date;
 }
 
 } // namespace
+
+bool leaves_out_unsent_work(const Answer_Headers& listed) {
+    return std::ranges::any_of(DAO_CLD_Answer_Header::Select_Answer_Headers(), [&](const Header& stored) {
+        const QString& uid = stored.Answer_header_uid;
+        return std::ranges::count(listed, uid, &Header::Answer_header_uid) == 0 &&
+               (stored.is_pending() || DAO_CLD::Get_Pending_Elements_From_CLD(uid) > 0);
+    });
+}
 
 void reconcile_checklists(Answer_Headers listed) {
     for (const Header& stored : DAO_CLD_Answer_Header::Select_Answer_Headers()) {

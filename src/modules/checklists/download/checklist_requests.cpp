@@ -1,6 +1,7 @@
 #include "modules/checklists/download/checklist_requests.h"
 
 #include "core/json/writer.h"
+#include "core/rows/column_of.h"
 #include "core/shared_identifiers.h"
 #include "modules/checklists/download/bookkeeping.h"
 #include "modules/checklists/operation_work_orders.h"
@@ -12,7 +13,6 @@
 #include "modules/checklists/rows/question_references.h"
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/checklists/rows/signature_rows.h"
-#include "modules/pending_jobs/queries/tables.h"
 #include "net/server_config.h"
 
 using namespace Server_Config;

@@ -1,6 +1,7 @@
 #include "modules/checklists/download/data_sync_cld.h"
 
 #include "core/app_config.h"
+#include "core/rows/column_of.h"
 #include "core/shared.h"
 #include "modules/checklists/download/bookkeeping.h"
 #include "modules/checklists/download/checklist_list.h"
@@ -12,7 +13,6 @@
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/checklists/rows/signature_rows.h"
 #include "modules/checklists/upload/checklist_colors_counter.h"
-#include "modules/pending_jobs/queries/tables.h"
 #include "net/users/sync_dates.h"
 #include "sync/first_download/sh_animation_download.h"
 
@@ -54,6 +54,7 @@ Table_Download Data_Sync_CLD::watched() {
 
 Table_Downloads Data_Sync_CLD::tables() {
     listed_.clear();
+    list_has_pages_ = false;
     open_checklist_changed_ = false;
     return {header_list(),
             watched<DO_CLD_Answer_Row>(),
@@ -67,23 +68,29 @@ Table_Downloads Data_Sync_CLD::tables() {
             watched<DO_CLD_Header_Signature_Relation>()};
 }
 
-Table_Download Data_Sync_CLD::header_list() {
+Table_Download Data_Sync_CLD::header_list(bool is_second_reading) {
     auto download = DAO_CLD::Request_Update<DO_CLD_Answer_Header>();
     // Only the whole list says which checklists are gone, so nothing is written before its last page.
     download.mark = Mark::at_completion;
     download.store = [](SQLiteConnection&, Answer_Headers&) {};
-    download.after_page = std::bind_front(&Data_Sync_CLD::on_header_page, this);
+    download.after_page = std::bind_front(&Data_Sync_CLD::on_header_page, this, is_second_reading);
     download.remove = remove_withdrawn_headers;
     return download;
 }
 
-void Data_Sync_CLD::on_header_page(const Answer_Headers& page, bool ended) {
+void Data_Sync_CLD::on_header_page(bool is_second_reading, const Answer_Headers& page, bool ended) {
     // A header comes twice when it changes between two pages, or when a page is asked for again.
     const QStringList uids = column_of(page, &DO_CLD_Answer_Header::Answer_header_uid);
     std::erase_if(listed_, [&](const auto& header) { return uids.contains(header.Answer_header_uid); });
     listed_.insert(listed_.end(), page.begin(), page.end());
-    if (!ended)
+    if (!ended) {
+        list_has_pages_ = true;
         return;
+    }
+    // Pages go by position, so a list that shrinks between two of them skips a checklist. Unsent work is not given up
+    // on the word of one such reading.
+    if (list_has_pages_ && !is_second_reading && leaves_out_unsent_work(listed_))
+        return request_tables({header_list(true)});
 
     reconcile_checklists(listed_);
     Sincrhonization_OT_List();
@@ -102,6 +109,7 @@ void Data_Sync_CLD::Sincrhonization_OT_List() {
 std::function<void(SQLiteConnection&)> Data_Sync_CLD::closing_work() {
     return [](SQLiteConnection&) {
         DAO_CLD_Answer_Row::mark_rows_with_jobs();
+        DAO_CLD_Answer_Row::refresh_all_states();
         Checklist_Bookkeeping::Update_Has_Dependencies();
         Checklist_Bookkeeping::Update_Checklist_Header_Signature_Realized();
         Checklist_Bookkeeping::Update_Checklist_Status();
@@ -110,7 +118,6 @@ std::function<void(SQLiteConnection&)> Data_Sync_CLD::closing_work() {
 
 void Data_Sync_CLD::on_completed() {
     Remove_Checklist_Other_Users();
-    DAO_CLD_Answer_Row::refresh_all_states();
     emit list_downloaded();
     if (open_checklist_changed_ || Shared::Master_Maximo_Downloaded)
         emit open_checklist_downloaded();

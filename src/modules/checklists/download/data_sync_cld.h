@@ -23,14 +23,15 @@ signals:
     void open_checklist_downloaded();
 
 private:
-    Table_Download header_list();
+    Table_Download header_list(bool is_second_reading = false);
     template <class Row>
     Table_Download watched();
 
-    void on_header_page(const Answer_Headers& page, bool ended);
+    void on_header_page(bool is_second_reading, const Answer_Headers& page, bool ended);
     std::function<void(SQLiteConnection&)> closing_work() override;
     void on_completed() override;
 
     Answer_Headers listed_; ///< the pages so far
+    bool list_has_pages_ = false;
     bool open_checklist_changed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "modules/checklists/queries/dao_cld.h"
 
+#include "core/rows/column_of.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/question_lookups.h"

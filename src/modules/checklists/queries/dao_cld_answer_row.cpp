@@ -45,8 +45,7 @@ void write(Answer_Rows& rows, const Row_States& states) {
     checklist_db().InsertOrReplaceAll(rows);
 }
 
-void rewrite_changed_states(Answer_Rows rows) {
-    const Row_States states = Row_States::of(rows);
+void rewrite_changed_states(Answer_Rows& rows, const Row_States& states) {
     checklist_db().RunInTransaction([&] {
         for (DO_CLD_Answer_Row& row : rows) {
             if (states.apply_to(row))
@@ -144,12 +143,16 @@ void store_downloaded(Answer_Rows& rows) {
 }
 
 void refresh_state(const QString& answer_row_uid) {
-    rewrite_changed_states(rule_columns_where("Answer_row_uid = ?", answer_row_uid));
+    Answer_Rows rows = rule_columns_where("Answer_row_uid = ?", answer_row_uid);
+    rewrite_changed_states(rows, Row_States::of(rows));
 }
 
 void refresh_all_states() {
-    // Nothing outside a row can complete it while it has no answer, nor block it while it has no parent.
-    rewrite_changed_states(rule_columns_where("Answer_category_1 <> '' OR Dependence_answer_row_uid <> ''"));
+    checklist_db().RunInTransaction([] {
+        // Nothing outside a row can complete it while it has no answer, nor block it while it has no parent.
+        Answer_Rows rows = rule_columns_where("Answer_category_1 <> '' OR Dependence_answer_row_uid <> ''");
+        rewrite_changed_states(rows, Row_States::from_tables(rows));
+    });
 }
 
 void mark_rows_with_jobs() {

@@ -33,7 +33,7 @@ void store(Answer_Rows& rows);
 void store_downloaded(Answer_Rows& rows);
 
 /// Rewrites `IsCompleted` and `Is_Blocked` where they are no longer true, after a change to photos or links: of one
-/// row, or of every checklist.
+/// row or, on any thread, of every checklist.
 void refresh_state(const QString& answer_row_uid);
 void refresh_all_states();
 /// Sets `Is_Pending_Job_Created` on every row that has a link. It never clears it.

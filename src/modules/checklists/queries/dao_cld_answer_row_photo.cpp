@@ -1,8 +1,8 @@
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 
+#include "core/rows/column_of.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/tables.h"
-#include "modules/pending_jobs/queries/tables.h"
 #include "sync/binaries/dao_binary.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "modules/checklists/queries/dao_cld_delete.h"
 
+#include "core/rows/column_of.h"
 #include "modules/checklists/operation_work_orders.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"

@@ -1,10 +1,10 @@
 #include "modules/checklists/queries/unsent_queries.h"
 
+#include "core/rows/column_of.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rows/do_cld_answer_row.h"
-#include "modules/pending_jobs/queries/tables.h"
 #include "sync/binaries/dao_binary.h"
 
 namespace Unsent_Checklists {
@@ -15,17 +15,25 @@ auto pending() {
     return checklist_db().Table<Record>().Where("Pending = 1");
 }
 
+const QString pictures_of_signatures =
+    "SELECT binary_uid FROM DO_CLD_Header_Signature_Relation WHERE binary_uid IS NOT NULL";
+
 QStringList files_where(const QString& test) {
-    const auto pictures = checklist_db().Query<QString>(
-        "SELECT binary_uid FROM DO_CLD_Header_Signature_Relation WHERE binary_uid IS NOT NULL");
+    const auto pictures = checklist_db().Query<QString>(pictures_of_signatures);
     return checklist_files_db().Scalar<QStringList>(
         "SELECT Binary_uid FROM DO_Binary WHERE Pending = 1 AND +Binary_uid " + test + " (?) ORDER BY rowid", pictures);
 }
 
-/// For tidying up, whose failure is already in the log and must not hide the outcome.
-void try_deleting_files(const QStringList& uids) {
+void mark_as_stray(const QString& binary_uid) {
+    Description mark;
+    mark.binary_uid = binary_uid;
+    checklist_db().InsertOrReplace(mark);
+}
+
+/// Its failure is already in the log, and must not hide the outcome.
+void tidy_up(const std::function<void()>& work) {
     try {
-        DAO_Binary::Delete_Binaries_By_Uids(uids, App_Config::DB_Checklist_Binary);
+        work();
     } catch (const SQLite_Error&) {
     }
 }
@@ -35,7 +43,8 @@ void store_with_contents(const std::vector<DO_Binary>& contents, const std::func
     try {
         checklist_db().RunInTransaction(store_records);
     } catch (const SQLite_Error&) {
-        try_deleting_files(column_of(contents, &DO_Binary::Binary_uid));
+        const QStringList uids = column_of(contents, &DO_Binary::Binary_uid);
+        tidy_up([&] { DAO_Binary::Delete_Binaries_By_Uids(uids, App_Config::DB_Checklist_Binary); });
         throw;
     }
 }
@@ -94,14 +103,25 @@ void store_photos(const Answer_Photos& photos, const std::vector<DO_Binary>& con
 void store_signature(const Relation& relation, const Description& description, const DO_Binary& picture) {
     const auto earlier = checklist_db().Table<Relation>().Where("answer_header_uid = ?", relation.answer_header_uid);
     const QStringList earlier_pictures = column_of(earlier.ToList(), &Relation::binary_uid);
+    mark_as_stray(picture.Binary_uid);
     store_with_contents({picture}, [&] {
         earlier.Delete();
-        checklist_db().Table<Description>().Where("binary_uid IN (?)", earlier_pictures).Delete();
+        std::ranges::for_each(earlier_pictures, mark_as_stray);
         checklist_db().InsertOrReplace(relation);
         checklist_db().InsertOrReplace(description);
         DAO_CLD_Answer_Header::Update_Header_Signature_Realized_Status(true, relation.answer_header_uid);
     });
-    try_deleting_files(earlier_pictures);
+    tidy_up(delete_stray_pictures);
+}
+
+void delete_stray_pictures() {
+    const auto strays =
+        checklist_db().Table<Description>().Where("pending = 0 AND binary_uid NOT IN (" + pictures_of_signatures + ")");
+    const QStringList uids = column_of(strays.ToList(), &Description::binary_uid);
+    if (uids.isEmpty())
+        return;
+    DAO_Binary::Delete_Binaries_By_Uids(uids, App_Config::DB_Checklist_Binary);
+    strays.Delete();
 }
 
 void store_ending(const DO_CLD_Answer_Header& header) {
@@ -116,9 +136,10 @@ void store_ending(const DO_CLD_Answer_Header& header) {
 void rename_signature_records(const QString& old_binary_uid, const QString& new_binary_uid) {
     checklist_db().RunInTransaction([&] {
         DAO_CLD_Answer_Header_Signature_Relation::Update_Header_Signature_Relation(old_binary_uid, new_binary_uid);
-        checklist_db().Execute(
-            "UPDATE OR REPLACE DO_CLD_Header_Signature_Metadate SET binary_uid = ? WHERE binary_uid = ?",
-            new_binary_uid, old_binary_uid);
+        checklist_db().Execute("UPDATE OR REPLACE DO_CLD_Header_Signature_Metadate SET binary_uid = ?"
+                               " WHERE binary_uid = ? AND pending = 1",
+                               new_binary_uid, old_binary_uid);
+        mark_as_stray(old_binary_uid);
     });
 }
 

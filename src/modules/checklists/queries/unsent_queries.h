@@ -8,7 +8,8 @@
 /// What the upload reads and writes, across all the checklists on the device.
 ///
 /// A content and its record are in different files. The content is written first, so that a cut in between leaves at
-/// worst a content that nothing refers to.
+/// worst a content that nothing refers to. A signature's picture would then pass for a photo, so it has a description
+/// for as long as it is stored, and a description without a relation marks a picture that is to be deleted.
 namespace Unsent_Checklists {
 
 using Relation = DO_CLD_Header_Signature_Relation;
@@ -35,7 +36,10 @@ void store_signature(const Relation& relation, const Description& description, c
 /// Only the marks, the status, the date and the person.
 void store_ending(const DO_CLD_Answer_Header& header);
 
-/// For a picture that the server has stored under another uid.
+/// Deletes the pictures that no signature refers to, with their descriptions.
+void delete_stray_pictures();
+
+/// For a picture that the server has stored under another uid. Until it takes that uid itself, it is a stray.
 void rename_signature_records(const QString& old_binary_uid, const QString& new_binary_uid);
 /// These two put the record in place of the stored one, unless a new signature has taken that away.
 void replace_relation(const Relation& relation);

@@ -5,6 +5,7 @@
 #include "core/shared.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_group.h"
+#include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/rules/row_states.h"
 #include "modules/checklists/upload/colour_counts.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
@@ -43,9 +44,14 @@ void Checklist_Colors_Counter::Send_All_Exiting_Checklist() {
         send_counters(*Shared::CLD_Answer_Header, Occasion::update);
 }
 
-void Checklist_Colors_Counter::Sync_All_CLD_Colors(const Answer_Headers& headers) {
-    for (const DO_CLD_Answer_Header& header : headers)
-        send_counters(header, Occasion::update);
+Routine Checklist_Colors_Counter::Sync_All_CLD_Colors(Answer_Headers headers) {
+    for (const DO_CLD_Answer_Header& header : headers) {
+        // One that has been closed meanwhile sends the counters of its close, which these must not replace.
+        const auto stored = DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(header.Answer_header_uid);
+        if (stored && !stored->is_pending())
+            send_counters(header, Occasion::update);
+        co_await next_frame();
+    }
 }
 
 void Checklist_Colors_Counter::Send_All_To_Close_Suspend_Checklist(const Answer_Headers& headers) {

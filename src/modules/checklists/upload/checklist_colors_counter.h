@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routine.h"
 #include "core/run_state.h"
 #include "core/singleton.h"
 #include "modules/checklists/queries/completion.h"
@@ -27,7 +28,8 @@ public:
 
     /// The open checklist's, on leaving it unfinished.
     void Send_All_Exiting_Checklist();
-    void Sync_All_CLD_Colors(const Answer_Headers& headers);
+    /// One checklist in each frame, since counting reads all its rows.
+    Routine Sync_All_CLD_Colors(Answer_Headers headers);
 
     /// For checklists that are stored as closed or suspended. Without a connection it does nothing.
     void Send_All_To_Close_Suspend_Checklist(const Answer_Headers& headers);

@@ -1,7 +1,9 @@
 #include "modules/checklists/upload/ih_checklist_sender.h"
 
+#include "core/app_config.h"
 #include "core/data_tools.h"
 #include "core/json/writer.h"
+#include "core/rows/column_of.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
@@ -15,7 +17,6 @@
 #include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/links/ih_pj_sender.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
-#include "modules/pending_jobs/queries/tables.h"
 #include "net/queue/request_manager.h"
 #include "net/unsent/unsent_work.h"
 #include "sync/binaries/dao_binary.h"
@@ -74,6 +75,7 @@ bool is_header(const Request_Ptr& request) {
 IH_Checklist_Sender::IH_Checklist_Sender() {
     Job_Events* jobs = &Job_Events::Instance();
     connect(jobs, &Job_Events::links_acknowledged, this, &IH_Checklist_Sender::send_finished_checklists);
+    connect(jobs, &Job_Events::write_accepted, this, &IH_Checklist_Sender::send_finished_checklists);
     connect(jobs, &Job_Events::closed_checklist_deleted, this, &IH_Checklist_Sender::checklist_withdrawn);
 }
 
@@ -95,6 +97,7 @@ void IH_Checklist_Sender::Send_All_Checklist() {
     under_way_.forget_finished();
     file_resend_ = File_Resend::unused;
 
+    Unsent_Checklists::delete_stray_pictures();
     Send_Binaries_Relation_Metadates();
     Send_Answer_Rows_Pending();
     send_photos();

@@ -1,12 +1,13 @@
 #include "modules/checklists/upload/unsent_checklist_work.h"
 
+#include "core/app_config.h"
+#include "core/rows/column_of.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/unsent_queries.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/pending_jobs/links/ih_pj_sender.h"
-#include "modules/pending_jobs/queries/tables.h"
 #include "sync/binaries/dao_binary.h"
 
 Unsent_Work unsent_checklist_work() {

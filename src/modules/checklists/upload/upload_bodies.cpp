@@ -105,7 +105,6 @@ QByteArray headers(const Answer_Headers& headers) {
     QByteArrayList bodies;
     for (const DO_CLD_Answer_Header& header : headers) {
         Json::Object body;
-        // A download of the list may have taken away the person who was stored with the close.
         body.add("user", header.User.isEmpty() ? DAO_User::personid() : header.User)
             .add("user_uid", header.User_uid)
             .add("answer_header_uid", header.Answer_header_uid);

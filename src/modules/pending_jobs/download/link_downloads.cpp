@@ -4,6 +4,7 @@
 #include "core/shared_identifiers.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "modules/pending_jobs/rows/link_rows.h"
+#include "sync/download/page_writer.h"
 
 namespace {
 
@@ -31,8 +32,10 @@ void store_links(SQLiteConnection& db, std::vector<DO_Row_Pending_Job>& links) {
     db.InsertOrReplaceAll(links);
 }
 
+/// That looks at every checklist, so it is left to the writer. The block's completion comes behind it.
 void tell_checklists(const std::vector<DO_Row_Pending_Job>&, bool) {
-    Row_Owner::of(Shared::PJ_Types::CLD).links_downloaded();
+    Row_Owner* checklists = &Row_Owner::of(Shared::PJ_Types::CLD);
+    Page_Writer::Instance().add([checklists] { checklists->links_downloaded(); }, [](const QString&) {});
 }
 
 Table_Download links_from(const QString& path, QByteArray (*body)(const Page_Query&), bool paged) {

@@ -147,8 +147,9 @@ void IH_PJ_Sender::send(const std::vector<DO_Row_Pending_Job>& links, int enable
 
         const Request_Ptr request = shape == Shape::single ? make_request(to.single_path, bodies.front())
                                                            : make_request(to.batch_path, '[' + bodies.join(',') + ']');
-        request->expect_list<DO_Row_Pending_Job>(
-            this, [&to, enabled](std::vector<DO_Row_Pending_Job>& answer) { on_answer(to.module, answer, enabled == 0); });
+        request->expect_list<DO_Row_Pending_Job>(this, [&to, enabled](std::vector<DO_Row_Pending_Job>& answer) {
+            on_answer(to.module, answer, enabled == 0);
+        });
         request->on_failure(this,
                             [&to](const Error_Package& error) { report_failure(to.module, error.error.message); });
         log(QString("<Color=Magenta>Row Pending Job %1</Color> Sended: %2").arg(to.origin).arg(bodies.size()));

@@ -130,7 +130,8 @@ void Job_Writer::drop(const Job_Write& write) {
             DAO_Row_Pending_Job_Temporal::Select_Row_Pendings_Temporal_By_Pending_Write_Data_PK(write->PK);
         discard(write->PK);
         for (const DO_Row_Pending_Job_Temporal& link : links)
-            Row_Owner::of(link.relation_Origin).set_has_job(link.row_Uid, DAO_Row_Pending_Job::Row_Has_Job(link.row_Uid));
+            Row_Owner::of(link.relation_Origin)
+                .set_has_job(link.row_Uid, DAO_Row_Pending_Job::Row_Has_Job(link.row_Uid));
     }
     emit Job_Events::Instance().write_dropped(write);
 }
