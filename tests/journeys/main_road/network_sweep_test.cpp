@@ -1,3 +1,6 @@
+#include "core/modules.h"
+#include "db/dao.h"
+#include "db/table_entry.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/sweep.h"
 
@@ -8,36 +11,83 @@ namespace {
 const std::map<QString, Fault> faults{
     {"fails", Fault::fail()}, {"unanswered", Fault::drop_after_applying()}, {"garbage", Fault::garbage()}};
 
-/// "PATH N FAULT", for the Nth request to each path. Requests to different paths overtake each other, so a number alone
-/// would not name the same one twice.
-QStringList each_request_with_each_fault() {
+/// "PATH N FAULT", for the Nth request to each path from the turn `first_turn` on. Requests to different paths overtake
+/// each other, so a number alone would not name the same one twice.
+QStringList each_request_with_each_fault(bool goes_offline, const QString& first_turn) {
     Main_Road road;
+    std::optional<int> earlier;
+    road.technician.goes_offline = goes_offline;
+    road.technician.on_turn = [&](const QString& turn) {
+        if (turn == first_turn && !earlier)
+            earlier = road.backend.count();
+    };
     road.play();
+
     QStringList points;
     QMap<QString, int> seen;
-    for (const QString& path : road.backend.paths()) {
+    for (int before = 0; const QString& path : road.backend.paths()) {
         const QString nth = QString::number(++seen[path]);
+        if (before++ < earlier.value())
+            continue;
         for (const auto& [name, fault] : faults)
             points << QStringList{path, nth, name}.join(' ');
     }
     return points;
 }
 
-int answers_lost_at(const QString& point) {
+int play_spoilt(Main_Road& road, const QString& point) {
     const QStringList parts = point.split(' ');
     const QString path = parts.value(0);
     const int nth = parts.value(1).toInt();
 
-    Main_Road road;
     road.backend.set_fault(path, faults.at(parts.value(2)).on_request(nth));
     const int lost = road.play();
     EXPECT_GE(road.backend.count(path), nth) << "the fault never struck";
+    EXPECT_THAT(road.technician.diary(), testing::Contains("pictures downloaded"));
     std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;
     return lost;
 }
 
-TEST(Network_Sweep, no_spoilt_request_loses_an_answer) {
-    Sweep{.points = each_request_with_each_fault, .answers_lost_at = answers_lost_at}.run();
+/// "FILE TABLE ROWS" for every table.
+QStringList census() {
+    QStringList lines;
+    for (const Table_Entry& table : Modules::all<Table_Entry>()) {
+        const QString name = QString::fromUtf8(table.row().name.data(), table.row().name.size());
+        const int rows = database(table.file).Scalar<int>("SELECT COUNT(*) FROM " + name);
+        lines << QStringList{table.file, name, QString::number(rows)}.join(' ');
+    }
+    return lines;
+}
+
+QStringList census_of_a_sound_download() {
+    Main_Road road;
+    road.reach_home();
+    return census();
+}
+
+TEST(Network_Sweep, no_spoilt_request_loses_an_answer_or_a_part_of_the_download) {
+    const auto answers_lost_at = [](const QString& point) {
+        const QStringList sound = census_of_a_sound_download();
+        Main_Road road;
+        road.technician.on_turn = [&](const QString& turn) {
+            if (turn != "go to the checklists")
+                return;
+            for (int table = 0; const QString& line : census())
+                EXPECT_EQ(line, sound.value(table++));
+        };
+        return play_spoilt(road, point);
+    };
+    Sweep{[] { return each_request_with_each_fault(true, "launch"); }, answers_lost_at}.run();
+}
+
+/// With a signal in the turbine, an answer may still be waiting for its resend when it is corrected.
+TEST(Online_Network_Sweep, no_spoilt_request_loses_an_answer) {
+    const auto answers_lost_at = [](const QString& point) {
+        Main_Road road;
+        road.technician.goes_offline = false;
+        return play_spoilt(road, point);
+    };
+    Sweep{[] { return each_request_with_each_fault(false, "pictures downloaded"); }, answers_lost_at}.run();
 }
 
 } // namespace

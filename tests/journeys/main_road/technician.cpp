@@ -162,7 +162,7 @@ void Technician::in_menu() {
 }
 
 void Technician::in_checklist() {
-    app_.device.set_online(false);
+    app_.device.set_online(!goes_offline);
     const Safety_Round::Task& task = tasks().at(progress_.tasks_done);
     if (task.is_stored())
         return finish_task();

@@ -26,6 +26,9 @@ public:
     /// What she has done so far, a line for each turn.
     const QStringList& diary() const { return diary_; }
 
+    /// Otherwise she keeps her signal in the turbine, and each thing is sent as it is stored.
+    bool goes_offline = true;
+
     /// Before each turn, with its line of the diary. The turn of a task has the task's name.
     std::function<void(const QString& turn)> on_turn = [](const QString&) {};
     /// Each time that `progress` has moved.

@@ -66,6 +66,14 @@ bool is_closed(Test_Backend& backend) {
     return text(header, "answer_header_status_uid") == Shared::Answer_Header_Status_Uid_Cerrado;
 }
 
+int reported_progress(Test_Backend& backend) {
+    for (const json& counter : backend.rows("checklist_counters")) {
+        if (text(counter, "answer_header_uid") == Demo::safety.uid)
+            return counter["percentage"];
+    }
+    return 0;
+}
+
 } // namespace
 
 QStringList unsent_on_device() {
@@ -86,6 +94,7 @@ int verdict(Test_Backend& backend) {
     if (!is_closed(backend))
         lost << "the close";
     EXPECT_THAT(lost, IsEmpty());
+    EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
     EXPECT_THAT(backend.refusals(), IsEmpty());
     return int(lost.size());
