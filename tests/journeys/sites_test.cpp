@@ -3,12 +3,10 @@
 #include "core/words.h"
 #include "db/dao.h"
 #include "modules/pending_jobs/rows/link_rows.h"
-#include "net/login/tools_mfa.h"
 #include "net/server_config.h"
 #include "net/users/sync_dates.h"
 #include "support/journey/field_journey.h"
 #include "support/session/test_notes.h"
-#include "ui/scenes/navigation.h"
 
 using namespace testing;
 using namespace std::chrono_literals;
@@ -34,8 +32,11 @@ struct Sites_Journey : Field_Journey {
     }
 
     void reconfigure() {
-        Tools_MFA::Reset_Snyc_Configure();
-        Navigation::To_Login();
+        close_pop_ups();
+        tap("btn_Configuration");
+        wait_for_scene(App_Config::Configuracion);
+        tap("Btn_Load_Configuration");
+        accept();
         ASSERT_EQ(await_login(), After_Login::site_selection);
     }
 

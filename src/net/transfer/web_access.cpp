@@ -1,5 +1,6 @@
 #include "net/transfer/web_access.h"
 
+#include "core/background.h"
 #include "core/json/error_package.h"
 #include "core/json/json_parser.h"
 
@@ -27,14 +28,15 @@ std::optional<QString> maximo_refusal(const QByteArray& answer) {
     return message;
 }
 
-auto report(Refusal_Test refusal_in, Web_Response_OK action_OK, Web_Response_ERROR action_Error) {
+/// The answer is examined on a worker, since it may hold a large file.
+auto report(QObject* owner, Refusal_Test refusal_in, Web_Response_OK action_OK, Web_Response_ERROR action_Error) {
     return [=](const Http_Result& result) {
         if (result.failed())
-            action_Error(result.timed_out ? "Error de conexion Timeout" : result.error);
-        else if (const auto refusal = refusal_in(result.text))
-            action_Error(*refusal);
-        else
-            action_OK(result.text);
+            return action_Error(result.timed_out ? "Error de conexion Timeout" : result.error);
+        const auto refusal = std::make_shared<std::optional<QString>>("The answer could not be read");
+        Background::start(
+            owner, [=, text = result.text] { *refusal = refusal_in(text); },
+            [=, text = result.text] { *refusal ? action_Error(**refusal) : action_OK(text); });
     };
 }
 
@@ -43,11 +45,11 @@ auto report(Refusal_Test refusal_in, Web_Response_OK action_OK, Web_Response_ERR
 void WebAccess::web_Request(const QString& url, QByteArray json, Web_Response_OK action_OK,
                             Web_Response_ERROR action_Error, Http_Headers headers) {
     http_.send({url, std::move(json), std::move(headers), timeOut,
-                report(back_end_refusal, std::move(action_OK), std::move(action_Error))});
+                report(this, back_end_refusal, std::move(action_OK), std::move(action_Error))});
 }
 
 void WebAccess_2::Web_Request_Async(const QString& url, QByteArray json, Web_Response_OK action_OK,
                                     Web_Response_ERROR action_Error, Http_Headers headers) {
     http_.send({url, std::move(json), std::move(headers), timeOut,
-                report(maximo_refusal, std::move(action_OK), std::move(action_Error))});
+                report(this, maximo_refusal, std::move(action_OK), std::move(action_Error))});
 }

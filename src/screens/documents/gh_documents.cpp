@@ -11,6 +11,7 @@
 #include "screens/documents/cells/slch_repository_document.h"
 #include "screens/documents/cells/slch_sparepart.h"
 #include "screens/documents/filter/field_conditions.h"
+#include "sync/binaries/data_sync_binary.h"
 #include "ui/scenes/navigation.h"
 
 namespace {
@@ -44,10 +45,27 @@ void GH_Documents::Start() {
     Navigation::Set_Tracker_If_Starts_In_App();
     Data_Sync_Manager::Instance().Remove_Observer();
 
+    follow_downloads();
     preset_structure();
     filter.keep_structure();
     btn_Document.Click();
     open_tab(Tab::Documents);
+}
+
+/// The download manager opens over this screen. The rows change where they stand, so the list keeps its place.
+void GH_Documents::follow_downloads() {
+    const auto mark = [this](DO_repository::Module module, const QStringList& uids,
+                             DO_repository::Repository_Status status) {
+        if (module != DO_repository::Module::DOC)
+            return;
+        for (const QString& uid : uids) {
+            if (const auto document = pnl_Scroll.Get_Data_By_Uid<DO_KEL_repository>(uid)) {
+                document->Repository_Status = status;
+                pnl_Scroll.Modify(document);
+            }
+        }
+    };
+    connect(&Data_Sync_Binary::Instance(), &Data_Sync_Binary::files_changed, this, mark);
 }
 
 void GH_Documents::preset_structure() {

@@ -42,6 +42,7 @@ private:
     void preset_structure();
     void choose_site(int wind_farm, int turbine);
     void open_tab(Tab tab);
+    void follow_downloads();
 
     template <class Rows>
     Routine show_result(DBRequest<Rows> query, QString empty_text);

@@ -5,6 +5,7 @@
 #include "net/transfer/dao_request.h"
 #include "sync/binaries/cache_binary.h"
 #include "sync/binaries/dao_binary.h"
+#include "sync/download/page_writer.h"
 
 using enum DO_repository::Repository_Status;
 using namespace Cache_Binary;
@@ -76,6 +77,18 @@ void Data_Sync_Binary::Send_Pending_Files(Module module) {
         end_chain(module);
 }
 
+void Data_Sync_Binary::remove(Module module, const Download_Items& items) {
+    QStringList uids;
+    for (const Download_Item& item : items)
+        uids << item->Repository_uid;
+    Binary_Source::of(module)->remove(uids);
+    for (const Download_Item& item : items) {
+        item->Repository_status = NOT_DOWNLOADED;
+        item->Repository_Remove_selected = false;
+    }
+    emit files_changed(module, uids, NOT_DOWNLOADED);
+}
+
 void Data_Sync_Binary::request(const Binary_Source& source, const QString& uid) {
     fetching_.insert(source.module);
     const auto fail = [this, &source, uid](const auto&...) { conclude(source, uid, ERROR); };
@@ -88,8 +101,7 @@ void Data_Sync_Binary::request(const Binary_Source& source, const QString& uid) 
         if (answer.empty() || answer.front().Binary.isEmpty())
             return fail();
         // On the next turn the answer's text has been freed, which makes room for SQLite's copies of the content.
-        post(this,
-             [this, &source, uid, binary = std::move(answer.front())]() mutable { receive(source, uid, binary); });
+        post(this, [this, &source, uid, binary = std::move(answer.front())] { store(source, uid, binary); });
     };
     Process_Request<DO_Binary>({.path = file->path,
                                 .JSON = file->body,
@@ -97,16 +109,24 @@ void Data_Sync_Binary::request(const Binary_Source& source, const QString& uid) 
                                 .Accion_ERROR = owned(this, fail)});
 }
 
-void Data_Sync_Binary::receive(const Binary_Source& source, const QString& uid, DO_Binary& binary) {
+/// The content goes first, so that no row claims one that is not there.
+void Data_Sync_Binary::store(const Binary_Source& source, const QString& uid, DO_Binary binary) {
     binary.Binary_uid = uid;
-    // In this order, so that no row claims a content that is not there.
-    const bool stored = succeeds([&] {
-        DAO_Binary::Insert_Binary(binary, source.database);
-        source.file_stored(uid);
-    });
-    conclude(source, uid, stored ? DOWNLOADED : ERROR);
-    if (stored && source.confirm)
+    const auto on_written = [this, &source, uid](const QString& error) {
+        if (error.isNull() && succeeds([&] { source.file_stored(uid); }))
+            announce(source, uid);
+        else
+            conclude(source, uid, ERROR);
+    };
+    Page_Writer::Instance().add([binary, db = source.database] { DAO_Binary::Insert_Binary(binary, db); },
+                                owned(this, on_written));
+}
+
+void Data_Sync_Binary::announce(const Binary_Source& source, const QString& uid) {
+    conclude(source, uid, DOWNLOADED);
+    if (source.confirm)
         succeeds([&] { source.confirm(uid); });
+    emit files_changed(source.module, {uid}, DOWNLOADED);
 }
 
 /// The file is looked up anew: the registry may have been cleared, or filled again, since it was asked for.

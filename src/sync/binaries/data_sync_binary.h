@@ -11,6 +11,8 @@ struct DO_Binary;
 /// Downloads what is selected in `Cache_Binary`, outside the queue. Each module has a chain of its own, which asks for
 /// one file at a time and passes over those that fail.
 class Data_Sync_Binary : public Singleton<Data_Sync_Binary> {
+    Q_OBJECT
+
 public:
     using Module = DO_repository::Module;
 
@@ -32,9 +34,17 @@ public:
     void Send_Pending_Files(Module module);
     bool is_fetching(Module module) const { return fetching_.contains(module); }
 
+    /// Takes these files off the device, for a module whose `Binary_Source` allows it.
+    void remove(Module module, const Download_Items& items);
+
+signals:
+    /// These files have been stored on the device, or taken off it, whether the download manager is open or not.
+    void files_changed(DO_repository::Module module, const QStringList& uids, DO_repository::Repository_Status status);
+
 private:
     void request(const Binary_Source& source, const QString& uid);
-    void receive(const Binary_Source& source, const QString& uid, DO_Binary& binary);
+    void store(const Binary_Source& source, const QString& uid, DO_Binary binary);
+    void announce(const Binary_Source& source, const QString& uid);
     void conclude(const Binary_Source& source, const QString& uid, DO_repository::Repository_Status outcome);
     void end_chain(Module module);
     void tell(const std::function<void(IData_Observer&)>& notice);

@@ -1,3 +1,4 @@
+#include "modules/assets/rows/do_kel_sparepart.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/documents/queries/dao_kel_repository.h"
 #include "modules/documents/queries/filtered_documents.h"
@@ -99,6 +100,45 @@ TEST_F(Documents_Screen, shows_what_applies_to_a_turbine_and_each_tab_filters) {
     tap("btn_Delete_Filter");
     tap("btn_Document");
     expect_total(11);
+}
+
+TEST_F(Documents_Screen, a_system_narrows_the_alarms_and_the_spare_parts) {
+    come_from_checklist(1, 7);
+    tap("btn_Alarm");
+    tap("btn_Filter_Advanced");
+    pick("Btn_Conjunto", "Generador");
+    tap("btn_Accept_Filters");
+    expect_total(2);
+    EXPECT_THAT(listed(&DO_KEL_alarm::Alarm_code), ElementsAre("305-GEN", "311-GEN"));
+
+    tap("btn_Material");
+    wait_for("txt_Celda_Codigo_AE");
+    EXPECT_THAT(listed(&DO_KEL_sparepart::Sparepart_code), ElementsAre("R000003", "R000004"));
+}
+
+TEST_F(Documents_Screen, follows_what_the_download_manager_does_over_it) {
+    const auto open_manager = [&] {
+        tap("img_Cloud_Warning");
+        tap("btn_Documentos");
+    };
+    tap("btn_Information");
+    expect_total(11);
+
+    open_manager();
+    with_text("MAN-001").tap("tgl_Seleccion_Descarga");
+    tap("btn_Descargar_Seleccion");
+    wait_until([&] { return read("txt_Complete") == "1/11"; });
+    tap("btn_Close");
+    tap_text("MAN-001");
+    EXPECT_EQ(read("txt_Page"), "1 / 3");
+    tap("btn_Close");
+
+    open_manager();
+    tap("btn_Borrar");
+    tap("btn_Borrar_Seleccion");
+    tap("accept_Button");
+    tap("btn_Close");
+    EXPECT_FALSE(with_text("MAN-001").is_enabled("txt_Version"));
 }
 
 TEST_F(Documents_Screen, a_downloaded_document_opens_offline_and_a_removed_one_does_not) {

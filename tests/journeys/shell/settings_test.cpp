@@ -1,4 +1,5 @@
 #include "core/modules.h"
+#include "core/shared.h"
 #include "db/dao.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "net/users/user_conf_manager.h"
@@ -74,7 +75,19 @@ TEST_F(Settings, the_refresh_period_survives_a_restart_and_must_be_a_minute_or_m
     EXPECT_FALSE(is_on("tgl_Automatic_Update"));
 }
 
+TEST_F(Settings, the_last_update_is_that_of_the_first_download_and_a_start_offline_does_not_renew_it) {
+    const QString downloaded = read("if_Last_Synchronization");
+    EXPECT_TRUE(Date_Time::parse(downloaded, Shared::time_Format()));
+
+    device.set_online(false);
+    advance(2h);
+    open_settings();
+    EXPECT_EQ(read("if_Last_Synchronization"), downloaded);
+    EXPECT_EQ(read("txt_Last_Update"), downloaded);
+}
+
 TEST_F(Settings, a_refresh_on_demand_shows_its_progress_and_needs_a_connection) {
+    advance(5s);
     backend.set_fault({}, Fault::hold());
     tap("Btn_Manual_Update");
     EXPECT_EQ(read("txt_Last_Update"), "Actualizando");
@@ -83,6 +96,7 @@ TEST_F(Settings, a_refresh_on_demand_shows_its_progress_and_needs_a_connection) 
     backend.release();
     wait_until([this] { return is_enabled("Btn_Manual_Update"); });
     EXPECT_EQ(read("txt_Last_Update"), device.preferences().text("Last_Update"));
+    EXPECT_EQ(read("if_Last_Synchronization"), read("txt_Last_Update"));
 
     device.set_online(false);
     tap("Btn_Manual_Update");

@@ -93,3 +93,15 @@ TEST_F(Filtering, filters_survive_a_jump_to_the_documents_and_end_with_the_check
     EXPECT_EQ(listed(), "1 2 3 4");
     EXPECT_FALSE(is_on("Filter_Zonas") || is_on("Filter_Answer"));
 }
+
+TEST_F(Filtering, filters_end_too_when_the_user_goes_home_from_the_documents) {
+    tick("Filter_Zonas", {"GÓNDOLA"});
+    tap("btn_Documents");
+    wait_for_scene(App_Config::KEL_Documentos);
+    tap("btn_Return");
+    wait_for_scene(App_Config::BV_Home);
+
+    open_checklist(annual);
+    EXPECT_EQ(listed(), "1 2 3 4");
+    EXPECT_FALSE(is_on("Filter_Zonas"));
+}

@@ -71,6 +71,11 @@ void Data_Sync_Manager::Force_Update() {
         force_update_ = true;
 }
 
+void Data_Sync_Manager::record_update() {
+    last_update_ = Date_Time::now_local();
+    store_time(last_update_key);
+}
+
 void Data_Sync_Manager::On_Connection_Changed(bool connected, const QString&) {
     if (cycle_)
         enter(connected ? Updating : Updating_Inet_Issues);
@@ -79,7 +84,6 @@ void Data_Sync_Manager::On_Connection_Changed(bool connected, const QString&) {
 }
 
 void Data_Sync_Manager::Wait_To_Update() {
-    last_update_ = Date_Time::now_local();
     if (std::exchange(force_update_, false))
         refresh_when_connected();
     else
@@ -112,7 +116,7 @@ void Data_Sync_Manager::end_cycle() {
     if (std::exchange(Shared::Updating_Materials, false))
         store_time(last_material_update_key);
     Firebase_Manager::Log_Event("Evento_Actualizacion_Datos");
-    store_time(last_update_key);
+    record_update();
     Wait_To_Update();
 }
 

@@ -44,6 +44,8 @@ public:
     Workorder_Download_Phase Get_Download_State() const { return state_; }
     /// In the device's time.
     std::optional<Date_Time> Get_Last_Update() const { return last_update_; }
+    /// The data is current as of now. That is remembered across restarts.
+    void record_update();
 
     /// Replaces the one observer. `types` are names of row classes.
     void Register_Observer(Observer_Ptr observer, QStringList types) { observer_ = {observer, std::move(types)}; }

@@ -11,6 +11,7 @@
 #include "modules/assets/rows/do_mates.h"
 #include "modules/assets/rows/job_plans.h"
 #include "modules/assets/rows/master_domains.h"
+#include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/pending_jobs/rows/attachment_rows.h"
 #include "modules/pending_jobs/rows/do_pending.h"
 #include "modules/pending_jobs/rows/material_rows.h"
@@ -110,6 +111,7 @@ void Maximo_Master_Manager::On_Ended() {
     Shared::Downloaded_Pending_Jobs = true;
     Shared::Master_Maximo_Downloaded = true;
     Sync_Dates::Set_QOD_Last_Sync(Date_Time::now_utc());
+    Data_Sync_Manager::Instance().record_update();
     record_profile(Shared::Downloaded_KEL);
 
     emit downloaded();

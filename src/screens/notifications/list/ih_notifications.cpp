@@ -5,6 +5,7 @@
 #include "modules/notifications/queries/dao_kel_notification.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "screens/notifications/gh_notificacion_panel.h"
+#include "sync/binaries/data_sync_binary.h"
 #include "ui/scenes/navigation.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ void IH_Notifications::Start() {
         Init_Scroll_List();
         GH_Notificacion_Panel::announce();
     });
+    connect(&Data_Sync_Binary::Instance(), &Data_Sync_Binary::files_changed, &panel.slh, &SLH2::Refresh);
 }
 
 void IH_Notifications::Init_Scroll_List() {

@@ -18,7 +18,8 @@ void GH_Configuracion::Start() {
 
     show_user();
     if_Num_Version.set_text(App_Config::Version);
-    if_Last_Synchronization.set_text(device().preferences().text("Last_Update"));
+    show_last_synchronisation();
+    connect(&refresh.txt_Last_Update, &Control::text_changed, this, &GH_Configuracion::show_last_synchronisation);
     btn_Create_Incidence.set_enabled(Navigation::is_installed(App_Config::Service_Now));
     btn_General_Settings.Click();
 
@@ -39,6 +40,10 @@ void GH_Configuracion::show_user() {
     if_UPN.set_text(user->Upn);
     if_User_QOD.set_text(user->CodOperarioMaximo);
     if_Language.set_text(user->Lng);
+}
+
+void GH_Configuracion::show_last_synchronisation() {
+    if_Last_Synchronization.set_text(device().preferences().text("Last_Update"));
 }
 
 void GH_Configuracion::show_mode(bool automatic) {

@@ -47,5 +47,6 @@ public:
 private:
     void Start() override;
     void show_user();
+    void show_last_synchronisation();
     void show_mode(bool automatic);
 };

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/pending_jobs/download/data_sync_manager.h"
 #include "net/analytics/firebase_manager.h"
 #include "net/login/tools_mfa.h"
 #include "net/users/dao_user_auth.h"
@@ -18,7 +19,7 @@ constexpr char reconfiguration_event[] = "Evento_KEL_APP_Sincronizacion_Perfil";
 
 void Accept_Sincronizar_Perfil() {
     Tools_MFA::Reset_Sync_Values();
-    device().preferences().set("Last_Update", Date_Time::now_local().to_string(Shared::time_Format()));
+    Data_Sync_Manager::Instance().record_update();
     Navigation::To_Previous_Scene();
 }
 

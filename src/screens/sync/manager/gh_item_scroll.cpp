@@ -121,16 +121,7 @@ Download_Items GH_Item_Scroll::marked_for_removal() const {
 }
 
 void GH_Item_Scroll::remove_marked() {
-    const Download_Items items = marked_for_removal();
-    QStringList uids;
-    for (const Download_Item& item : items)
-        uids << item->Repository_uid;
-    Binary_Source::of(module())->remove(uids);
-
-    for (const Download_Item& item : items) {
-        item->Repository_status = NOT_DOWNLOADED;
-        item->Repository_Remove_selected = false;
-    }
+    Data_Sync_Binary::Instance().remove(module(), marked_for_removal());
     btn_Borrar.set_selected(false);
     redraw();
 }
