@@ -69,6 +69,7 @@ void forget_session() {
     Shared::New_Request_To_Edit.clear();
     Shared::Modify_Request_To_Edit.clear();
     Shared::PJ_Row = nullptr;
+    Shared::Current_VDO_Pending = {};
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "screens/checklists/closing/checklist_bar.h"
 #include "screens/checklists/closing/gh_signature.h"
 #include "support/checklist_journey/checklist_journey.h"
+#include "support/checklists/sample_checklist.h"
 #include "support/journey/capture.h"
 #include "ui/scenes/navigation.h"
 
@@ -98,6 +99,29 @@ TEST_F(Checklist_Closing, a_finished_checklist_waits_for_its_signature_and_then_
     EXPECT_TRUE(is_picture(signed_by["binary_uid"]));
     EXPECT_EQ(on_server("checklist_counters", "answer_header_uid", Demo::safety.uid)["percentage"], 100);
     EXPECT_THAT(backend.refusals(), testing::IsEmpty());
+}
+
+TEST_F(Checklist_Closing, an_answer_left_in_a_hidden_question_neither_finishes_a_checklist_nor_holds_it_back) {
+    open_menu();
+    auto hidden = Sample::dependant("hidden", Demo::purge, Demo::oil.uid);
+    hidden.Answer_group_uid = Demo::oil.group("1");
+    hidden.Answer_value_1 = "OK";
+    hidden.Answer_category_1 = Colour::green;
+    DAO_CLD_Answer_Row::store(hidden);
+
+    open_checklist(Demo::oil);
+    tap_text("Toma de la muestra");
+    question(Demo::purge).tap("btn_Quick_Answer");
+    measure(Demo::oil_temperature, "40");
+    tap("btn_Cerrar_Checklist");
+    wait_for_scene(CLD_Menu);
+    EXPECT_FALSE(cell(Demo::oil).shows("btn_Close_CheckList"));
+
+    open_checklist(Demo::oil);
+    tap_text("Toma de la muestra");
+    question(Demo::oil_level).tap("btn_Quick_Answer");
+    tap("btn_Cerrar_Checklist");
+    EXPECT_EQ(read("message"), word("txt_Finished_CLD"));
 }
 
 TEST_F(Checklist_Closing, an_unfinished_one_is_left_without_a_question_and_its_progress_is_reported) {

@@ -4,6 +4,9 @@
 #include "core/words.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/link_rows.h"
 #include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
 #include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
@@ -325,6 +328,25 @@ TEST_F(Editor_With_Jobs, a_mandatory_job_is_waited_for_and_the_edit_outlives_a_v
     EXPECT_THAT(stored_photos(Demo::oil_leaks), ElementsAre("racor.jpg"));
     EXPECT_FALSE(Shared::From_Pending_Jobs);
     EXPECT_TRUE(stored_row(Demo::oil_leaks).Is_Pending_Job_Created);
+}
+
+TEST_F(Editor_With_Jobs, cancelling_drops_what_was_done_to_the_jobs) {
+    DO_Row_Pending_Job link;
+    link.row_pending_jobs_uid = link.ticket_Uid = "77";
+    link.row_Uid = Demo::oil_leaks;
+    link.pending_Cancel = true;
+    edit(Demo::oil_leaks);
+    links_db().Insert(link);
+    Shared::lst_Jobs_To_Cancel.emplace_back().ticketuid = link.ticket_Uid;
+    Shared::lst_Request_Pending_Jobs_Create.push_back({.PK = "new", .job = {}});
+
+    tap("btn_Cancelar");
+    EXPECT_TRUE(Shared::lst_Request_Pending_Jobs_Create.empty());
+    EXPECT_FALSE(
+        links_db()
+            .First<DO_Row_Pending_Job>("SELECT * FROM DO_Row_Pending_Job WHERE ticket_Uid = ?", link.ticket_Uid)
+            .value()
+            .pending_Cancel);
 }
 
 } // namespace

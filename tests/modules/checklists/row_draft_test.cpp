@@ -126,7 +126,13 @@ TEST_F(Row_Drafts, a_wrong_code_becomes_the_comment_only_when_it_is_taken) {
     EXPECT_EQ(draft.row().Answer_comment, "SN-2");
 
     row.Category_red_1 = "[]";
-    EXPECT_FALSE(Row_Draft(row).read(first, scan, "SN-2"));
+    EXPECT_EQ(written(Row_Draft(row).read(first, scan, "SN-2").value().answer), "NO OK red");
+}
+
+TEST_F(Row_Drafts, a_question_in_whole_numbers_takes_no_fraction) {
+    DO_CLD_Answer_Row row = measurement();
+    row.Question_category_subtype_uid = Shared::Question_Category_Substype_Uid_Integer;
+    EXPECT_EQ(written(Row_Draft(row).read(first, number, "7.5").value().answer), "8 green");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "answering.h"
+#include "core/app_config.h"
 #include "core/modules.h"
+#include "core/shared_identifiers.h"
 #include "core/words.h"
 #include "db/dao.h"
 #include "modules/checklists/open_checklist.h"
@@ -74,6 +76,39 @@ TEST_F(Answering, what_is_no_number_is_refused_and_closing_stores_nothing) {
     type("if_Value", "3.15");
     tap("btn_Close");
     EXPECT_EQ(stored(earthing), "");
+}
+
+TEST_F(Answering, enter_accepts_a_number_once_and_a_new_colour_is_confirmed_first) {
+    toggle_title("1");
+    answer_in_editor(earthing, "btn_NA");
+    tap_quick(earthing);
+    type("if_Value", "3.145\n");
+    EXPECT_EQ(pop_up_count(), 2);
+    say_no();
+    EXPECT_EQ(stored(earthing), "N/A white");
+
+    type("if_Value", "3.145\n");
+    say_yes();
+    EXPECT_EQ(stored(earthing), "3.14 green");
+    type("if_Value", "4\n");
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(stored(earthing), "4 green");
+}
+
+TEST_F(Answering, a_good_first_answer_from_the_list_takes_away_the_second) {
+    DO_CLD_Answer_Row row = stored_row(bolt_size);
+    row.Question_row_screen_type_uid = Shared::Question_Row_Screen_Doble_Uid;
+    row.Answer_value_1 = row.Answer_value_2 = "Ilegible";
+    row.Answer_category_1 = row.Answer_category_2 = "red";
+    DAO_CLD_Answer_Row::store(row);
+    open(App_Config::CLD_Campos);
+
+    toggle_title("1");
+    tap_quick(bolt_size);
+    tap_text("M36");
+    say_yes();
+    EXPECT_EQ(stored(bolt_size), "M36 green");
+    EXPECT_EQ(stored_row(bolt_size).Answer_category_2, "");
 }
 
 TEST_F(Answering, an_answer_is_cleared_or_changed_only_once_confirmed) {

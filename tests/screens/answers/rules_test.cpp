@@ -34,6 +34,7 @@ TEST(A_Typed_Number, is_rounded_coloured_and_given_to_the_right_answer_of_a_doub
         {"", "", "3.145", "3.14 green", false},
         {"2 green", "2", "3.155", "3.16 green", false},
         {"20 red 5 yellow", "5", "6", "20 red 6 yellow", false},
+        {"20 red 25 red", "25", "6", "20 red 6 yellow", true},
         {"95 blue", "", "6", "6 green", true},
     };
     for (const auto& [before, preset, typed, after, asks] : cases) {

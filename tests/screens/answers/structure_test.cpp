@@ -1,8 +1,12 @@
 #include "answering.h"
+#include "core/app_config.h"
 #include "core/shared.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/pending_jobs/row_owner.h"
+#include "modules/pending_jobs/views/vdo_pending.h"
+#include "screens/checklists/answers/cells/slch_cld_answer_row_machine_jobs.h"
+#include "screens/checklists/answers/list/gh_filter_campos.h"
 #include "support/checklists/sample_checklist.h"
 #include "support/journey/capture.h"
 #include "ui/scenes/navigation.h"
@@ -44,4 +48,19 @@ TEST_F(Answering, coming_back_from_a_pending_job_keeps_the_folds_and_reopens_the
 
     EXPECT_EQ(listed(), unfolded);
     EXPECT_EQ(dialog().read("txt_Mprev_Code"), "3.2.1");
+}
+
+TEST_F(Checklist_Journey, a_listed_job_of_the_turbine_opens_in_the_job_editor) {
+    add_scene(App_Config::Pending_Job_OT);
+    open_checklist(oil);
+    auto job = std::make_shared<DO_Pending>();
+    job->Ticketid = "1042";
+    SLH2& list = GH_Filter_Campos::Instance()->pnl_Scroll;
+    list.add_cell<SLCH_CLD_Answer_Row_Machine_Jobs>(SLCH_CLD_Answer_Row_Machine_Jobs::qml);
+    list.Add(std::vector{job});
+
+    tap("btn_asociar");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    EXPECT_EQ(Shared::Current_VDO_Pending.job_id, "1042");
+    EXPECT_TRUE(Shared::From_Pending_Jobs);
 }

@@ -52,11 +52,14 @@ float DAO_CLD_Answer_Header::completed_percentage(const QString& header_uid) {
     const QString& information = Shared::Question_Type_Informa_Uid;
     const auto counts = checklist_db().First<Row_Counts>(
         "SELECT COUNT(*) AS counted, SUM(IsCompleted) AS completed" + counted_rows, header_uid, information);
-    const auto dependants =
-        checklist_db().Query<DO_CLD_Answer_Row>("SELECT Dependence_answer_row_uid, Question_row_screen_type_uid" +
-                                                    counted_rows + " AND Dependence_answer_row_uid <> ''",
-                                                header_uid, information);
-    return percentage_of(counts->completed, counts->counted, Checklist_Calculos::Excluir_Rows_Dependientes(dependants));
+    auto dependants = checklist_db().Query<DO_CLD_Answer_Row>(
+        "SELECT Dependence_answer_row_uid, Question_row_screen_type_uid, IsCompleted" + counted_rows +
+            " AND Dependence_answer_row_uid <> ''",
+        header_uid, information);
+    const int excluded = Checklist_Calculos::Excluir_Rows_Dependientes(dependants);
+    std::erase_if(dependants, [](const DO_CLD_Answer_Row& row) { return !row.IsCompleted; });
+    const int completed_in_vain = Checklist_Calculos::Excluir_Rows_Dependientes(dependants);
+    return percentage_of(counts->completed - completed_in_vain, counts->counted, excluded);
 }
 
 void DAO_CLD_Answer_Header::update_percentages(Answer_Headers& headers) {

@@ -8,7 +8,7 @@
 namespace Shared {
 /// Its rows hold only the columns that the rules read.
 struct percentage_Package {
-    /// Not clamped: a completed row that no longer applies can take it past 100. It is 0 when no row applies.
+    /// As the back end is told it: a completed row that no longer applies can take it past 100. 0 when no row applies.
     float percentage = 0;
     Answer_Rows lst_rows;      ///< all but the information rows
     Answer_Rows lst_rows_Blue; ///< of those, the ones with either answer blue
@@ -20,7 +20,9 @@ struct percentage_Package {
 namespace DAO_CLD_Answer_Header {
 
 Shared::percentage_Package Get_Headers_Row_Completed_Percentage(const QString& header_uid);
-/// Only its `percentage`, at a fraction of the cost.
+/// The share of the questions that apply which are completed: what the screens show, and 100 when the checklist can be
+/// closed. A row that no longer applies is hidden from the technician, so an answer that it has kept counts for
+/// nothing.
 float completed_percentage(const QString& header_uid);
 /// Brings the `Percentage` of these headers up to date, in them and in the table.
 void update_percentages(Answer_Headers& headers);

@@ -4,6 +4,7 @@
 
 #include "core/rows/do.h"
 #include "core/rows/listable.h"
+#include "core/shared_identifiers.h"
 
 /// A work order that Maximo has confirmed. It is also the body of the request that checks one.
 struct DO_OT : DO {
@@ -16,6 +17,12 @@ struct DO_OT : DO {
     FIELD(QString, description);
     FIELD(QString, status);
     ROW_END();
+
+    /// Blocked or closed.
+    bool has_ended() const {
+        return status == Shared::OT_Blocked_Status || status == Shared::OT_Closed_Status ||
+               status == Shared::OT_Economically_Closed_Status;
+    }
 };
 
 /// A hit of the search for a turbine's work orders. It is never stored.

@@ -1,6 +1,7 @@
 #include "modules/checklists/rules/row_draft.h"
 
 #include "core/shared_identifiers.h"
+#include "core/words.h"
 #include "modules/checklists/rules/checklist_calculos.h"
 
 using namespace Checklist_Calculos;
@@ -21,8 +22,8 @@ std::optional<QString> rounded_for(const DO_CLD_Answer_Row& row, const QString& 
     const auto number = Decimal::parse(text);
     if (!number)
         return std::nullopt;
-    const int decimals = decimals_of(row).value_or(0);
-    return (decimals > 0 ? number->rounded(decimals) : *number).to_string();
+    const auto decimals = decimals_of(row);
+    return (decimals ? number->rounded(*decimals) : *number).to_string();
 }
 
 Row_Draft::Answer Row_Draft::answer(Slot slot) const {
@@ -86,13 +87,13 @@ QString Row_Draft::colour_of_number(Slot slot, const QString& number) const {
     return colour;
 }
 
-std::optional<Row_Draft::Entry> Row_Draft::read_scan(const QString& code) const {
+Row_Draft::Entry Row_Draft::read_scan(const QString& code) const {
     const bool expected = code == row_.Serial_number;
     const QString value = Get_Value_From_Category(expected ? row_.Category_green_1 : row_.Category_red_1);
-    if (value.isEmpty())
-        return std::nullopt;
-    const QString colour = colour_in_list(value, Colour_Lists::first_of(row_));
-    return Entry{Slot::first, Source::scan, {value, colour}, expected ? QString() : code};
+    Answer answer{value, colour_in_list(value, Colour_Lists::first_of(row_))};
+    if (value.isEmpty()) // the question has no word of its own for this outcome
+        answer = expected ? Answer{word("txt_OK"), Colour::green} : Answer{word("txt_NO_OK"), Colour::red};
+    return {Slot::first, Source::scan, answer, expected ? QString() : code};
 }
 
 bool Row_Draft::changes_colour(const Entry& entry) const {

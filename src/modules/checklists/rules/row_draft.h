@@ -60,7 +60,7 @@ public:
 
 private:
     QString colour_of_number(Slot slot, const QString& number) const;
-    std::optional<Entry> read_scan(const QString& code) const;
+    Entry read_scan(const QString& code) const;
     void put(Slot slot, const Answer& answer);
     CLD_Tools::Answer_Draft for_rules() const;
 

@@ -26,7 +26,7 @@ Answer_Statistics Answer_Statistics::of(const QString& header_uid) {
     counts.answersTotal = int(package.lst_rows.size()) - package.dependence_Row_Without_Answer;
     counts.answersNotAnswered = counts.answersTotal - counts.answersGreen - counts.answersRed - counts.answersBlue -
                                 counts.answersYellow - counts.answersWhite;
-    counts.percentage = package.percentage;
+    counts.percentage = DAO_CLD_Answer_Header::completed_percentage(header_uid);
     return counts;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rows/generic_rows.h"
+#include "core/run_state.h"
 #include "modules/pending_jobs/rows/do_pending.h"
 
 #include <functional>
@@ -56,3 +57,8 @@ struct VDO_Pending : ListableDO, IListable2 {
     QString Get_UID() const override { return QString::number(id); }
     QString Get_Text() const override { return texto; }
 };
+
+namespace Shared {
+/// The job that the pending-job editor opens on.
+RUN_STATE(VDO_Pending, Current_VDO_Pending, );
+} // namespace Shared

@@ -31,8 +31,7 @@ bool store(const DO_CLD_Answer_Row& row, bool from_editor) {
     try {
         rows = from_editor ? Checklist_Work::store_edited_answer(row) : Checklist_Work::store_answer(row);
     } catch (const std::exception& error) {
-        Debug_Handler::Debug_Message_Show("CLD-Answer not stored: " + row.Answer_row_uid + ": " + error.what(),
-                                          Shared::modules::CLD);
+        Debug_Handler::Debug_Message_Show("CLDFALLO " + row.Answer_row_uid + ": " + error.what(), Shared::modules::CLD);
         Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"));
         return false;
     }

@@ -20,8 +20,7 @@ void Btn_Pending_Job_OnClick(const DO_CLD_Answer_Row& row, bool machine_pending,
     Shared::PJ_Row = std::make_shared<DO_CLD_Answer_Row>(row);
     if (machine_pending)
         Shared::Where_Pending_Job_Came_From = Navigation::Get_Actual_Scene();
-    else
-        keep_list_position();
+    keep_list_position();
     Modules::all<Pending_Jobs_Pop_Up>().front().open(machine_pending, from_where);
 }
 

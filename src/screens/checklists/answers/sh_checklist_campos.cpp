@@ -7,9 +7,9 @@
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/pending_jobs/row_owner.h"
+#include "screens/checklists/closing/closing.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "ui/dialogs/pop_up_handler.h"
-#include "ui/scenes/navigation.h"
 
 void SH_CheckList_Campos::Start() {
     Debug_Handler::Debug_Message_Show("ALM-SCENE 21_CLD_Campos", Shared::modules::ALM);
@@ -46,11 +46,6 @@ void SH_CheckList_Campos::Control_Return_Pending_Jobs() {
 }
 
 void SH_CheckList_Campos::leave_with(const QString& title, const QString& message) {
-    if (std::exchange(leaving_, true))
-        return;
-    Pop_Up_Handler::Create_Aceptar(title, message, [] {
-        Shared::From_APP_To_Pending_Jobs = false;
-        Shared::Pnl_Content_Y_Position = 0;
-        Navigation::To_Previous_Scene();
-    });
+    if (!std::exchange(leaving_, true))
+        Pop_Up_Handler::Create_Aceptar(title, message, leave_checklist);
 }

@@ -2,8 +2,8 @@
 
 #include "core/app_config.h"
 #include "core/shared.h"
-#include "modules/assets/queries/dao_listable.h"
 #include "modules/checklists/open_checklist.h"
+#include "screens/checklists/answers/entry/question_heading.h"
 #include "screens/checklists/closing/closing.h"
 #include "ui/scenes/navigation.h"
 
@@ -20,10 +20,8 @@ void Checklist_Jumps::Btn_NewPendignJob_OnClick() {
 }
 
 void Checklist_Jumps::Btn_Go_To_Pending_Jobs() {
-    const DO_CLD_Answer_Header& header = *Shared::CLD_Answer_Header;
     Shared::From_APP_To_Pending_Jobs = false;
-    Shared::location_Description = DAO_Listable::name_of(Structure_Level::deployment, header.Deployment_id) + " " +
-                                   DAO_Listable::name_of(Structure_Level::machine, header.Machine_id);
+    Shared::location_Description = place_of(*Shared::CLD_Answer_Header);
     jump_from_checklist(App_Config::Pending_Jobs_List);
 }
 

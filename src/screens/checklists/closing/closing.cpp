@@ -32,9 +32,7 @@ void forget_working_state() {
 void Exit_From_CLD() {
     log("-Despues de Send All Checklist");
     log("-Despues de Stop Checklist Colors counter");
-    show_wait();
-    Navigation::To_Previous_Scene();
-    forget_working_state();
+    leave_checklist();
 }
 
 void Continue_Close() {
@@ -63,6 +61,12 @@ void CLD_Closing_Function() {
     } else {
         warn("txt_Finished_CLD", "txt_Finished_CLD2", Continue_Close);
     }
+}
+
+void leave_checklist() {
+    show_wait();
+    Navigation::To_Previous_Scene();
+    forget_working_state();
 }
 
 void jump_from_checklist(const QString& scene) {

@@ -2,9 +2,9 @@
 
 #include "core/numbers.h"
 #include "core/words.h"
-#include "modules/assets/queries/dao_listable.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
+#include "screens/checklists/answers/entry/question_heading.h"
 #include "screens/checklists/closing/gh_signature.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/theme/markup.h"
@@ -33,9 +33,7 @@ void GH_PopUp_Answer_Header_Statistics::Btn_Signature_OnClick() {
 }
 
 void GH_PopUp_Answer_Header_Statistics::show_checklist(const DO_CLD_Answer_Header& header) {
-    const QString place = DAO_Listable::name_of(Structure_Level::deployment, header.Deployment_id) + " " +
-                          DAO_Listable::name_of(Structure_Level::machine, header.Machine_id);
-    const QStringList title{Markup::literal(place), Markup::literal(header.Checklist_type_description),
+    const QStringList title{Markup::literal(place_of(header)), Markup::literal(header.Checklist_type_description),
                             Markup::literal(header.Checklist_type_version)};
     txt_Title_Checklist.set_markup(title.join("<color=red> --> </color>"));
 

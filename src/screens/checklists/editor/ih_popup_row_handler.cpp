@@ -13,7 +13,6 @@
 #include "screens/checklists/answers/answer_actions.h"
 #include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
 #include "ui/dialogs/pop_up_handler.h"
-#include "ui/scenes/navigation.h"
 #include "ui/theme/theme.h"
 
 namespace {
@@ -23,7 +22,7 @@ bool work_order_takes_jobs() {
     if (!Shared::CLD_Answer_Header)
         return false;
     const auto order = DAO_OT::Select_OT_By_Workorder_Code(Shared::CLD_Answer_Header->Workorder_code);
-    return order && !QStringList{"", "6", "7", "16"}.contains(order->status);
+    return order && !order->status.isEmpty() && !order->has_ended();
 }
 
 } // namespace
@@ -157,11 +156,8 @@ void IH_PopUp_Row_Handler::Update_Pending_Job_Counter() {
 // Both hand over the working values, with which the editor opens again after a visit to a job.
 
 void IH_PopUp_Row_Handler::Btn_New_Pending_Job_OnClick() {
-    if (confirming_)
-        return;
-    Shared::Where_Pending_Job_Came_From = Navigation::Get_Actual_Scene();
-    keep_list_position();
-    IH_Pending_Jobs_Pop_Up::Btn_Pending_Job_OnClick(draft_.row(), true, Shared::from_Where::answer);
+    if (!confirming_)
+        IH_Pending_Jobs_Pop_Up::Btn_Pending_Job_OnClick(draft_.row(), true, Shared::from_Where::answer);
 }
 
 void IH_PopUp_Row_Handler::Btn_Show_Pending_Jobs_OnClick() {

@@ -25,8 +25,7 @@ void notify(const char* message_key, Button_Action then = {}) {
 /// A work order that is not on the device counts as closed.
 bool work_order_is_open(const DO_CLD_Answer_Header& header) {
     const auto order = DAO_OT::Select_OT_By_Workorder_Code(header.Workorder_code);
-    const QStringList ended{Shared::OT_Blocked_Status, Shared::OT_Closed_Status, Shared::OT_Economically_Closed_Status};
-    return order && !ended.contains(order->status);
+    return order && !order->has_ended();
 }
 
 void Enter_To_Checklist(GH_Checklist_Menu& menu, const Header& header) {

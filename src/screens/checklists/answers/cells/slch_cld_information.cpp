@@ -1,7 +1,6 @@
 #include "screens/checklists/answers/cells/slch_cld_information.h"
 
-#include "core/app_config.h"
-#include "sync/binaries/dao_binary.h"
+#include "screens/checklists/editor/references/attachment_cells.h"
 
 void SLCH_CLD_Information::Set_Data(const std::shared_ptr<DO_CLD_Infomation>& row) {
     if (!take(row))
@@ -12,9 +11,6 @@ void SLCH_CLD_Information::Set_Data(const std::shared_ptr<DO_CLD_Infomation>& ro
     txt_Ball.set_text(QString::number(pictures));
     txt_Ball.set_visible(pictures > 1);
     img_Information.set_symbol(pictures > 1 ? "collections" : "image");
-    if (pictures != 1)
-        return;
-    if (const auto content =
-            DAO_Binary::Select_Binary_By_Binary_Uid(image_uids().first(), App_Config::DB_Checklist_Binary))
-        img_Information.set_bytes(QByteArray::fromBase64(content->Binary));
+    if (pictures == 1)
+        show_reference_image(img_Information, image_uids().first());
 }

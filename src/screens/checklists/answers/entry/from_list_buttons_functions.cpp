@@ -3,6 +3,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/checklists/rules/checklist_calculos.h"
+#include "modules/checklists/rules/row_draft.h"
 #include "screens/checklists/answers/answer_actions.h"
 #include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
 
@@ -10,24 +11,11 @@ namespace From_List_Buttons_Functions {
 namespace {
 
 using Row = DO_CLD_Answer_Row;
+using Slot = Row_Draft::Slot;
+using Source = Row_Draft::Source;
 
-QString listed_colour(const Row& row, const QString& value) {
-    return Shared::to_string(Checklist_Calculos::Check_Response_Dot_Color(value, Colour_Lists::first_of(row)));
-}
-
-Row answered(Row row, const QString& value, const QString& colour) {
-    row.Answer_value_1 = value;
-    row.Answer_category_1 = colour;
-    return row;
-}
-
-void store(const Row& row) {
-    CLD_Tools::Answer_Click_Actions(row, false);
-}
-
-/// The old comment does not fit the new colour, and neither may the photos and the pending jobs.
-void change_after_asking(Row row, const QString& comment) {
-    row.Answer_comment = comment.isNull() ? "" : comment;
+/// The photos and the pending jobs may not fit the new colour.
+void change_after_asking(const Row& row) {
     confirm_colour_change(&Answer_Events::Instance(), [row] {
         if (row.Answer_category_1 != Colour::red)
             IH_Pending_Jobs_Pop_Up::offer_to_delete_jobs(row, Shared::from_Where::answer_list);
@@ -35,32 +23,39 @@ void change_after_asking(Row row, const QString& comment) {
     });
 }
 
-void answer(const Row& row, const QString& value, const QString& colour, const QString& comment) {
-    Row next = answered(row, value, colour);
-    if (!row.Answer_category_1.isEmpty() && row.Answer_category_1 != colour)
-        return change_after_asking(next, colour == Colour::red ? comment : QString());
-    if (!comment.isEmpty())
-        next.Answer_comment = comment;
-    store(next);
+void answer(const Row& row, Source source, const QString& text) {
+    Row_Draft draft(row);
+    const auto entry = draft.read(Slot::first, source, text);
+    if (!entry)
+        return;
+    const bool changes_colour = draft.changes_colour(*entry);
+    draft.take(*entry);
+    if (changes_colour)
+        change_after_asking(draft.row());
+    else
+        CLD_Tools::Answer_Click_Actions(draft.row(), false);
 }
 
 void toggle_good_answer(const Row& row, const QString& good_value) {
-    if (row.Answer_value_1 == good_value)
-        change_after_asking(answered(row, "", ""), {});
-    else if (!row.Answer_category_1.isEmpty())
-        change_after_asking(answered(row, good_value, Colour::green), {});
+    const bool takes_away = row.Answer_value_1 == good_value;
+    if (!takes_away && row.Answer_category_1.isEmpty())
+        return answer(row, Source::button, good_value);
+
+    Row_Draft draft(row);
+    if (takes_away)
+        draft.clear(Slot::first);
     else
-        store(answered(row, good_value, listed_colour(row, good_value)));
+        draft.take({Slot::first, Source::button, {good_value, Colour::green}});
+    draft.set_comment("");
+    change_after_asking(draft.row());
 }
 
 } // namespace
 
-void Answered_Date_Question(const Row& row, const QString& value, const QString& comment) {
-    if (value.isEmpty())
-        return;
+void Answered_Date_Question(const Row& row, const QString& value) {
     const bool any_is_good =
         row.Answer_type_uid == Shared::Answer_Type_Date || row.Answer_type_uid == Shared::Answer_Type_Alphanumeric_Uid;
-    answer(row, value, any_is_good ? Colour::green : listed_colour(row, value), comment);
+    answer(row, any_is_good ? Source::text : Source::list, value);
 }
 
 void Button_OK(const Row& row) {
@@ -72,14 +67,7 @@ void Button_Unique_Green_Values(const Row& row) {
 }
 
 void qr_scan_finished(const Row& row, const QString& code) {
-    const bool matches = code == row.Serial_number;
-    const QString comment = matches ? QString() : code;
-    const QString value =
-        Checklist_Calculos::Get_Value_From_Category(matches ? row.Category_green_1 : row.Category_red_1);
-    if (value.isEmpty()) // the question has no word of its own for this outcome
-        answer(row, word(matches ? "txt_OK" : "txt_NO_OK"), matches ? Colour::green : Colour::red, comment);
-    else
-        Answered_Date_Question(row, value, comment);
+    answer(row, Source::scan, code);
 }
 
 } // namespace From_List_Buttons_Functions

@@ -6,8 +6,8 @@
 /// is stored until the new answer is. One that changes the row's colour is confirmed first.
 namespace From_List_Buttons_Functions {
 
-/// A date, a text or a value of the row's list; `comment` goes with a wrong one. An empty value is no answer.
-void Answered_Date_Question(const DO_CLD_Answer_Row& row, const QString& value, const QString& comment = {});
+/// A date, a text or a value of the row's list. An empty value is no answer.
+void Answered_Date_Question(const DO_CLD_Answer_Row& row, const QString& value);
 
 /// Both give the row its good answer or, when it has it already, take it away.
 void Button_OK(const DO_CLD_Answer_Row& row);

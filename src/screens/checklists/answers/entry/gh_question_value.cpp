@@ -88,7 +88,11 @@ void GH_Question_Alphanumeric_Value::btn_Accept_OnClick() {
         return;
     Destroy();
     // A change of colour makes this offer itself, once it is confirmed.
-    if (data_.Answer_category_1.isEmpty() || data_.Answer_category_1 == Colour::green)
+    if (data_.Answer_category_1.isEmpty() || data_.Answer_category_1 == Colour::green) {
+        // After a visit to a job the editor opens on this row, which must not have the old text.
+        data_.Answer_value_1 = if_Value.text();
+        data_.Answer_category_1 = Colour::green;
         IH_Pending_Jobs_Pop_Up::offer_to_delete_jobs(data_, Shared::from_Where::answer);
+    }
     From_List_Buttons_Functions::Answered_Date_Question(data_, if_Value.text());
 }

@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "modules/checklists/rules/checklist_calculos.h"
+#include "modules/checklists/rules/row_draft.h"
 
 namespace Numeric_Entry {
 namespace {
@@ -26,8 +27,9 @@ bool goes_second(const Row& row, const Reading& reading) {
     const QString& first = row.Answer_category_1;
     if (!has_first_of_two(row))
         return false;
+    // A first measurement that was found wrong stays on record, whatever comes after it.
     if (changes_colour(row, reading))
-        return first != Colour::white && first != Colour::blue && first != Colour::red;
+        return first != Colour::white && first != Colour::blue;
     return !first.isEmpty() && first != Colour::green;
 }
 
@@ -40,12 +42,10 @@ Reading preset(const Row& row) {
 }
 
 std::optional<Reading> read(const Row& row, const QString& text) {
-    const auto number = Decimal::parse(text);
-    const auto decimals = Checklist_Calculos::decimals_of(row);
-    if (!number || !decimals)
+    const auto value = rounded_for(row, text);
+    if (!value || !Checklist_Calculos::decimals_of(row))
         return std::nullopt;
-    const QString value = text.contains('.') ? number->rounded(*decimals).to_string() : text.trimmed();
-    return Reading{value, colour_of(row, value)};
+    return Reading{*value, colour_of(row, *value)};
 }
 
 bool changes_colour(const Row& row, const Reading& reading) {

@@ -6,11 +6,15 @@
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_group.h"
 
+QString place_of(const DO_CLD_Answer_Header& header) {
+    const QString wind_farm = DAO_Listable::name_of(Structure_Level::deployment, header.Deployment_id);
+    const QString turbine = DAO_Listable::name_of(Structure_Level::machine, header.Machine_id);
+    return (wind_farm + ' ' + turbine).trimmed();
+}
+
 void Question_Heading::show(const DO_CLD_Answer_Row& row) {
     if (const auto header = Shared::CLD_Answer_Header) {
-        const QString wind_farm = DAO_Listable::name_of(Structure_Level::deployment, header->Deployment_id);
-        const QString turbine = DAO_Listable::name_of(Structure_Level::machine, header->Machine_id);
-        txt_Parque_Maquina_Header.set_text((wind_farm + ' ' + turbine).trimmed());
+        txt_Parque_Maquina_Header.set_text(place_of(*header));
         txt_Name_Header.set_text((header->Checklist_type_name + ' ' + header->Checklist_type_description).trimmed());
     }
     if (const auto group = DAO_CLD_Answer_Group::SelectGroupsByUid(row.Answer_group_uid)) {

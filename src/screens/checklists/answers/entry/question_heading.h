@@ -3,7 +3,11 @@
 #include "ui/controls.h"
 #include "ui/scenes/handler.h"
 
+struct DO_CLD_Answer_Header;
 struct DO_CLD_Answer_Row;
+
+/// The wind farm and the turbine of a checklist, as far as they are on the device.
+QString place_of(const DO_CLD_Answer_Header& header);
 
 /// The part of a pop-up that says which question of the open checklist it is about; `QuestionHeading` shows it.
 class Question_Heading : public Handler {

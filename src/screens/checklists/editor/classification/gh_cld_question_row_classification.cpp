@@ -1,5 +1,6 @@
 #include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
 
+#include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/assets/queries/dao_clasification.h"
@@ -10,8 +11,6 @@
 #include "ui/scenes/navigation.h"
 
 namespace {
-
-const QString job_scene = "23_Pending_Job";
 
 QString description_of_node(const DO_Clasification& node) {
     return LocalizationManager::is_spanish() ? node.Description_es : node.Description_en;
@@ -39,7 +38,7 @@ void GH_CLD_Question_Row_Classification::Open_CLD_Question_Row_Classification(co
     pop_up->heading.show(row);
     const bool has_second = row.is_double() && !row.Answer_category_2.isEmpty();
     show_dot(pop_up->img_Dot, has_second ? row.Answer_category_2 : row.Answer_category_1);
-    pop_up->btn_New_Pending_Job.set_enabled(Navigation::is_installed(job_scene));
+    pop_up->btn_New_Pending_Job.set_enabled(Navigation::is_installed(App_Config::Pending_Job_OT));
     pop_up->slh.add_cell<Proposed_Classification_Cell>("Checklists/ProposedClassificationCell.qml");
     pop_up->slh.Add(proposals);
 }
@@ -47,7 +46,7 @@ void GH_CLD_Question_Row_Classification::Open_CLD_Question_Row_Classification(co
 void GH_CLD_Question_Row_Classification::Btn_Create_Empty_Pending_Job() {
     Shared::Current_Pending_Enum = Shared::Current_Pending::NEW_PJ_CLD;
     Shared::From_Pending_Jobs = true;
-    Navigation::To_Next_Scene(job_scene);
+    Navigation::To_Next_Scene(App_Config::Pending_Job_OT);
 }
 
 void Proposed_Classification_Cell::Set_Data(const std::shared_ptr<DO_CLD_Question_Row_Classification>& proposal) {

@@ -23,15 +23,15 @@ void SLCH_Celda_Documento::Set_Data(const std::shared_ptr<DO_CLD_repository>& do
 }
 
 void SLCH_Celda_Imagen::Set_Data(const std::shared_ptr<DO_CLD_Answer_Row_Image>& image) {
-    show_reference_image(img_Answer, *image);
+    show_reference_image(img_Answer, image->Image_uid);
     btn_Image.on_click([uid = image->Image_uid] {
         if (DAO_CLD_Answer_Row_Image::Select_Image_By_Image_Uid(uid))
             IH_Image_PopUp::Instance_Image_PopUp(uid, App_Config::DB_Checklist_Binary);
     });
 }
 
-void show_reference_image(Picture& picture, const DO_CLD_Answer_Row_Image& image) {
-    const auto file = DAO_Binary::Select_Binary_By_Binary_Uid(image.Image_uid, App_Config::DB_Checklist_Binary);
+void show_reference_image(Picture& picture, const QString& image_uid) {
+    const auto file = DAO_Binary::Select_Binary_By_Binary_Uid(image_uid, App_Config::DB_Checklist_Binary);
     picture.set_symbol(file ? "image" : "cloud_off");
     picture.set_bytes(file ? API_Security::Decode_Base64b(file->Binary).value_or(QByteArray()) : QByteArray());
 }

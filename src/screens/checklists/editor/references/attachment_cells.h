@@ -33,4 +33,4 @@ public:
 };
 
 /// The picture itself, or the mark of one that is not downloaded.
-void show_reference_image(Picture& picture, const DO_CLD_Answer_Row_Image& image);
+void show_reference_image(Picture& picture, const QString& image_uid);

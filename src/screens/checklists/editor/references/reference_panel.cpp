@@ -15,7 +15,7 @@ void Reference_Panel::show(const DO_CLD_Answer_Row& row) {
     img_ImageMiniature.set_colour(Theme::ink);
     img_ImageMiniature.set_symbol("collections");
     if (images.size() == 1)
-        show_reference_image(img_ImageMiniature, images.front());
+        show_reference_image(img_ImageMiniature, images.front().Image_uid);
 }
 
 void Reference_Panel::Btn_Document_OnClick() {
