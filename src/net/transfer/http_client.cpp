@@ -21,6 +21,15 @@ QSslConfiguration tls_configuration() {
     return tls;
 }
 
+/// Room is made once, for the announced length: growing a large file by steps would copy it, and stall the screen.
+void take_what_has_come(QNetworkReply& reply, QByteArray& received) {
+    constexpr qint64 most_believed = 256 * 1024 * 1024;
+    if (received.isEmpty())
+        received.reserve(
+            std::clamp(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(), 0LL, most_believed));
+    received.append(reply.readAll());
+}
+
 Http_Result result_of(QNetworkReply& reply, QByteArray received, bool timed_out) {
     if (reply.error() != QNetworkReply::NoError)
         return {.error = timed_out ? "Request timeout" : reply.errorString(), .timed_out = timed_out};
@@ -72,7 +81,7 @@ void Http_Client::start(Exchange exchange) {
     });
     // Taken as it arrives: left in the reply until the end, a large file would be in memory twice.
     const auto received = std::make_shared<QByteArray>();
-    connect(reply, &QNetworkReply::readyRead, this, [reply, received] { received->append(reply->readAll()); });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, received] { take_what_has_come(*reply, *received); });
 
     const auto finish = [this, reply, received, timed_out, done = std::move(exchange.done)] {
         const Http_Result result = result_of(*reply, std::move(*received), *timed_out);
