@@ -264,7 +264,7 @@ TEST_F(Login_Journey, without_a_launcher_the_name_is_typed) {
     picture("manual");
     tap("btn_Login");
     await_login();
-    EXPECT_EQ(read("txt_Title"), "Looking up your sites…");
+    EXPECT_EQ(read("txt_Title"), "Looking up your wind farms…");
     EXPECT_FALSE(device.lifecycle().has_quit);
 }
 

@@ -97,6 +97,25 @@ TEST_F(Screen, the_second_tap_of_a_double_tap_does_not_land_on_what_the_first_op
     EXPECT_EQ(pop_up_count(), 0) << "a later tap counts";
 }
 
+TEST_F(Screen, keys_stay_with_the_topmost_pop_up) {
+    Pop_Up_Handler::Create_Yes_No("Aviso", "", [] {});
+    draw();
+    QSet<QString> reached;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+        QTest::keyClick(&window(), key);
+        reached << window().activeFocusItem()->property("text").toString();
+    }
+    EXPECT_EQ(reached, (QSet<QString>{"Aceptar", "Cancelar"}));
+
+    Pop_Up_Handler::open("OC_Epis/pnl_PopUp_Open_Image");
+    draw();
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        draw();
+        EXPECT_EQ(pop_up_count(), 1) << "the viewer closes, but a question has to be answered";
+    }
+}
+
 TEST_F(Screen, words_follow_the_language_also_after_a_restart) {
     EXPECT_EQ(read("btn_Save"), "Aceptar");
     LocalizationManager::SetLang("en_US");

@@ -60,7 +60,7 @@ ScenePage {
             bar: page.handler.filter
         }
     }
-    RowList {
+    PageList {
         control: page.handler.pnl_Scroll
         empty_symbol: "menu_book"
     }

@@ -8,6 +8,10 @@ ScenePage {
 
     required property IH_Image_PopUp handler
 
+    function dismiss() {
+        handler.Close_PopUp();
+    }
+
     color: Theme.band
     padding: 0
 
@@ -17,7 +21,7 @@ ScenePage {
             objectName: "btn_Close"
             text: qsTrId("txt_Close_Dialog")
             symbol: "close"
-            onClicked: viewer.handler.Close_PopUp()
+            onClicked: viewer.dismiss()
         }
     }
 

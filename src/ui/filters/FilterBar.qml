@@ -23,6 +23,7 @@ RowLayout {
     }
     ActionButton {
         control: row.bar.btn_Delete_Filter
+        visible: selected
         text: qsTrId("txt_Filter_Delete")
         symbol: "delete_outline"
         shows_text: false

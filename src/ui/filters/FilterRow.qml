@@ -57,6 +57,7 @@ FormField {
             control: line.row.btn_Trash
             text: qsTrId("txt_Clear_Field")
             symbol: selected ? "delete" : "delete_outline"
+            ink: selected ? Theme.accent : Theme.outline
         }
     }
     Caption {

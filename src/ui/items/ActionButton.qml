@@ -2,7 +2,7 @@ import QtQuick
 import Torvale.Ui
 
 // A button with a text, an icon or both. Its control's colour fills it; selected, it is outlined
-// in the accent.
+// in the accent; disabled, it is grey and still legible.
 Tappable {
     id: button
 
@@ -11,20 +11,23 @@ Tappable {
     // On a phone the icon alone stands for it.
     property bool collapsible: false
     property bool shows_text: text !== "" && !(collapsible && Theme.compact)
-    property color paint: control ? Theme.colour_or(control.colour, fill) : fill
+    readonly property color own_paint: enabled ? fill : Theme.ground
+    property color paint: control ? Theme.colour_or(control.colour, own_paint) : own_paint
+    readonly property bool greyed: !enabled && Qt.colorEqual(paint, Theme.ground)
     readonly property bool plain: Qt.colorEqual(paint, Theme.card)
-    property color ink: selected && plain ? Theme.accent : Theme.ink_on(paint)
+    property color ink: greyed ? Theme.faint_ink : selected && plain ? Theme.accent : Theme.ink_on(paint)
     property bool outlined: selected
     readonly property int lead: symbol === "" ? 0 : mark.size + (shows_text ? Theme.gap : 0)
 
     implicitWidth: Math.max(Theme.touch, lead + Math.ceil(metrics.advanceWidth) + 2 * horizontalPadding)
+    opacity: enabled || greyed ? 1 : Theme.disabled_opacity
     horizontalPadding: shows_text ? Theme.margin : 0
 
     background: Rectangle {
         radius: Theme.small_radius
         color: button.down ? Qt.tint(button.paint, Theme.wash(button.ink)) : button.paint
-        border.width: button.outlined || button.visualFocus ? 2 : button.plain ? 1 : 0
-        border.color: button.outlined || button.visualFocus ? button.ink : Theme.outline
+        border.width: button.outlined || button.visualFocus ? 2 : button.plain || button.greyed ? 1 : 0
+        border.color: button.outlined || button.visualFocus ? button.ink : button.greyed ? Theme.line : Theme.outline
     }
 
     TextMetrics {

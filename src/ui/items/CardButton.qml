@@ -7,6 +7,7 @@ Tappable {
 
     property color fill: Theme.card
     property color paint: control ? Theme.colour_or(control.colour, fill) : fill
+    property color outline: Qt.colorEqual(paint, Theme.card) ? Theme.line : paint
 
     padding: Theme.margin
 
@@ -14,6 +15,6 @@ Tappable {
         radius: Theme.radius
         color: card.down ? Qt.tint(card.paint, Theme.wash(Theme.ink_on(card.paint))) : card.paint
         border.width: card.selected || card.visualFocus ? 2 : 1
-        border.color: card.selected || card.visualFocus ? Theme.accent : Qt.colorEqual(card.paint, Theme.card) ? Theme.line : card.paint
+        border.color: card.selected || card.visualFocus ? Theme.accent : card.outline
     }
 }

@@ -8,5 +8,6 @@ ActionButton {
 
     fill: primary ? Theme.accent : Theme.card
     Layout.fillWidth: Theme.compact
+    Layout.preferredWidth: Math.max(implicitWidth, Theme.compact ? 3.5 * Theme.touch : 0)
     Layout.minimumWidth: Theme.compact ? Theme.touch : 2.5 * Theme.touch
 }

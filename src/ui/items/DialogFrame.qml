@@ -20,19 +20,29 @@ Rectangle {
     property int preferred_width: Theme.dialog_width
     // Takes the whole height, for a list or a picture with `Layout.fillHeight`.
     property bool tall: false
+    // On a phone it covers the scene, in place of leaving slivers of it.
+    property bool fills_phone: tall
+    readonly property bool full_screen: fills_phone && Theme.compact
     property bool has_buttons: button_row.children.length > 0
     readonly property int inset: Theme.compact ? Theme.margin : Theme.wide_margin
 
     signal close_clicked
+
+    function dismiss() {
+        if (close_button.visible && close_button.enabled) {
+            close_button.forceActiveFocus();
+            close_button.clicked();
+        }
+    }
 
     color: Theme.scrim
 
     Barrier {}
     Rectangle {
         anchors.centerIn: parent
-        width: Math.min(frame.preferred_width, frame.width - 2 * frame.inset)
-        height: Math.min(frame.tall ? frame.height : column.implicitHeight + 2 * frame.inset, frame.height - 2 * frame.inset)
-        radius: Theme.radius
+        width: frame.full_screen ? frame.width : Math.min(frame.preferred_width, frame.width - 2 * frame.inset)
+        height: frame.full_screen ? frame.height : Math.min(frame.tall ? frame.height : column.implicitHeight + 2 * frame.inset, frame.height - 2 * frame.inset)
+        radius: frame.full_screen ? 0 : Theme.radius
         color: Theme.card
 
         ColumnLayout {
@@ -101,7 +111,7 @@ Rectangle {
                 Layout.fillHeight: false
                 Layout.leftMargin: frame.inset
                 Layout.rightMargin: frame.inset
-                Layout.topMargin: Theme.gap
+                Layout.topMargin: frame.full_screen ? 0 : Theme.gap
             }
         }
     }

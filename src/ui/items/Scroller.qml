@@ -33,4 +33,13 @@ Flickable {
         height: Math.max(implicitHeight, scroller.stretch ? scroller.height : 0)
         spacing: Theme.gap
     }
+    ScrollEdge {
+        parent: scroller
+        view: scroller
+    }
+    ScrollEdge {
+        parent: scroller
+        view: scroller
+        at_end: true
+    }
 }

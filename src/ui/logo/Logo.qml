@@ -6,7 +6,6 @@ Row {
     id: logo
 
     property int size: 36
-    property bool shows_name: true
 
     spacing: size / 3
 
@@ -17,7 +16,6 @@ Row {
     }
     Heading {
         height: logo.size
-        visible: logo.shows_name
         text: "Torvale"
         font.pixelSize: 5 * logo.size / 9
     }

@@ -43,6 +43,7 @@ Stage::~Stage() {
 void Stage::attach(QQuickItem& canvas) {
     canvas_ = &canvas;
     canvas.window()->installEventFilter(&tap_guard_);
+    canvas.window()->installEventFilter(&key_guard_);
 }
 
 void Stage::load(const QString& name) {
@@ -178,6 +179,11 @@ void Stage::remove_one_closed() {
         return;
     const auto leaving = std::move(*closed); // its destructor may use the stage
     layers_.erase(closed);
+}
+
+QQuickItem* Stage::top_pop_up_item() const {
+    const std::vector<Handler*> shown = pop_ups();
+    return shown.empty() ? nullptr : layer_of(*shown.back())->item.get();
 }
 
 bool Stage::has_focus(const Layer& layer) const {

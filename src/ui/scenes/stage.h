@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "ui/scenes/key_guard.h"
 #include "ui/scenes/tap_guard.h"
 
 #include <QObject>
@@ -64,11 +65,13 @@ private:
     Layer* layer_of(const Handler& handler) const;
     void show(Layer& layer);
     void remove_one_closed();
+    QQuickItem* top_pop_up_item() const;
     bool has_focus(const Layer& layer) const;
     void end_edit();
 
     QPointer<QQuickItem> canvas_;
     Tap_Guard tap_guard_;
+    Key_Guard key_guard_{[this] { return top_pop_up_item(); }};
     std::map<QString, std::unique_ptr<QQmlComponent>> components_;
     std::vector<std::unique_ptr<Layer>> layers_; ///< From the bottom up.
     QString scene_name_;

@@ -14,6 +14,10 @@ ScenePage {
 
     signal close_clicked
 
+    function dismiss() {
+        close_clicked();
+    }
+
     color: Theme.band
     padding: 0
 

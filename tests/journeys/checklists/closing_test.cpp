@@ -77,6 +77,7 @@ TEST_F(Checklist_Closing, a_finished_checklist_waits_for_its_signature_and_then_
     sign(*this, "pizarra");
     picture("signature");
     tap("btn_Aceptar");
+    EXPECT_EQ(read("pnl_Go_To_Signature"), "Firmado");
     tap("btn_Return");
     EXPECT_EQ(read("message"), word("txt_Finished_CLD"));
     picture("finished");
@@ -231,3 +232,20 @@ TEST_F(Checklist_Closing, a_visit_to_the_pending_jobs_keeps_it_open_and_stops_th
 }
 
 } // namespace
+
+TEST_F(Checklist_Closing, the_cloud_follows_the_answers_that_wait_to_be_sent) {
+    const auto says_unsent = [this] {
+        advance(1s);
+        return item("img_Cloud_Warning").property("symbol") == "cloud_upload";
+    };
+    open_checklist(Demo::safety);
+    wait_until([&] { return !says_unsent(); }, "a cloud with nothing to send");
+
+    device.set_online(false);
+    tap_text("Góndola");
+    question(Demo::descender).tap("btn_Quick_Answer");
+    EXPECT_TRUE(says_unsent());
+
+    device.set_online(true);
+    wait_until([&] { return !says_unsent(); }, "the answer to be sent");
+}

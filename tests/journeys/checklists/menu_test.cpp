@@ -42,7 +42,8 @@ struct Checklist_Menu : Checklist_Journey {
     }
 
     void filter_by(const QString& field, const QString& text) {
-        tap("btn_Delete_Filter");
+        if (shows("btn_Delete_Filter"))
+            tap("btn_Delete_Filter");
         tap("btn_Filter_Advanced");
         tap("btn_Simple_Filter");
         type(field, text);

@@ -129,7 +129,7 @@ TEST_F(Download_Manager, a_checklist_is_listed_with_its_turbine_and_what_it_lack
     GH_PopUp_Descarga::Open_PopUp_Descarga(DO_repository::Module::CLD);
     EXPECT_EQ(read("txt_CheckList_Name"), "PA-01 - Preventivo anual\nVersión 3");
     EXPECT_EQ(read("txt_CheckList_Machine"), "A-07");
-    EXPECT_EQ(read("txt_Estado_Fichero"), "1/2 descargas pendientes");
+    EXPECT_EQ(read("txt_Estado_Fichero"), "1/2 por descargar");
     EXPECT_FALSE(shows("btn_Borrar"));
     tap("btn_Descargar");
     picture("download-checklists");
@@ -137,7 +137,7 @@ TEST_F(Download_Manager, a_checklist_is_listed_with_its_turbine_and_what_it_lack
     backend.set_fault(Server_Config::Get_CheckList_Images, Fault::answer(R"({"binary":"QUJD"})"));
     tap("btn_Descargar_Seleccion");
     await_count("2/2");
-    EXPECT_EQ(read("txt_Estado_Fichero"), "0/2 descargas pendientes");
+    EXPECT_EQ(read("txt_Estado_Fichero"), "0/2 por descargar");
 }
 
 } // namespace

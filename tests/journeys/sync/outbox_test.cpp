@@ -22,13 +22,13 @@ TEST_F(Outbox, unsent_work_lights_the_alert_and_leaves_the_list_as_it_is_sent) {
     tap("btn_Sending");
     tap_text("Checklists");
     const auto lines = [&] { return read_all("txt_Descripcion_Notificacion"); };
-    EXPECT_THAT(lines(), ElementsAre("Pendientes de enviar: 2", "- Respuesta de checklist: 2"));
+    EXPECT_THAT(lines(), ElementsAre("Por enviar: 2", "- Respuesta de checklist: 2"));
     picture("outbox");
 
     tap("btn_Summary");
-    wait_for_text("elemento(s) de checklists sin enviar");
+    wait_for_text("2 por enviar");
     tap("close_PopUp");
-    wait_for_text("11 documento(s) sin descargar");
+    wait_for_text("11 por descargar");
     picture("outbox-notice");
 
     backend.set_fault(Test_Notes::path, Fault::hold());

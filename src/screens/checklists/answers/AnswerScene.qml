@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Torvale.Ui
 import Torvale.Shell
 import Torvale.Checklists
@@ -18,16 +17,11 @@ ScenePage {
         handler: page.handler.gh_Filter_Campos
     }
 
-    RowList {
+    PageList {
         control: page.handler.gh_Filter_Campos.pnl_Scroll
         empty_symbol: "checklist"
         empty_text: page.handler.gh_Filter_Campos.filters_in_force > 0 ? qsTrId("txt_No_Questions_Match") : qsTrId("txt_No_Questions")
         spacing: Theme.gap - Theme.half_gap / 2
-        // The scroll mark stands in the page's margin, clear of the cards.
-        padding: Theme.gap
-        Layout.margins: -Theme.gap
-        Layout.topMargin: -Theme.half_gap
-        Layout.bottomMargin: -Theme.margin
     }
 
     footer: ChecklistBar {

@@ -7,6 +7,7 @@
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/pending_jobs/row_owner.h"
+#include "screens/checklists/answers/answer_actions.h"
 #include "screens/checklists/closing/closing.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "ui/dialogs/pop_up_handler.h"
@@ -18,6 +19,7 @@ void SH_CheckList_Campos::Start() {
     const QString header_uid = Shared::CLD_Answer_Header->Answer_header_uid;
     Data_Sync_Manager::Instance().Remove_Observer();
     leave_when_taken_away(header_uid);
+    connect(&Answer_Events::Instance(), &Answer_Events::stored, &header, &GH_Ruta::refresh_cloud_soon);
     Shared::From_APP_To_Pending_Jobs = true;
 
     gh_Filter_Campos.Init(header_uid);

@@ -41,8 +41,6 @@ ActionBar {
     }
     ActionButton {
         control: bar.handler.pnl_Go_To_Signature
-        text: qsTrId("txt_CLD_Sign")
-        symbol: "draw"
         collapsible: true
         onClicked: bar.handler.Btn_Go_To_Signature()
     }

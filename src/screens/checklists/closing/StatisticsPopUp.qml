@@ -10,7 +10,8 @@ DialogFrame {
 
     title: qsTrId("txt_CLD_Statistics")
     preferred_width: Theme.wide_dialog_width
-    spacing: Theme.compact ? Theme.gap : Theme.margin
+    fills_phone: true
+    spacing: Theme.margin
 
     Caption {
         control: dialog.handler.txt_Title_Checklist

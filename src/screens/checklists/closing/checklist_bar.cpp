@@ -2,8 +2,10 @@
 
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "core/words.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/completion.h"
+#include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/upload/checklist_colors_counter.h"
 #include "screens/checklists/answers/answer_actions.h"
 #include "screens/checklists/closing/checklist_jumps.h"
@@ -13,6 +15,7 @@
 #include "screens/shell/header/gh_ruta.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
+#include "ui/theme/theme.h"
 
 Checklist_Bar::~Checklist_Bar() {
     if (auto* counter = Checklist_Colors_Counter::existing())
@@ -26,6 +29,7 @@ void Checklist_Bar::Start() {
         header->on_return(CLD_Closing_Function);
     btn_Documents.set_enabled(Navigation::is_installed(App_Config::KEL_Documentos));
     pnl_Go_To_Signature.set_visible(Shared::CLD_Answer_Header->Mandatory_Sign);
+    show_signature();
 
     show_percentage(DAO_CLD_Answer_Header::completed_percentage(Shared::CLD_Answer_Header->Answer_header_uid));
     Redraw_Statistics_Pie();
@@ -35,6 +39,15 @@ void Checklist_Bar::Start() {
         Shared::colour_timer_stopped = false;
     // The first report counts every row, and can wait until the questions are on the screen.
     post(this, [] { Checklist_Colors_Counter::Instance().Start_Sync_Checklist_Colors_Counter(); });
+}
+
+void Checklist_Bar::show_signature() {
+    const bool is_signed = DAO_CLD_Answer_Header_Signature_Relation::Select_Signature_Relation_By_Answer_Header_Uid(
+                               Shared::CLD_Answer_Header->Answer_header_uid)
+                               .has_value();
+    pnl_Go_To_Signature.set_text(word(is_signed ? "txt_CLD_Signed" : "txt_CLD_Sign"));
+    pnl_Go_To_Signature.set_symbol(is_signed ? "how_to_reg" : "draw");
+    pnl_Go_To_Signature.set_colour(is_signed ? Theme::answer_green : Qt::transparent);
 }
 
 void Checklist_Bar::Redraw_Statistics_Pie() {

@@ -22,6 +22,9 @@ public:
     CONTROL(Button, pnl_Go_To_Signature)
     CONTROL(Button, btn_Cerrar_Checklist)
 
+    /// Turns the signature's button green once the checklist is signed.
+    void show_signature();
+
     Q_INVOKABLE void Btn_Calculate_Statistics_OnClick();
     Q_INVOKABLE void Btn_Menu_OnClick();
     Q_INVOKABLE void Btn_Go_To_Documentacion();

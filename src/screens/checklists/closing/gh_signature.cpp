@@ -4,6 +4,7 @@
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/upload/checklist_work.h"
+#include "screens/checklists/closing/checklist_bar.h"
 #include "sync/binaries/dao_binary.h"
 #include "ui/dialogs/pop_up_handler.h"
 
@@ -42,5 +43,7 @@ void GH_Signature::Btn_Borrar_OnClick() {
 void GH_Signature::Create_Signature(const QImage& signature) {
     // If it cannot be stored this throws, and the pad stays as it is.
     Checklist_Work::sign(*Shared::CLD_Answer_Header, encode_jpeg(signature), IF_Author.text());
+    if (auto* bar = find_in_scene<Checklist_Bar>())
+        bar->show_signature();
     Destroy();
 }

@@ -12,6 +12,7 @@ DialogFrame {
     title: qsTrId("txt_Editor_Title")
     symbol: "edit"
     preferred_width: Theme.wide_dialog_width
+    fills_phone: true
     spacing: Theme.margin
 
     GridLayout {

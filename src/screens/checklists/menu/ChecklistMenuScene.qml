@@ -26,7 +26,7 @@ ScenePage {
             handler: page.handler.unread
         }
     }
-    RowList {
+    PageList {
         control: page.menu.pnl_Scroll
         empty_symbol: "fact_check"
     }

@@ -29,7 +29,7 @@ ScenePage {
     FilterBar {
         bar: page.handler.panel.filter
     }
-    RowList {
+    PageList {
         control: page.handler.panel.slh
         empty_symbol: "notifications_none"
     }

@@ -14,19 +14,17 @@ ColumnLayout {
     Layout.bottomMargin: -Theme.margin
 
     TopBar {
-        Logo {
-            shows_name: !(Theme.compact && context.visible)
-        }
+        Logo {}
         BodyText {
             id: context
 
             control: header.handler.txt_Checklist_Deployment_Machine
+            visible: control.visible && !Theme.compact
             ink: Theme.second_ink
-            font.pixelSize: Theme.compact ? Theme.code_size : Theme.text_size
             maximumLineCount: 2
             elide: Text.ElideRight
             Layout.fillWidth: true
-            Layout.leftMargin: Theme.compact ? 0 : Theme.margin
+            Layout.leftMargin: Theme.margin
         }
         Spacer {
             visible: !context.visible
@@ -72,7 +70,6 @@ ColumnLayout {
     }
     RowLayout {
         Layout.leftMargin: Theme.gap
-        Layout.rightMargin: Theme.margin
 
         Breadcrumb {
             crumbs: header.handler.path.crumbs
@@ -81,6 +78,19 @@ ColumnLayout {
         Caption {
             control: header.handler.txt_Download_Alert
             visible: control.visible && (!Theme.compact || header.handler.path.crumbs.length === 1)
+            Layout.rightMargin: Theme.margin
         }
+    }
+    // A phone's bar has no room for the context.
+    Caption {
+        control: context.control
+        visible: control.visible && Theme.compact
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.margin
+        Layout.rightMargin: Theme.margin
+        Layout.topMargin: -Theme.gap - Theme.half_gap
+        Layout.bottomMargin: Theme.gap + Theme.half_gap
     }
 }

@@ -4,6 +4,7 @@
 #include "core/words.h"
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/checklists/open_checklist.h"
+#include "net/unsent/unsent_work.h"
 #include "net/users/dao_user_auth.h"
 #include "platform/device.h"
 #include "screens/shell/waiting_work.h"
@@ -20,6 +21,8 @@ void GH_Ruta::Start() {
     if (const auto user = DAO_User_Auth::Instance().User())
         Nombre_de_Usuario.set_text(user->NombreUsuario);
     ConnectionManager::Instance().Register_Connection_Observer(this);
+    connect(&Send_Reports::Instance(), &Send_Reports::sent, this, &GH_Ruta::refresh_cloud_soon);
+    connect(&Send_Reports::Instance(), &Send_Reports::failed, this, &GH_Ruta::refresh_cloud_soon);
 
     if (scene == App_Config::CLD_Campos)
         show_open_checklist();
@@ -52,6 +55,16 @@ void GH_Ruta::Show_pnl_download_Alert() {
     txt_Download_Alert.set_visible(to_download || to_send);
     img_Cloud_Warning.set_colour(Waiting_Work::colour(to_download || to_send));
     img_Cloud_Warning.set_symbol(to_send ? "cloud_upload" : to_download ? "cloud_download" : "cloud_done");
+}
+
+void GH_Ruta::refresh_cloud_soon() {
+    if (!cloud_refresh_.is_running())
+        cloud_refresh_ = refresh_cloud_after_pause();
+}
+
+Routine GH_Ruta::refresh_cloud_after_pause() {
+    co_await wait(std::chrono::seconds(1));
+    Show_pnl_download_Alert();
 }
 
 void GH_Ruta::Verify_Img_Alert_In_Progress() {

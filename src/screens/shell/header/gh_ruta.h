@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routine.h"
 #include "net/connection_manager.h"
 #include "screens/shell/header/ih_path.h"
 
@@ -32,6 +33,8 @@ public:
 
     /// Colours the cloud by what is still to download or to send, and says which of the two it is.
     void Show_pnl_download_Alert();
+    /// The same in a moment, and once for a whole burst of changes.
+    void refresh_cloud_soon();
     void Verify_Img_Alert_In_Progress();
 
     void On_Connection_Changed(bool connected, const QString& type) override;
@@ -44,6 +47,8 @@ public:
 private:
     void Start() override;
     void show_open_checklist();
+    Routine refresh_cloud_after_pause();
 
     std::function<void()> return_action_;
+    Routine cloud_refresh_;
 };

@@ -32,7 +32,7 @@ ScenePage {
                     tile: modelData
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.minimumHeight: 3 * Theme.touch - Theme.gap
+                    Layout.minimumHeight: 3 * Theme.touch
                     Layout.maximumHeight: 5 * Theme.touch
                 }
             }

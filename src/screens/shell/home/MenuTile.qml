@@ -9,24 +9,36 @@ CardButton {
     required property Menu_Tile tile
 
     control: tile
+    // The entry's colour is its icon's, not the card's.
+    paint: enabled ? Theme.card : Theme.ground
+    outline: Theme.line
+    opacity: 1
 
     contentItem: Item {
         Icon {
             symbol: card.tile.symbol
             size: Theme.large_icon
-            ink: card.tile.colour
+            ink: card.enabled ? card.tile.colour : Theme.outline
         }
         Badge {
             anchors.right: parent.right
             control: card.tile.badge
         }
-        Heading {
+        Column {
             anchors.bottom: parent.bottom
             width: parent.width
-            text: card.text
-            font.pixelSize: Theme.compact ? Theme.heading_size : Theme.title_size
+
+            Caption {
+                visible: !card.enabled
+                text: qsTrId("txt_Menu_Unavailable")
+                ink: Theme.faint_ink
+            }
+            Heading {
+                width: parent.width
+                text: card.text
+                ink: card.enabled ? Theme.ink : Theme.second_ink
+                font.pixelSize: Theme.compact ? Theme.heading_size : Theme.title_size
+            }
         }
     }
-    // The entry's colour is its icon's, not the card's.
-    paint: fill
 }

@@ -61,7 +61,7 @@ ScenePage {
                 control: page.handler.locations
                 visible: page.handler.btn_Locations.selected
                 empty_text: qsTrId("txt_Settings_No_Wind_Farms")
-                empty_symbol: "wind_power"
+                empty_symbol: "air"
             }
         }
     }

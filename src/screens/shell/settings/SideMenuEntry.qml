@@ -11,7 +11,9 @@ CardButton {
     property string symbol: tile?.symbol ?? ""
 
     control: tile
-    paint: fill
+    paint: enabled ? Theme.card : Theme.ground
+    outline: Theme.line
+    opacity: 1
     verticalPadding: Theme.half_gap
     Layout.fillWidth: true
 
@@ -20,10 +22,11 @@ CardButton {
 
         Icon {
             symbol: entry.symbol
-            ink: entry.tile?.colour ?? Theme.second_ink
+            ink: entry.enabled ? (entry.tile?.colour ?? Theme.second_ink) : Theme.outline
         }
         BodyText {
             text: entry.text
+            ink: entry.enabled ? Theme.ink : Theme.faint_ink
             font.weight: Font.Medium
             Layout.fillWidth: true
         }

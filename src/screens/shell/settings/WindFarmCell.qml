@@ -14,7 +14,7 @@ Card {
         spacing: Theme.gap + Theme.half_gap
 
         Icon {
-            symbol: "wind_power"
+            symbol: "air"
             ink: Theme.second_ink
         }
         BodyText {

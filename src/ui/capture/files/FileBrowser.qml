@@ -70,5 +70,6 @@ DialogFrame {
     }
     InputField {
         control: dialog.handler.IF_File_Name
+        onAccepted: if (dialog.handler.btn_Load.enabled) dialog.handler.btn_Load.click()
     }
 }

@@ -11,7 +11,7 @@ Item {
     visible: control.visible
     enabled: control.enabled
     implicitWidth: Theme.dialog_width
-    implicitHeight: 5 * Theme.touch
+    implicitHeight: (Theme.compact ? 5 : 7) * Theme.touch
     Layout.fillWidth: true
 
     FieldFrame {

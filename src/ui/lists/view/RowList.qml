@@ -37,7 +37,13 @@ Item {
         flickableDirection: list.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         pixelAligned: true
-        T.ScrollIndicator.vertical: ScrollMark {}
+        // In the margin beside the list, clear of the cells.
+        T.ScrollIndicator.vertical: ScrollMark {
+            parent: list
+            x: list.width - list.padding + Theme.half_gap
+            y: list.padding
+            height: list.height - 2 * list.padding
+        }
 
         Virtual_List {
             id: view
@@ -46,6 +52,16 @@ Item {
             flickable: flickable
             spacing: Theme.gap
         }
+    }
+    ScrollEdge {
+        view: flickable
+        x: -list.padding
+        width: list.width + 2 * list.padding
+    }
+    ScrollEdge {
+        view: flickable
+        at_end: true
+        y: list.height
     }
     EmptyState {
         id: empty

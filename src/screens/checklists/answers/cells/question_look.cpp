@@ -26,7 +26,7 @@ QString quick_text(const DO_CLD_Answer_Row& row, Quick_Answer kind) {
     const QString& value = row.Answer_value_1;
     switch (kind) {
     case Quick_Answer::ok: return word("txt_OK");
-    case Quick_Answer::scan: return word("txt_Quick_Scan");
+    case Quick_Answer::scan: return or_else(value, word("txt_Quick_Scan"));
     case Quick_Answer::date:
         return or_else(value, word(row.Question_category_subtype_uid == Shared::Question_Category_Substype_Uid_Hour
                                        ? "txt_Quick_Time"

@@ -34,6 +34,8 @@ GridLayout {
     Caption {
         control: heading.handler.txt_Mprev_Code
         font.weight: Font.DemiBold
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: Theme.text_size - Theme.code_size
     }
 
     BodyText {
