@@ -66,8 +66,8 @@ QStringList census_of_a_sound_download() {
 }
 
 TEST(Network_Sweep, no_spoilt_request_loses_an_answer_or_a_part_of_the_download) {
-    const auto answers_lost_at = [](const QString& point) {
-        const QStringList sound = census_of_a_sound_download();
+    const QStringList sound = census_of_a_sound_download();
+    const auto answers_lost_at = [&](const QString& point) {
         Main_Road road;
         road.technician.on_turn = [&](const QString& turn) {
             if (turn != "go to the checklists")

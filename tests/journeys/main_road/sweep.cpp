@@ -15,6 +15,10 @@ QStringList sample_of(QStringList points, int size) {
     return sample;
 }
 
+int failures() {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
 } // namespace
 
 void Sweep::run() const {
@@ -25,12 +29,14 @@ void Sweep::run() const {
     }
 
     const QString asked = qEnvironmentVariable("SWEEP_POINT");
-    const QStringList tried = asked.isEmpty() ? sample_of(points(), sample_size) : QStringList{asked};
+    const QStringList tried = asked.isEmpty() ? sample_of(points(), sample_size) : asked.split('\n');
     ASSERT_FALSE(tried.isEmpty());
     for (const QString& point : tried) {
         SCOPED_TRACE("SWEEP_POINT='" + point.toStdString() + "'");
+        const int failures_before = failures();
         const int lost = answers_lost_at(point);
-        std::cout << "lost: " << lost << " at " << point.toStdString() << std::endl;
         EXPECT_EQ(lost, 0);
+        std::cout << (failures() == failures_before ? "passed" : "failed") << '\t' << lost << '\t'
+                  << point.toStdString() << std::endl;
     }
 }

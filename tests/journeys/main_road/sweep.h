@@ -14,6 +14,6 @@ struct Sweep {
     int sample_size = 4;
 
     /// Tries a sample of the points, always the same. For scripts/sweep, SWEEP_LIST=1 prints them all instead, and
-    /// SWEEP_POINT=name tries that one.
+    /// SWEEP_POINT=name tries that one, or those of its several lines.
     void run() const;
 };
