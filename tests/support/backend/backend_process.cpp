@@ -8,7 +8,8 @@ namespace {
 constexpr std::chrono::milliseconds patience = std::chrono::minutes(2);
 }
 
-Backend_Process::Backend_Process(const QStringList& arguments) : process_(std::make_unique<QProcess>()) {
+Backend_Process::Backend_Process(const QStringList& arguments)
+    : certificate_file_(folder_.filePath("certificate.pem")), process_(std::make_unique<QProcess>()) {
     const QDir programs = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", folder_.path()); // Qt warns where there is none
@@ -20,7 +21,15 @@ Backend_Process::Backend_Process(const QStringList& arguments) : process_(std::m
         if (!process_->waitForReadyRead(int(patience.count())))
             throw std::runtime_error("The back end did not start: " + process_->errorString().toStdString());
     address_ = QString::fromLatin1(process_->readLine().trimmed());
+    connect();
+}
 
+Backend_Process::Backend_Process(QString address, QString certificate_file)
+    : certificate_file_(std::move(certificate_file)), address_(std::move(address)) {
+    connect();
+}
+
+void Backend_Process::connect() {
     client_ = std::make_unique<httplib::Client>(address_.chopped(1).toStdString());
     client_->set_ca_cert_path(certificate_file().toStdString());
     client_->set_keep_alive(true);
@@ -31,8 +40,10 @@ Backend_Process::Backend_Process(const QStringList& arguments) : process_(std::m
 
 Backend_Process::~Backend_Process() {
     client_.reset();
-    process_->kill();
-    process_->waitForFinished();
+    if (process_) {
+        process_->kill();
+        process_->waitForFinished();
+    }
 }
 
 std::optional<Backend_Process::Answer> Backend_Process::post(const QString& path, const QByteArray& body,

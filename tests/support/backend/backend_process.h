@@ -23,17 +23,22 @@ public:
     };
 
     explicit Backend_Process(const QStringList& arguments);
+    /// A connection to a back end that another process started, and that outlives this object.
+    Backend_Process(QString address, QString certificate_file);
     ~Backend_Process();
 
     /// Ends in "/".
     const QString& address() const { return address_; }
-    QString certificate_file() const { return folder_.filePath("certificate.pem"); }
+    const QString& certificate_file() const { return certificate_file_; }
 
     /// Nothing when the connection breaks.
     std::optional<Answer> post(const QString& path, const QByteArray& body, const QMap<QString, QString>& headers = {});
 
 private:
+    void connect();
+
     QTemporaryDir folder_;
+    QString certificate_file_;
     std::unique_ptr<QProcess> process_;
     QString address_;
     std::unique_ptr<httplib::Client> client_;

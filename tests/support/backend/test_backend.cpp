@@ -13,6 +13,11 @@ Test_Backend::Test_Backend(const Backend_Options& options)
     deploy();
 }
 
+Test_Backend::Test_Backend(const Backend_Address& other)
+    : process_(other.address, other.certificate_file), launcher_key_(other.launcher_key) {
+    deploy();
+}
+
 void Test_Backend::deploy() const {
     Deployment& settings = deployment();
     settings.bundle = "com.torvale.field";

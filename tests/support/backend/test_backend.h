@@ -21,6 +21,13 @@ struct Backend_Options {
     int turbines = 0;       ///< in place of the fleet's usual number
 };
 
+/// Enough to reach a back end that another process started.
+struct Backend_Address {
+    QString address;
+    QString certificate_file;
+    QString launcher_key;
+};
+
 /// A stand-in back end of the test's own, and the deployment that points at it. Declare it after the
 /// `Test_Device`: the server's clock starts from the device's.
 ///
@@ -31,6 +38,9 @@ public:
     using Row = nlohmann::json;
 
     explicit Test_Backend(const Backend_Options& options = {});
+    /// Another process's, which it does not end.
+    explicit Test_Backend(const Backend_Address& other);
+    Backend_Address where() const { return {address(), process_.certificate_file(), launcher_key_}; }
 
     /// Points `deployment()` at this server. The constructor has done so once.
     void deploy() const;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -11,7 +12,7 @@ namespace {
 std::atomic<int> writes_left = 0;
 
 bool has_room() {
-    if (writes_left-- > 0)
+    if (writes_left.fetch_sub(1) > 0)
         return true;
     errno = ENOSPC;
     return false;
@@ -33,7 +34,7 @@ void replace_call(const char* name, auto* replacement) {
 } // namespace
 
 // Which of the three calls SQLite uses depends on how it was built.
-Full_Disk::Full_Disk(int writes_with_room) {
+Full_Disk::Full_Disk(int writes_with_room) : room_(writes_with_room) {
     writes_left = writes_with_room;
     replace_call("write", limited_write);
     replace_call("pwrite", limited_pwrite);
@@ -43,4 +44,8 @@ Full_Disk::Full_Disk(int writes_with_room) {
 Full_Disk::~Full_Disk() {
     sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
     vfs->xSetSystemCall(vfs, nullptr, nullptr);
+}
+
+int Full_Disk::writes_made() const {
+    return room_ - std::max(writes_left.load(), 0);
 }

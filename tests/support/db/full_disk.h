@@ -8,5 +8,11 @@ public:
     /// Lets that many writes through first.
     explicit Full_Disk(int writes_with_room = 0);
     ~Full_Disk();
+
+    /// How many writes it has let through so far.
+    int writes_made() const;
     Q_DISABLE_COPY_MOVE(Full_Disk)
+
+private:
+    int room_;
 };

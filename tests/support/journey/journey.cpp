@@ -7,11 +7,12 @@
 
 #include <QQuickWindow>
 
-Journey::Journey()
+Journey::Journey(const QString& data_folder)
     : Screen_Area([this] {
           const QList<QQuickItem*> shown = layers();
           return shown.isEmpty() ? window().contentItem() : shown.last();
-      }) {}
+      }),
+      device(data_folder) {}
 
 void Journey::start() {
     const auto install = [this](Modules& modules) {

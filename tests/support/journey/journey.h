@@ -16,7 +16,8 @@ public:
     static constexpr QSize phone{412, 824};
     static constexpr QSize tablet{1280, 800};
 
-    Journey();
+    /// Without `data_folder` the device makes one of its own.
+    explicit Journey(const QString& data_folder = {});
 
     /// A scene or a template of the test's own, or in place of the application's; `qml` is a path
     /// below tests/. Call them before `start`.

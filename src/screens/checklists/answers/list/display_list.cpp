@@ -1,5 +1,6 @@
 #include "screens/checklists/answers/list/display_list.h"
 
+#include "db/sqlite/sqlite_error.h"
 #include "modules/checklists/queries/dao_cld_answer_group.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/rules/checklist_calculos.h"
@@ -155,7 +156,11 @@ bool Display_List::is_folded(const QString& title_uid) const {
 void Display_List::toggle_fold(const DO_CLD_Answer_Group& title) {
     const QString& uid = title.Answer_group_uid;
     const bool unfolds = is_folded(uid);
-    DAO_CLD_Answer_Group::Update_Is_Open(unfolds, uid);
+    // Which titles are open is only remembered for the next visit: a disk without room must not keep one shut.
+    try {
+        DAO_CLD_Answer_Group::Update_Is_Open(unfolds, uid);
+    } catch (const SQLite_Error&) {
+    }
     if (unfolds)
         std::erase_if(Shared::lst_Group_Plegados, [&](const auto& folded) { return folded.Answer_group_uid == uid; });
     else
@@ -163,7 +168,10 @@ void Display_List::toggle_fold(const DO_CLD_Answer_Group& title) {
 }
 
 void Display_List::fold_all() {
-    DAO_CLD_Answer_Group::Update_Is_Open_All();
+    try {
+        DAO_CLD_Answer_Group::Update_Is_Open_All();
+    } catch (const SQLite_Error&) {
+    }
     Shared::lst_Group_Plegados = Shared::lst_Answer_Row_Groups;
 }
 

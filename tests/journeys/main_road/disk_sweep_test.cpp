@@ -1,0 +1,82 @@
+#include "journeys/main_road/main_road.h"
+#include "journeys/main_road/sweep.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
+
+#include <iostream>
+
+namespace {
+
+using Safety_Round::tasks;
+
+/// The disk fills up while she fills in the checklist, signs and closes it, and has room again once she has been told
+/// that something was not stored, or once she is done.
+struct Filling_Disk {
+    explicit Filling_Disk(Main_Road& road, int writes_with_room) {
+        road.technician.on_turn = [this, writes_with_room](const QString& turn) {
+            if (turn == tasks().front().name && !started) {
+                started = true;
+                errors = std::make_unique<Captured_Errors>();
+                disk = std::make_unique<Full_Disk>(writes_with_room);
+            }
+            if (turn == "come online")
+                make_room();
+        };
+        road.technician.on_refusal = [this](const QString& task) {
+            refusals << task;
+            make_room();
+        };
+        road.technician.on_progress = [&road, this] {
+            const int done = road.technician.progress().tasks_done;
+            if (done == 0 || !disk)
+                return;
+            // What the screen has shown as stored must be on the disk now, however full.
+            const Safety_Round::Task& task = tasks().at(done - 1);
+            EXPECT_TRUE(task.is_stored()) << "\"" << task.name.toStdString() << "\" was shown as stored, and is not";
+            if (done == std::ssize(tasks())) {
+                writes = disk->writes_made();
+                make_room();
+            }
+        };
+    }
+
+    void make_room() {
+        if (disk && !writes)
+            writes = disk->writes_made();
+        disk.reset();
+        errors.reset();
+    }
+
+    bool started = false;
+    std::optional<int> writes;
+    QStringList refusals;
+    std::unique_ptr<Captured_Errors> errors;
+    std::unique_ptr<Full_Disk> disk;
+};
+
+/// "N" for a disk that is full from the Nth write of the checklist's work on, counted from 0, up to the number of
+/// writes that the work makes with room enough.
+QStringList each_write() {
+    Main_Road road;
+    Filling_Disk counting(road, std::numeric_limits<int>::max());
+    road.play();
+    QStringList points;
+    for (int nth = 0; nth <= counting.writes.value_or(0); ++nth)
+        points << QString::number(nth);
+    EXPECT_GT(points.size(), 1) << "the checklist's work wrote nothing";
+    return points;
+}
+
+TEST(Disk_Sweep, what_a_full_disk_refuses_is_never_shown_as_stored_and_nothing_is_lost) {
+    const auto answers_lost_at = [](const QString& point) {
+        Main_Road road;
+        Filling_Disk disk(road, point.toInt());
+        const int lost = road.play();
+        std::cout << "refused: " << disk.refusals.join(", ").toStdString() << std::endl;
+        std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;
+        return lost;
+    };
+    Sweep{each_write, answers_lost_at}.run();
+}
+
+} // namespace

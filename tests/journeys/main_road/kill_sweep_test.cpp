@@ -1,0 +1,211 @@
+#include "journeys/main_road/main_road.h"
+#include "journeys/main_road/sweep.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <iostream>
+
+using nlohmann::json;
+using Safety_Round::tasks;
+
+namespace {
+
+constexpr auto orders_variable = "KILL_SWEEP_ORDERS";
+constexpr int most_runs = 8;
+
+/// What a run of the application in a process of its own is told, and what it leaves behind for the next.
+struct Orders {
+    QString data_folder;
+    Backend_Address backend;
+    QString hand_off;
+    QString notes;             ///< where its progress is kept, as JSON
+    int killed_after_task = 0; ///< it dies once that many tasks are shown as stored
+};
+
+json to_json(const Orders& orders) {
+    return {{"data_folder", orders.data_folder},
+            {"address", orders.backend.address},
+            {"certificate", orders.backend.certificate_file},
+            {"launcher_key", orders.backend.launcher_key},
+            {"hand_off", orders.hand_off},
+            {"notes", orders.notes},
+            {"killed_after_task", orders.killed_after_task}};
+}
+
+Orders orders_from(const json& given) {
+    return {.data_folder = given["data_folder"].get<QString>(),
+            .backend = {given["address"].get<QString>(), given["certificate"].get<QString>(),
+                        given["launcher_key"].get<QString>()},
+            .hand_off = given["hand_off"].get<QString>(),
+            .notes = given["notes"].get<QString>(),
+            .killed_after_task = given["killed_after_task"].get<int>()};
+}
+
+json read_notes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return json::object();
+    const QByteArray text = file.readAll();
+    return json::parse(text.begin(), text.end());
+}
+
+void write_notes(const QString& path, const json& notes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("Cannot write " + path.toStdString());
+    file.write(QByteArray::fromStdString(notes.dump()));
+    file.commit();
+}
+
+/// The application's side: a device that someone else's back end serves, and a technician who carries on from the
+/// notes of the run before.
+class Resumed_Road : public Journey {
+public:
+    explicit Resumed_Road(const Orders& orders) : Journey(orders.data_folder), backend(orders.backend) {}
+
+    Test_Backend backend;
+
+private:
+    void TestBody() override {}
+};
+
+void play_in_this_process(const Orders& orders) {
+    Resumed_Road road(orders);
+    json notes = read_notes(orders.notes);
+    if (notes.contains("clock"))
+        road.device.clock().set_now(QDateTime::fromString(notes["clock"].get<QString>(), Qt::ISODateWithMs));
+
+    Technician technician(
+        road, orders.hand_off,
+        {.sites_chosen = notes.value("sites_chosen", false), .tasks_done = notes.value("tasks_done", 0)});
+    technician.goes_offline = true;
+    const auto keep_notes = [&] {
+        notes["sites_chosen"] = technician.progress().sites_chosen;
+        notes["tasks_done"] = technician.progress().tasks_done;
+        notes["clock"] = road.device.clock().now_utc().toString(Qt::ISODateWithMs);
+        write_notes(orders.notes, notes);
+    };
+    technician.on_turn = [&](const QString&) { keep_notes(); };
+    technician.on_progress = [&] {
+        keep_notes();
+        if (orders.killed_after_task > 0 && technician.progress().tasks_done == orders.killed_after_task)
+            raise(SIGKILL);
+    };
+
+    EXPECT_NO_THROW(technician.work()) << "diary: " << technician.diary().join(", ").toStdString();
+    notes["lost"] = verdict(road.backend);
+    keep_notes();
+}
+
+/// Each database that SQLite does not find whole.
+QStringList damaged_databases(const QString& folder) {
+    QStringList damaged;
+    for (QDirIterator file(folder, {"*.db"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        const QString path = file.next();
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* check = nullptr;
+        const bool whole = sqlite3_open_v2(path.toUtf8(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                           sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+                           sqlite3_step(check) == SQLITE_ROW &&
+                           QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+        sqlite3_finalize(check);
+        sqlite3_close(connection);
+        if (!whole)
+            damaged << QFileInfo(path).fileName();
+    }
+    return damaged;
+}
+
+QString tail_of(const QString& log) {
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    return lines.mid(std::max(0, int(lines.size()) - 40)).join('\n');
+}
+
+/// "task N" kills the application once the screen has shown the Nth task as stored. "PATH N" kills it while the Nth
+/// request to that path is at the server, which applies it afterwards.
+QStringList each_request_and_each_task() {
+    QStringList points;
+    for (int task = 1; task <= std::ssize(tasks()); ++task)
+        points << "task " + QString::number(task);
+
+    Main_Road road;
+    road.play();
+    QMap<QString, int> seen;
+    for (const QString& path : road.backend.paths())
+        points << path + ' ' + QString::number(++seen[path]);
+    return points;
+}
+
+/// Plays the road in one process after another, the first of them killed at the point, and gives the verdict of the
+/// run that finishes.
+int answers_lost_when_killed_at(const QString& point) {
+    Main_Road road; // for its back end and its data folder; the application runs elsewhere
+    const QTemporaryDir notes;
+    Orders orders{.data_folder = road.device.folders().data,
+                  .backend = road.backend.where(),
+                  .hand_off = road.backend.hand_off(),
+                  .notes = notes.filePath("progress.json")};
+
+    const QStringList parts = point.split(' ');
+    const bool at_a_task = parts.value(0) == "task";
+    if (at_a_task)
+        orders.killed_after_task = parts.value(1).toInt();
+    else
+        road.backend.set_fault(parts.value(0), Fault::hold().on_request(parts.value(1).toInt()));
+
+    for (int run = 1; run <= most_runs; ++run) {
+        const QString log = notes.filePath(QString("run-%1.log").arg(run));
+        QProcess application;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(orders_variable, QString::fromStdString(to_json(orders).dump()));
+        environment.remove("SWEEP_POINT");
+        application.setProcessEnvironment(environment);
+        application.setStandardOutputFile(log);
+        application.setProcessChannelMode(QProcess::MergedChannels);
+        application.start(QFile::symLinkTarget("/proc/self/exe"), {"--gtest_filter=Kill_Sweep.*"});
+        if (!application.waitForStarted())
+            throw std::runtime_error("The application's process did not start");
+
+        bool killed = false;
+        while (!application.waitForFinished(20)) {
+            if (!at_a_task && run == 1 && !killed && road.backend.held() > 0) {
+                application.kill();
+                killed = true;
+            }
+        }
+        if (run == 1 && !at_a_task) {
+            road.backend.clear_faults();
+            road.backend.release();
+            EXPECT_TRUE(killed) << "the request never came";
+        }
+        orders.killed_after_task = 0;
+
+        if (application.exitStatus() == QProcess::NormalExit) {
+            EXPECT_EQ(application.exitCode(), 0) << "run " << run << " ended so:\n" << tail_of(log).toStdString();
+            std::cout << "runs: " << run << std::endl;
+            return read_notes(orders.notes).value("lost", int(tasks().size()));
+        }
+        EXPECT_THAT(damaged_databases(orders.data_folder), testing::IsEmpty()) << "after run " << run;
+    }
+    ADD_FAILURE() << "The application never got to the end";
+    return int(tasks().size());
+}
+
+TEST(Kill_Sweep, a_killed_application_starts_again_whole_and_loses_nothing_that_it_showed_as_stored) {
+    if (qEnvironmentVariableIsSet(orders_variable)) {
+        const QByteArray given = qgetenv(orders_variable);
+        return play_in_this_process(orders_from(json::parse(given.begin(), given.end())));
+    }
+    Sweep{each_request_and_each_task, answers_lost_when_killed_at}.run();
+}
+
+} // namespace
