@@ -37,7 +37,7 @@ void add_tables(Modules& modules) {
     modules.add(Reset_Pruning{unsent, DAO_Pending::Delete_Pending_Jobs_With_Conflicts});
 
     const QString& links = App_Config::DB_KEL;
-    modules.add(table<DO_Row_Pending_Job>(links, Reset::keeps_unsent, {"row_Uid", "ticket_Uid"}));
+    modules.add(table<DO_Row_Pending_Job>(links, Reset::keeps_unsent, {"row_Uid", "ticket_Uid", "changed_At"}));
     modules.add(table<DO_Row_Pending_Job_Temporal>(links, Reset::keeps_unsent, {"row_Uid", "pending_Write_Data_PK"}));
 }
 
