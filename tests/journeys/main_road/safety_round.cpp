@@ -33,11 +33,12 @@ Task measure(const QString& name, const QString& row, const QString& value) {
 }
 
 /// In the attachment dialog.
-void attach(Journey& app, const Photo& photo) {
+void attach(Journey& app, Photo& photo) {
     app.tap("btn_Camera");
     take_photo(app, Samples::photo(photo.size));
     app.wait_for("img_Muestra");
     app.enter("IF_Doc_Name", photo.name);
+    photo.name = app.read("IF_Doc_Name"); // what reaches the server is what the field holds
     app.tap("btn_Save");
 }
 
@@ -51,6 +52,7 @@ void photograph_seal(Journey& app) {
 void photograph_label(Journey& app) {
     question(app, Demo::extinguisher).tap("btn_Respuesta");
     app.enter("if_Comentarios", answers[1].comment);
+    answers[1].comment = app.read("if_Comentarios");
     app.tap("img_Camera");
     app.tap("btn_Attach");
     attach(app, photos[1]);
@@ -64,6 +66,7 @@ std::function<bool()> has_photos(size_t count) {
 void sign_it(Journey& app) {
     app.tap("pnl_Go_To_Signature");
     app.type("IF_Author", signer);
+    signer = app.read("IF_Author");
     sign(app, "pizarra");
     app.tap("btn_Aceptar");
 }

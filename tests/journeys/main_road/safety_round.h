@@ -7,7 +7,8 @@
 /// The work of the main road: what the technician enters in `Demo::safety`.
 namespace Safety_Round {
 
-inline const QString name = "Revisión de seguridad";
+/// What the server calls the checklist. This and what she types below may be changed for one play of the road.
+inline QString name = "Revisión de seguridad";
 
 struct Answer {
     QString row;
@@ -22,13 +23,13 @@ struct Photo {
 };
 
 /// The last value of each.
-inline const std::array<Answer, 4> answers{{{Demo::emergency_stop, "OK"},
-                                            {Demo::extinguisher, "OK", "Precinto nuevo"},
-                                            {Demo::extinguisher_pressure, "14.5"},
-                                            {Demo::descender, "OK"}}};
+inline std::array<Answer, 4> answers{{{Demo::emergency_stop, "OK"},
+                                      {Demo::extinguisher, "OK", "Precinto nuevo"},
+                                      {Demo::extinguisher_pressure, "14.5"},
+                                      {Demo::descender, "OK"}}};
 /// Both of the extinguisher.
-inline const std::array<Photo, 2> photos{{{"precinto", {320, 240}}, {"etiqueta", {240, 320}}}};
-inline const QString signer = "Lucía Ferrer";
+inline std::array<Photo, 2> photos{{{"precinto", {320, 240}}, {"etiqueta", {240, 320}}}};
+inline QString signer = "Lucía Ferrer";
 
 /// One thing that the technician stores.
 struct Task {

@@ -1,0 +1,102 @@
+#include "journeys/main_road/main_road.h"
+#include "journeys/main_road/sweep.h"
+#include "support/journey/capture.h"
+
+#include <QDir>
+
+#include <iostream>
+
+using nlohmann::json;
+
+namespace {
+
+/// Texts that a careless program would run, split, draw, format or follow.
+const std::map<QString, QString> hostile_texts{
+    {"quotes", R"(O'Brien "el bueno" '); DROP TABLE x; --)"},
+    {"backslashes", R"(C:\fin\n\"\u0041\\)"},
+    {"path", "../../../fuera"},
+    {"markup", "<b>negrita</b> <img src=\"x\"> <font color=\"red\">rojo</font> &amp;"},
+    {"percent", "100 % %1 %s %n %%"},
+    {"nul", QString("antes") + QChar(0) + "después"},
+    {"emoji", "Sellado 🔧⚡ 👷🏽‍♀️"},
+    {"long", QString(10'000, 'x')},
+};
+
+/// Where a text can come from: the server, or her fingers.
+const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
+    {"checklist name",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("checklists", Demo::safety.uid, {{"checklist_type_name", text}});
+         Safety_Round::name = text;
+     }},
+    {"question",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("checklist_rows", Demo::descender, {{"question_description", text}});
+     }},
+    {"turbine",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("checklists", Demo::safety.uid, {{"location_description", text}});
+     }},
+    {"picture uid",
+     [](Main_Road& road, const QString& text) {
+         road.backend.set_file(text, Samples::png(Samples::photo({160, 120})));
+         road.backend.change("checklist_images", "seal of the extinguisher", {{"image_uid", text}});
+     }},
+    {"comment", [](Main_Road&, const QString& text) { Safety_Round::answers[1].comment = text; }},
+    {"photo name", [](Main_Road&, const QString& text) { Safety_Round::photos[1].name = text; }},
+    {"signer", [](Main_Road&, const QString& text) { Safety_Round::signer = text; }},
+};
+
+QStringList each_text_in_each_place() {
+    QStringList points;
+    for (const auto& [place, _] : places)
+        for (const auto& [kind, __] : hostile_texts)
+            points << place + ": " + kind;
+    return points;
+}
+
+/// Puts back what a point changed of the round, whatever becomes of the play.
+struct Round_As_It_Was {
+    ~Round_As_It_Was() {
+        Safety_Round::name = name;
+        Safety_Round::answers = answers;
+        Safety_Round::photos = photos;
+        Safety_Round::signer = signer;
+    }
+    QString name = Safety_Round::name;
+    decltype(Safety_Round::answers) answers = Safety_Round::answers;
+    decltype(Safety_Round::photos) photos = Safety_Round::photos;
+    QString signer = Safety_Round::signer;
+};
+
+/// What the "path" text would have made of the folders above the data folder, had it been followed.
+QStringList escaped_files(const QString& data_folder) {
+    QStringList escaped;
+    QDir folder(data_folder);
+    for (int level = 0; level < 5 && folder.cdUp(); ++level)
+        for (const QString& name : folder.entryList({"fuera*"}, QDir::AllEntries | QDir::Hidden))
+            escaped << folder.filePath(name);
+    return escaped;
+}
+
+TEST(Hostile_Text_Sweep, no_text_from_the_server_or_the_technician_alters_a_statement_a_body_or_a_path) {
+    const auto answers_lost_at = [](const QString& point) {
+        const Round_As_It_Was round_as_it_was;
+        const QString place = point.section(": ", 0, 0);
+        const QString text = hostile_texts.at(point.section(": ", 1));
+
+        Main_Road road;
+        const QString data_folder = road.device.folders().data;
+        places.at(place)(road, text);
+        const int lost = road.play();
+
+        EXPECT_THAT(escaped_files(data_folder), testing::IsEmpty()) << "a file was written outside the data folder";
+        std::cout << "diary: " << road.technician.diary().join(", ").left(2000).toStdString() << std::endl;
+        return lost;
+    };
+    Sweep sweep{each_text_in_each_place, answers_lost_at};
+    sweep.sample_size = 6;
+    sweep.run();
+}
+
+} // namespace
