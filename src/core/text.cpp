@@ -5,6 +5,52 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QMimeDatabase>
+#include <QSet>
+
+namespace {
+
+// The extensions to which attachments owe a media type: the usual ones have it from the table in GetMimeType, the
+// others from the system's database. Anything else is sent as plain bytes, as the back end expects.
+bool has_media_type(const QString& dotted) {
+    static const QSet<QString> extensions = [] {
+        const QString names =
+            "323 3g2 3gp 3gp2 3gpp 7z aa aac aaf aax ac3 aca accda accdb accdc accde accdr accdt accdw accft acx "
+            "addin ade adobebridge adp adt adts afm ai aif aifc aiff air amc application art asa asax ascx asd "
+            "asf ashx asi asm asmx aspx asr asx atom au avi axs bas bcpio bin bmp c cab caf calx cat cc cd cdda "
+            "cdf cer chm class clp cmx cnf cod config contact coverage cpio cpp crd crl crt cs csdproj csh "
+            "csproj css csv cur cxx dat datasource dbproj dcr def deploy der dgml dib dif dir disco dll "
+            "dll.config dlm doc docm docx dot dotm dotx dsp dsw dtd dtsconfig dv dvi dwf dwp dxr eml emz eot eps "
+            "etl etx evy exe exe.config fdf fif filters fla flr flv fsscript fsx generictest gif group gsm gtar "
+            "gz h hdf hdml hhc hhk hhp hlp hpp hqx hta htc htm html htt hxa hxc hxd hxe hxf hxh hxi hxk hxq hxr "
+            "hxs hxt hxv hxw hxx i ico ics idl ief iii inc inf inl ins ipa ipg ipproj ipsw iqy isp ite itlp itms "
+            "itpc ivf jar java jck jcz jfif jnlp jpb jpe jpeg jpg js json jsx jsxbin latex library-ms lit "
+            "loadtest lpk lsf lst lsx lzh m13 m14 m1v m2t m2ts m2v m3u m3u8 m4a m4b m4p m4r m4v mac mak man "
+            "manifest map master mda mdb mde mdp me mfp mht mhtml mid midi mix mk mmf mno mny mod mov movie mp2 "
+            "mp2v mp3 mp4 mp4v mpa mpe mpeg mpf mpg mpp mpv2 mqv ms msi mso mts mtx mvb mvc mxp nc nsc nws ocx "
+            "oda odc odh odl odp ods odt one onea onepkg onetmp onetoc onetoc2 orderedtest osdx p10 p12 p7b p7c "
+            "p7m p7r p7s pbm pcast pct pcx pcz pdf pfb pfm pfx pgm pic pict pkgdef pkgundef pko pls pma pmc pml "
+            "pmr pmw png pnm pnt pntg pnz pot potm potx ppa ppam ppm pps ppsm ppsx ppt pptm pptx prf prm prx ps "
+            "psc1 psd psess psm psp pub pwz qht qhtm qt qti qtif qtl qxd ra ram rar ras rat rc rc2 rct rdlc resx "
+            "rf rgb rgs rm rmi rmp roff rpm rqy rtf rtx ruleset s safariextz scd sct sd2 sdp sea "
+            "searchconnector-ms setpay setreg settings sgimb sgml sh shar shtml sit sitemap skin sldm sldx slk "
+            "sln slupkg-ms smd smi smx smz snd snippet snp sol sor spc spl src srf ssisdeploymentmanifest ssm "
+            "sst stl sv4cpio sv4crc svc swf t tar tcl testrunconfig testsettings tex texi texinfo tgz thmx thn "
+            "tif tiff tlh tli toc tr trm trx ts tsv ttf tts txt u32 uls user ustar vb vbdproj vbk vbproj vbs vcf "
+            "vcproj vcs vcxproj vddproj vdp vdproj vdx vml vscontent vsct vsd vsi vsix vsixlangpack vsixmanifest "
+            "vsmdi vspscc vss vsscc vssettings vssscc vst vstemplate vsto vsw vsx vtx wav wave wax wbk wbmp wcm "
+            "wdb wdp webarchive webtest wiq wiz wks wlmp wlpginstall wlpginstall3 wm wma wmd wmf wml wmlc wmls "
+            "wmlsc wmp wmv wmx wmz wpl wps wri wrl wrz wsc wsdl wvx x xaf xaml xap xbap xbm xdr xht xhtml xla "
+            "xlam xlc xld xlk xll xlm xls xlsb xlsm xlsx xlt xltm xltx xlw xml xmta xof xoml xpm xps xrm-ms xsc "
+            "xsd xsf xsl xslt xsn xss xtp xwd z zip ";
+        QSet<QString> dotted_names;
+        for (const QString& name : names.split(u' ', Qt::SkipEmptyParts))
+            dotted_names.insert('.' + name);
+        return dotted_names;
+    }();
+    return extensions.contains(dotted);
+}
+
+} // namespace
 
 namespace Data_Tools {
 
@@ -62,6 +108,8 @@ QString GetMimeType(const QString& extension) {
     const QString dotted = (extension.startsWith(u'.') ? extension : "." + extension).toLower();
     if (const auto known = mappings.constFind(dotted); known != mappings.cend())
         return *known;
+    if (!has_media_type(dotted))
+        return "application/octet-stream";
     return QMimeDatabase().mimeTypeForFile("file" + dotted, QMimeDatabase::MatchExtension).name();
 }
 

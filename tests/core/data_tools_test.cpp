@@ -92,11 +92,13 @@ TEST_F(Tools, files_get_a_media_type_and_a_digest) {
         {"PDF", "application/pdf"},
         {".zip", "application/x-zip-compressed"},
         {"odt", "application/vnd.oasis.opendocument.text"},
+        {"RTF", "application/rtf"},
+        {"webp", "application/octet-stream"},
         {"nothing", "application/octet-stream"},
         {"", "application/octet-stream"},
     };
     for (const auto& [extension, type] : cases)
-        EXPECT_EQ(GetMimeType(extension), type);
+        EXPECT_EQ(GetMimeType(extension), type) << extension;
 
     EXPECT_EQ(GetMd5Hash(QByteArray("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_TRUE(VerifyMd5Hash("abc", "900150983CD24FB0D6963F7D28E17F72"));
