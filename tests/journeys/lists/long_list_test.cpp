@@ -1,8 +1,10 @@
 #include "support/long_list/long_list.h"
+#include "ui/lists/slh2_qod.h"
 #include "ui/lists/view/virtual_list.h"
 #include "ui/theme/theme.h"
 
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -145,6 +147,10 @@ TEST_F(A_Long_List, comes_back_to_a_remembered_position_and_glides_to_a_row) {
 
     static_cast<Virtual_List&>(view()).ScrollToListItem(700, Virtual_List::ListAnchor::End, 0, 30);
     wait_until([&] { return cells_in_sight()[700].bottom() == flickable().height(); });
+    // A row that cannot come to the top stops the glide at the end of the list.
+    static_cast<Virtual_List&>(view()).ScrollToListItem(1999, Virtual_List::ListAnchor::Beginning, 0, 30);
+    wait_until(
+        [&] { return cells_in_sight().contains(1999) && cells_in_sight()[1999].bottom() == flickable().height(); });
 
     list().Add_NoRepaint(rows(0, 2));
     draw();
@@ -164,6 +170,43 @@ TEST_F(A_Long_List, gives_what_is_being_typed_to_its_own_row_when_that_scrolls_a
     all[1]->note = "3 bar";
     list().Modify(all[1]);
     EXPECT_EQ(inside("cell 1").read("IF_Note"), "3 bar");
+}
+
+TEST_F(Long_List, is_as_long_as_the_rows_that_it_holds_whatever_adds_or_deletes_them) {
+    SLH2_QOD jobs;
+    jobs.add_cell<Check_Cell>(url_of("support/long_list/CheckCell.qml"));
+    jobs.setObjectName("slh");
+    QQuickItem& shown = item("slh");
+    shown.setProperty("control", QVariant::fromValue<QObject*>(&jobs));
+    const auto give_back = qScopeGuard([&] { shown.setProperty("control", QVariant::fromValue<QObject*>(&list())); });
+    const auto row = [](int number) { return std::make_shared<Check_Row>(number); };
+    // Each of these rows takes one line, so that all of them are in sight and measured.
+    const auto expect_length = [&](const QString& uids) {
+        draw();
+        const auto cells = cells_in_sight();
+        QString shown;
+        for (const auto& [number, place] : cells)
+            shown += QString::number(number) + ' ';
+        EXPECT_EQ(shown.trimmed(), uids);
+        EXPECT_EQ(flickable().property("contentHeight").toDouble(),
+                  cells.rbegin()->second.bottom() - cells.begin()->second.top());
+    };
+
+    jobs.Add(std::vector{row(4), row(8)});
+    expect_length("4 8");
+    jobs.Add(row(12));
+    expect_length("4 8 12");
+    jobs.Add(std::vector{row(4), row(8), row(16)});
+    expect_length("4 8 12 16");
+    jobs.Delete("8");
+    jobs.Delete("4");
+    expect_length("12 16");
+
+    jobs.Clear();
+    jobs.Go_To_List_Item(0);
+    draw();
+    EXPECT_TRUE(cells_in_sight().empty());
+    EXPECT_EQ(flickable().property("contentHeight").toDouble(), 0);
 }
 
 } // namespace
