@@ -181,6 +181,20 @@ TEST_F(Checklist_Upload, a_failing_file_is_tried_again_only_once_between_two_res
     EXPECT_EQ(backend.count(Send_Checklist_Signature_Binary), 2);
 }
 
+TEST_F(Checklist_Upload, a_photo_whose_row_is_gone_holds_up_nothing) {
+    Sample::store_photo("orphan", oil + "-gone", true);
+    Sample::store_photo("no content", first, true);
+    DAO_Binary::Delete_Binary_By_Binary_Uid("no content", App_Config::DB_Checklist_Binary);
+    take_photo("p1");
+    close();
+    next_resend();
+
+    EXPECT_EQ(backend.file("p1"), "p1");
+    EXPECT_FALSE(header(oil));
+    EXPECT_EQ(unsent(), 0);
+    EXPECT_THAT(Request_Manager::Instance().Requests_Dict(), IsEmpty());
+}
+
 TEST_F(Checklist_Upload, an_answer_that_the_server_did_not_store_goes_again) {
     backend.set_fault(Send_Checklist_Row,
                       Fault::answer(R"({"items": [{"answer_row_uid": ")" + first + R"(", "inserted": false}]})"));
