@@ -24,11 +24,15 @@ void GH_Animation_Download::Init_Download_Animation() {
         Update_GUI(float(std::max(answers, Sync_Manager::Get_Module_Requests_Size(BV_Module::KEL))), float(answers));
 }
 
+int GH_Animation_Download::percentage(int completed, int total) {
+    // In whole numbers: in floating point 53 of 100 would read 51.
+    return total <= 0 ? 0 : (100 * completed - total) / total;
+}
+
 void GH_Animation_Download::Update_GUI(float total_Request, float completed_Request) {
-    const float share = completed_Request / total_Request;
-    // The last point is left for the other modules.
-    txt_Porcentaje_Descarga.set_text(QString::number(int(share * 100 - 1)) + " %");
-    img_ProgressBar_Complete.set_value(share);
+    const int total = qRound(total_Request), completed = qRound(completed_Request);
+    txt_Porcentaje_Descarga.set_text(QString::number(percentage(completed, total)) + " %");
+    img_ProgressBar_Complete.set_value(total <= 0 ? 0 : double(completed) / total);
 }
 
 void GH_Animation_Download::show_completed() {

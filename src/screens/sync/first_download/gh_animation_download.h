@@ -23,6 +23,9 @@ public:
 
     Q_INVOKABLE void btn_Close_OnClick();
 
+    /// The last point is left for the other modules, so that the figure reads 99 % at the structure's last answer.
+    static int percentage(int completed, int total);
+
 private:
     void Init_Download_Animation();
     void Update_GUI(float total_Request, float completed_Request);

@@ -76,10 +76,8 @@ GH_Celda_Fichero_Group::GH_Celda_Fichero_Group() {
 
 void GH_Celda_Fichero_Group::Set_Data(const std::shared_ptr<DO_Repository_Group>& row) {
     const bool is_new = std::exchange(repository_, row) != row;
-    if (row->Repository_group_module != DO_repository::Module::CLD)
-        txt_Nombre_Fichero.set_text(row->Repository_group_name);
-    else if (is_new)
-        show_checklist();
+    if (is_new)
+        show_name();
 
     txt_Estado_Fichero.set_text(QString("%1/%2 %3")
                                     .arg(row->count_not_downloaded())
@@ -89,15 +87,21 @@ void GH_Celda_Fichero_Group::Set_Data(const std::shared_ptr<DO_Repository_Group>
     tgl_Seleccion.set_checked(row->Repository_group_selected);
 }
 
-void GH_Celda_Fichero_Group::show_checklist() {
-    txt_Nombre_Fichero.hide();
-    const auto header = DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(repository_->Repository_group_uid);
-    if (!header)
-        return;
-    txt_CheckList_Name.set_text(header->Checklist_type_name + " - " + header->Checklist_type_description + "\n" +
-                                word("txt_Version") + header->Checklist_type_version);
-    txt_CheckList_Machine.set_text(DAO_Listable::name_of(Structure_Level::machine, header->Machine_id));
-    txt_CheckList_Park.set_text(DAO_Listable::name_of(Structure_Level::deployment, header->Deployment_id));
+/// A checklist is named by its type, turbine and wind farm; any other group, or a checklist that is no longer stored,
+/// by its own name. A recycled cell may have shown either.
+void GH_Celda_Fichero_Group::show_name() {
+    const auto header = repository_->Repository_group_module == DO_repository::Module::CLD
+                            ? DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(repository_->Repository_group_uid)
+                            : std::nullopt;
+    txt_Nombre_Fichero.set_text(repository_->Repository_group_name);
+    txt_Nombre_Fichero.set_visible(!header);
+    txt_CheckList_Name.set_text(header ? header->Checklist_type_name + " - " + header->Checklist_type_description +
+                                             "\n" + word("txt_Version") + header->Checklist_type_version
+                                       : QString());
+    txt_CheckList_Machine.set_text(header ? DAO_Listable::name_of(Structure_Level::machine, header->Machine_id)
+                                          : QString());
+    txt_CheckList_Park.set_text(header ? DAO_Listable::name_of(Structure_Level::deployment, header->Deployment_id)
+                                       : QString());
     for (Label* label : {&txt_CheckList_Name, &txt_CheckList_Machine, &txt_CheckList_Park})
         label->set_visible(!label->text().isEmpty());
 }

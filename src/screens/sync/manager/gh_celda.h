@@ -50,7 +50,7 @@ public:
     void Set_Data(const std::shared_ptr<DO_Repository_Group>& row);
 
 private:
-    void show_checklist();
+    void show_name();
     void Add_Remove_File_From_List(bool selected);
 
     Download_Group repository_;
