@@ -58,9 +58,19 @@ Rows by_site_and_location(const Locations& locations) {
     std::vector<Rows> sites = grouped(rows, Level::site);
     std::ranges::sort(sites, std::cref(collator), [](const Rows& site) { return site.front()->siteid; });
     rows.clear();
+    // A sort key is made once a row, where a comparison would collate both texts each time. Rows that collate alike
+    // keep their order.
+    std::vector<std::pair<QCollatorSortKey, const Location_Filter*>> keyed;
     for (Rows& site : sites) {
-        std::ranges::sort(site, std::cref(collator), &Location_Filter::location);
-        rows.insert(rows.end(), site.begin(), site.end());
+        keyed.clear();
+        for (const Location_Filter* row : site)
+            keyed.emplace_back(collator.sortKey(row->location), row);
+        std::ranges::sort(keyed, [](const auto& one, const auto& other) {
+            const int order = one.first.compare(other.first);
+            return order != 0 ? order < 0 : one.second < other.second;
+        });
+        for (const auto& [key, row] : keyed)
+            rows.push_back(row);
     }
     return rows;
 }
@@ -96,12 +106,21 @@ void Site_Tree::add_organisation(const Rows& rows) {
 }
 
 void Site_Tree::add_branch(Element& parent, const Rows& rows) {
-    for (const Rows& group : grouped(rows, below(parent.level))) {
-        const Location_Filter& first = *group.front();
-        if (parent.level == Level::windfarm)
-            add_machine(parent, first);
-        else
+    if (parent.level == Level::windfarm) {
+        // A machine listed twice is one machine.
+        QSet<QStringView> machines;
+        machines.reserve(qsizetype(rows.size()));
+        for (const Location_Filter* row : rows) {
+            const qsizetype before = machines.size();
+            machines.insert(row->location);
+            if (machines.size() > before)
+                add_machine(parent, *row);
+        }
+    } else {
+        for (const Rows& group : grouped(rows, below(parent.level))) {
+            const Location_Filter& first = *group.front();
             add_branch(add(&parent, first, parent.level == Level::site ? first.deswindfarm : first.sitedesc), group);
+        }
     }
     parent.end = elements_.size();
 }
