@@ -53,6 +53,7 @@ void Registration_Manager::Register() {
         return;
     }
 
+    qInfo().noquote() << "Device ID" << API_Device::Device_Id();
     auto request = make_request(Server_Config::Register_Device, registration_body());
     request->expect_one<Registration_Answer>(this, [this](const Registration_Answer& answer) {
         if (const auto refusal = keep(answer))

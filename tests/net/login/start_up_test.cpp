@@ -69,6 +69,21 @@ TEST_F(Starting, a_new_version_forgets_the_device_and_the_user_once) {
                 ElementsAre("1900-01-01 00:00:00"));
 }
 
+TEST_F(Starting, a_migration_sees_the_layout_of_the_older_version) {
+    auto& db = database(App_Config::DB_KEL);
+    db.Execute("DROP TABLE DO_Login_Offline");
+    db.Execute("CREATE TABLE DO_Login_Offline (offline_uid TEXT PRIMARY KEY, user_uid TEXT)");
+    db.Execute("UPDATE DO_Version_History SET Version = '3.200.10', Date = '2023-01-01 00:00:00'");
+    device.preferences().remove(App_Config::First_Installation + App_Config::Version);
+    std::optional<bool> had_column;
+    Modules::Instance().add(Version_Migration{
+        Version_Migration::pendings, [&] { had_column = db.Column_Names("DO_Login_Offline").contains("consent"); }});
+
+    Start_Up::Check_First_Installation();
+    EXPECT_EQ(had_column, false);
+    EXPECT_TRUE(db.Column_Names("DO_Login_Offline").contains("consent"));
+}
+
 TEST_F(Starting, reads_the_hand_off_and_keeps_it_through_an_unusable_one) {
     const auto hand_over = [&](const QString& payload) {
         device.launcher().user = payload;

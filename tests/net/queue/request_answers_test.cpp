@@ -105,6 +105,39 @@ TEST_F(Request_Answers, a_full_page_is_followed_by_the_next_and_dependants_wait_
                                         "timezone": "UTC", "pagesize": "3000", "page": "3"})"));
 }
 
+TEST_F(Request_Answers, a_span_of_pages_stops_before_its_end_and_a_sync_without_a_list_ends) {
+    const Maximo_Person ana{"ana", "ANA", "UTC"};
+    const auto note = [&](auto& rows, const Request_Ptr&, bool ended) {
+        outcomes << QString::number(rows.size()) + (ended ? " ended" : "");
+    };
+    const auto pages_asked = [&] {
+        QStringList pages;
+        for (const Received_Request& request : backend.requests("pages"))
+            pages << request.json()["page"].get<QString>();
+        backend.clear_journal();
+        return pages;
+    };
+
+    backend.set_fault("pages", Fault::answer(R"({"items":[{}]})").always());
+    for (const auto& [page_end, pages] : {std::pair{3, QStringList{"1", "2"}}, {1, QStringList{"1"}}}) {
+        const auto request = std::make_shared<Webrequest_First_Login_Header>("pages", ana, Date_Time(2026, 3, 1),
+                                                                             Date_Time(2026, 3, 2), page_end);
+        request->expect_list<Part>(&owner, note);
+        queue().Create_Request(request);
+        ASSERT_TRUE(drained());
+        EXPECT_EQ(pages_asked(), pages) << page_end;
+    }
+
+    outcomes.clear();
+    backend.set_fault("pages", Fault::answer("{}").always());
+    const auto sync = std::make_shared<Webrequest_Sync_Header>("pages", ana, Date_Time(2026, 3, 1));
+    sync->expect_list<Part>(&owner, note);
+    queue().Create_Request(sync);
+    ASSERT_TRUE(drained());
+    EXPECT_THAT(outcomes, ElementsAre("0 ended"));
+    EXPECT_EQ(pages_asked(), QStringList{"1"});
+}
+
 TEST_F(Request_Answers, a_callback_that_throws_does_not_stop_the_others) {
     Captured_Errors errors;
     const Request_Ptr faulty = named("faulty");

@@ -59,6 +59,7 @@ public:
     void set_online(bool online) { connectivity_.report(online, online ? "WIFI" : "NONE"); }
 
     const Device_Facts& facts() const override { return facts_; }
+    Device_Facts& facts() { return facts_; }
     const Folders& folders() const override { return folders_; }
     Folders& folders() { return folders_; }
     Preferences& preferences() override { return preferences_; }
