@@ -9,6 +9,7 @@ struct Victim {
     const char* path;
     const char* lost_earlier = nullptr;
     bool earlier_one_arrived = false;
+    bool follows_an_edit = false; ///< made only by an edit that waits for the create
 };
 
 const Victim victims[] = {
@@ -18,6 +19,7 @@ const Victim victims[] = {
     {"photo", ATTACH_CREATE},
     {"check_of_a_lost_photo", ATTACH_CREATE_GET, ATTACH_CREATE, false},
     {"check_of_an_arrived_photo", ATTACH_CREATE_GET, ATTACH_CREATE, true},
+    {"modify_behind_the_create", PENDING_JOBS_MODIFY, nullptr, false, true},
 };
 
 enum Edit { never, in_flight, after_the_loss };
@@ -36,12 +38,19 @@ TEST_P(Exactly_Once, maximo_ends_with_one_ticket_the_last_edit_and_one_photo) {
         backend.set_fault(victim.lost_earlier, drop(victim.earlier_one_arrived));
     backend.set_fault(victim.path, drop(applied));
 
-    const auto victim_in_flight = [&] {
-        return std::ranges::any_of(Request_Manager::Instance().Requests_Dict(), [&](const Request_Ptr& request) {
-            return request->URL == url(victim.path) && request->Status == Request_Status::Sended;
-        });
+    const auto in_flight_to = [](const char* path) {
+        return [path] {
+            return std::ranges::any_of(Request_Manager::Instance().Requests_Dict(), [&](const Request_Ptr& request) {
+                return request->URL == url(path) && request->Status == Request_Status::Sended;
+            });
+        };
     };
+    const auto victim_in_flight = in_flight_to(victim.path);
     save_with_photo("First");
+    if (victim.follows_an_edit) {
+        ASSERT_TRUE(eventually(in_flight_to(PENDING_JOBS_CREATE)));
+        save("Second");
+    }
     ASSERT_TRUE(eventually(victim_in_flight));
     if (edit == in_flight)
         save("Edited");
@@ -56,7 +65,7 @@ TEST_P(Exactly_Once, maximo_ends_with_one_ticket_the_last_edit_and_one_photo) {
     }
     let_time_pass();
 
-    const QString last = edit == never ? "First" : "Edited";
+    const QString last = edit != never ? "Edited" : victim.follows_an_edit ? "Second" : "First";
     ASSERT_THAT(descriptions_in_maximo(), ElementsAre(last));
     ASSERT_THAT(backend.rows("job_attachments"), SizeIs(1));
     const auto jobs = DAO_Pending::Get_All_Pending();

@@ -164,6 +164,7 @@ TEST_F(Write_Back, an_answer_that_cannot_be_processed_is_a_conflict_and_frees_th
         drain();
         EXPECT_TRUE(stored().conflict.endsWith("   -- unable to process pending job data from response"));
         EXPECT_EQ(stored_writes(), 2);
+        EXPECT_EQ(queued_requests(), 0);
         Writes::discard("job-1");
     }
     EXPECT_EQ(stored_writes(), 0);
@@ -175,6 +176,7 @@ TEST_F(Write_Back, after_a_refused_check_the_resent_job_is_asked_for_again) {
     save_with_photo("First");
     drain();
     EXPECT_THAT(events, ElementsAre("refused"));
+    EXPECT_EQ(queued_requests(), 0);
 
     save("Second");
     let_time_pass();
