@@ -95,6 +95,26 @@ TEST_F(Answering, enter_accepts_a_number_once_and_a_new_colour_is_confirmed_firs
     EXPECT_EQ(stored(earthing), "4 green");
 }
 
+TEST_F(Answering, a_text_that_changes_the_colour_stores_nothing_until_it_is_confirmed) {
+    toggle_title("3");
+    answer_in_editor(grease_batch, "btn_NA");
+    drain();
+    const auto answer_text = [this] {
+        tap_quick(grease_batch);
+        type("if_Value", "L-77\n");
+        EXPECT_TRUE(dialog().shows_text(word("txt_Message_ChangeColor_Popup")));
+        EXPECT_FALSE(stored_row(grease_batch).Pending) << "stored while it is asked";
+    };
+
+    answer_text();
+    say_no();
+    EXPECT_EQ(stored(grease_batch), "N/A white");
+    EXPECT_FALSE(stored_row(grease_batch).Pending);
+    answer_text();
+    say_yes();
+    EXPECT_EQ(stored(grease_batch), "L-77 green");
+}
+
 TEST_F(Answering, a_good_first_answer_from_the_list_takes_away_the_second) {
     DO_CLD_Answer_Row row = stored_row(bolt_size);
     row.Question_row_screen_type_uid = Shared::Question_Row_Screen_Doble_Uid;
