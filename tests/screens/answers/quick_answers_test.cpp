@@ -4,6 +4,7 @@
 #include "core/shared_identifiers.h"
 #include "core/words.h"
 #include "db/dao.h"
+#include "modules/checklists/download/data_sync_cld.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
@@ -12,6 +13,7 @@
 #include "support/checklists/sample_checklist.h"
 #include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
+#include "ui/scenes/navigation.h"
 
 using namespace Demo;
 
@@ -264,4 +266,13 @@ TEST_F(Answering, a_download_that_changes_the_open_checklist_sends_the_user_back
     wait_for_text(word("txt_Exit_From_Checklist_Downloaded"));
     say_yes();
     wait_for_scene(App_Config::CLD_Menu);
+}
+
+TEST_F(Answering, a_download_after_the_checklist_was_left_leaves_the_menu_alone) {
+    tap("btn_Cerrar_Checklist");
+    wait_for_scene(App_Config::CLD_Menu);
+    emit Data_Sync_CLD::Instance().open_checklist_downloaded();
+    draw();
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(Navigation::Get_Actual_Scene(), App_Config::CLD_Menu);
 }
