@@ -3,6 +3,7 @@
 #include "core/shared.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/tables.h"
+#include "modules/checklists/rows/colours.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "modules/pending_jobs/views/vdo_pending.h"
 #include "screens/checklists/answers/cells/slch_cld_answer_row_machine_jobs.h"
@@ -36,6 +37,22 @@ TEST_F(Answering, a_checklist_with_pieces_missing_still_opens_and_is_answered) {
     tap_quick(pump_serial);
     scan_qr(*this, pump_code);
     EXPECT_EQ(stored(pump_serial), "OK green");
+}
+
+TEST_F(Answering, a_double_parent_opens_its_dependants_by_its_first_answer) {
+    DO_CLD_Answer_Row parent = stored_row(brake_disc);
+    parent.Question_row_screen_type_uid = Shared::Question_Row_Screen_Doble_Uid;
+    parent.Answer_value_1 = "Surcos";
+    parent.Answer_category_1 = Colour::red;
+    parent.Answer_value_2 = "Rectificado";
+    parent.Answer_category_2 = Colour::yellow;
+    DAO_CLD_Answer_Row::store(parent);
+    Navigation::Reload_Scene();
+    draw();
+
+    toggle_title("2");
+    EXPECT_TRUE(listed().contains("2.2.2"));
+    EXPECT_EQ(counters("2"), "0 0 0 1 0 8");
 }
 
 TEST_F(Answering, coming_back_from_a_pending_job_keeps_the_folds_and_reopens_the_editor) {
