@@ -1,6 +1,7 @@
 #include "answering.h"
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "core/words.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rows/colours.h"
@@ -22,13 +23,24 @@ TEST_F(Answering, a_checklist_with_pieces_missing_still_opens_and_is_answered) {
     for (const char* group : {"A", "C", "gone"})
         rows.emplace_back(Sample::question(QString("in ") + group, annual.uid)).Answer_group_uid = group;
     rows.emplace_back(Sample::dependant("orphan", "gone", annual.uid)).Answer_group_uid = annual.group("4");
+    DO_CLD_Answer_Row& by_table = rows.emplace_back(Sample::dependant("orphan-t", "gone", annual.uid));
+    by_table.Answer_group_uid = annual.group("4");
+    by_table.Question_row_screen_type_uid = Shared::Question_Row_Screen_Simple_D_Tabla_Uid;
+    by_table.Dependency_model_uid = "no such table";
     rows.emplace_back(stored_row(pump_serial)).Category_green_1 = "[]";
     DAO_CLD_Answer_Row::store(rows);
     Navigation::Reload_Scene();
     draw();
 
     toggle_title("4");
-    EXPECT_EQ(listed(), "1 2 3 4 orphan 4.1 4.2 4.3");
+    EXPECT_EQ(listed(), "1 2 3 4 orphan orphan-t 4.1 4.2 4.3");
+    device.set_online(false); // the server has never heard of these rows
+    for (const QString orphan : {"orphan", "orphan-t"}) {
+        question(orphan).tap("btn_Respuesta");
+        inside("first").tap("btn_NA");
+        tap("btn_Aceptar");
+        EXPECT_EQ(stored(orphan), word("txt_NA") + " white");
+    }
     tap("Filter_Zonas");
     EXPECT_EQ(read_all("txt_Item"), QStringList({"BUJE", "GÓNDOLA", "TORRE"}));
     tap("btn_Accept");
