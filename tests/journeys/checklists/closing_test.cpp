@@ -6,6 +6,7 @@
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/upload/checklist_colors_counter.h"
 #include "screens/checklists/closing/checklist_bar.h"
+#include "screens/checklists/closing/gh_popup_answer_header_statistics.h"
 #include "screens/checklists/closing/gh_signature.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "support/checklists/sample_checklist.h"
@@ -209,6 +210,11 @@ TEST_F(Checklist_Closing, the_statistics_go_by_the_last_colour_of_each_question)
     picture("statistics");
     tap("btn_Aceptar");
     picture("progress");
+
+    // Nothing that counts, as in a checklist of information alone.
+    GH_PopUp_Answer_Header_Statistics::Open_PopUp_Answer_Header_Statistics({}, {});
+    EXPECT_EQ(read("txt_Answered_Rows"), "Respondidas: 0 / 0 (0,0%)");
+    EXPECT_EQ(read("txt_Answers_Not_Answered"), "0 (0,0 %)");
 }
 
 TEST_F(Checklist_Closing, a_visit_to_the_pending_jobs_keeps_it_open_and_stops_the_progress_reports) {

@@ -245,6 +245,28 @@ TEST_F(Editor, photos_are_listed_and_removed_and_nothing_counts_until_it_is_acce
     EXPECT_EQ(DAO_CLD_Answer_Row_Photo::Select_Photos_Pending().size(), 2);
 }
 
+TEST_F(Editor, photos_are_found_by_the_day_they_were_taken_in_either_language) {
+    edit(Demo::slip_rings);
+    tap("btn_NoOk");
+    tap("img_Camera");
+    attach_photo("anillo"); // on the 10th of March
+    accept();
+
+    for (const auto [language, that_day, next_day] :
+         {std::tuple{"es_ES", "10/03/2026", "11/03/2026"}, {"en_US", "03/10/2026", "03/11/2026"}}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::SetLang(language);
+        edit(Demo::slip_rings);
+        tap("img_Camera");
+        enter("IF_Photo_Date", next_day);
+        EXPECT_THAT(read_all("txt_Photo_Name"), testing::IsEmpty());
+        enter("IF_Photo_Date", that_day);
+        EXPECT_THAT(read_all("txt_Photo_Name"), ElementsAre("anillo.jpg"));
+        tap("btn_Close");
+        tap("btn_Cancelar");
+    }
+}
+
 TEST_F(Editor, what_a_full_disk_refuses_stays_in_the_editor_and_nothing_of_it_is_stored) {
     drain();
     device.set_online(false);

@@ -4,6 +4,7 @@
 #include "core/shared_identifiers.h"
 #include "core/words.h"
 #include "db/dao.h"
+#include "modules/checklists/download/data_sync_cld.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
@@ -12,6 +13,7 @@
 #include "support/checklists/sample_checklist.h"
 #include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
+#include "ui/scenes/navigation.h"
 
 using namespace Demo;
 
@@ -93,6 +95,26 @@ TEST_F(Answering, enter_accepts_a_number_once_and_a_new_colour_is_confirmed_firs
     type("if_Value", "4\n");
     EXPECT_EQ(pop_up_count(), 0);
     EXPECT_EQ(stored(earthing), "4 green");
+}
+
+TEST_F(Answering, a_text_that_changes_the_colour_stores_nothing_until_it_is_confirmed) {
+    toggle_title("3");
+    answer_in_editor(grease_batch, "btn_NA");
+    drain();
+    const auto answer_text = [this] {
+        tap_quick(grease_batch);
+        type("if_Value", "L-77\n");
+        EXPECT_TRUE(dialog().shows_text(word("txt_Message_ChangeColor_Popup")));
+        EXPECT_FALSE(stored_row(grease_batch).Pending) << "stored while it is asked";
+    };
+
+    answer_text();
+    say_no();
+    EXPECT_EQ(stored(grease_batch), "N/A white");
+    EXPECT_FALSE(stored_row(grease_batch).Pending);
+    answer_text();
+    say_yes();
+    EXPECT_EQ(stored(grease_batch), "L-77 green");
 }
 
 TEST_F(Answering, a_good_first_answer_from_the_list_takes_away_the_second) {
@@ -244,4 +266,13 @@ TEST_F(Answering, a_download_that_changes_the_open_checklist_sends_the_user_back
     wait_for_text(word("txt_Exit_From_Checklist_Downloaded"));
     say_yes();
     wait_for_scene(App_Config::CLD_Menu);
+}
+
+TEST_F(Answering, a_download_after_the_checklist_was_left_leaves_the_menu_alone) {
+    tap("btn_Cerrar_Checklist");
+    wait_for_scene(App_Config::CLD_Menu);
+    emit Data_Sync_CLD::Instance().open_checklist_downloaded();
+    draw();
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(Navigation::Get_Actual_Scene(), App_Config::CLD_Menu);
 }
