@@ -10,10 +10,8 @@
 namespace {
 
 bool receive(const QString& payload) {
-    const auto json = Encrypter::DecryptDataWithAes(payload, App_Config::KeyBase64());
-    const auto user = json ? Json::try_read<DO_UserSuite>(*json) : std::nullopt;
-    // A hand-off that names nobody would let the stored user in without any credential.
-    if (!user || user->UPN.isEmpty())
+    const auto user = IntentReceiver::read_user(payload, App_Config::KeyBase64());
+    if (!user)
         return false;
 
     Shared::SuiteLogin = *user;
@@ -23,6 +21,15 @@ bool receive(const QString& payload) {
 }
 
 } // namespace
+
+std::optional<DO_UserSuite> IntentReceiver::read_user(const QString& payload, const QString& key_base64) {
+    const auto json = Encrypter::DecryptDataWithAes(payload, key_base64);
+    auto user = json ? Json::try_read<DO_UserSuite>(*json) : std::nullopt;
+    // A hand-off that names nobody would let the stored user in without any credential.
+    if (user && user->UPN.isEmpty())
+        return std::nullopt;
+    return user;
+}
 
 bool IntentReceiver::Init_Intent() {
     if (App_Config::NO_SUITE())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/date_time.h"
 #include "net/users/do_user_auth.h"
 
 /// The user whom the launcher has signed in and hands over. Modules and roles are taken from the login answer, not
