@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMimeDatabase>
 #include <QSet>
+#include <QStringDecoder>
 
 namespace {
 
@@ -53,6 +54,12 @@ bool has_media_type(const QString& dotted) {
 } // namespace
 
 namespace Data_Tools {
+
+QString From_Utf8(QByteArrayView utf8) {
+    if (!utf8.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8);
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(utf8);
+}
 
 QString RemoveTildes(const QString& text) {
     QString decomposed = text.normalized(QString::NormalizationForm_D);

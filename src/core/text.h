@@ -5,6 +5,9 @@
 /// Small operations on texts and file contents.
 namespace Data_Tools {
 
+/// The text that UTF-8 holds, all of it: QString::fromUtf8 takes a leading U+FEFF for a byte order mark and drops it.
+QString From_Utf8(QByteArrayView utf8);
+
 /// Without accents: "Señal eléctrica" gives "Senal electrica".
 QString RemoveTildes(const QString& text);
 

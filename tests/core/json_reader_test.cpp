@@ -89,6 +89,18 @@ TEST(Json_Reader, refuses_damaged_text) {
     EXPECT_TRUE(Json::try_read<Answer>("\xEF\xBB\xBF{}"));
 }
 
+TEST(Json_Reader, keeps_a_zero_width_no_break_space_at_the_start_of_a_text) {
+    // In UTF-8 it is also the byte order mark, which Qt drops from the start of whatever it decodes.
+    const QString mark(QChar(0xFEFF));
+    const Json::Document document("[{\"\xEF\xBB\xBFT\":\"\xEF\xBB\xBF\xEF\xBB\xBF\"}]");
+    const auto members = document.root().elements().at(0).members();
+    ASSERT_EQ(members.size(), 1);
+    EXPECT_EQ(members[0].first, mark + 'T');
+    EXPECT_TRUE(document.root().elements().at(0).member(members[0].first.toStdString()));
+    EXPECT_EQ(members[0].second.text(), mark + mark);
+    EXPECT_EQ(read("\"text\":\"\xEF\xBB\xBF\"").Text, mark);
+}
+
 TEST(Json_Reader, applies_the_options_of_a_field) {
     const Answer answer = read(R"("local":5,"ranges":[{},{}],"mail":"nobody")");
     EXPECT_EQ(answer.local, 0);

@@ -80,6 +80,8 @@ TEST_F(Connection, cells_fill_the_members_of_exactly_their_name) {
     EXPECT_EQ(db().First<Part>("SELECT NULL AS stock")->stock, 0);
     EXPECT_EQ(db().First_Shared<Part>("SELECT 12 AS name")->name, "12");
     EXPECT_THAT(db().Query<std::optional<bool>>("VALUES (1), (2), (NULL)"), ElementsAre(true, false, std::nullopt));
+    const QString marked = QChar(0xFEFF) + QString("note"); // its UTF-8 starts like a byte order mark
+    EXPECT_EQ(db().Scalar<QString>("SELECT ?", marked), marked);
 }
 
 TEST_F(Connection, dates_are_read_in_four_forms_day_first) {

@@ -1,4 +1,5 @@
 #include "core/json/element.h"
+#include "core/text.h"
 
 #include <QLocale>
 
@@ -8,7 +9,7 @@ QString text_of(Element element) {
     switch (element.type()) {
     case Element_Type::STRING: {
         const std::string_view text = element.get_string().value_unsafe();
-        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+        return Data_Tools::From_Utf8(QByteArrayView(text.data(), qsizetype(text.size())));
     }
     case Element_Type::INT64: return QString::number(element.get_int64().value_unsafe());
     case Element_Type::UINT64: return QString::number(element.get_uint64().value_unsafe());
@@ -54,7 +55,8 @@ std::vector<std::pair<QString, Value>> Value::members() const {
     std::vector<std::pair<QString, Value>> values;
     if (simdjson::dom::object object; !element_of(*this).get(object))
         for (const auto [key, element] : object)
-            values.emplace_back(QString::fromUtf8(key.data(), qsizetype(key.size())), value_of(element));
+            values.emplace_back(Data_Tools::From_Utf8(QByteArrayView(key.data(), qsizetype(key.size()))),
+                                value_of(element));
     return values;
 }
 

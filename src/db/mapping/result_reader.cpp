@@ -1,6 +1,7 @@
 #include "db/mapping/result_reader.h"
 
 #include "core/rows/field_access.h"
+#include "core/text.h"
 #include "db/sqlite/sqlite_error.h"
 #include "db/sqlite/statement.h"
 
@@ -20,7 +21,7 @@ public:
         return kind == Value_Kind::date_time && !bridge_ && (bytes().isEmpty() || bytes() == "NULL");
     }
 
-    void operator()(QString& text) const { text = QString::fromUtf8(bytes()); }
+    void operator()(QString& text) const { text = Data_Tools::From_Utf8(bytes()); }
     void operator()(QByteArray& text) const { text = bytes().toByteArray(); }
     void operator()(bool& flag) const { flag = bridge_ ? whole() != 0 : whole() == 1; }
     void operator()(std::integral auto& number) const { number = static_cast<std::decay_t<decltype(number)>>(whole()); }
