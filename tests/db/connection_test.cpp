@@ -132,6 +132,19 @@ TEST_F(Connection, a_list_matches_as_separately_bound_values_would) {
     EXPECT_FALSE(parts.Where("uid IN (?)", QStringList()).Any());
 }
 
+TEST_F(Connection, a_list_keeps_the_control_characters_of_its_texts) {
+    const QString nul = QString("antes") + QChar(0) + "después";
+    const QStringList marked{QString(QChar(1)) + "0", QString(QChar(1)) + "1", QString(QChar(1)) + QChar(1)};
+    db().InsertAll(std::vector{Part(nul), Part("antes"), Part(marked[0]), Part(marked[1]), Part(marked[2])});
+    const auto parts = db().Table<Part>();
+
+    EXPECT_THAT(db().Query<QString>("SELECT uid FROM Part WHERE uid IN (?)", QStringList{nul}), ElementsAre(nul));
+    EXPECT_THAT(db().Query<QString>("SELECT uid FROM Part WHERE uid IN (?) ORDER BY rowid", marked),
+                testing::ElementsAreArray(marked));
+    EXPECT_EQ(parts.Where("uid NOT IN (?)", QStringList{nul, "antes"}).Delete(), 3);
+    EXPECT_THAT(uids(), ElementsAre("antes", nul));
+}
+
 TEST_F(Connection, the_query_builder_filters_orders_and_changes) {
     db().InsertAll(std::vector{Part("a", "Z 5%", 1), Part("b", "A 50", 1), Part("c", "M", 2)});
     const auto parts = db().Table<Part>();

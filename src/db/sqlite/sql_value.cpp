@@ -2,10 +2,14 @@
 
 namespace {
 
+// SQLite's JSON functions end a text at "\u0000", so a NUL goes as "\u0001" "0" and U+0001 itself as "\u0001" "1";
+// the statement turns them back (see Statement).
 void append_json_text(QByteArray& json, const QByteArray& text) {
     json += '"';
     for (const char c : text) {
-        if (c == '"' || c == '\\' || static_cast<uchar>(c) < ' ')
+        if (c == '\0' || c == '\1')
+            json += c == '\0' ? "\\u00010" : "\\u00011";
+        else if (c == '"' || c == '\\' || static_cast<uchar>(c) < ' ')
             json += "\\u00" + QByteArray(1, c).toHex();
         else
             json += c;

@@ -10,12 +10,15 @@
 
 namespace {
 
-// The "+" strips the elements of their affinity, so that they compare as separately bound values would.
+// The elements come without affinity, so that they compare as separately bound values would. A text gets back the
+// NUL and U+0001 that the list had to write as "\u0001" "0" and "\u0001" "1" (see Sql_Value).
 QString with_lists_expanded(QString sql, const Sql_Arguments& arguments) {
     if (std::ranges::none_of(arguments, &Sql_Value::is_list))
         return sql;
     static const QRegularExpression in_list(R"(\bIN\s*\(\s*(\?\d*)\s*\))", QRegularExpression::CaseInsensitiveOption);
-    return sql.replace(in_list, R"(IN (SELECT +value FROM json_each(\1)))");
+    return sql.replace(in_list, "IN (SELECT CASE type WHEN 'text' THEN"
+                                " replace(replace(value, char(1, 48), char(0)), char(1, 49), char(1))"
+                                " ELSE value END FROM json_each(\\1))");
 }
 
 struct Binder {
