@@ -20,6 +20,10 @@ add_link_options(-fuse-ld=mold -Wl,--as-needed)
 if(TORVALE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # Stack traces name their functions, by which the tests also leave the leaks inside Qt aside.
+    find_program(LLVM_SYMBOLIZER NAMES llvm-symbolizer-19 REQUIRED)
+    set(TORVALE_TEST_ENVIRONMENT
+        LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/qt_leaks.supp:external_symbolizer_path=${LLVM_SYMBOLIZER})
 endif()
 
 # Coverage for libFuzzer in every library; only the targets of tests/fuzz bring its main. -O1 keeps the runs quick.

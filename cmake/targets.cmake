@@ -127,8 +127,11 @@ function(add_tests name)
     add_executable(${name}_tests)
     take_folder_sources(${name}_tests test)
     target_link_libraries(${name}_tests PRIVATE ${arg_USES} test_main)
+    if(TORVALE_TEST_ENVIRONMENT)
+        set(environment ENVIRONMENT ${TORVALE_TEST_ENVIRONMENT})
+    endif()
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 300)
+        PROPERTIES TIMEOUT 300 ${environment})
 endfunction()
 
 # add_benchmarks(NAME USES ...): the executable NAME_bench, which prints the figures NAME.*.
