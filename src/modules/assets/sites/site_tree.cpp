@@ -38,13 +38,21 @@ QStringView code_of(const Location_Filter& row, Level level) {
 std::vector<Rows> grouped(const Rows& rows, Level level) {
     std::vector<Rows> groups;
     QHash<QStringView, size_t> places;
+    QStringView last_code;
+    size_t last_place = 0;
     for (const Location_Filter* row : rows) {
         const QStringView code = code_of(*row, level);
-        if (!places.contains(code)) {
-            places.insert(code, groups.size());
-            groups.emplace_back();
+        // Rows mostly come in runs of one code, which need no look-up.
+        if (groups.empty() || code != last_code) {
+            auto place = places.find(code);
+            if (place == places.end()) {
+                place = places.insert(code, groups.size());
+                groups.emplace_back();
+            }
+            last_code = code;
+            last_place = place.value();
         }
-        groups[places[code]].push_back(row);
+        groups[last_place].push_back(row);
     }
     return groups;
 }
