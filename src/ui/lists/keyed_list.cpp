@@ -80,9 +80,8 @@ void Keyed_List::put(std::vector<Keyed_Row> rows) {
 }
 
 void Keyed_List::synchronise(int count, const std::function<Keyed_Row()>& next_row) {
-    for (const auto& entry : order_)
-        entry->wanted = false;
-
+    // What this pass does not see has an older mark, and goes.
+    ++pass_;
     std::vector<std::unique_ptr<Entry>> fresh;
     for (int place = 0, expected = 0; place < count; ++place) {
         Keyed_Row given = next_row();
@@ -91,14 +90,14 @@ void Keyed_List::synchronise(int count, const std::function<Keyed_Row()>& next_r
         if (Entry* held = in_order ? order_[expected].get() : by_key_.value(given.key)) {
             expected = held->index + 1;
             held->row = std::move(given.row);
-            held->wanted = true;
+            held->pass = pass_;
         } else {
             fresh.push_back(enter(std::move(given), place));
         }
     }
     drop_unwanted();
 
-    // From the end, the rows that stay make room for the new ones.
+    // From the end, the rows that stay make room for the new ones. Those before the first new one keep their place.
     int staying = GetItemCount();
     order_.resize(order_.size() + fresh.size());
     for (int place = GetItemCount() - 1; !fresh.empty(); --place) {
@@ -108,8 +107,9 @@ void Keyed_List::synchronise(int count, const std::function<Keyed_Row()>& next_r
             order_[place] = std::move(fresh.back());
             fresh.pop_back();
         }
+        order_[place]->index = place;
     }
-    renumber();
+    emit items_changed();
 }
 
 bool Keyed_List::replace(const QString& key, Any_Row row) {
@@ -126,7 +126,7 @@ void Keyed_List::remove(const QStringList& keys) {
         if (Entry* held = by_key_.value(key))
             held->wanted = false;
     drop_unwanted();
-    renumber();
+    emit items_changed();
 }
 
 void Keyed_List::sort(int (*rank)(const Any_Row&)) {
@@ -135,13 +135,23 @@ void Keyed_List::sort(int (*rank)(const Any_Row&)) {
 }
 
 std::unique_ptr<Keyed_List::Entry> Keyed_List::enter(Keyed_Row row, int index) {
-    auto entry = std::make_unique<Entry>(Entry{std::move(row), index});
+    auto entry = std::make_unique<Entry>(Entry{std::move(row), index, pass_});
     by_key_.insert(entry->key, entry.get());
     return entry;
 }
 
+/// Numbers the rows that stay as it goes, so that a long list is walked once.
 void Keyed_List::drop_unwanted() {
-    std::erase_if(order_, [this](const auto& entry) { return !entry->wanted && by_key_.remove(entry->key); });
+    std::size_t kept = 0;
+    for (std::unique_ptr<Entry>& entry : order_) {
+        if ((!entry->wanted || entry->pass != pass_) && by_key_.remove(entry->key))
+            continue;
+        entry->index = int(kept);
+        if (&order_[kept] != &entry)
+            order_[kept] = std::move(entry);
+        ++kept;
+    }
+    order_.resize(kept);
 }
 
 void Keyed_List::renumber() {

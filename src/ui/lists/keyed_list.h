@@ -83,6 +83,7 @@ protected:
 private:
     struct Entry : Keyed_Row {
         int index = 0;
+        quint64 pass = 0; ///< the last synchronisation that kept it: the latest, while it is held
         bool wanted = true;
     };
 
@@ -103,4 +104,5 @@ private:
     std::vector<Cell_Template> templates_;
     std::vector<std::unique_ptr<Entry>> order_;
     QHash<Hashed_Key, Entry*> by_key_;
+    quint64 pass_ = 0;
 };
