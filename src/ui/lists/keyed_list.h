@@ -69,6 +69,23 @@ protected:
         return rows;
     }
 
+    /// `synchronise` with a range of rows, each keyed by `key_of`.
+    template <class Interface, class Rows, class Key_Of>
+    void synchronise_with(const Rows& rows, Key_Of key_of) {
+        auto next = std::begin(rows);
+        synchronise(static_cast<int>(std::size(rows)), [&next, &key_of]() -> Keyed_Row {
+            std::shared_ptr<Interface> row = list_detail::shared(*next++);
+            QString key = std::invoke(key_of, *row);
+            return {std::move(key), std::move(row)};
+        });
+    }
+
+    /// The held row of that key, if it is of that class.
+    template <class Interface, class Row>
+    std::shared_ptr<Row> held_as(const QString& key) const {
+        return std::dynamic_pointer_cast<Row>(row_at<Interface>(index_of(key)));
+    }
+
     template <class Interface, class Rows, class Key_Of>
     static std::vector<Keyed_Row> keyed(const Rows& rows, Key_Of key_of) {
         std::vector<Keyed_Row> result;

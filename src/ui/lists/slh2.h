@@ -37,11 +37,7 @@ public:
     /// Makes these the rows without scrolling. The rows already held keep their old order.
     template <std::ranges::range Rows>
     void Add_NoRepaint(const Rows& rows) {
-        auto next = std::begin(rows);
-        synchronise(static_cast<int>(std::size(rows)), [&next]() -> Keyed_Row {
-            std::shared_ptr<IListable2> row = list_detail::shared(*next++);
-            return {row->Get_UID(), std::move(row)};
-        });
+        synchronise_with<IListable2>(rows, &IListable2::Get_UID);
     }
 
     /// Replaces a known row, and fills its cell alone.
@@ -59,7 +55,7 @@ public:
     /// Null when it is not held, or is of another class.
     template <class Row = IListable2>
     std::shared_ptr<Row> Get_Data_By_Uid(const QString& uid) const {
-        return std::dynamic_pointer_cast<Row>(row_at<IListable2>(index_of(uid)));
+        return held_as<IListable2, Row>(uid);
     }
 
     int Get_Data_Count() const { return GetItemCount(); }

@@ -34,7 +34,7 @@ public:
     /// Null when it is not held, or is of another class.
     template <class Row = IListable2>
     std::shared_ptr<Row> Get_Data_By_Id(const QString& uid) const {
-        return std::dynamic_pointer_cast<Row>(row_at<IListable2>(index_of(uid)));
+        return held_as<IListable2, Row>(uid);
     }
 
     int GetDataCount() const { return GetItemCount(); }

@@ -32,11 +32,7 @@ public:
     /// Makes these the rows without scrolling. The rows already held keep their old order.
     template <std::ranges::range Rows>
     void Add_NoRepaint(const Rows& rows) {
-        auto next = std::begin(rows);
-        synchronise(static_cast<int>(std::size(rows)), [&next]() -> Keyed_Row {
-            std::shared_ptr<IListable_QOD> row = list_detail::shared(*next++);
-            return {row->GetId(), std::move(row)};
-        });
+        synchronise_with<IListable_QOD>(rows, &IListable_QOD::GetId);
     }
 
     void Delete(const QString& uid) { remove({uid}); }
@@ -44,7 +40,7 @@ public:
     /// Null when it is not held, or is of another class.
     template <class Row = IListable_QOD>
     std::shared_ptr<Row> Get_Data_By_Id(const QString& uid) const {
-        return std::dynamic_pointer_cast<Row>(row_at<IListable_QOD>(index_of(uid)));
+        return held_as<IListable_QOD, Row>(uid);
     }
 
     int GetDataCount() const { return GetItemCount(); }
