@@ -241,8 +241,10 @@ TEST_F(Checklist_Closing, a_checklist_whose_turbine_and_wind_farm_are_not_stored
     database(App_Config::DB_KEL).Execute("DELETE FROM DO_KEL_deployment");
     open_checklist(Demo::annual);
     EXPECT_EQ(page().read("txt_Checklist_Deployment_Machine"), "12 meses --> 3");
+    picture("place-unknown");
     tap("btn_Statistics");
     EXPECT_EQ(read("txt_Title_Checklist"), "12 meses --> 3");
+    picture("statistics-place-unknown");
 }
 
 TEST_F(Checklist_Closing, a_visit_to_the_pending_jobs_keeps_it_open_and_stops_the_progress_reports) {
