@@ -24,7 +24,15 @@ public:
 
     virtual ~Pickers() = default;
 
-    virtual void take_photo(int longest_side, Answer answer) = 0;
+    /// What the camera application answers, once, later, on the main thread: the photo's file, or no path when the
+    /// user gave up or when it could not take one, which `failed` tells apart.
+    struct Photo {
+        QString path;
+        bool failed = false;
+    };
+    using Photo_Answer = std::function<void(const Photo& photo)>;
+
+    virtual void take_photo(int longest_side, Photo_Answer answer) = 0;
     virtual void pick_picture(Answer answer) = 0;
     virtual void pick_file(const File_Request& request, Answer answer) = 0;
 };

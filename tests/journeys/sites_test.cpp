@@ -121,6 +121,39 @@ TEST_F(Large_Sites_Journey, a_new_user_chooses_sites_and_lands_at_home) {
     EXPECT_EQ(backend.count(KEL_machine_get_list), 1);
 }
 
+TEST_F(Sites_Journey, four_turbines_of_a_wind_farm_bring_their_checklists_and_documents_alone) {
+    ASSERT_EQ(sign_in(), After_Login::site_selection);
+    await_sites();
+    line("WIND...").tap("btn_Fold");
+    line("WIND.NAV..").tap("btn_Fold");
+    line("WIND.NAV.ALV.").tap("btn_Fold");
+    for (const QString turbine : {"A-07", "A-08", "A-09", "A-10"})
+        line("WIND.NAV.ALV.ALV." + turbine).tap("line");
+    EXPECT_EQ(line("WIND.NAV.ALV.").read("txt_children"), "4 / 12");
+    tap("Btn_Accept");
+    accept();
+    await_download();
+    close_pop_ups();
+
+    EXPECT_EQ(count("DO_KEL_machine"), 4);
+    for (const char* table : {"DO_CLD_Answer_Header", "DO_CLD_Answer_Row"})
+        EXPECT_THAT(database(App_Config::DB_CheckList)
+                        .Query<QString>(QString("SELECT DISTINCT Answer_header_uid FROM %1 ORDER BY 1").arg(table)),
+                    ElementsAre("CL-4101", "CL-4103"))
+            << table;
+    const auto documents = database(App_Config::DB_KEL).Query<QString>("SELECT Repository_code FROM DO_KEL_repository");
+    EXPECT_THAT(documents, IsSupersetOf<QString>({"INF-207", "SEG-010", "MAN-001"}))
+        << "of A-07, Alto del Viento and the Aura 90";
+    EXPECT_THAT(documents, Each(Not(AnyOfArray<QString>({"SEG-011", "MAN-002", "MAN-003"}))));
+
+    tap("btn_CheckList");
+    wait_for_scene(App_Config::CLD_Menu);
+    EXPECT_THAT(page().read_all("txt_Id"), ElementsAre("4101", "4103"));
+    EXPECT_THAT(page().read_all("txt_CheckList_Machine"), Each(Eq("A-07")));
+    EXPECT_THAT(page().read_all("txt_CheckList_Park"), Each(Eq("Alto del Viento")));
+    picture("chosen-checklists");
+}
+
 TEST_F(Sites_Journey, the_download_goes_on_when_its_panel_is_closed) {
     reach_home();
     backend.set_fault(KEL_machine, Fault::hold());

@@ -12,7 +12,8 @@ protected:
 
     std::optional<Backend_Process::Answer> send(const QString& path, const json& body) {
         static const QMap<QString, QString> versions{
-            {"common", "1.17.1"}, {"scheme", "1.7.0"}, {"repository", "1.7.0"}, {"notification", "1.3.0"}};
+            {"common", "1.17.1"},    {"scheme", "1.7.0"}, {"repository", "1.7.0"}, {"notification", "1.3.0"},
+            {"checklist", "1.12.0"}, {"alarm", "1.4.0"},  {"sparepart", "1.4.0"}};
         QMap<QString, QString> all{{"API-VERSION", versions.value(path.section('/', 1, 1))}};
         all.insert(headers);
         return backend.connection().post(path, QByteArray::fromStdString(body.dump()), all);

@@ -1,5 +1,7 @@
 #include "backend_fixture.h"
 
+#include <set>
+
 namespace {
 
 const QString machines = "kel/scheme/reader/machine/get";
@@ -58,6 +60,98 @@ TEST_F(Downloads, the_site_choice_counts_from_its_last_page) {
     EXPECT_EQ(download(machines, json::object()).size(), 2);
     EXPECT_EQ(download("kel/scheme/reader/subsystem/get", json::object()).size(), 36);
     EXPECT_EQ(choose("PDL.P-01-CYL-1", true)["hash"], answer["hash"]);
+}
+
+/// What the catalogues and checklists of a user hold: the values of one member of each row served.
+struct Served {
+    std::set<std::string> checklists, rows_of, documents, alarms, spare_parts, job_links;
+};
+
+TEST_F(Downloads, a_choice_of_turbines_is_served_its_checklists_documents_alarms_and_parts_alone) {
+    for (const auto& [link, checklist] : {std::pair{"on A-03", "CL-4102"}, {"on A-07", "CL-4101"}})
+        backend.put("checklist_job_links",
+                    {{"row_pending_jobs_uid", link},
+                     {"row_Uid", backend.row("checklist_rows", "answer_header_uid", checklist)["answer_row_uid"]},
+                     {"enabled", 1}});
+    const json open{{"user_uid", Users::lucia.alias},
+                    {"date", "2017-01-01 00:00:00.000"},
+                    {"answer_header_status_uid", "B069D4BF-DFBB-E811-80D5-005056BE6D92"},
+                    {"enabled", true}};
+    const auto values = [&](const QString& path, json body, const char* member) {
+        std::set<std::string> found;
+        for (const json& row : ask(path, body))
+            found.insert(row[member].is_string() ? row[member].get<std::string>() : row[member].dump());
+        return found;
+    };
+    const auto served = [&] {
+        std::set<std::string> owners;
+        for (const std::string& row : values("kel/checklist/answer/row/sync", open, "answer_row_uid"))
+            owners.insert(row.substr(0, 7));
+        json links = open;
+        links.erase("date");
+        return Served{
+            values("kel/checklist/answer/header/sync", {{"user_uid", Users::lucia.alias}, {"enabled", true}},
+                   "answer_header_uid"),
+            owners,
+            values("kel/repository/sync/list",
+                   {{"user_uid", Users::lucia.alias}, {"outsource_id", "T"}, {"enabled", true}}, "repository_code"),
+            values("kel/alarm/sync/list", {{"user", Users::lucia.alias}, {"enabled", true}}, "alarm_code"),
+            values("kel/sparepart/sync/list", {{"user", Users::lucia.alias}, {"enabled", true}}, "sparepart_model"),
+            values("kel/checklist/answer/row/pending_jobs/sync", links, "row_pending_jobs_uid")};
+    };
+
+    const Served everything = served();
+    EXPECT_EQ(everything.checklists, (std::set<std::string>{"CL-4101", "CL-4102", "CL-4103", "CL-4104"}));
+    EXPECT_EQ(everything.documents.size(), 11);
+    EXPECT_EQ(everything.alarms.size(), 8);
+    EXPECT_EQ(everything.spare_parts.size(), 8);
+    EXPECT_EQ(everything.job_links.size(), 2);
+
+    struct Choice {
+        QString turbines;
+        std::set<std::string> checklists;
+        std::set<std::string> documents_left_out;
+        std::set<std::string> alarms_left_out;
+        std::set<std::string> spare_parts_left_out;
+        std::set<std::string> job_links;
+    };
+    const Choice choices[] = {
+        {"NAV.ALV.A-07 NAV.ALV.A-08 NAV.ALV.A-09 NAV.ALV.A-10",
+         {"CL-4101", "CL-4103"},
+         {"MAN-002", "MAN-003", "SEG-011"},
+         {"604-GIR"},
+         {},
+         {"on A-07"}},
+        {"CYL.PDL.P-01 CYL.PDL.P-02 CYL.PDL.P-03 CYL.PDL.P-04",
+         {},
+         {"MAN-001", "MAN-002", "SEG-010", "SEG-011", "INF-207"},
+         {"207-MUL"},
+         {"6330-C3"},
+         {}},
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.turbines.toStdString());
+        backend.put("site_choices",
+                    {{"personid", Users::lucia.personid}, {"machine_codes", choice.turbines.split(' ')}});
+        const auto less = [](std::set<std::string> all, const std::set<std::string>& left_out) {
+            for (const std::string& one : left_out)
+                EXPECT_EQ(all.erase(one), 1u) << one;
+            return all;
+        };
+        const Served chosen = served();
+        EXPECT_EQ(chosen.checklists, choice.checklists);
+        EXPECT_EQ(chosen.rows_of, choice.checklists) << "their questions, and no others";
+        EXPECT_EQ(chosen.documents, less(everything.documents, choice.documents_left_out));
+        EXPECT_EQ(chosen.alarms, less(everything.alarms, choice.alarms_left_out));
+        EXPECT_EQ(chosen.spare_parts, less(everything.spare_parts, choice.spare_parts_left_out));
+        EXPECT_EQ(chosen.job_links, choice.job_links);
+    }
+
+    backend.choose_turbines(Users::lucia, "");
+    const Served all_chosen = served();
+    EXPECT_EQ(all_chosen.checklists, everything.checklists);
+    EXPECT_EQ(all_chosen.documents, everything.documents);
+    EXPECT_EQ(all_chosen.alarms, everything.alarms);
 }
 
 TEST_F(Downloads, a_changed_job_comes_with_all_its_materials) {

@@ -1,3 +1,4 @@
+#include "core/words.h"
 #include "platform/files.h"
 #include "support/journey/capture.h"
 #include "ui/capture/camera/ih_open_camera.h"
@@ -7,6 +8,8 @@
 #include "ui/capture/signature/pizarra.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 class Sign_Scene : public Handler {
     Q_OBJECT
@@ -146,14 +149,45 @@ TEST_F(Capture, a_refused_or_failing_camera_leaves_the_screen_usable) {
     tap("btn_Close");
 
     device.permissions().refused << Camera::permission;
-    IH_Open_Camera::Open_Camera(keep_photo());
-    EXPECT_EQ(device.pickers()->open(), Test_Pickers::Open::none);
     start_scan();
     wait_for_text("Permite el uso de la cámara");
     picture("qr-refused");
     tap("btn_Close");
     EXPECT_EQ(pop_up_count(), 0);
     EXPECT_TRUE(photos.isEmpty() && codes.isEmpty());
+}
+
+TEST_F(Capture, a_refused_permission_still_asks_the_camera_application_and_its_failure_is_told) {
+    device.permissions().refused << Camera::permission;
+    IH_Open_Camera::Open_Camera(keep_photo());
+    EXPECT_THAT(device.permissions().requested, ElementsAre(Camera::permission));
+    take_photo(*this, Samples::photo({1500, 2000}));
+    EXPECT_EQ(photos, QList{QSize(768, 1024)});
+
+    IH_Open_Camera::Open_Camera(keep_photo());
+    device.pickers()->cancel();
+    draw();
+    EXPECT_EQ(toast(), "") << "giving up is not a failure";
+
+    const std::pair<bool, const char*> failures[] = {{true, "txt_Camera_Refused"}, {false, "txt_Camera_Failed"}};
+    for (const auto& [refused, told] : failures) {
+        if (!refused)
+            device.permissions().refused.clear();
+        IH_Open_Camera::Open_Camera(keep_photo());
+        device.pickers()->fail();
+        draw();
+        EXPECT_EQ(toast(), word(told));
+    }
+    EXPECT_EQ(photos.size(), 1);
+    EXPECT_EQ(pop_up_count(), 0);
+
+    // Our own camera, in place of the application, says so itself.
+    device.permissions().refused << Camera::permission;
+    device.pickers()->present = false;
+    IH_Open_Camera::Open_Camera(keep_photo());
+    wait_for_text(word("txt_Camera_Refused"));
+    tap("btn_Close");
+    EXPECT_EQ(pop_up_count(), 0);
 }
 
 TEST_F(Capture, at_a_desk_picture_files_stand_in_for_the_camera) {

@@ -1,6 +1,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "db/dao.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/signature_queries.h"
@@ -8,10 +9,12 @@
 #include "screens/checklists/closing/checklist_bar.h"
 #include "screens/checklists/closing/gh_popup_answer_header_statistics.h"
 #include "screens/checklists/closing/gh_signature.h"
+#include "screens/shell/header/gh_ruta.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "support/checklists/sample_checklist.h"
 #include "support/journey/capture.h"
 #include "ui/scenes/navigation.h"
+#include "ui/theme/markup.h"
 
 namespace {
 
@@ -215,6 +218,33 @@ TEST_F(Checklist_Closing, the_statistics_go_by_the_last_colour_of_each_question)
     GH_PopUp_Answer_Header_Statistics::Open_PopUp_Answer_Header_Statistics({}, {});
     EXPECT_EQ(read("txt_Answered_Rows"), "Respondidas: 0 / 0 (0,0%)");
     EXPECT_EQ(read("txt_Answers_Not_Answered"), "0 (0,0 %)");
+}
+
+TEST(Context_Line, leaves_out_what_is_not_known_with_its_arrow) {
+    const QStringList subjects{"12 meses", "3"};
+    const std::tuple<QString, QStringList, QString> cases[] = {
+        {"Alto del Viento A-07", subjects, "Alto del Viento A-07 --> 12 meses --> 3"},
+        {"", subjects, "12 meses --> 3"},
+        {" ", subjects, "12 meses --> 3"},
+        {"A-07", {"", "3"}, "A-07 --> 3"},
+        {"A-07", {}, "A-07"},
+        {"", {"", ""}, ""},
+        {"<b>A-07</b>", {"3"}, "<b>A-07</b> --> 3"},
+    };
+    for (const auto& [place, subjects, line] : cases)
+        EXPECT_EQ(Markup::to_plain(context_markup(place, subjects)), line) << place.toStdString();
+}
+
+TEST_F(Checklist_Closing, a_checklist_whose_turbine_and_wind_farm_are_not_stored_heads_with_its_subjects) {
+    open_menu();
+    database(App_Config::DB_KEL).Execute("DELETE FROM DO_KEL_machine");
+    database(App_Config::DB_KEL).Execute("DELETE FROM DO_KEL_deployment");
+    open_checklist(Demo::annual);
+    EXPECT_EQ(page().read("txt_Checklist_Deployment_Machine"), "12 meses --> 3");
+    picture("place-unknown");
+    tap("btn_Statistics");
+    EXPECT_EQ(read("txt_Title_Checklist"), "12 meses --> 3");
+    picture("statistics-place-unknown");
 }
 
 TEST_F(Checklist_Closing, a_visit_to_the_pending_jobs_keeps_it_open_and_stops_the_progress_reports) {

@@ -81,6 +81,22 @@ TEST_F(Sites, known_organisations_lead_and_no_machine_merges_with_another) {
     EXPECT_THAT(chosen(), ElementsAre("Solo", "F.M.X", "F.M.Y", "K.1", "G.1", "H.1"));
 }
 
+TEST_F(Sites, a_machine_comes_back_by_the_code_of_its_group) {
+    const std::pair<QString, QString> cases[] = {
+        {"WIND", "WIND"}, {"PV", "PV"},      {"GD", "GD"},  {"BESS", "BESS"},
+        {"ZZ", "OTROS"},  {"wind", "OTROS"}, {"", "OTROS"}, {"OTROS", "OTROS"},
+    };
+    for (const auto& [server, handed_back] : cases) {
+        tree = Site_Tree({machine(server, "S", "F.M", true)}, false);
+        EXPECT_THAT(lines(), ElementsAre(ends_in("(" + server + ") 1/1")));
+        const Locations choice = tree.choice();
+        ASSERT_EQ(choice.size(), 1u);
+        EXPECT_EQ(choice[0].orgid, handed_back) << server.toStdString();
+        EXPECT_EQ(choice[0].location, "F.M");
+        EXPECT_TRUE(choice[0].is_chosen());
+    }
+}
+
 TEST_F(Sites, every_counter_follows_the_machines_below_it) {
     tree = Site_Tree({machine("WIND", "S", "A.1", true), machine("WIND", "S", "A.2"), machine("WIND", "S", "A.3"),
                       machine("WIND", "S", "B.1", true)},

@@ -32,9 +32,13 @@ struct Test_Lifecycle : Lifecycle {
 
 struct Test_Permissions : Permissions {
     bool is_granted(const QString& permission) const override { return !refused.contains(permission); }
-    bool request(const QString& permission) override { return is_granted(permission); }
+    bool request(const QString& permission) override {
+        requested << permission;
+        return is_granted(permission);
+    }
 
     QSet<QString> refused;
+    QStringList requested;
 };
 
 struct Test_Analytics : Analytics {

@@ -11,7 +11,7 @@ class Test_Pickers : public Pickers {
 public:
     enum class Open { none, camera, gallery, files };
 
-    void take_photo(int, Answer answer) override { open_as(Open::camera, std::move(answer)); }
+    void take_photo(int, Photo_Answer answer) override;
     void pick_picture(Answer answer) override { open_as(Open::gallery, std::move(answer)); }
     void pick_file(const File_Request&, Answer answer) override { open_as(Open::files, std::move(answer)); }
 
@@ -21,6 +21,8 @@ public:
     void choose(const QString& name, const QByteArray& content);
     void answer(const QString& path);
     void cancel() { answer({}); }
+    /// The camera application could not take a photo.
+    void fail();
 
     bool present = true;
 
@@ -30,4 +32,5 @@ private:
     std::optional<QTemporaryDir> folder_;
     Open open_ = Open::none;
     Answer answer_;
+    Photo_Answer photo_answer_;
 };

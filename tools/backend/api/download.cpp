@@ -4,11 +4,6 @@ namespace {
 
 QList<Download> downloads;
 
-bool is_enabled(const Row& row) {
-    const QJsonValue enabled = row["enabled"];
-    return enabled.isBool() ? enabled.toBool() : enabled != 0 && enabled != "0";
-}
-
 /// Answers the requests of one download.
 class Download_Endpoint {
 public:
@@ -71,6 +66,11 @@ private:
 };
 
 } // namespace
+
+bool is_enabled(const Row& row) {
+    const QJsonValue enabled = row["enabled"];
+    return enabled.isBool() ? enabled.toBool() : enabled != 0 && enabled != "0";
+}
 
 void serve_download(Api& api, const Download& download) {
     downloads.append(download);

@@ -27,6 +27,9 @@ struct Download {
 
 void serve_download(Api& api, const Download& download);
 
+/// Whether a row's "enabled" is on, however it is written.
+bool is_enabled(const Row& row);
+
 /// Every download that is served.
 const QList<Download>& all_downloads();
 

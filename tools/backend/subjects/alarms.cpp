@@ -2,14 +2,18 @@
 
 #include "backend/api/subject.h"
 #include "backend/subjects/links.h"
-#include "backend/subjects/sites.h"
+#include "backend/subjects/reach.h"
 
 namespace {
 
 void serve(Api& api) {
     api.table("alarms", "alarm_id");
-    serve_download(api, {.path = "kel/alarm/sync/list", .table = "alarms", .uid = "alarm_id", .needs = {"user"}});
-    serve_links(api, "alarm", {.needs = {"user"}, .scope = chosen_sites_of("user")});
+    serve_download(api, {.path = "kel/alarm/sync/list",
+                         .table = "alarms",
+                         .uid = "alarm_id",
+                         .needs = {"user"},
+                         .scope = applying("alarm", "user")});
+    serve_links(api, "alarm", {.needs = {"user"}, .scope = applying_links("alarm", "user")});
 }
 
 struct Alarm {

@@ -1,7 +1,7 @@
 // The downloads of the checklists, of their pictures, and of the work orders that they are done under.
 //
-// A checklist is listed to its "user_uid" while it is open. Of one marked "_on_demand" only the header
-// comes with the list; the rest must be asked for by its uid.
+// A checklist is listed to its "user_uid" while it is open and its turbine is among those that the user has
+// chosen. Of one marked "_on_demand" only the header comes with the list; the rest must be asked for by its uid.
 
 #include "backend/subjects/checklists.h"
 
@@ -9,17 +9,9 @@
 #include "backend/api/subject.h"
 #include "backend/fleet/files.h"
 #include "backend/fleet/inspections/assignments.h"
-#include "backend/subjects/users.h"
+#include "backend/subjects/sites.h"
 
 namespace {
-
-Row_Test open_for_user(const Call& call) {
-    const QString alias = call.body().text("user_uid");
-    user_with_alias(call.store, alias);
-    return [alias](const Row& checklist) {
-        return checklist["user_uid"] == alias && checklist["answer_header_status_uid"] == open_status;
-    };
-}
 
 /// What belongs, by itself or through its row, to the checklists that the test lets through.
 Row_Test parts_of(Store& store, const Row_Test& is_wanted) {
@@ -43,13 +35,13 @@ Row_Test parts_asked_for(const Call& call) {
     body.needs({"date"});
     if (body.text("answer_header_status_uid") != open_status)
         throw bad_request("Only open checklists are served");
-    return parts_of(call.store, [is_open = open_for_user(call)](const Row& checklist) {
-        return is_open(checklist) && !checklist["_on_demand"].toBool();
+    return parts_of(call.store, [is_listed = listed_to_user(call)](const Row& checklist) {
+        return is_listed(checklist) && !checklist["_on_demand"].toBool();
     });
 }
 
 Row_Test signatures_asked_for(const Call& call) {
-    return parts_of(call.store, open_for_user(call));
+    return parts_of(call.store, listed_to_user(call));
 }
 
 QJsonValue work_orders(const Call& call) {
@@ -72,7 +64,7 @@ void serve(Api& api) {
     const Download part{.may_have = {"answer_header_uid", "answer_header_status_uid"}, .scope = parts_asked_for};
     const Download reference{.needs = {"user_uid", "date", "answer_header_status_uid"}};
 
-    table("answer/header", "checklists", "answer_header_uid", {.scope = open_for_user});
+    table("answer/header", "checklists", "answer_header_uid", {.scope = listed_to_user});
     table("answer/group", "checklist_groups", "answer_group_uid", part);
     table("answer/row", "checklist_rows", "answer_row_uid", part);
     table("answer/row/image", "checklist_images", "answer_row_image_uid", part);
@@ -95,3 +87,20 @@ void serve(Api& api) {
 const Subject subject("checklists", Stage::inspections, serve, assign_checklists);
 
 } // namespace
+
+Row_Test listed_to_user(const Call& call) {
+    const QString alias = call.body().text("user_uid");
+    const Row_Test is_chosen = chosen_sites(call.store, person_named(call, "user_uid"));
+    return [alias, is_chosen](const Row& checklist) {
+        return checklist["user_uid"] == alias && checklist["answer_header_status_uid"] == open_status &&
+               is_chosen(checklist);
+    };
+}
+
+Row_Test in_checklists(Store& store, const Row_Test& is_wanted, const QString& row_member) {
+    return [&store, is_wanted, row_member](const Row& part) {
+        const Row* row = store["checklist_rows"].find(part[row_member]);
+        const Row* checklist = row ? store["checklists"].find((*row)["answer_header_uid"]) : nullptr;
+        return !checklist || is_wanted(*checklist);
+    };
+}

@@ -2,7 +2,9 @@
 
 #include "backend/api/subject.h"
 #include "backend/fleet/files.h"
+#include "backend/subjects/checklists.h"
 #include "backend/subjects/links.h"
+#include "backend/subjects/reach.h"
 
 namespace {
 
@@ -11,6 +13,26 @@ Row_Test named_documents(const Call& call) {
     for (const QJsonValue id : call.body().list("repository_ids"))
         ids.insert(id.toString());
     return [ids](const Row& link) { return ids.contains(key_text(link["repository_id"])); };
+}
+
+/// Those of the user's turbines, and those that the user's checklists and alarms name.
+Scope documents_of_choice() {
+    const Scope documents = applying("repository", "user_uid");
+    const Scope alarms = applying("alarm", "user_uid");
+    return [=](const Call& call) -> Row_Test {
+        QSet<QString> named;
+        const Row_Test in_listed = in_checklists(call.store, listed_to_user(call), "answer_row_uid");
+        for (const Row& link : call.store["checklist_documents"].rows())
+            if (in_listed(link) && call.store["checklist_rows"].find(link["answer_row_uid"]))
+                named.insert(key_text(link["repository_id"]));
+        const Row_Test alarm_applies = alarms(call);
+        for (const Row& alarm : call.store["alarms"].rows())
+            if (is_enabled(alarm) && alarm_applies(alarm))
+                named.insert(key_text(alarm["repository_id"]));
+        return [applies = documents(call), named](const Row& document) {
+            return applies(document) || named.contains(key_text(document["repository_id"]));
+        };
+    };
 }
 
 QJsonValue confirm_downloads(const Call& call) {
@@ -31,7 +53,8 @@ void serve(Api& api) {
                          .table = "documents",
                          .uid = "repository_id",
                          .needs = {"user_uid", "outsource_id"},
-                         .paged = false});
+                         .paged = false,
+                         .scope = documents_of_choice()});
     serve_links(api, "repository", {.needs = {"repository_ids"}, .scope = named_documents});
     api.post("kel/repository/sync/raw/", file_download("id"));
     api.post("kel/repository/sync/log", confirm_downloads);

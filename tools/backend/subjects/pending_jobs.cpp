@@ -5,6 +5,7 @@
 
 #include "backend/api/subject.h"
 #include "backend/fleet/files.h"
+#include "backend/subjects/checklists.h"
 #include "backend/subjects/sites.h"
 #include "backend/subjects/users.h"
 
@@ -65,6 +66,11 @@ void serve_listing(Api& api, const Listing& listing) {
     });
 }
 
+/// The links of the rows of checklists whose turbine the user has chosen.
+Row_Test links_on_chosen_turbines(const Call& call) {
+    return in_checklists(call.store, chosen_sites(call.store, person_named(call, "user_uid")), "row_Uid");
+}
+
 void serve(Api& api) {
     api.table("pending_jobs", "ticketid", Mark::changedate);
     api.table("job_materials", "srmaterialid", Mark::none);
@@ -83,7 +89,8 @@ void serve(Api& api) {
     serve_download(api, {.path = "kel/checklist/answer/row/pending_jobs/sync",
                          .table = "checklist_job_links",
                          .uid = "row_pending_jobs_uid",
-                         .needs = {"user_uid", "answer_header_status_uid"}});
+                         .needs = {"user_uid", "answer_header_status_uid"},
+                         .scope = links_on_chosen_turbines});
 }
 
 struct Job {

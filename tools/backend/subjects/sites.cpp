@@ -94,20 +94,31 @@ const Subject subject("sites", Stage::structure, serve);
 
 } // namespace
 
-Row_Test chosen_sites(Store& store, const QString& personid) {
+std::optional<QSet<int>> chosen_machines(Store& store, const QString& personid) {
     const std::optional<QSet<QString>> choice = choice_of(store, personid);
     if (!choice)
+        return std::nullopt;
+    QSet<int> machines;
+    for (const Row& machine : store["machines"].rows())
+        if (choice->contains(machine["machine_code"].toString()))
+            machines.insert(machine["machine_id"].toInt());
+    return machines;
+}
+
+QString person_named(const Call& call, const QString& alias_member) {
+    return user_with_alias(call.store, call.body().text(alias_member))["_personid"].toString();
+}
+
+Row_Test chosen_sites(Store& store, const QString& personid) {
+    const std::optional<QSet<int>> machines = chosen_machines(store, personid);
+    if (!machines)
         return [](const Row&) { return true; };
 
-    QSet<int> machines;
     QSet<int> farms;
-    for (const Row& machine : store["machines"].rows()) {
-        if (choice->contains(machine["machine_code"].toString())) {
-            machines.insert(machine["machine_id"].toInt());
+    for (const Row& machine : store["machines"].rows())
+        if (machines->contains(machine["machine_id"].toInt()))
             farms.insert(machine["deployment_id"].toInt());
-        }
-    }
-    return [&store, machines, farms](const Row& asked) {
+    return [&store, machines = *machines, farms](const Row& asked) {
         const Row* row = &asked;
         if (row->contains("subsystem_id"))
             row = &store["subsystems"].at(row->value("subsystem_id"));
@@ -121,8 +132,5 @@ Row_Test chosen_sites(Store& store, const QString& personid) {
 }
 
 Scope chosen_sites_of(const QString& alias_member) {
-    return [alias_member](const Call& call) {
-        const Row user = user_with_alias(call.store, call.body().text(alias_member));
-        return chosen_sites(call.store, user["_personid"].toString());
-    };
+    return [alias_member](const Call& call) { return chosen_sites(call.store, person_named(call, alias_member)); };
 }

@@ -2,15 +2,18 @@
 
 #include "backend/api/subject.h"
 #include "backend/subjects/links.h"
-#include "backend/subjects/sites.h"
+#include "backend/subjects/reach.h"
 
 namespace {
 
 void serve(Api& api) {
     api.table("spare_parts", "sparepart_id");
-    serve_download(
-        api, {.path = "kel/sparepart/sync/list", .table = "spare_parts", .uid = "sparepart_id", .needs = {"user"}});
-    serve_links(api, "sparepart", {.needs = {"user"}, .scope = chosen_sites_of("user")});
+    serve_download(api, {.path = "kel/sparepart/sync/list",
+                         .table = "spare_parts",
+                         .uid = "sparepart_id",
+                         .needs = {"user"},
+                         .scope = applying("sparepart", "user")});
+    serve_links(api, "sparepart", {.needs = {"user"}, .scope = applying_links("sparepart", "user")});
 }
 
 struct Spare_Part {

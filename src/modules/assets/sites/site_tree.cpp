@@ -24,6 +24,15 @@ Orgids organisation_of(const Location_Filter& row) {
     return Orgids::OTROS;
 }
 
+/// The code by which a machine's group goes: its own for a known organisation, "OTROS" for any other.
+QString group_code(Orgids organisation) {
+    for (const auto& [code, known] : known_organisations) {
+        if (known == organisation)
+            return code;
+    }
+    return "OTROS";
+}
+
 QStringView code_of(const Location_Filter& row, Level level) {
     switch (level) {
     case Level::organisation: return row.orgid;
@@ -210,8 +219,11 @@ bool Site_Tree::has_changed() const {
 Locations Site_Tree::choice() const {
     Locations machines;
     for (const auto& element : elements_) {
-        if (element->is_machine())
-            machines.emplace_back(*element->row).visualiza = element->selected ? "1" : "0";
+        if (!element->is_machine())
+            continue;
+        Location_Filter& machine = machines.emplace_back(*element->row);
+        machine.orgid = group_code(element->orgid);
+        machine.visualiza = element->selected ? "1" : "0";
     }
     return machines;
 }

@@ -41,7 +41,8 @@ public:
 
     /// Whether the choice differs from the one that the server sent.
     bool has_changed() const;
-    /// Every machine in tree order, each saying whether it is chosen now.
+    /// Every machine in tree order, each saying whether it is chosen now, and by the code of its group: a machine of an
+    /// organisation outside the known ones comes back as "OTROS".
     Locations choice() const;
 
 private:

@@ -6,8 +6,8 @@
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "screens/checklists/answers/entry/question_heading.h"
 #include "screens/checklists/closing/gh_signature.h"
+#include "screens/shell/header/gh_ruta.h"
 #include "ui/dialogs/pop_up_handler.h"
-#include "ui/theme/markup.h"
 #include "ui/theme/theme.h"
 
 namespace {
@@ -33,9 +33,8 @@ void GH_PopUp_Answer_Header_Statistics::Btn_Signature_OnClick() {
 }
 
 void GH_PopUp_Answer_Header_Statistics::show_checklist(const DO_CLD_Answer_Header& header) {
-    const QStringList title{Markup::literal(place_of(header)), Markup::literal(header.Checklist_type_description),
-                            Markup::literal(header.Checklist_type_version)};
-    txt_Title_Checklist.set_markup(title.join("<color=red> --> </color>"));
+    txt_Title_Checklist.set_markup(
+        context_markup(place_of(header), {header.Checklist_type_description, header.Checklist_type_version}));
 
     btn_Signature.set_visible(header.Mandatory_Sign);
     img_Signature_Realized.set_visible(header.Mandatory_Sign);

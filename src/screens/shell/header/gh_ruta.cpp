@@ -37,11 +37,17 @@ void GH_Ruta::show_open_checklist() {
                      {checklist->Checklist_type_description, checklist->Checklist_type_version});
 }
 
+QString context_markup(const QString& place, const QStringList& subjects) {
+    QStringList known;
+    for (const QString& text : QStringList(place) + subjects) {
+        if (!text.trimmed().isEmpty())
+            known << Markup::literal(text);
+    }
+    return known.join("<color=red> --> </color>");
+}
+
 void GH_Ruta::show_context(const QString& wind_farm, const QString& turbine, const QStringList& subjects) {
-    QString line = Markup::literal(wind_farm + " " + turbine);
-    for (const QString& subject : subjects)
-        line += "<color=red> --> </color>" + Markup::literal(subject);
-    txt_Checklist_Deployment_Machine.set_markup(line);
+    txt_Checklist_Deployment_Machine.set_markup(context_markup((wind_farm + ' ' + turbine).trimmed(), subjects));
     txt_Checklist_Deployment_Machine.show();
 }
 

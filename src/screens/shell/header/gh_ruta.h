@@ -4,6 +4,10 @@
 #include "net/connection_manager.h"
 #include "screens/shell/header/ih_path.h"
 
+/// What a scene is about, as markup: the place, then each subject after a red arrow. What is not known is left out with
+/// its arrow, so that an arrow only ever stands between two texts.
+QString context_markup(const QString& place, const QStringList& subjects);
+
 /// The header of every scene after the login, with its breadcrumb.
 ///
 ///     CONTROL(GH_Ruta, header)                                // in the scene's handler
@@ -24,8 +28,8 @@ public:
     CONTROL(Button, btn_Return)
     CONTROL(Button, btn_Exit)
 
-    /// Shows what the scene is about: "Alto del Viento A-07", then each subject after an arrow. The checklist scene
-    /// has this done for it.
+    /// Shows what the scene is about: "Alto del Viento A-07", then each subject after an arrow; a wind farm or a
+    /// turbine that is not stored is left out. The checklist scene has this done for it.
     void show_context(const QString& wind_farm, const QString& turbine, const QStringList& subjects);
 
     /// For a scene that has to be closed properly: the return button runs this and nothing else.

@@ -18,18 +18,28 @@ class IH_Native_Camera : public Singleton<IH_Native_Camera> {
 public:
     void request(Snapshot_Response camera_Response) {
         camera_Response_ = owned(Stage::Instance().scene(), std::move(camera_Response));
-        if (!Tools_MFA::Get_Set_Android_Permission(Camera::permission))
-            return;
-
-        if (Pickers* pickers = device().pickers())
-            pickers->take_photo(App_Config::heightPhoto, owned(this, &IH_Native_Camera::load));
-        else if (device().camera())
+        if (Pickers* pickers = device().pickers()) {
+            // The camera application may take the photo even when the permission is refused; if it cannot, it says so.
+            const bool granted = Tools_MFA::Get_Set_Android_Permission(Camera::permission);
+            pickers->take_photo(App_Config::heightPhoto,
+                                owned(this, [this, granted](const Pickers::Photo& photo) { taken(photo, granted); }));
+        } else if (device().camera()) {
+            // Its viewfinder asks for the permission, and says so when it is refused.
             IH_Photo_Camera::Instance_Photo_Camera(owned(this, &IH_Native_Camera::answer), largest_photo);
-        else
+        } else {
             pick_picture(owned(this, &IH_Native_Camera::load));
+        }
     }
 
 private:
+    /// A failure is told, with what to do about it; a user who gave up is not.
+    void taken(const Pickers::Photo& photo, bool granted) {
+        if (photo.failed)
+            device().toasts().show(word(granted ? "txt_Camera_Failed" : "txt_Camera_Refused"));
+        else
+            load(photo.path);
+    }
+
     Routine load(QString path) {
         if (path.isEmpty())
             co_return;
