@@ -16,6 +16,13 @@ Deployment::Environment read_environment(const QSettings& settings, const QStrin
             .launcher_package = settings.value(name + "/launcher_package").toString()};
 }
 
+/// Anything but a positive number of megabytes leaves the default.
+qint64 read_largest_answer(const QSettings& settings) {
+    bool read = false;
+    const qint64 megabytes = settings.value("largest_answer_mb").toLongLong(&read);
+    return read && megabytes > 0 && megabytes < (qint64(1) << 40) ? megabytes << 20 : Deployment().largest_answer;
+}
+
 } // namespace
 
 std::optional<Deployment> Deployment::read(const QString& path) {
@@ -40,6 +47,7 @@ std::optional<Deployment> Deployment::read(const QString& path) {
                       .sat_email = settings.value("sat_email").toString(),
                       .sat_sender = settings.value("sat_sender").toString(),
                       .logo = absolute(settings.value("logo").toString()),
+                      .largest_answer = read_largest_answer(settings),
                       .DEV = read_environment(settings, "DEV"),
                       .PRE = read_environment(settings, "PRE"),
                       .PRO = read_environment(settings, "PRO")};

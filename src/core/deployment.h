@@ -17,6 +17,7 @@
 ///     sat_email=sat@example.com           ; the address that announces a SAT request,
 ///     sat_sender=Technical assistance     ; and the name shown with it
 ///     logo=logo.png                       ; optional: heads the report of a SAT request
+///     largest_answer_mb=256               ; optional: a larger answer from a server fails its request
 ///
 ///     [PRO]                               ; likewise [PRE] and [DEV]
 ///     server=https://field.example.com/
@@ -39,6 +40,7 @@ struct Deployment {
     QString sat_email;
     QString sat_sender;
     QString logo;
+    qint64 largest_answer = qint64(256) << 20; ///< in bytes
     Environment DEV;
     Environment PRE;
     Environment PRO;

@@ -3,6 +3,7 @@
 #include "core/run_state.h"
 #include "db/mapping/table_mapping.h"
 #include "platform/device.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <sqlite3.h>
@@ -29,8 +30,12 @@ DB_Access& DB_Access::Instance(const QString& db) {
 QString DB_Access::Get_DB_Path(const QString& db) {
     const Folders& folders = device().folders();
     for (const QString& folder : folders.removable) {
-        if (QDir(folder).exists())
-            return QDir(folder).filePath(db);
+        if (!QDir(folder).exists())
+            continue;
+        // Like the data folder, it is for the user alone.
+        if (!make_private_folder(folder))
+            qWarning().noquote() << "Others may be able to read the databases in" << folder;
+        return QDir(folder).filePath(db);
     }
     return folders.in_data(db);
 }

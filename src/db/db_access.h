@@ -9,7 +9,7 @@ public:
     /// Opens the file on first use; it then stays open for the run. From any thread.
     static DB_Access& Instance(const QString& db);
 
-    /// In the first removable-storage folder that exists, or else in the data folder.
+    /// In the first removable-storage folder that exists, which is made private, or else in the data folder.
     static QString Get_DB_Path(const QString& db);
 
     SQ_SQLiteConnection connection;

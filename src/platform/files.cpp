@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,4 +42,14 @@ std::optional<QByteArray> read_file(const QString& path) {
 
 bool make_private_folder(const QString& path) {
     return QDir().mkpath(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool make_private_file(const QString& path) {
+    // Created with the mode at once: a file that others may read for an instant may be read in that instant.
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return false;
+    const bool done = ::fchmod(file, S_IRUSR | S_IWUSR) == 0;
+    ::close(file);
+    return done;
 }

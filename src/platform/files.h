@@ -14,3 +14,6 @@ std::optional<QByteArray> read_file(const QString& path);
 
 /// Creates a folder, with its parents, that only its owner may enter.
 bool make_private_folder(const QString& path);
+
+/// Lets only its owner read and write the file, creating it empty where it is missing.
+bool make_private_file(const QString& path);

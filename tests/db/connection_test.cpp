@@ -1,6 +1,9 @@
 #include "sample_rows.h"
 
+#include "platform/files.h"
+
 #include <QDir>
+#include <sys/stat.h>
 
 #include <latch>
 #include <thread>
@@ -195,14 +198,30 @@ TEST_F(Connection, a_failing_batch_leaves_no_row_and_a_write_made_meanwhile_is_k
     EXPECT_THAT(uids(), ElementsAre("answer"));
 }
 
-TEST_F(Connection, files_go_to_the_first_removable_folder_that_exists) {
-    const QDir data(device.folders().data);
-    ASSERT_TRUE(data.mkdir("card"));
-    device.folders().removable = {data.filePath("ejected"), data.filePath("card")};
+TEST_F(Connection, files_go_to_the_first_removable_folder_that_exists_and_only_their_owner_reads_them) {
+    const auto mode = [](const QString& path) {
+        struct stat status{};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0;
+    };
+    const QDir card(device.folders().data + "/card");
+    ASSERT_TRUE(card.mkpath("."));
+    ASSERT_EQ(::chmod(QFile::encodeName(card.path()).constData(), 0755), 0);
+    // What an earlier version left there for anyone to read.
+    for (const char* file : {"write.db", "write.db-wal"}) {
+        ASSERT_TRUE(write_atomically(card.filePath(file), {}));
+        ASSERT_EQ(::chmod(QFile::encodeName(card.filePath(file)).constData(), 0644), 0);
+    }
+    device.folders().removable = {device.folders().data + "/ejected", card.path()};
     restart();
 
-    EXPECT_EQ(db().DatabasePath(), data.filePath("card/read.db"));
+    EXPECT_EQ(db().DatabasePath(), card.filePath("read.db"));
     EXPECT_EQ(&db(), &DB_Access::Instance("read.db").connection);
+    db().Insert(Part("a"));
+    database("write.db").CreateTable<Part>();
+    database("write.db").Insert(Part("b"));
+    EXPECT_EQ(mode(card.path()), 0700);
+    for (const char* file : {"read.db", "read.db-wal", "read.db-shm", "write.db", "write.db-wal", "write.db-shm"})
+        EXPECT_EQ(mode(card.filePath(file)), 0600) << file;
 }
 
 } // namespace

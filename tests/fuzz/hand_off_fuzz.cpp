@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString payload = as_payload ? QString::fromLatin1(input.sliced(1)) : launcher::encrypt(input, key);
 
     if (const auto user = IntentReceiver::read_user(payload, key)) {
-        if (user->UPN.isEmpty())
-            std::abort(); // a user that names nobody must be refused
-        (void)user->ExpiresOn.to_string("yyyy-MM-dd'T'HH:mm:ss");
+        if (user->UPN.isEmpty() || !user->ExpiresOn)
+            std::abort(); // a user that names nobody, or whose sign-in has no end, must be refused
+        (void)user->ExpiresOn->to_string("yyyy-MM-dd'T'HH:mm:ss");
     }
     return 0;
 }

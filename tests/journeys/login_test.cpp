@@ -101,17 +101,38 @@ TEST_F(Login_Journey, an_unusable_hand_off_stops_at_the_start) {
     backend.clear_journal();
 
     const QString sound = backend.hand_off();
-    const auto user = launcher::suite_user(Users::lucia.upn, device.clock().now_utc().addDays(1));
-    for (const QString& hand_off :
-         {QString(), sound.left(sound.size() - 8), launcher::hand_off(user, launcher::new_key())}) {
-        launch_with(hand_off);
-        if (hand_off.isNull())
-            picture("no-hand-off");
-        expect_sent_back("txt_app_opened_without_suite");
-        EXPECT_EQ(scene(), "00_Start");
-        EXPECT_TRUE(Request_Manager::Instance().All_Request_Done());
+    auto user = launcher::suite_user(Users::lucia.upn, device.clock().now_utc().addDays(1));
+    const QString foreign = launcher::hand_off(user, launcher::new_key());
+    user.remove("ExpiresOn");
+    const QString without_expiry = launcher::hand_off(user, deployment().launcher_key);
+    for (const bool online : {true, false}) {
+        device.set_online(online);
+        for (const QString& hand_off : {QString(), sound.left(sound.size() - 8), foreign, without_expiry}) {
+            launch_with(hand_off);
+            if (hand_off.isNull() && online)
+                picture("no-hand-off");
+            expect_sent_back("txt_app_opened_without_suite");
+            EXPECT_EQ(scene(), "00_Start") << online;
+            EXPECT_TRUE(Request_Manager::Instance().All_Request_Done());
+        }
     }
     EXPECT_EQ(backend.count(), 0);
+}
+
+TEST_F(Login_Journey, an_expired_hand_off_still_opens_offline_and_online_sends_back_to_the_launcher) {
+    sign_in();
+    device.set_online(false);
+    launch_with(backend.hand_off(Users::lucia, device.clock().now_utc().addSecs(-60)));
+    await_login();
+    Test_Notes::write("n1");
+    Data_Tools::Resend_Pending();
+    EXPECT_EQ(pop_up_count(), 0);
+
+    device.set_online(true);
+    Data_Tools::Resend_Pending();
+    advance(10s);
+    expect_sent_back("txt_Expired_Token_Description", Launcher::Start::afresh);
+    EXPECT_EQ(backend.count(Test_Notes::path), 0);
 }
 
 TEST_F(Login_Journey, an_untrusted_server_gets_no_request) {

@@ -1,7 +1,9 @@
 #include "db/sqlite/database_handle.h"
 
 #include "db/sqlite/sqlite_error.h"
+#include "platform/files.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
@@ -15,6 +17,15 @@ constexpr char writer_settings[] = "PRAGMA journal_mode = WAL; PRAGMA synchronou
                                    "PRAGMA journal_size_limit = 8388608; PRAGMA temp_store = MEMORY";
 constexpr char reader_settings[] = "PRAGMA query_only = ON; PRAGMA temp_store = MEMORY";
 
+/// The answers, photos and signatures are for the user alone, wherever the file is. SQLite gives a journal that it
+/// creates the mode of its database; those left by an earlier version are mended here.
+void keep_private(const QString& path) {
+    if (!make_private_file(path))
+        return; // opening it fails too, and says why
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        QFile::setPermissions(path + journal, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 } // namespace
 
 Database_Handle::Database_Handle(const QString& path, Access access) : native_(nullptr, sqlite3_close) {
@@ -22,6 +33,8 @@ Database_Handle::Database_Handle(const QString& path, Access access) : native_(n
         fail_sql(SQLITE_MISUSE, "Must be specified: databasePath");
 
     const bool writes = access == Access::read_write;
+    if (writes)
+        keep_private(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (writes ? SQLITE_OPEN_CREATE : 0);
     sqlite3* opened = nullptr;
     int result = sqlite3_open_v2(path.toUtf8().constData(), &opened, flags, nullptr);

@@ -50,7 +50,8 @@ bool IH_Login_MFA::launcher_user_differs() {
 void IH_Login_MFA::Login(const QString& upn) {
     // Offline too: a return to the login has forgotten the expiry, and the connection may come back.
     const DO_UserSuite& launcher = Shared::SuiteLogin;
-    Shared::Date_Expiration_Token = launcher.UPN.isEmpty() ? expiry_without_launcher : launcher.ExpiresOn;
+    Shared::Date_Expiration_Token =
+        launcher.UPN.isEmpty() ? expiry_without_launcher : launcher.ExpiresOn.value_or(Date_Time::min());
 
     if (!ConnectionManager::Connected())
         Login_Manager::Instance().or_fail([&] { log_in_offline(upn); });

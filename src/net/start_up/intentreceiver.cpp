@@ -15,7 +15,7 @@ bool receive(const QString& payload) {
         return false;
 
     Shared::SuiteLogin = *user;
-    Shared::Date_Expiration_Token = user->ExpiresOn;
+    Shared::Date_Expiration_Token = *user->ExpiresOn;
     qInfo().noquote() << "SuiteLogin.Alias :" << user->AliasUsuario;
     return true;
 }
@@ -25,8 +25,10 @@ bool receive(const QString& payload) {
 std::optional<DO_UserSuite> IntentReceiver::read_user(const QString& payload, const QString& key_base64) {
     const auto json = Encrypter::DecryptDataWithAes(payload, key_base64);
     auto user = json ? Json::try_read<DO_UserSuite>(*json) : std::nullopt;
-    // A hand-off that names nobody would let the stored user in without any credential.
-    if (user && user->UPN.isEmpty())
+    // A hand-off that names nobody would let the stored user in without any credential. Nothing proves that the
+    // launcher wrote the text whole: one cut short names whom it likes, and has lost the expiry that ends every
+    // genuine one.
+    if (user && (user->UPN.isEmpty() || !user->ExpiresOn))
         return std::nullopt;
     return user;
 }

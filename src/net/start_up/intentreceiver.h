@@ -11,7 +11,8 @@ namespace IntentReceiver {
 /// `Session::hand_off_refused`, when there is no user or the hand-off cannot be read.
 bool Init_Intent();
 
-/// The user in a hand-off encrypted with `key_base64`; nothing when it cannot be decrypted or read, or names nobody.
+/// The user in a hand-off encrypted with `key_base64`; nothing when it cannot be decrypted or read, names nobody or
+/// has no expiry. One that has expired is read: offline, work goes on.
 std::optional<DO_UserSuite> read_user(const QString& payload, const QString& key_base64);
 
 } // namespace IntentReceiver

@@ -21,21 +21,46 @@ QSslConfiguration tls_configuration() {
     return tls;
 }
 
-/// Room is made once, for the announced length: growing a large file by steps would copy it, and stall the screen.
-void take_what_has_come(QNetworkReply& reply, QByteArray& received) {
-    constexpr qint64 most_believed = 256 * 1024 * 1024;
-    if (received.isEmpty())
-        received.reserve(
-            std::clamp(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(), 0LL, most_believed));
-    received.append(reply.readAll());
+/// What has come of one answer so far.
+struct Arrival {
+    QByteArray received;
+    bool timed_out = false;
+    bool too_large = false;
+};
+
+qint64 announced_length(const QNetworkReply& reply) {
+    return reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
 }
 
-Http_Result result_of(QNetworkReply& reply, QByteArray received, bool timed_out) {
+/// A server may announce or send without end; what passes the limit is refused before it is held.
+bool refuse_if_too_large(QNetworkReply& reply, Arrival& arrival, qint64 limit) {
+    if (!arrival.too_large && announced_length(reply) <= limit &&
+        arrival.received.size() + reply.bytesAvailable() <= limit)
+        return false;
+    arrival.too_large = true;
+    reply.abort();
+    return true;
+}
+
+/// Room is made once, for the announced length: growing a large file by steps would copy it, and stall the screen.
+void take_what_has_come(QNetworkReply& reply, Arrival& arrival, qint64 limit) {
+    if (refuse_if_too_large(reply, arrival, limit))
+        return;
+    if (arrival.received.isEmpty())
+        arrival.received.reserve(std::max(announced_length(reply), 0LL));
+    arrival.received.append(reply.readAll());
+}
+
+Http_Result result_of(QNetworkReply& reply, Arrival& arrival, qint64 limit) {
+    if (reply.error() == QNetworkReply::NoError)
+        take_what_has_come(reply, arrival, limit);
+    if (arrival.too_large)
+        return {.error = QString("The answer is larger than %1 bytes").arg(limit)};
     if (reply.error() != QNetworkReply::NoError)
-        return {.error = timed_out ? "Request timeout" : reply.errorString(), .timed_out = timed_out};
+        return {.error = arrival.timed_out ? "Request timeout" : reply.errorString(), .timed_out = arrival.timed_out};
     if (const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status >= 300)
         return {.error = QString("Redirected with status %1").arg(status)};
-    return {.text = std::move(received.append(reply.readAll()))};
+    return {.text = std::move(arrival.received)};
 }
 
 } // namespace
@@ -74,17 +99,20 @@ void Http_Client::start(Exchange exchange) {
     QNetworkReply* reply = post_over_network(exchange);
     running_.append(reply);
 
-    const auto timed_out = std::make_shared<bool>(false);
-    device().clock().after(exchange.timeout, reply, [reply, timed_out] {
-        *timed_out = reply->isRunning();
+    const auto arrival = std::make_shared<Arrival>();
+    const qint64 limit = deployment().largest_answer;
+    device().clock().after(exchange.timeout, reply, [reply, arrival] {
+        arrival->timed_out = reply->isRunning();
         reply->abort();
     });
+    connect(reply, &QNetworkReply::metaDataChanged, this,
+            [reply, arrival, limit] { refuse_if_too_large(*reply, *arrival, limit); });
     // Taken as it arrives: left in the reply until the end, a large file would be in memory twice.
-    const auto received = std::make_shared<QByteArray>();
-    connect(reply, &QNetworkReply::readyRead, this, [reply, received] { take_what_has_come(*reply, *received); });
+    connect(reply, &QNetworkReply::readyRead, this,
+            [reply, arrival, limit] { take_what_has_come(*reply, *arrival, limit); });
 
-    const auto finish = [this, reply, received, timed_out, done = std::move(exchange.done)] {
-        const Http_Result result = result_of(*reply, std::move(*received), *timed_out);
+    const auto finish = [this, reply, arrival, limit, done = std::move(exchange.done)] {
+        const Http_Result result = result_of(*reply, *arrival, limit);
         running_.removeOne(reply);
         reply->deleteLater();
         start_next();

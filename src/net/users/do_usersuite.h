@@ -20,7 +20,7 @@ struct DO_UserSuite {
     FIELD(QString, NombreUsuario);
     FIELD(QString, Telefono);
     FIELD(QString, TelefonoServNow);
-    FIELD(Date_Time, ExpiresOn); ///< when the sign-in runs out
+    FIELD(std::optional<Date_Time>, ExpiresOn); ///< when the sign-in runs out; every genuine hand-off has it
     FIELD(Date_Time, ExtendedExpiresOn);
     FIELD(QString, IdToken);
     FIELD(QString, UPN); ///< the principal name that logs in

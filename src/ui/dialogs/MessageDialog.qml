@@ -24,9 +24,16 @@ DialogFrame {
         },
         DialogButton {
             control: dialog.handler.cancel_Button
+            visible: dialog.handler.cancel_Button.visible && !dialog.handler.no_by_default
         },
         DialogButton {
             control: dialog.handler.accept_Button
+            primary: !dialog.handler.no_by_default
+        },
+        // Where refusing is the default, it takes the main action's place.
+        DialogButton {
+            control: dialog.handler.cancel_Button
+            visible: dialog.handler.cancel_Button.visible && dialog.handler.no_by_default
             primary: true
         }
     ]

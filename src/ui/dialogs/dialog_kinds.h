@@ -19,6 +19,7 @@ inline constexpr const char* common = "Ui/MessageDialog.qml";
 inline const Dialog_Kind pop_Up{"00_Pop_Ups/Pop_Up", common, "error_outline", Theme::accent};
 inline const Dialog_Kind pop_Up_Aceptar{"00_Pop_Ups/Pop_Up_Aceptar", common, "info", Theme::band};
 inline const Dialog_Kind pop_Up_Yes_No{"00_Pop_Ups/Pop_Up_Yes_No", common, "help", Theme::band};
+inline const Dialog_Kind pop_Up_Yes_No_Careful{"00_Pop_Ups/Pop_Up_Yes_No_Careful", common, "warning", Theme::warning};
 inline const Dialog_Kind pop_Up_Sin_Botones{"00_Pop_Ups/Pop_Up_Sin_Boton", "Ui/WaitDialog.qml", "", Theme::accent};
 inline const Dialog_Kind pop_Up_Comentarios_Checklist{"00_Pop_Ups/Pop_Up_Comentarios_Checklist", "Ui/CommentDialog.qml",
                                                       "comment", Theme::band};
@@ -34,8 +35,8 @@ inline const Dialog_Kind pop_Up_OT_Valid{"00_Pop_Ups/Pop_Up_Valid_OT", common, "
 inline const Dialog_Kind pop_Up_File{"Prefabs/pnl_Log_File", "Ui/LongTextDialog.qml", "description", Theme::band};
 
 inline const std::array all{
-    &pop_Up,           &pop_Up_Aceptar,       &pop_Up_Yes_No,  &pop_Up_Sin_Botones, &pop_Up_Comentarios_Checklist,
-    &pop_Up_Printer,   &pop_Up_Extended_Info, &pop_Up_Warning, &pop_Up_Warning_OT,  &pop_Up_Warning_Two_Buttons,
-    &pop_Up_OT_Number, &pop_Up_OT_Valid,      &pop_Up_File};
+    &pop_Up,           &pop_Up_Aceptar,       &pop_Up_Yes_No,  &pop_Up_Sin_Botones,   &pop_Up_Comentarios_Checklist,
+    &pop_Up_Printer,   &pop_Up_Extended_Info, &pop_Up_Warning, &pop_Up_Warning_OT,    &pop_Up_Warning_Two_Buttons,
+    &pop_Up_OT_Number, &pop_Up_OT_Valid,      &pop_Up_File,    &pop_Up_Yes_No_Careful};
 
 } // namespace Dialog_Kinds

@@ -58,6 +58,17 @@ Dialog Pop_Up_Handler::Create_Yes_No(const QString& title, const QString& messag
     return dialog;
 }
 
+Dialog Pop_Up_Handler::Create_Yes_No_Careful(const QString& title, const QString& message, const QString& message2,
+                                             const QString& message3, Button_Action on_yes, const QString& accept_text,
+                                             const QString& cancel_text) {
+    const Dialog dialog = open_kind(pop_Up_Yes_No_Careful, title, message);
+    dialog->message2.set_text(message2);
+    dialog->message3.set_text(message3);
+    dialog->offer_accept(dialog->then_close(std::move(on_yes)), accept_text);
+    dialog->offer_cancel({}, cancel_text);
+    return dialog;
+}
+
 Dialog Pop_Up_Handler::Create_PopUp_Sin_Boton(const QString& title, const QString& message) {
     return open_kind(pop_Up_Sin_Botones, title, message);
 }
@@ -208,6 +219,7 @@ Dialog Pop_Up_Handler::open_kind(const Dialog_Kind& kind, const QString& title, 
                                  bool last_sibling) {
     const Dialog dialog = static_cast<Pop_Up_Handler*>(Instantiate_PopUp(kind.path));
     dialog->tone_ = kind.tone;
+    dialog->no_by_default_ = &kind == &pop_Up_Yes_No_Careful;
     dialog->title.set_symbol(kind.symbol);
     dialog->title.set_text(title);
     dialog->message.set_text(message);

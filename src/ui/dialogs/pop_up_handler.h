@@ -31,6 +31,7 @@ class Pop_Up_Handler : public Handler {
     QML_UNCREATABLE("Created by its own factory functions")
     Q_PROPERTY(QColor tone READ tone CONSTANT FINAL)
     Q_PROPERTY(QStringList lines READ lines NOTIFY lines_changed FINAL)
+    Q_PROPERTY(bool no_by_default READ no_by_default CONSTANT FINAL)
 
 public:
     /// Creates the pop-up of a template, not yet shown. Null when the path names none.
@@ -54,6 +55,11 @@ public:
     static Dialog Create_Yes_No(const QString& title, const QString& message, Button_Action on_yes,
                                 Button_Action on_no = {}, const QString& accept_text = {},
                                 const QString& cancel_text = {}, bool close_Btn = false);
+
+    /// Asks before a loss that cannot be undone. No is the default: it stands where the main action does.
+    static Dialog Create_Yes_No_Careful(const QString& title, const QString& message, const QString& message2,
+                                        const QString& message3, Button_Action on_yes, const QString& accept_text,
+                                        const QString& cancel_text);
 
     /// A wait without buttons; the caller or the next scene closes it.
     static Dialog Create_PopUp_Sin_Boton(const QString& title, const QString& message);
@@ -119,6 +125,9 @@ public:
     /// The colour of the icon beside the title.
     QColor tone() const { return tone_; }
 
+    /// Whether the cancel button is the one to press, and accepting the exception.
+    bool no_by_default() const { return no_by_default_; }
+
     /// The long text of `Create_Filename_Info`, as styled lines.
     const QStringList& lines() const { return lines_; }
 
@@ -139,4 +148,5 @@ private:
     QColor tone_;
     QStringList lines_;
     int page_Number_ = 1;
+    bool no_by_default_ = false;
 };

@@ -1,12 +1,18 @@
 #include "core/modules.h"
 #include "core/shared.h"
+#include "core/words.h"
 #include "db/dao.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
+#include "modules/pending_jobs/queries/dao_pending_writes.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "net/endpoints.h"
 #include "net/users/user_conf_manager.h"
 #include "platform/files.h"
 #include "screens/shell/shell_entries.h"
+#include "support/checklist_journey/checklist_journey.h"
 #include "support/device/captured_errors.h"
-#include "support/journey/field_journey.h"
+#include "sync/unsent/unsent_counts.h"
 #include "ui/scenes/navigation.h"
 
 using namespace std::chrono_literals;
@@ -139,6 +145,7 @@ TEST_F(Settings, unsent_work_keeps_the_profile_and_a_running_download_makes_it_w
     backend.set_fault({}, Fault::hold());
     tap("Btn_Cargar_Perfil");
     tap("accept_Button");
+    tap("accept_Button"); // the unsent work too
     wait_for_scene(App_Config::BV_Home);
     close_pop_ups();
     tap("btn_Configuration");
@@ -148,6 +155,72 @@ TEST_F(Settings, unsent_work_keeps_the_profile_and_a_running_download_makes_it_w
     tap("accept_Button");
     EXPECT_TRUE(device.lifecycle().has_quit);
     EXPECT_EQ(device.preferences().text(App_Config::Exit_Application), "true");
+}
+
+/// A technician with an answer and a job for Maximo that are still on the device, in the settings.
+struct Resynchronising : Checklist_Journey {
+    Resynchronising() {
+        open_checklist(Demo::oil);
+        device.set_online(false);
+        tap_text("Toma de la muestra");
+        inside("cell " + Demo::purge).tap("btn_Quick_Answer");
+        wait_until([] { return unsent_answers() == 1; }, "the answer to be stored");
+
+        const QString turbine = backend.row("machines", "machine_id", 7)["machine_code"].get<QString>();
+        DO_Pending job;
+        job.Description = "Oil leak at the gearbox";
+        job.Siteid = turbine.section('.', 0, 0);
+        job.Location = turbine.section('.', 1);
+        Maximo_Write_Requests_Manager::Create_Pending_Request(new_write_key(), job, {});
+
+        open(App_Config::BV_Home);
+        tap("btn_Configuration");
+        wait_for_scene(App_Config::Configuracion);
+    }
+    ~Resynchronising() override { LocalizationManager::SetLang("es_ES"); }
+
+    /// Past the first question, to the second.
+    void ask() {
+        tap("Btn_Cargar_Perfil");
+        tap("accept_Button");
+    }
+
+    static int unsent_answers() { return count_unsent(Unsent_Topic::checklists); }
+    static int unsent_jobs() { return DAO_Pending::Count_Write_Data(); }
+};
+
+TEST_F(Resynchronising, with_unsent_work_asks_again_and_refused_the_work_is_still_sent) {
+    ask();
+    EXPECT_TRUE(dialog().shows_text("Hay trabajo sin enviar"));
+    EXPECT_TRUE(dialog().shows_text("- Trabajo pendiente: 1\n- Respuesta de checklist: 1"));
+    EXPECT_EQ(dialog().read("cancel_Button"), "No, conservarlo");
+    picture("resynchronise-unsent");
+    tap("cancel_Button");
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(scene(), App_Config::Configuracion);
+    EXPECT_EQ(unsent_answers(), 1);
+    EXPECT_EQ(unsent_jobs(), 1);
+
+    device.set_online(true);
+    advance(1min);
+    wait_until([] { return unsent_answers() == 0 && unsent_jobs() == 0; }, "the work to be sent");
+    drain();
+    EXPECT_EQ(backend.count(Server_Config::Send_Checklist_Row), 1);
+    EXPECT_EQ(backend.count(Server_Config::PENDING_JOBS_CREATE), 1);
+}
+
+TEST_F(Resynchronising, with_unsent_work_accepted_twice_empties_the_tables_as_without) {
+    LocalizationManager::SetLang("en_US");
+    Navigation::Reload_Scene();
+    wait_for_scene(App_Config::Configuracion);
+    ask();
+    EXPECT_TRUE(dialog().shows_text("- Pending job: 1\n- Checklist answer: 1"));
+    picture("resynchronise-unsent-en");
+    tap("accept_Button");
+    wait_for_scene(App_Config::BV_Home);
+    EXPECT_EQ(unsent_answers(), 0);
+    EXPECT_EQ(unsent_jobs(), 0);
+    EXPECT_EQ(DAO_CLD_Answer_Row::Count_Answer_Rows_By_Header_Uid(Demo::oil.uid), 0);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(Starting, a_migration_sees_the_layout_of_the_older_version) {
     EXPECT_TRUE(db.Column_Names("DO_Login_Offline").contains("consent"));
 }
 
-TEST_F(Starting, reads_the_hand_off_and_keeps_it_through_an_unusable_one) {
+TEST_F(Starting, reads_the_hand_off_and_keeps_it_through_an_unusable_one_or_one_without_an_expiry) {
     const auto hand_over = [&](const QString& payload) {
         device.launcher().user = payload;
         return IntentReceiver::Init_Intent();
@@ -97,7 +97,17 @@ TEST_F(Starting, reads_the_hand_off_and_keeps_it_through_an_unusable_one) {
     EXPECT_TRUE(hand_over({}));
     for (const QString& unusable : {QString("not Base64!"), QString("AAAA"), encrypted("[1]"), encrypted("{}")})
         EXPECT_FALSE(hand_over(unusable)) << unusable;
+    // What is left of a hand-off that was cut short, or of one whose expiry cannot be read.
+    for (const char* without_expiry :
+         {R"({"UPN":"eva@x"})", R"({"UPN":"eva@x","ExpiresOn":null})", R"({"UPN":"eva@x","ExpiresOn":""})",
+          R"({"UPN":"eva@x","ExpiresOn":"soon"})", R"({"UPN":"eva@x","ExpiresOn":{}})"})
+        EXPECT_FALSE(hand_over(encrypted(without_expiry))) << without_expiry;
     EXPECT_EQ(Shared::SuiteLogin.UPN, "ana@x");
+    EXPECT_EQ(Shared::Date_Expiration_Token, Date_Time(2026, 3, 10, 10));
+
+    EXPECT_TRUE(hand_over(encrypted(R"({"UPN":"eva@x","ExpiresOn":"2020-01-01T00:00:00Z"})")));
+    EXPECT_EQ(Shared::SuiteLogin.UPN, "eva@x");
+    EXPECT_EQ(Shared::Date_Expiration_Token, Date_Time(2020, 1, 1));
 }
 
 TEST_F(Starting, a_resume_with_another_user_returns_to_the_login) {

@@ -1,3 +1,4 @@
+#include "core/deployment.h"
 #include "net/security_config.h"
 #include "net/transfer/dao_request.h"
 #include "net/transfer/web_access.h"
@@ -61,6 +62,83 @@ TEST_F(Transport, a_write_whose_answer_is_lost_fails_and_is_not_sent_again_behin
     EXPECT_THAT(outcomes, ElementsAre("ticket failed"));
     EXPECT_EQ(last_error.code, "0");
     EXPECT_EQ(tickets, 1);
+}
+
+/// Answers every request with a body of `length` bytes, in pieces as the client takes them, with that length
+/// announced or not, and notes how much it could write before the client hung up.
+class Endless_Server {
+public:
+    Endless_Server(qint64 length, std::optional<qint64> announced) : length_(length), announced_(announced) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server_.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { answer(*socket); });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, [this, socket] { go_on(*socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, [this] { hung_up_ = true; });
+        });
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/").arg(server_.serverPort()); }
+    qint64 written() const { return written_; }
+    bool hung_up() const { return hung_up_; }
+
+private:
+    void answer(QTcpSocket& socket) {
+        if (!socket.readAll().contains("\r\n\r\n") || std::exchange(answered_, true))
+            return;
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
+        if (announced_)
+            head += "Content-Length: " + QByteArray::number(*announced_) + "\r\n";
+        socket.write(head + "\r\n");
+    }
+
+    void go_on(QTcpSocket& socket) {
+        if (socket.bytesToWrite() > 0)
+            return;
+        if (written_ == length_)
+            return socket.disconnectFromHost();
+        const QByteArray piece(int(std::min<qint64>(64 * 1024, length_ - written_)), 'x');
+        written_ += socket.write(piece);
+    }
+
+    QTcpServer server_;
+    qint64 length_;
+    std::optional<qint64> announced_;
+    qint64 written_ = 0;
+    bool answered_ = false;
+    bool hung_up_ = false;
+};
+
+TEST_F(Transport, an_answer_past_the_limit_fails_its_request_before_it_is_held) {
+    constexpr qint64 limit = 1 << 20;
+    deployment().largest_answer = limit;
+    const struct {
+        const char* what;
+        qint64 length;
+        std::optional<qint64> announced;
+        bool arrives;
+    } cases[] = {
+        {"at the limit", limit, limit, true},
+        {"at the limit, unannounced", limit, std::nullopt, true},
+        {"announced past it", 64 * limit, 64 * limit, false},
+        {"sent past it, unannounced", 64 * limit, std::nullopt, false},
+    };
+    for (const auto& [what, length, announced, arrives] : cases) {
+        outcomes.clear();
+        Endless_Server server(length, announced);
+        const Request_Ptr request = named(what);
+        request->URL = server.url();
+        queue().Create_Request(request);
+
+        ASSERT_TRUE(drained()) << what;
+        EXPECT_THAT(outcomes, ElementsAre(arrives ? QString(what) : QString(what) + " failed"));
+        if (arrives)
+            EXPECT_EQ(request->Bytes, length) << what;
+        else {
+            EXPECT_EQ(last_error.message, "The answer is larger than 1048576 bytes") << what;
+            EXPECT_LT(server.written(), 16 * limit) << what;
+        }
+    }
 }
 
 TEST_F(Transport, a_photo_of_several_megabytes_arrives_whole) {

@@ -3,7 +3,7 @@
 /// The two ways to start again. Each asks first.
 namespace Profile_Actions {
 
-/// Empties the databases, unsent work included, and downloads the same sites again.
+/// Empties the databases and downloads the same sites again. Unsent work goes too, after a second question.
 void resynchronise();
 
 /// Returns to the choice of sites.
