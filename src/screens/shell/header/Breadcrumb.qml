@@ -18,14 +18,14 @@ Item {
 
     signal tapped(int index)
 
-    function measure(count) {
+    function measure(count: int) {
         const widths = [];
         for (let index = 0; index < count; ++index)
             widths.push(repeater.itemAt(index)?.natural ?? 0);
         return widths;
     }
 
-    function share(natural, available) {
+    function share(natural: var, available: real) {
         const count = natural.length;
         const total = natural.reduce((sum, width) => sum + width, 0);
         if (count < 2 || total <= available)
@@ -67,7 +67,7 @@ Item {
                 required property var modelData
                 readonly property bool current: index === bar.crumbs.length - 1
                 readonly property int mark: index > 0 ? bar.separator : 0
-                readonly property real natural: mark + Math.ceil(caption.implicitWidth) + 2 * crumb.horizontalPadding
+                readonly property real natural: mark + Math.ceil(crumb.implicitContentWidth) + 2 * crumb.horizontalPadding
                 readonly property real least: mark + Math.ceil(ellipsis.advanceWidth) + 2 * crumb.horizontalPadding
 
                 Icon {
@@ -90,8 +90,6 @@ Item {
                     onClicked: bar.tapped(step.index)
 
                     contentItem: Caption {
-                        id: caption
-
                         text: crumb.text
                         ink: step.modelData.red ? Theme.accent : Theme.ink
                         font.weight: Font.DemiBold
@@ -110,7 +108,9 @@ Item {
                     id: ellipsis
 
                     text: "…"
-                    font: caption.font
+                    font.family: Theme.text_font
+                    font.pixelSize: Theme.code_size
+                    font.weight: Font.DemiBold
                 }
             }
         }
