@@ -44,7 +44,10 @@ public:
 };
 
 struct Trail : Home {
-    Trail() { add_scene<Header_Scene>(App_Config::Pending_Job_OT, "journeys/shell/HeaderScene.qml"); }
+    Trail() {
+        for (const QString& scene : {App_Config::Pending_Job_OT, App_Config::CLD_Campos})
+            add_scene<Header_Scene>(scene, "journeys/shell/HeaderScene.qml");
+    }
 
     /// The crumbs' texts as they are drawn: "cut" where something of one cannot be seen.
     QStringList drawn() {
@@ -185,6 +188,11 @@ TEST_F(Trail, a_long_one_gives_up_the_crumbs_between_on_a_phone_and_keeps_the_fi
         resize(phone);
     }
     LocalizationManager::SetLang("es_ES");
+
+    open(App_Config::CLD_Campos);
+    EXPECT_THAT(drawn(), ElementsAre("QRN", "cut", "Revisión de seguridad anual de la multiplicadora"))
+        << "on two lines";
+    picture("trail");
 }
 
 } // namespace
