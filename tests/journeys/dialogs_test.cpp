@@ -193,6 +193,26 @@ TEST_F(Dialogs, one_marked_last_stays_on_top_and_all_end_with_the_scene) {
     EXPECT_EQ(P::Instantiate_PopUp("Prefabs/unknown"), nullptr);
 }
 
+TEST_F(Dialogs, one_over_another_darkens_the_screen_once_and_hides_the_one_below_until_it_closes) {
+    for (const char* language : {"es_ES", "en_US"}) {
+        LocalizationManager::SetLang(language);
+        P::Create_Aceptar("Encima", "Una línea");
+        const QImage alone = window().grabWindow();
+        tap("accept_Button");
+
+        P::Create_Extended_Comment("Debajo", QString("Una línea de las muchas de un comentario\n").repeated(40));
+        P::Create_Aceptar("Encima", "Una línea");
+        EXPECT_EQ(window().grabWindow(), alone) << language;
+        picture(QString("stacked_") + language);
+
+        tap("accept_Button");
+        EXPECT_EQ(dialog().read("title"), "Debajo") << language;
+        EXPECT_NE(window().grabWindow(), alone) << language;
+        tap("accept_Button");
+    }
+    LocalizationManager::SetLang("es_ES");
+}
+
 TEST_F(Dialogs, long_texts_leave_the_buttons_in_reach_and_tags_from_outside_are_shown) {
     const QString outside = "<b>500</b> <img src=x> <color=red>&amp;</color>";
     P::Create_Aceptar("Error", (outside + '\n').repeated(200));

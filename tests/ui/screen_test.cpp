@@ -52,6 +52,27 @@ TEST_F(Screen, items_report_what_the_user_does_and_follow_their_controls) {
     picture("options");
 }
 
+TEST_F(Screen, a_button_that_cannot_act_is_paler_than_one_that_can) {
+    add_scene("Buttons", "ui/ButtonStates.qml");
+    restart();
+    open("Buttons");
+    const QImage screen = window().grabWindow();
+    // The darkest of a button's pixels: its ink, or its fill where that is darker.
+    const auto darkest = [&](const QString& name) {
+        const QQuickItem& button = item(name);
+        const QImage drawn = screen.copy(button.mapRectToScene(button.boundingRect()).toRect());
+        int darkest = 255;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+        }
+        return darkest;
+    };
+    for (const char* kind : {"action", "selected", "primary", "dialog", "icon", "tab", "open tab"})
+        EXPECT_GT(darkest(QString("off ") + kind), darkest(QString("on ") + kind) + 30) << kind;
+    picture("button-states");
+}
+
 TEST_F(Screen, an_edit_is_committed_once_and_before_the_button_acts) {
     type("if_Pressure", "2,8");
     EXPECT_THAT(sample().events, IsEmpty());

@@ -4,9 +4,10 @@ import QtQuick
 import QtQuick.Layouts
 import Torvale.Ui
 
-// The filter's two buttons, and a chip for each condition in force.
-RowLayout {
-    id: row
+// The filter's two buttons, and a chip for each condition in force. The chips wrap onto as many lines
+// as they need, so that every condition that hides rows can be read.
+Flow {
+    id: flow
 
     required property Filter_Bar bar
 
@@ -15,45 +16,31 @@ RowLayout {
     Layout.fillHeight: false
 
     ActionButton {
-        control: row.bar.btn_Filter_Advanced
+        control: flow.bar.btn_Filter_Advanced
         text: qsTrId("txt_Filter_Open")
         symbol: "filter_list"
-        collapsible: row.bar.conditions.length > 0
-        onClicked: row.bar.btn_Filter_Advanced_OnClick()
+        collapsible: flow.bar.conditions.length > 0
+        onClicked: flow.bar.btn_Filter_Advanced_OnClick()
     }
     ActionButton {
-        control: row.bar.btn_Delete_Filter
+        control: flow.bar.btn_Delete_Filter
         visible: selected
         text: qsTrId("txt_Filter_Delete")
         symbol: "delete_outline"
         shows_text: false
-        onClicked: row.bar.btn_Delete_Filter_OnClick()
+        onClicked: flow.bar.btn_Delete_Filter_OnClick()
     }
-    Flickable {
-        implicitHeight: Theme.touch
-        contentWidth: chips.width
-        clip: true
-        interactive: contentWidth > width
-        boundsBehavior: Flickable.StopAtBounds
-        Layout.fillWidth: true
+    Repeater {
+        model: flow.bar.conditions
 
-        Row {
-            id: chips
+        ActionButton {
+            required property string modelData
 
-            spacing: Theme.gap
-
-            Repeater {
-                model: row.bar.conditions
-
-                ActionButton {
-                    required property string modelData
-
-                    objectName: "condition"
-                    text: modelData
-                    selected: true
-                    onClicked: row.bar.btn_Filter_Advanced_OnClick()
-                }
-            }
+            objectName: "condition"
+            width: Math.min(implicitWidth, flow.width)
+            text: modelData
+            selected: true
+            onClicked: flow.bar.btn_Filter_Advanced_OnClick()
         }
     }
 }

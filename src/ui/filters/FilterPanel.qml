@@ -38,8 +38,6 @@ DialogFrame {
     ]
 
     Tabs {
-        visible: panel.handler.btn_General_Filter.visible
-
         Tab {
             control: panel.handler.btn_General_Filter
             onClicked: panel.handler.show_tab(true)

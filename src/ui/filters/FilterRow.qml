@@ -53,11 +53,14 @@ FormField {
                 active: choice.down || choice.visualFocus
             }
         }
-        IconButton {
+        // It can act only while the line holds something.
+        ActionButton {
             control: line.row.btn_Trash
+            enabled: control.enabled && control.selected
+            selected: false
             text: qsTrId("txt_Clear_Field")
-            symbol: selected ? "delete" : "delete_outline"
-            ink: selected ? Theme.accent : Theme.outline
+            symbol: "close"
+            shows_text: false
         }
     }
     Caption {

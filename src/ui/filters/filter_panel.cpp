@@ -66,6 +66,7 @@ void Filter_Panel::add_field(int key, Filter_Row::Kind kind, const QString& name
                              Filter_Row::Options options) {
     fields_.push_back({key, std::make_unique<Filter_Row>(kind, name, title, std::move(options))});
     fields_.back().row->setParent(this);
+    btn_Simple_Filter.show();
     emit rows_changed();
 }
 

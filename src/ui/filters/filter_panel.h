@@ -25,7 +25,7 @@ public:
 
     CONTROL(Label, txt_Title_Filter_Advanced)
     CONTROL(Button, btn_General_Filter, Control::hidden)
-    CONTROL(Button, btn_Simple_Filter)
+    CONTROL(Button, btn_Simple_Filter, Control::hidden) ///< Shown with the first field.
     CONTROL(Panel, pnl_Filter_Structure, Control::hidden)
     CONTROL(Panel, pnl_Filter)
 

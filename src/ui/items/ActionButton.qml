@@ -27,7 +27,7 @@ Tappable {
         radius: Theme.small_radius
         color: button.down ? Qt.tint(button.paint, Theme.wash(button.ink)) : button.paint
         border.width: button.outlined || button.visualFocus ? 2 : button.plain || button.greyed ? 1 : 0
-        border.color: button.outlined || button.visualFocus ? button.ink : button.greyed ? Theme.line : Theme.outline
+        border.color: button.greyed ? (button.outlined ? Theme.outline : Theme.line) : button.outlined || button.visualFocus ? button.ink : Theme.outline
     }
 
     TextMetrics {

@@ -25,6 +25,9 @@ Rectangle {
     readonly property bool full_screen: fills_phone && Theme.compact
     property bool has_buttons: button_row.children.length > 0
     readonly property int inset: Theme.compact ? Theme.margin : Theme.wide_margin
+    // While another pop-up stands over this one, the stage sets it: the card waits hidden, and only the
+    // pop-up above darkens the screen.
+    property bool covered: false
 
     signal close_clicked
 
@@ -35,10 +38,11 @@ Rectangle {
         }
     }
 
-    color: Theme.scrim
+    color: covered ? "transparent" : Theme.scrim
 
     Barrier {}
     Rectangle {
+        visible: !frame.covered
         anchors.centerIn: parent
         width: frame.full_screen ? frame.width : Math.min(frame.preferred_width, frame.width - 2 * frame.inset)
         height: frame.full_screen ? frame.height : Math.min(frame.tall ? frame.height : column.implicitHeight + 2 * frame.inset, frame.height - 2 * frame.inset)

@@ -83,7 +83,9 @@ void Stage::place(Handler& pop_up) {
     std::rotate(position, position + 1, layers_.end());
     show(*layer);
 
-    if (std::exchange(layer->state, Layer::placed) == Layer::placed)
+    const bool raised = std::exchange(layer->state, Layer::placed) == Layer::placed;
+    mark_covered();
+    if (raised)
         return;
     post(&pop_up, [this, layer] {
         if (layer->state == Layer::closed)
@@ -101,6 +103,7 @@ void Stage::close(Handler& pop_up) {
     layer->state = Layer::closed;
     if (layer->item)
         layer->item->setVisible(false);
+    mark_covered();
     tap_guard_.screen_changed();
     post(this, [this] { remove_one_closed(); });
 }
@@ -167,6 +170,18 @@ void Stage::show(Layer& layer) {
         return;
     QQmlProperty::write(layer.item.get(), "anchors.fill", QVariant::fromValue(canvas_.data()));
     layer.item->setZ(layer.state == Layer::scene ? 0 : ++top_z_);
+}
+
+/// Tells each pop-up whether another stands over it, so that only the topmost darkens the screen.
+void Stage::mark_covered() {
+    bool covered = false;
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        if ((*layer)->state != Layer::placed || !(*layer)->item)
+            continue;
+        if (QQmlProperty property((*layer)->item.get(), "covered"); property.isValid())
+            property.write(covered);
+        covered = true;
+    }
 }
 
 void Stage::remove_one_closed() {

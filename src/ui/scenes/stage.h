@@ -64,6 +64,7 @@ private:
     Layer& add_layer(const Blueprint& blueprint);
     Layer* layer_of(const Handler& handler) const;
     void show(Layer& layer);
+    void mark_covered();
     void remove_one_closed();
     QQuickItem* top_pop_up_item() const;
     bool has_focus(const Layer& layer) const;

@@ -26,7 +26,7 @@ public:
     THEME(QColor, outline, 0xB4, 0xBD, 0xC8) // of what can be tapped
     THEME(QColor, ink, 0x1B, 0x1F, 0x24)
     THEME(QColor, second_ink, 0x52, 0x5C, 0x68)
-    THEME(QColor, faint_ink, 0x66, 0x70, 0x7C) // of what is disabled
+    THEME(QColor, faint_ink, 0x7D, 0x86, 0x91) // of what is disabled: paler than the second ink, and still legible
     THEME(QColor, light_ink, 0xFF, 0xFF, 0xFF)
     THEME(QColor, band, 0x23, 0x2A, 0x33)
     THEME(QColor, accent, 0xD0, 0x00, 0x00)

@@ -112,6 +112,9 @@ TEST_F(Structure_Filtering, a_panel_keeps_what_is_accepted_and_undoes_what_is_no
 
     tap("btn_Filter_Advanced");
     pick("Btn_Maquina", "machine 13");
+    EXPECT_FALSE(shows("btn_General_Filter")) << "a tab with nothing to switch to";
+    EXPECT_FALSE(inside("pnl_Btn_Tecnologia").is_enabled("btn_Trash")) << "with nothing to clear";
+    EXPECT_TRUE(inside("pnl_Btn_Maquina").is_enabled("btn_Trash"));
     picture("filter-panel");
     tap("btn_Close");
     EXPECT_EQ(Item_Filter_Manager::Filters, selecting({{deployment, 2}}));

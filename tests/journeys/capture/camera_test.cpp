@@ -63,9 +63,20 @@ int pixels_other_than(const QImage& image, QColor colour) {
 
 TEST_F(Capture, a_signature_is_drawn_erased_and_drawn_again) {
     const Pizarra& pad = find_in_scene<Sign_Scene>()->pad;
+    const auto sizes = [this] {
+        QList<QSizeF> sizes;
+        for (const QSize window : {phone, tablet}) {
+            resize(window);
+            sizes << item("pad").size();
+        }
+        resize(phone);
+        return sizes;
+    };
+    const QList<QSizeF> blank = sizes();
     picture("pad-blank");
     sign(*this, "pad");
     EXPECT_TRUE(pad.has_strokes());
+    EXPECT_EQ(sizes(), blank) << "a pad keeps its size once signed";
     const QImage first = signature();
     EXPECT_EQ(first.size(), item("pad").size().toSize());
     EXPECT_FALSE(first.hasAlphaChannel());

@@ -120,6 +120,8 @@ TEST_F(Checklist_Menu, is_filtered_by_turbine_name_number_and_date_in_both_langu
         tap("btn_Accept_Filters");
         EXPECT_THAT(listed(), ElementsAre("4101", "4103"));
         EXPECT_EQ(read("txt_Total"), "Total: 2");
+        EXPECT_THAT(read_all("condition"), ElementsAre("Alto del Viento", "A-07"));
+        EXPECT_THAT(cut_off("condition"), IsEmpty());
         picture(QString("filtered-") + language);
 
         filter_by("IF_Name", "ACEITEmulti");

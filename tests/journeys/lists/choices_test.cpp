@@ -158,6 +158,8 @@ TEST_F(Choices, a_filter_is_accepted_reopened_and_deleted) {
     EXPECT_EQ(filter.fields()[Fields::Date], "2025-02-23");
     EXPECT_EQ(filter.fields()[Fields::Stopped], "0");
     EXPECT_TRUE(is_on("btn_Filter_Advanced"));
+    EXPECT_EQ(read_all("condition").size(), 4);
+    EXPECT_THAT(cut_off("condition"), testing::IsEmpty()) << "on a phone";
     picture("filter-bar");
 
     tap("btn_Filter_Advanced");

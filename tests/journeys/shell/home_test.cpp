@@ -1,13 +1,19 @@
 #include "core/modules.h"
 #include "core/shared.h"
+#include "core/words.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/documents/queries/dao_kel_repository.h"
 #include "net/unsent/unsent_work.h"
 #include "net/users/sync_dates.h"
+#include "screens/shell/header/crumbs.h"
+#include "screens/shell/header/gh_ruta.h"
 #include "screens/shell/home/ih_bv_home.h"
 #include "screens/shell/shell_entries.h"
 #include "support/journey/field_journey.h"
+#include "support/journey/items.h"
 #include "ui/scenes/navigation.h"
+
+#include <QQuickWindow>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -28,6 +34,33 @@ struct Home : Field_Journey {
     }
 
     static IH_BV_Home& home() { return *IH_BV_Home::Instance(); }
+};
+
+class Header_Scene : public Handler {
+    Q_OBJECT
+
+public:
+    CONTROL(GH_Ruta, header)
+};
+
+struct Trail : Home {
+    Trail() {
+        for (const QString& scene : {App_Config::Pending_Job_OT, App_Config::CLD_Campos})
+            add_scene<Header_Scene>(scene, "journeys/shell/HeaderScene.qml");
+    }
+
+    /// The crumbs' texts as they are drawn: "cut" where something of one cannot be seen.
+    QStringList drawn() {
+        QStringList drawn;
+        const auto crumbs =
+            Items::matching(*window().contentItem(), [](const auto& item) { return item.objectName() == "crumb"; });
+        for (const QQuickItem* crumb : crumbs) {
+            const auto* caption = crumb->property("contentItem").value<QQuickItem*>();
+            const bool whole = Items::in_sight(*crumb) && !caption->property("truncated").toBool();
+            drawn << (whole ? Items::text_of(*crumb) : "cut");
+        }
+        return drawn;
+    }
 };
 
 TEST_F(Home, the_tiles_count_what_waits_and_the_header_follows_the_connection) {
@@ -112,4 +145,56 @@ TEST_F(Home, the_trail_to_a_pending_job_follows_where_it_was_opened) {
     EXPECT_THAT(targets({}, false), ElementsAre(BV_Home, ""));
 }
 
+TEST_F(Home, the_trail_names_the_checklists_and_the_critical_operations_alike_in_both_languages) {
+    arrive();
+    Shared::CLD_Answer_Header = std::make_shared<DO_CLD_Answer_Header>();
+    Shared::CLD_Answer_Header->Checklist_type_name = "Anual";
+    const auto texts = [](const QString& scene, const QString& origin = {}) {
+        Shared::Where_Pending_Job_Came_From = origin;
+        Shared::From_APP_To_Pending_Jobs = false;
+        QStringList texts;
+        for (const Crumb& crumb : Crumbs::of_scene(scene))
+            texts << crumb.text;
+        return texts;
+    };
+    using namespace App_Config;
+    for (const auto& [language, jobs, job] : {std::tuple{"es_ES", " Trabajos pendientes ", " Trabajo pendiente "},
+                                              {"en_US", " Pending jobs ", " Pending job "}}) {
+        LocalizationManager::SetLang(language);
+        EXPECT_THAT(texts(CLD_Menu), ElementsAre(" QRN ", "CHECKLIST DIGITAL")) << language;
+        EXPECT_THAT(texts(CLD_Campos), ElementsAre(" QRN ", "CHECKLIST DIGITAL", "Anual")) << language;
+        EXPECT_THAT(texts(Pending_Job_OT, CLD_Campos), ElementsAre(" QRN ", " CHECKLIST DIGITAL ", jobs, job))
+            << language;
+        EXPECT_THAT(texts(Pending_Job_OT, OC_Pasos), ElementsAre(" QRN ", " OPERACIONES CRÍTICAS ", job)) << language;
+    }
+    LocalizationManager::SetLang("es_ES");
+}
+
+TEST_F(Trail, a_long_one_gives_up_the_crumbs_between_on_a_phone_and_keeps_the_first_and_the_current_whole) {
+    arrive();
+    Shared::CLD_Answer_Header = std::make_shared<DO_CLD_Answer_Header>();
+    Shared::CLD_Answer_Header->Checklist_type_name = "Revisión de seguridad anual de la multiplicadora";
+    Shared::Where_Pending_Job_Came_From = App_Config::CLD_Campos;
+    Shared::From_APP_To_Pending_Jobs = true;
+    for (const auto& [language, job] : {std::pair{"es_ES", "Trabajo pendiente"}, {"en_US", "Pending job"}}) {
+        LocalizationManager::SetLang(language);
+        open(App_Config::Pending_Job_OT);
+        EXPECT_THAT(drawn(), ElementsAre("QRN", "cut", "cut", job)) << language;
+        picture(QString("trail-") + language);
+        resize(tablet);
+        EXPECT_THAT(drawn(),
+                    ElementsAre("QRN", "CHECKLIST DIGITAL", "Revisión de seguridad anual de la multiplicadora", job))
+            << language;
+        resize(phone);
+    }
+    LocalizationManager::SetLang("es_ES");
+
+    open(App_Config::CLD_Campos);
+    EXPECT_THAT(drawn(), ElementsAre("QRN", "cut", "Revisión de seguridad anual de la multiplicadora"))
+        << "on two lines";
+    picture("trail");
+}
+
 } // namespace
+
+#include "home_test.moc"

@@ -99,6 +99,18 @@ QString Items::text_of(const QQuickItem& item) {
     return text;
 }
 
+bool Items::in_sight(const QQuickItem& item) {
+    constexpr double rounding = 0.5;
+    const QRectF place = item.mapRectToScene(item.boundingRect()).adjusted(rounding, rounding, -rounding, -rounding);
+    if (!QRectF({}, item.window()->size()).contains(place))
+        return false;
+    for (const QQuickItem* holder = item.parentItem(); holder; holder = holder->parentItem()) {
+        if (holder->clip() && !holder->mapRectToScene(holder->boundingRect()).contains(place))
+            return false;
+    }
+    return true;
+}
+
 void Items::bring_into_view(QQuickItem& item) {
     const QPointer<QQuickItem> alive = &item;
     for (QQuickItem* view = item.parentItem(); view; view = alive ? view->parentItem() : nullptr) {

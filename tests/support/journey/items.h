@@ -18,6 +18,9 @@ QQuickItem* search(QQuickItem& root, const Test& test);
 /// What an item says, without markup.
 QString text_of(const QQuickItem& item);
 
+/// Whether the whole item can be seen: inside the window, and inside every item that clips it.
+bool in_sight(const QQuickItem& item);
+
 /// Scrolls whatever holds the item until its middle can be seen.
 void bring_into_view(QQuickItem& item);
 

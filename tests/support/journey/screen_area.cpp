@@ -114,6 +114,15 @@ QStringList Screen_Area::read_all(const QString& name) const {
     return texts;
 }
 
+QStringList Screen_Area::cut_off(const QString& name) const {
+    QStringList texts;
+    for (const QQuickItem* found : Items::matching(root(), named(name))) {
+        if (!Items::in_sight(*found))
+            texts << Items::text_of(*found);
+    }
+    return texts;
+}
+
 QStringList Screen_Area::texts() const {
     QStringList texts;
     for (const QQuickItem* found : Items::matching(root(), is_writing))

@@ -32,6 +32,8 @@ public:
     bool shows(const QString& name) const;
     bool shows_text(const QString& fragment) const { return !texts().filter(fragment).isEmpty(); }
     QStringList read_all(const QString& name) const;
+    /// What the items of that name say that are cut off, by the window's edge or by what clips them.
+    QStringList cut_off(const QString& name) const;
     QStringList texts() const;
 
     void wait_for(const QString& name) const { item(name); }

@@ -24,6 +24,7 @@ ScenePage {
         }
         UnreadBadge {
             handler: page.handler.unread
+            Layout.alignment: Qt.AlignTop
         }
     }
     PageList {

@@ -69,7 +69,9 @@ ColumnLayout {
         }
     }
     RowLayout {
+        // With a crumb's own padding these are the page's margins.
         Layout.leftMargin: Theme.gap
+        Layout.rightMargin: Theme.gap
 
         Breadcrumb {
             crumbs: header.handler.path.crumbs
@@ -78,7 +80,7 @@ ColumnLayout {
         Caption {
             control: header.handler.txt_Download_Alert
             visible: control.visible && (!Theme.compact || header.handler.path.crumbs.length === 1)
-            Layout.rightMargin: Theme.margin
+            Layout.rightMargin: Theme.gap
         }
     }
     // A phone's bar has no room for the context.

@@ -14,12 +14,21 @@ Crumb home() {
     return {" QRN ", BV_Home};
 }
 
+// The names of the two modules that a pending job hangs from are the same in every language.
+const QString checklist_module = "CHECKLIST DIGITAL";
+const QString operations_module = "OPERACIONES CRÍTICAS";
+
 Crumb checklists() {
-    return {word("txt_Crumb_Checklists"), CLD_Menu};
+    return {checklist_module, CLD_Menu};
 }
 
 Crumb operations() {
     return {word("txt_btn_OC"), OC_Menu};
+}
+
+/// The trail to a pending job pads its crumbs with blanks.
+QString padded(const QString& text) {
+    return ' ' + text + ' ';
 }
 
 Crumb inert(const Crumb& crumb) {
@@ -38,20 +47,20 @@ QString open_checklist_name() {
 Trail through_job_origin(const Crumb& last) {
     switch (Navigation::Get_PJ_Type_By_Scene_Tracker()) {
     case Shared::PJ_Types::CLD: return {home(), checklists(), last};
-    case Shared::PJ_Types::OC: return {home(), operations(), last};
+    case Shared::PJ_Types::OC: return {home(), {operations_module, OC_Menu}, last};
     default: return {home(), last};
     }
 }
 
 Trail to_job_editor() {
-    const Crumb editor = here("txt_Pending_Job");
+    const Crumb editor{.text = padded(word("txt_Pending_Job")), .red = true};
     if (Shared::Where_Pending_Job_Came_From == OC_Pasos)
-        return {home(), operations(), editor};
+        return {home(), {padded(operations_module), OC_Menu}, editor};
     if (Shared::Where_Pending_Job_Came_From != CLD_Campos)
         return {home(), editor};
     const Crumb parent = Shared::From_APP_To_Pending_Jobs ? Crumb{open_checklist_name(), CLD_Campos}
-                                                          : Crumb{word("txt_btn_OTS"), Pending_Jobs_List};
-    return {home(), checklists(), parent, editor};
+                                                          : Crumb{padded(word("txt_btn_OTS")), Pending_Jobs_List};
+    return {home(), {padded(checklist_module), CLD_Menu}, parent, editor};
 }
 
 } // namespace
@@ -71,7 +80,7 @@ Trail of_scene(const QString& scene) {
         return {home(), {"SAT", SAT_Menu}, here("txt_Nuevo_SAT")};
 
     if (scene == CLD_Menu)
-        return {home(), here("txt_Crumb_Checklists")};
+        return {home(), {.text = checklist_module, .red = true}};
     // A checklist is only left through its closing flow.
     if (scene == CLD_Campos)
         return {inert(home()), inert(checklists()), {.text = open_checklist_name(), .red = true}};

@@ -8,10 +8,14 @@ Item {
 
     required property Pizarra control
 
+    // A blank pad has the shape of a signature, which then keeps it at every size of the window; a
+    // background brings its own.
+    readonly property real shape: control.ratio > 0 ? control.ratio : 2
+
     visible: control.visible
     enabled: control.enabled
     implicitWidth: Theme.dialog_width
-    implicitHeight: (Theme.compact ? 5 : 7) * Theme.touch
+    implicitHeight: Math.min(width / shape, 7 * Theme.touch)
     Layout.fillWidth: true
 
     FieldFrame {
@@ -19,8 +23,8 @@ Item {
 
         anchors.centerIn: parent
         invalid: pad.control.invalid
-        width: pad.control.ratio > 0 ? Math.min(pad.width, pad.height * pad.control.ratio) : pad.width
-        height: pad.control.ratio > 0 ? width / pad.control.ratio : pad.height
+        width: Math.min(pad.width, pad.height * pad.shape)
+        height: width / pad.shape
 
         Divider {
             id: line
