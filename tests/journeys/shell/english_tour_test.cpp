@@ -24,19 +24,39 @@ struct English_Tour : Checklist_Journey {
 TEST_F(English_Tour, every_screen_of_the_day_reads_in_english) {
     go_home();
     EXPECT_TRUE(shows_text("Settings"));
+    EXPECT_EQ(read("txt_Download_Alert"), "Documents and pictures to download");
     picture("english");
 
     tap("img_Cloud_Warning");
+    picture("english-download-menu");
     tap("btn_Documentos");
+    EXPECT_FALSE(is_enabled("btn_Descargar_Seleccion"));
     picture("english-downloads");
+    tap("btn_Volver");
+    tap("btn_Checklist");
+    const QStringList states = read_all("txt_Estado_Fichero");
+    EXPECT_FALSE(states.isEmpty());
+    EXPECT_EQ(states.filter(QRegularExpression(R"(^\d+/\d+ downloaded$|^Nothing to download$)")), states);
+    picture("english-checklist-downloads");
     close_pop_ups();
 
     open_checklist(Demo::annual);
     wait_for_scene(App_Config::CLD_Campos);
     picture("english");
-    IH_PopUp_Row_Handler::Create_Row(stored_row(Demo::earthing));
+    IH_PopUp_Row_Handler::Create_Row(stored_row(Demo::earthing), {.mandatory_Photo = true, .mandatory_Comment = true});
     draw();
+    EXPECT_EQ(read("txt_Comment_Needed"), "This answer needs a comment.");
+    EXPECT_EQ(read("txt_Photo_Needed"), "This answer needs at least one photo.");
     picture("english-editor");
+    close_pop_ups();
+
+    go_home();
+    open_checklist(Demo::safety);
+    wait_for_scene(App_Config::CLD_Campos);
+    tap("pnl_Go_To_Signature");
+    tap("btn_Aceptar");
+    EXPECT_EQ(read("txt_Missing"), "Both the name and the signature are needed.");
+    picture("english-signature");
     close_pop_ups();
 
     go_home();
@@ -52,6 +72,8 @@ TEST_F(English_Tour, every_screen_of_the_day_reads_in_english) {
     go_home();
     tap("btn_Configuration");
     wait_for_scene(App_Config::Configuracion);
+    EXPECT_EQ(read("if_Role"), "Technician");
+    EXPECT_EQ(read("if_Language"), "English");
     picture("english");
 }
 
