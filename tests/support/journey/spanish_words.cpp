@@ -8,9 +8,10 @@
 
 namespace {
 
-/// A word as a screen shows it alone: without the spaces around it, a count in brackets, a colon or an ellipsis.
+/// A word as a screen shows it alone: without the spaces around it, a count before or after it (in brackets or not), a
+/// colon or an ellipsis.
 QString bare(const QString& text) {
-    static const QRegularExpression decoration(R"(\s*\(\d+\)$|\s*[:…]$)");
+    static const QRegularExpression decoration(R"(^\d+\s+|\s*\(\d+\)$|\s+\d+$|\s*[:…]$)");
     QString bared = text.trimmed();
     bared.remove(decoration);
     return bared.trimmed();
