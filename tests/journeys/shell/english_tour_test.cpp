@@ -3,6 +3,7 @@
 #include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "support/demo_checklists/demo_checklists.h"
+#include "support/journey/spanish_words.h"
 #include "ui/scenes/navigation.h"
 
 namespace {
@@ -75,6 +76,20 @@ TEST_F(English_Tour, every_screen_of_the_day_reads_in_english) {
     EXPECT_EQ(read("if_Role"), "Technician");
     EXPECT_EQ(read("if_Language"), "English");
     picture("english");
+}
+
+// What the pictures above are searched for.
+TEST(Spanish_Words, are_found_whole_or_counted_or_with_a_value_and_what_the_server_sends_is_left_alone) {
+    const QStringList ours{"Descargar (3)", "11 por descargar", "Versión 3", "Prioridad O2", "Guardar", "Cargando…"};
+    const QStringList others{"Download (3)",
+                             "Priority O2",
+                             "Manual",
+                             "General",
+                             "Torre y cimentación",
+                             "Preventivo anual 12 meses",
+                             "CL-4101",
+                             ""};
+    EXPECT_EQ(Spanish_Words::among(ours + others), ours);
 }
 
 } // namespace
