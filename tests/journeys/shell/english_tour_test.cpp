@@ -30,6 +30,9 @@ TEST_F(English_Tour, every_screen_of_the_day_reads_in_english) {
 
     tap("img_Cloud_Warning");
     picture("english-download-menu");
+    tap("btn_Sending");
+    picture("english-outbox");
+    tap("btn_Download_Menu");
     tap("btn_Documentos");
     EXPECT_FALSE(is_enabled("btn_Descargar_Seleccion"));
     picture("english-downloads");
@@ -52,8 +55,16 @@ TEST_F(English_Tour, every_screen_of_the_day_reads_in_english) {
     close_pop_ups();
 
     go_home();
+    open_menu();
+    picture("english");
     open_checklist(Demo::safety);
     wait_for_scene(App_Config::CLD_Campos);
+    tap("btn_Statistics");
+    picture("english-statistics");
+    close_pop_ups();
+    tap("btn_More");
+    picture("english-more");
+    close_pop_ups();
     tap("pnl_Go_To_Signature");
     tap("btn_Aceptar");
     EXPECT_EQ(read("txt_Missing"), "Both the name and the signature are needed.");
