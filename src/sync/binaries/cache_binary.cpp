@@ -144,8 +144,10 @@ int Get_Lst_Repositorys_By_Module_And_Status(Module module, Status status) {
 }
 
 int Get_Counter_Lst_Repositorys_Selecteds_By_Module(Module module) {
-    return static_cast<int>(std::ssize(Get_Lst_Repositorys_Selecteds_By_Module(module)) +
-                            Get_Lst_Repositorys_By_Group_Selecteds_By_Module(module).size());
+    int count = static_cast<int>(std::ssize(Get_Lst_Repositorys_Selecteds_By_Module(module)));
+    for (const Download_Group& group : Get_Lst_Repository_Groups_Selecteds_By_Module(module))
+        count += group->count_not_downloaded();
+    return count;
 }
 
 bool Is_Repository_Group_Completed(const DO_Repository_Group& group, Module module) {

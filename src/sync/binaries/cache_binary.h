@@ -39,7 +39,8 @@ QStringList Get_Lst_Repositorys_By_Group_Selecteds_By_Module(Module module);
 // These count files, whether they are items or belong to groups.
 int Get_Counter_Repositorys_By_Module(Module module);
 int Get_Lst_Repositorys_By_Module_And_Status(Module module, Status status);
-/// The selected items in any state, and what is still to fetch of the selected groups.
+/// What a download of the selection fetches: the selected items in any state, and the files of the selected groups
+/// that are not downloaded, failed ones included.
 int Get_Counter_Lst_Repositorys_Selecteds_By_Module(Module module);
 
 /// Whether every file of the registered group of that uid is downloaded; false when there is no such group.

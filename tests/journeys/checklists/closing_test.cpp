@@ -155,11 +155,13 @@ TEST_F(Checklist_Closing, the_pad_needs_a_name_and_strokes_and_a_new_signature_r
     type("IF_Author", "Lucía");
     tap("btn_Aceptar");
     EXPECT_EQ(marked(), std::pair(false, true));
+    EXPECT_EQ(read("txt_Missing"), "Falta la firma: firma en el recuadro.");
     picture("signature-refused");
     type("IF_Author", "");
     sign(*this, "pizarra");
     tap("btn_Aceptar");
     EXPECT_EQ(marked(), std::pair(true, false));
+    EXPECT_EQ(read("txt_Missing"), "Falta el nombre de quien firma.");
     EXPECT_FALSE(signature());
 
     type("IF_Author", "Lucía");
@@ -177,9 +179,11 @@ TEST_F(Checklist_Closing, the_pad_needs_a_name_and_strokes_and_a_new_signature_r
     EXPECT_NE(signature()->binary_uid, first_picture);
 
     tap("pnl_Go_To_Signature");
+    type("IF_Author", "");
     tap("btn_Borrar");
     tap("btn_Aceptar");
-    EXPECT_EQ(marked(), std::pair(false, true));
+    EXPECT_EQ(marked(), std::pair(true, true));
+    EXPECT_EQ(read("txt_Missing"), "Hacen falta el nombre y la firma.");
     tap("btn_Cancelar");
     EXPECT_EQ(signature()->user_name, "Marcos");
 }

@@ -165,14 +165,19 @@ TEST_F(Editor, a_number_out_of_range_is_refused_until_it_has_its_comment_and_pho
     EXPECT_EQ(first().read("if_Form"), "14.5");
 
     expect_refusal(word("txt_Message_Comentario_Foto_Popup"));
+    EXPECT_EQ(read("txt_Comment_Needed"), "Esta respuesta necesita un comentario.");
+    EXPECT_EQ(read("txt_Photo_Needed"), "Esta respuesta necesita al menos una foto.");
     picture("lacking");
     type("if_Comentarios", "Pica corroída");
+    EXPECT_FALSE(shows("txt_Comment_Needed"));
     expect_refusal(word("txt_Message_PhotoMandatory_Popup"));
+    EXPECT_TRUE(shows("txt_Photo_Needed"));
     EXPECT_EQ(stored(Demo::earthing), "");
 
     tap("img_Camera");
     attach_photo("pica");
     EXPECT_EQ(read("txt_Photos_Count"), "1");
+    EXPECT_FALSE(shows("txt_Photo_Needed"));
     picture("complete");
     accept();
     EXPECT_EQ(stored(Demo::earthing), "14.5 red Pica corroída");

@@ -72,7 +72,7 @@ TEST_F(Home, the_tiles_count_what_waits_and_the_header_follows_the_connection) {
     EXPECT_EQ(home().menu.btn_Notification.colour(), red);
     EXPECT_FALSE(inside("btn_Conflict_Manager").shows("badge"));
     EXPECT_EQ(home().menu.btn_Conflict_Manager.colour(), grey);
-    EXPECT_EQ(read("txt_Download_Alert"), "Hay descargas pendientes");
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay documentos e imágenes por descargar");
     EXPECT_EQ(read("img_Conexion"), "wifi");
     picture("menu");
 
@@ -104,7 +104,7 @@ TEST_F(Home, the_cloud_turns_grey_when_the_last_work_has_been_sent) {
     install([&](Modules& modules) { modules.add(Unsent_Check{[&] { return unsent; }, [&] { return unsent; }}); });
     arrive();
     close_pop_ups();
-    EXPECT_EQ(read("txt_Download_Alert"), "Hay envíos pendientes");
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay trabajo por enviar");
     EXPECT_EQ(home().menu.btn_Download_Sending.colour(), red);
 
     unsent = false;
@@ -118,12 +118,20 @@ TEST_F(Home, the_checklists_wait_for_the_first_maximo_download_and_never_again) 
     arrive();
     close_pop_ups();
     EXPECT_FALSE(is_enabled("btn_CheckList"));
-    EXPECT_EQ(read("btn_CheckList"), "CHECKLIST Descargando…");
+    EXPECT_EQ(read("btn_CheckList"), "CHECKLIST");
+    EXPECT_EQ(inside("btn_CheckList").read("txt_State"), "Descargando…");
+    EXPECT_EQ(inside("btn_Conflict_Manager").read("txt_State"), "No disponible");
+    picture("downloading");
+    LocalizationManager::SetLang(App_Config::Language_en_US);
+    open(App_Config::BV_Home);
+    EXPECT_EQ(inside("btn_CheckList").read("txt_State"), "Downloading…");
+    picture("downloading-english");
+    LocalizationManager::SetLang(App_Config::Language_es_ES);
 
     Sync_Dates::Set_QOD_Last_Sync(Date_Time::now_utc() - 40 * 24h);
     open(App_Config::BV_Home);
     EXPECT_TRUE(is_enabled("btn_CheckList"));
-    EXPECT_EQ(read("btn_CheckList"), "CHECKLIST");
+    EXPECT_FALSE(inside("btn_CheckList").shows("txt_State"));
 }
 
 TEST_F(Home, the_trail_to_a_pending_job_follows_where_it_was_opened) {

@@ -44,6 +44,8 @@ struct Settings : Field_Journey {
 
 TEST_F(Settings, show_the_user_and_the_wind_farms_and_a_crumb_leads_home) {
     EXPECT_EQ(read("if_User_Name"), Users::lucia.alias);
+    EXPECT_EQ(read("if_Role"), "Técnico");
+    EXPECT_EQ(read("if_Language"), "Español");
     EXPECT_THAT(read_all("crumb"), ElementsAre("QRN", "Configuración"));
     picture("general");
 

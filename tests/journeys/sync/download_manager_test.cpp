@@ -5,6 +5,7 @@
 #include "screens/sync/manager/gh_popup_descarga.h"
 #include "support/checklists/sample_checklist.h"
 #include "support/journey/field_journey.h"
+#include "sync/binaries/cache_binary.h"
 #include "sync/binaries/dao_binary.h"
 
 namespace {
@@ -22,7 +23,8 @@ struct Download_Manager : Field_Journey {
     }
     QString state_of(const QString& name) { return with_text(name).read("txt_Estado_Fichero"); }
     void await_count(const QString& count) {
-        wait_until([&] { return read("txt_Complete") == count && is_enabled("btn_Descargar_Seleccion"); }, count);
+        wait_until([&] { return read("txt_Complete") == count && !Cache_Binary::Is_Any_Repository_In_Progress(); },
+                   count);
         drain();
     }
     static QStringList stored() { return DAO_Binary::Select_Binary_Uids_By_DataBase(App_Config::DB_Document_Binary); }
@@ -33,6 +35,9 @@ TEST_F(Download_Manager, of_three_documents_one_fails_and_is_tried_again_and_ano
     picture("download-menu");
     tap("btn_Documentos");
     EXPECT_EQ(read("txt_Complete"), "0/11");
+    EXPECT_FALSE(is_enabled("btn_Descargar_Seleccion"));
+    EXPECT_FALSE(is_enabled("btn_Borrar_Seleccion"));
+    picture("download-nothing-ticked");
     for (const char* name : {"MAN-001", "MAN-002", "MAN-003"})
         with_text(name).tap("tgl_Seleccion_Descarga");
     EXPECT_EQ(read("btn_Descargar_Seleccion"), "Descargar (3)");
@@ -62,6 +67,7 @@ TEST_F(Download_Manager, of_three_documents_one_fails_and_is_tried_again_and_ano
     tap("btn_Descargar_Seleccion");
     await_count("3/11");
 
+    EXPECT_FALSE(is_enabled("btn_Borrar_Seleccion"));
     with_text("MAN-001").tap("tgl_Seleccion_Borrado");
     EXPECT_EQ(read("btn_Borrar_Seleccion"), "Quitar (1)");
     picture("download-removal");
@@ -129,15 +135,23 @@ TEST_F(Download_Manager, a_checklist_is_listed_with_its_turbine_and_what_it_lack
     GH_PopUp_Descarga::Open_PopUp_Descarga(DO_repository::Module::CLD);
     EXPECT_EQ(read("txt_CheckList_Name"), "PA-01 - Preventivo anual\nVersión 3");
     EXPECT_EQ(read("txt_CheckList_Machine"), "A-07");
-    EXPECT_EQ(read("txt_Estado_Fichero"), "1/2 por descargar");
+    EXPECT_EQ(read("txt_Estado_Fichero"), "1/2 descargados");
     EXPECT_FALSE(shows("btn_Borrar"));
     tap("btn_Descargar");
     picture("download-checklists");
 
+    EXPECT_EQ(read("btn_Descargar_Seleccion"), "Descargar (1)");
+
+    // A group that failed stays ticked, and its failed file is fetched again.
+    backend.set_fault(Server_Config::Get_CheckList_Images, Fault::fail());
+    tap("btn_Descargar_Seleccion");
+    await_count("1/2");
+    EXPECT_EQ(read("txt_Estado_Fichero"), "1/2 descargados");
+    EXPECT_EQ(read("btn_Descargar_Seleccion"), "Descargar (1)");
     backend.set_fault(Server_Config::Get_CheckList_Images, Fault::answer(R"({"binary":"QUJD"})"));
     tap("btn_Descargar_Seleccion");
     await_count("2/2");
-    EXPECT_EQ(read("txt_Estado_Fichero"), "0/2 por descargar");
+    EXPECT_EQ(read("txt_Estado_Fichero"), "2/2 descargados");
 }
 
 } // namespace

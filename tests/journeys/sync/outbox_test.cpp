@@ -10,13 +10,14 @@ struct Outbox : Field_Journey {};
 TEST_F(Outbox, unsent_work_lights_the_alert_and_leaves_the_list_as_it_is_sent) {
     install(Test_Notes::install);
     reach_home();
-    EXPECT_EQ(read("txt_Download_Alert"), "Hay descargas pendientes");
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay documentos e imágenes por descargar");
 
     device.set_online(false);
     Test_Notes::write("first");
     Test_Notes::write("second");
     open(App_Config::BV_Home);
-    EXPECT_EQ(read("txt_Download_Alert"), "Hay descargas y envíos pendientes");
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay trabajo por enviar y archivos por descargar");
+    picture("alert");
 
     tap("img_Cloud_Warning");
     tap("btn_Sending");
@@ -41,5 +42,5 @@ TEST_F(Outbox, unsent_work_lights_the_alert_and_leaves_the_list_as_it_is_sent) {
     picture("outbox-empty");
 
     tap("btn_Close");
-    EXPECT_EQ(read("txt_Download_Alert"), "Hay descargas pendientes");
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay documentos e imágenes por descargar");
 }

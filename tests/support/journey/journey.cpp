@@ -1,7 +1,10 @@
 #include "support/journey/journey.h"
 
+#include "core/app_config.h"
 #include "core/modules.h"
+#include "core/words.h"
 #include "support/journey/items.h"
+#include "support/journey/spanish_words.h"
 #include "ui/scenes/navigation.h"
 #include "ui/scenes/stage.h"
 
@@ -102,6 +105,11 @@ void Journey::picture(const QString& what) {
         const QString file = folder.filePath(QStringList{scene(), what, name}.join('-') + ".png");
         constexpr int light_compression = 80;
         EXPECT_TRUE(window().grabWindow().save(file, nullptr, light_compression)) << file;
+        if (LocalizationManager::GetLang() != App_Config::Language_es_ES) {
+            const QStringList spanish = Spanish_Words::among(area_of(*window().contentItem()).texts());
+            EXPECT_TRUE(spanish.isEmpty()) << "Our Spanish on the English screen of " << file.toStdString() << ": "
+                                           << spanish.join(" | ").toStdString();
+        }
     }
     resize(before);
 }

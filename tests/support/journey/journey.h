@@ -57,7 +57,8 @@ public:
     Screen_Area page();
     QString toast() const;
 
-    /// Leaves build/screens/SCENE-what-phone.png and SCENE-what-tablet.png.
+    /// Leaves build/screens/SCENE-what-phone.png and SCENE-what-tablet.png. A screen in English fails the test
+    /// where it shows a Spanish word of ours.
     void picture(const QString& what);
 
     QQuickWindow& window() const { return application_->window(); }

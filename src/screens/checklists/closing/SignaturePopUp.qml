@@ -24,7 +24,7 @@ DialogFrame {
     }
     RowLayout {
         Caption {
-            text: dialog.handler.pizarra.invalid || dialog.handler.IF_Author.invalid ? qsTrId("txt_CLD_Signature_Incomplete") : ""
+            control: dialog.handler.txt_Missing
             ink: Theme.accent
             Layout.fillWidth: true
         }

@@ -1,6 +1,7 @@
 #include "screens/checklists/closing/gh_signature.h"
 
 #include "core/app_config.h"
+#include "core/words.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/upload/checklist_work.h"
@@ -29,6 +30,7 @@ void GH_Signature::Start() {
 void GH_Signature::Btn_Aceptar_OnClick() {
     IF_Author.set_invalid(is_blank(IF_Author.text()));
     pizarra.set_invalid(!pizarra.has_strokes() && !shows_stored_);
+    show_missing();
     if (!IF_Author.invalid() && !pizarra.invalid())
         pizarra.Take_Draw_Snapshot([this](const QImage& snap) { Create_Signature(snap); });
 }
@@ -38,6 +40,16 @@ void GH_Signature::Btn_Borrar_OnClick() {
     pizarra.set_invalid(false);
     pizarra.set_Fondo({});
     pizarra.borrar_Trazos();
+    show_missing();
+}
+
+void GH_Signature::show_missing() {
+    const bool no_name = IF_Author.invalid();
+    const bool no_strokes = pizarra.invalid();
+    txt_Missing.set_text(no_name && no_strokes ? word("txt_CLD_Signature_Incomplete")
+                         : no_name             ? word("txt_CLD_Signature_No_Name")
+                         : no_strokes          ? word("txt_CLD_Signature_No_Strokes")
+                                               : QString());
 }
 
 void GH_Signature::Create_Signature(const QImage& signature) {

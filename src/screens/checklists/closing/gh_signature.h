@@ -18,6 +18,8 @@ public:
 
     CONTROL(Pizarra, pizarra)
     CONTROL(Input, IF_Author)
+    /// What is missing, once an accept has been refused.
+    CONTROL(Label, txt_Missing)
     CONTROL(Button, btn_Aceptar)
     CONTROL(Button, btn_Borrar)
     CONTROL(Button, btn_Cancelar)
@@ -29,6 +31,7 @@ public:
 private:
     void Start() override;
     void Create_Signature(const QImage& signature);
+    void show_missing();
 
     bool shows_stored_ = false;
 };

@@ -74,6 +74,10 @@ DialogFrame {
                 placeholderText: qsTrId("txt_Comment_Placeholder")
                 minimum_height: 2 * Theme.touch
             }
+            Needed {
+                control: editor.handler.txt_Comment_Needed
+                text: qsTrId("txt_Editor_Comment_Needed")
+            }
             ActionButton {
                 control: editor.handler.photos.img_Camera
                 Layout.fillWidth: true
@@ -85,6 +89,10 @@ DialogFrame {
                     anchors.rightMargin: Theme.gap
                     anchors.verticalCenter: parent.verticalCenter
                 }
+            }
+            Needed {
+                control: editor.handler.photos.txt_Photo_Needed
+                text: qsTrId("txt_Editor_Photo_Needed")
             }
             RowLayout {
                 spacing: Theme.gap
@@ -118,4 +126,11 @@ DialogFrame {
             onClicked: editor.handler.btn_Aceptar_OnClick()
         }
     ]
+
+    // What the answer lacks, under the field that it lacks, since the red frame alone does not say it.
+    component Needed: Caption {
+        ink: Theme.accent
+        Layout.fillWidth: true
+        Layout.topMargin: -Theme.half_gap
+    }
 }

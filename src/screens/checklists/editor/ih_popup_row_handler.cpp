@@ -55,7 +55,7 @@ void IH_PopUp_Row_Handler::Init(const DO_CLD_Answer_Row& data, const Editor_Open
         lock();
 
     photos.set_missing(opening.mandatory_Photo);
-    if_Comentarios.set_invalid(opening.mandatory_Comment);
+    mark_comment_missing(opening.mandatory_Comment);
     if (!opening.numeric_Value.isNull())
         enter(draft_.next_slot(), draft_.source(), opening.numeric_Value);
 }
@@ -70,7 +70,7 @@ void IH_PopUp_Row_Handler::set_up_answers() {
     second.txt_Title.set_text(word("txt_Editor_Second_Answer"));
     connect(&if_Comentarios, &Input::edited, this, [this](const QString& comment) {
         draft_.set_comment(comment);
-        if_Comentarios.set_invalid(false);
+        mark_comment_missing(false);
     });
     show_draft();
 }
@@ -139,8 +139,13 @@ void IH_PopUp_Row_Handler::show_draft() {
 }
 
 void IH_PopUp_Row_Handler::mark_missing(const CLD_Tools::Accept_Check& check) {
-    if_Comentarios.set_invalid(!check.comment.valid);
+    mark_comment_missing(!check.comment.valid);
     photos.set_missing(!check.photo_valid);
+}
+
+void IH_PopUp_Row_Handler::mark_comment_missing(bool missing) {
+    if_Comentarios.set_invalid(missing);
+    txt_Comment_Needed.set_visible(missing);
 }
 
 void IH_PopUp_Row_Handler::Update_Pending_Job_Counter() {

@@ -31,6 +31,8 @@ public:
     CONTROL(Answer_Slot, first)
     CONTROL(Answer_Slot, second)
     CONTROL(Input, if_Comentarios)
+    /// Says that the comment is needed, while the field is framed in red.
+    CONTROL(Label, txt_Comment_Needed, Control::hidden)
     CONTROL(Photo_Panel, photos)
     CONTROL(Button, btn_New_Pending_Job)
     CONTROL(Button, btn_Show_Pending_Jobs)
@@ -59,6 +61,7 @@ private:
     Answer_Slot& controls_of(Slot slot) { return slot == Slot::first ? first : second; }
     void show_draft();
     void mark_missing(const CLD_Tools::Accept_Check& check);
+    void mark_comment_missing(bool missing);
 
     Row_Draft draft_;
     /// A change of colour waits for its yes or no. The tap that ended the edit must not act meanwhile.

@@ -29,8 +29,8 @@ CardButton {
             width: parent.width
 
             Caption {
-                visible: !card.enabled
-                text: qsTrId("txt_Menu_Unavailable")
+                control: card.tile.txt_State
+                width: parent.width
                 ink: Theme.faint_ink
             }
             Heading {

@@ -68,12 +68,18 @@ void Menu_Tile::show_count(int count) {
     set_colour(Waiting_Work::colour(count > 0));
 }
 
+void Menu_Tile::show_state(const QString& state) {
+    txt_State.set_text(state);
+    txt_State.set_visible(!state.isEmpty());
+}
+
 GH_Menu_BV::GH_Menu_BV() {
     for (const Module_Entry& entry : module_entries) {
         Menu_Tile& tile = this->*entry.tile;
         tile.set_text(entry.caption ? word(entry.caption) : checklist_caption);
         tile.set_symbol(entry.symbol);
         tile.set_enabled(Navigation::is_installed(entry.scene));
+        tile.show_state(tile.enabled() ? QString() : word("txt_Menu_Unavailable"));
         tile.on_click([&entry] { open(entry); });
     }
     btn_Download_Sending.set_text(word("txt_Menu_Transfers"));
@@ -128,11 +134,12 @@ void GH_Menu_BV::Active_Checklist_Button() {
     if (Sync_Dates::Get_QOD_Last_Sync() >= oldest_usable)
         Shared::Master_Maximo_Downloaded = true;
 
-    QString caption = checklist_caption;
+    const bool installed = Navigation::is_installed(App_Config::CLD_Menu);
+    btn_CheckList.set_enabled(Shared::Master_Maximo_Downloaded && installed);
     if (!Shared::Master_Maximo_Downloaded)
-        caption += " " + word(maximo_never_downloaded() ? "txt_Descargando" : "txt_Necesario_Actualizar");
-    btn_CheckList.set_text(caption);
-    btn_CheckList.set_enabled(Shared::Master_Maximo_Downloaded && Navigation::is_installed(App_Config::CLD_Menu));
+        btn_CheckList.show_state(word(maximo_never_downloaded() ? "txt_Descargando" : "txt_Necesario_Actualizar"));
+    else
+        btn_CheckList.show_state(installed ? QString() : word("txt_Menu_Unavailable"));
 }
 
 void GH_Menu_BV::Btn_Home_OnClick() {

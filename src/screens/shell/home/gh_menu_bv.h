@@ -10,8 +10,12 @@ class Menu_Tile : public Button {
 
 public:
     CONTROL(Label, badge, Control::hidden)
+    /// Why the entry cannot be opened yet, under its title.
+    CONTROL(Label, txt_State, Control::hidden)
 
     void show_count(int count);
+    /// Nothing when the entry is ready.
+    void show_state(const QString& state);
 };
 
 /// The menu from which the modules open, on the home screen and beside the settings. An entry is red while something

@@ -24,11 +24,21 @@ CardButton {
             symbol: entry.symbol
             ink: entry.enabled ? (entry.tile?.colour ?? Theme.second_ink) : Theme.outline
         }
-        BodyText {
-            text: entry.text
-            ink: entry.enabled ? Theme.ink : Theme.faint_ink
-            font.weight: Font.Medium
-            Layout.fillWidth: true
+        ColumnLayout {
+            spacing: 0
+
+            BodyText {
+                text: entry.text
+                ink: entry.enabled ? Theme.ink : Theme.faint_ink
+                font.weight: Font.Medium
+                Layout.fillWidth: true
+            }
+            Caption {
+                control: entry.tile?.txt_State ?? null
+                visible: control?.visible ?? false
+                ink: Theme.faint_ink
+                Layout.fillWidth: true
+            }
         }
         Badge {
             control: entry.tile?.badge ?? null

@@ -1,6 +1,7 @@
 #include "screens/shell/settings/gh_configuracion.h"
 
 #include "core/log.h"
+#include "core/words.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "net/users/dao_user_auth.h"
 #include "net/users/user_conf_manager.h"
@@ -11,6 +12,30 @@
 #include "ui/lists/logs/gh_debug_handler.h"
 
 #include <QDirIterator>
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+struct Named {
+    const char* code;
+    const char* key;
+};
+
+/// The roles that the suite gives, by their codes; another keeps the name that the server gives it.
+constexpr Named role_names[] = {{"1", "txt_Role_Park_Manager"},
+                                {"2", "txt_Role_Planner"},
+                                {"3", "txt_Role_Technician"},
+                                {"6", "txt_Role_Zone_Manager"}};
+constexpr Named language_names[] = {{"es_ES", "txt_Language_Spanish"}, {"en_US", "txt_Language_English"}};
+
+QString name_of(std::span<const Named> names, const QString& code, const QString& otherwise) {
+    const auto found = std::ranges::find(names, code, &Named::code);
+    return found == names.end() ? otherwise : word(found->key);
+}
+
+} // namespace
 
 void GH_Configuracion::Start() {
     Debug_Handler::Debug_Message_Show("ALM-SCENE " + App_Config::Configuracion, Shared::modules::ALM);
@@ -36,10 +61,14 @@ void GH_Configuracion::show_user() {
     if (!user)
         return;
     if_User_Name.set_text(user->AliasUsuario);
-    if_Role.set_text(user->Modulos.empty() ? QString() : user->Modulos.front().NombreRol);
+    if (!user->Modulos.empty()) {
+        const DO_User_Auth::Modulo& first = user->Modulos.front();
+        if_Role.set_text(name_of(role_names, first.CodigoRol, first.NombreRol));
+    }
     if_UPN.set_text(user->Upn);
     if_User_QOD.set_text(user->CodOperarioMaximo);
-    if_Language.set_text(user->Lng);
+    const QString language = LocalizationManager::GetLang();
+    if_Language.set_text(name_of(language_names, language, language));
 }
 
 void GH_Configuracion::show_last_synchronisation() {

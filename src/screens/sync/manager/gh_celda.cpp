@@ -79,10 +79,11 @@ void GH_Celda_Fichero_Group::Set_Data(const std::shared_ptr<DO_Repository_Group>
     if (is_new)
         show_name();
 
-    txt_Estado_Fichero.set_text(QString("%1/%2 %3")
-                                    .arg(row->count_not_downloaded())
-                                    .arg(row->Dic_repositorys_status.size())
-                                    .arg(word("txt_Descargas_Pendientes")));
+    // Counted as the module's progress is, so that the groups add up to it.
+    const int files = row->Dic_repositorys_status.size();
+    txt_Estado_Fichero.set_text(files == 0
+                                    ? word("txt_Nothing_To_Download")
+                                    : word("txt_Files_Downloaded").arg(files - row->count_not_downloaded()).arg(files));
     paint(look_of(row->Repository_group_status), img_Estado, txt_Estado_Fichero);
     tgl_Seleccion.set_checked(row->Repository_group_selected);
 }

@@ -74,13 +74,15 @@ void GH_Item_Scroll::row_changed(const std::shared_ptr<DO>& row) {
         slh.Notify_Change(listable);
 }
 
+/// Each button acts on what is ticked for it, and only while nothing is on its way.
 void GH_Item_Scroll::Update_GUI() {
     const bool idle = Get_Lst_Repositorys_By_Module_And_Status(module(), IN_PROGRESS) == 0;
-    btn_Descargar_Seleccion.set_enabled(idle);
-    btn_Descargar_Seleccion.set_text(
-        with_count(word("txt_Descargar_Seleccion"), Get_Counter_Lst_Repositorys_Selecteds_By_Module(module())));
-    btn_Borrar_Seleccion.set_enabled(idle);
-    btn_Borrar_Seleccion.set_text(with_count(word("txt_Borrar_Seleccion"), std::ssize(marked_for_removal())));
+    const int to_download = Get_Counter_Lst_Repositorys_Selecteds_By_Module(module());
+    const auto to_remove = std::ssize(marked_for_removal());
+    btn_Descargar_Seleccion.set_enabled(idle && to_download > 0);
+    btn_Descargar_Seleccion.set_text(with_count(word("txt_Descargar_Seleccion"), to_download));
+    btn_Borrar_Seleccion.set_enabled(idle && to_remove > 0);
+    btn_Borrar_Seleccion.set_text(with_count(word("txt_Borrar_Seleccion"), to_remove));
     progress.Set_Progress();
 }
 

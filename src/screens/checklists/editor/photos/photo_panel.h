@@ -11,10 +11,14 @@ class Photo_Panel : public Handler {
 public:
     CONTROL(Button, img_Camera)
     CONTROL(Label, txt_Photos_Count, Control::hidden)
+    CONTROL(Label, txt_Photo_Needed, Control::hidden)
 
     void show(const QString& row_uid);
-    /// Outlines the button, until a photo is added.
-    void set_missing(bool missing) { img_Camera.set_selected(missing); }
+    /// Outlines the button and says that a photo is needed, until one is added.
+    void set_missing(bool missing) {
+        img_Camera.set_selected(missing);
+        txt_Photo_Needed.set_visible(missing);
+    }
 
     /// After a change of colour: asks whether the photos, if there are any, are to go.
     void offer_removal(std::function<void()> on_removed);
