@@ -84,11 +84,11 @@ TEST_F(Editor, each_kind_of_question_is_answered) {
     wait_for_text("4 %");
 
     edit(Demo::earthing);
-    first().enter("if_Form", "3,15");
+    first().enter("if_Form", "3,1,5");
     wait_for_text(word("txt_Message_NumberMandatory_Popup"));
     tap("accept_Button");
     expect_refusal(word("txt_Color_Obligatorio"));
-    first().type("if_Form", "3.14159");
+    first().type("if_Form", "3,14159");
     accept();
     EXPECT_EQ(stored(Demo::earthing), "3.14 green");
 
