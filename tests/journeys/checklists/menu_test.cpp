@@ -108,9 +108,12 @@ TEST_F(Checklist_Menu, a_checklist_without_rows_is_downloaded_then_its_pictures_
 TEST_F(Checklist_Menu, is_filtered_by_turbine_name_number_and_date_in_both_languages) {
     change_header(Demo::blades, "Target_date = '2026-04-03 23:30:00.000'");
     change_header(Demo::safety, "Target_date = 'some day'");
+    const QString listed_day = Date_Time(2026, 4, 3, 23, 30).to_local().to_string("dd/MM/yyyy");
     for (const auto [language, date] : {std::pair{"es_ES", "03/04/2026"}, {"en_US", "04/03/2026"}}) {
         LocalizationManager::SetLang(language);
         reload();
+        EXPECT_EQ(cell(Demo::blades).read("txt_CheckList_Date"), listed_day) << "day first in every language";
+        picture(QString("list-") + language);
         tap("btn_Filter_Advanced");
         tap("Btn_Parque");
         tap_text("Alto del Viento");
