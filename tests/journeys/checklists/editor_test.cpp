@@ -262,6 +262,8 @@ TEST_F(Editor, photos_are_found_by_the_day_they_were_taken_in_either_language) {
         EXPECT_THAT(read_all("txt_Photo_Name"), testing::IsEmpty());
         enter("IF_Photo_Date", that_day);
         EXPECT_THAT(read_all("txt_Photo_Name"), ElementsAre("anillo.jpg"));
+        EXPECT_THAT(read_all("txt_Photo_Date"), ElementsAre(QString(that_day) + " 10:00:01")); // taken at 09:00 UTC
+        picture(QString("photos-") + language);
         tap("btn_Close");
         tap("btn_Cancelar");
     }

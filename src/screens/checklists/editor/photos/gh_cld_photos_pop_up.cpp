@@ -27,8 +27,11 @@ void GH_CLD_Photos_Pop_Up::Start() {
 
 bool GH_CLD_Photos_Pop_Up::passes_filters(const Photo& photo) const {
     const auto holds = [](const QString& text, const QString& part) { return part.isEmpty() || text.contains(part); };
+    // The day that the list shows, which is the device's.
+    const auto taken = SLCH_CLD_Answer_Photo::taken_at(photo);
     return holds(QString::number(photo.Answer_row_uid_photo_id), IF_PhotoID.text()) &&
-           holds(photo.Answer_row_photo_name, IF_Photo_Name.text()) && holds(photo.Changed_at, day_) &&
+           holds(photo.Answer_row_photo_name, IF_Photo_Name.text()) &&
+           holds(taken ? taken->to_string("yyyy-MM-dd") : photo.Changed_at, day_) &&
            holds(photo.User_Uid, IF_Photo_Created_By.text());
 }
 
