@@ -140,6 +140,27 @@ TEST_F(Checklist_Menu, is_filtered_by_turbine_name_number_and_date_in_both_langu
     }
 }
 
+TEST_F(Checklist_Menu, a_date_that_does_not_exist_is_refused_as_such_in_both_languages) {
+    for (const auto [language, no_such_day] : {std::pair{"es_ES", "31/02/2026"}, {"en_US", "02/31/2026"}}) {
+        LocalizationManager::SetLang(language);
+        reload();
+        tap("btn_Filter_Advanced");
+        tap("btn_Simple_Filter");
+        type("IF_Date", no_such_day);
+        tap("btn_Accept_Filters");
+        wait_for_text(word("txt_Filter_No_Such_Date"));
+        EXPECT_FALSE(shows_text(word("txt_Filter_Bad_Date")));
+        picture(QString("no-such-date-") + language);
+
+        type("IF_Date", "3/4/26");
+        tap("btn_Accept_Filters");
+        wait_for_text(word("txt_Filter_Bad_Date"));
+        EXPECT_FALSE(shows_text(word("txt_Filter_No_Such_Date")));
+        close_pop_ups();
+        EXPECT_EQ(read("txt_Total"), "Total: 4") << "nothing is filtered";
+    }
+}
+
 TEST_F(Checklist_Menu, never_lists_what_is_closed_suspended_or_another_users_not_even_when_filtered) {
     change_header(Demo::annual, "Pending_close = 1");
     change_header(Demo::safety, "Pending_delete = 1");
