@@ -22,6 +22,12 @@ void GH_CLD_Photos_Pop_Up::Start() {
         day_ = Data_Tools::Get_Date_And_Hour(IF_Photo_Date.text()).value_or(day_);
         show_photos();
     });
+    // While it is typed, the list keeps the last day that was read; what is left in the field must be one.
+    connect(&IF_Photo_Date, &Input::edited, this, [this] { IF_Photo_Date.set_invalid(false); });
+    connect(&IF_Photo_Date, &Input::committed, this, [this](const QString& text) {
+        if (!text.trimmed().isEmpty())
+            IF_Photo_Date.take_time();
+    });
     show_photos();
 }
 
