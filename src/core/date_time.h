@@ -43,6 +43,8 @@ public:
 
     /// Reads a text that is in exactly this format.
     static std::optional<Date_Time> parse(const QString& text, const QString& format);
+    /// Whether the text is in this format, be the date that it gives one that exists or not ("31/02/2025").
+    static bool is_written_in(const QString& text, const QString& format);
     /// Reads a year-first text, or one in the current language's order, with or without a time.
     static std::optional<Date_Time> parse_any(const QString& text);
     QString to_string(const QString& format) const;

@@ -144,14 +144,27 @@ QString written(const Date_Time& value, const Token& token) {
 
 } // namespace
 
-std::optional<Date_Time> Date_Time::parse(const QString& text, const QString& format) {
+namespace {
+
+std::optional<Fields> fields_of(const QString& text, const QString& format) {
     Reader reader(text);
     Fields fields;
     for (QStringView rest = format; !rest.isEmpty();) {
         if (!reader.read(take_token(rest), fields))
             return std::nullopt;
     }
-    return reader.at_end() ? fields.value() : std::nullopt;
+    return reader.at_end() ? std::optional(fields) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<Date_Time> Date_Time::parse(const QString& text, const QString& format) {
+    const auto fields = fields_of(text, format);
+    return fields ? fields->value() : std::nullopt;
+}
+
+bool Date_Time::is_written_in(const QString& text, const QString& format) {
+    return fields_of(text, format).has_value();
 }
 
 std::optional<Date_Time> Date_Time::parse_any(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "core/words.h"
 
 #include <cmath>
 
@@ -44,6 +45,16 @@ QString DateTime_To_SQL_String(Date_Time date) {
 std::optional<QString> Date_String_To_UTC_Server_Format_String(const QString& now) {
     const auto local = Date_Time::parse(now, Shared::time_Format());
     return local ? std::optional(DateTime_To_SQL_String(local->to_utc())) : std::nullopt;
+}
+
+std::optional<Date_Time> Past_Time_In_Either_Order(const QString& text) {
+    const QString other_day =
+        LocalizationManager::is_spanish() ? App_Config::DB_DATETIME_ONLY_DATE_ENG : App_Config::DB_DATETIME_ONLY_DATE;
+    for (const QString& format : {Shared::time_Format(), other_day + " HH:mm:ss"}) {
+        if (const auto time = Date_Time::parse(text, format); time && *time <= Date_Time::now_local())
+            return time;
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> Input_Field_To_DateTime(const QString& date, const QString& format) {

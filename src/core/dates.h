@@ -14,6 +14,10 @@ QString DateTime_To_SQL_String(Date_Time date);
 /// A device time shown in `Shared::time_Format`, as the table text of the same moment in UTC.
 std::optional<QString> Date_String_To_UTC_Server_Format_String(const QString& now);
 
+/// A past device time in `Shared::time_Format` of either language, as a text stored before a change of language may
+/// be. Where both orders read as past times, that of the language in use is taken.
+std::optional<Date_Time> Past_Time_In_Either_Order(const QString& text);
+
 /// The day of any readable date text, in `Shared::Date_Format`, after a round through `format`.
 std::optional<QString> Input_Field_To_DateTime(const QString& date, const QString& format);
 

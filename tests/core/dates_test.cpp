@@ -44,6 +44,30 @@ TEST_F(Dates, exact_reading_refuses_anything_else) {
         EXPECT_EQ(Date_Time::parse(text, "dd/MM/yyyy HH:mm"), std::nullopt) << text;
 }
 
+TEST_F(Dates, a_text_in_the_format_may_give_a_day_that_does_not_exist) {
+    for (const char* text : {"31/02/2025", "29/02/2025", "00/05/2025", "15/13/2025"}) {
+        EXPECT_EQ(Date_Time::parse(text, "dd/MM/yyyy"), std::nullopt) << text;
+        EXPECT_TRUE(Date_Time::is_written_in(text, "dd/MM/yyyy")) << text;
+    }
+    for (const char* text : {"", "31-02-2025", "31/02/25", "3/2/2025", "31/02/2025 ", "no date"})
+        EXPECT_FALSE(Date_Time::is_written_in(text, "dd/MM/yyyy")) << text;
+    EXPECT_TRUE(Date_Time::is_written_in("29/02/2024", "dd/MM/yyyy"));
+}
+
+TEST_F(Dates, a_stored_time_of_the_other_language_is_read_when_only_its_order_lies_behind) {
+    device.clock().set_now(QDateTime(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc())); // 10:00 in Madrid
+    LocalizationManager::SetLang("en_US");
+    const std::pair<const char*, std::optional<Date_Time>> cases[] = {
+        {"03/10/2026 09:30:00", Date_Time(2026, 3, 10, 9, 30)},
+        {"10/03/2026 09:30:00", Date_Time(2026, 3, 10, 9, 30)}, // day first: 3 October is yet to come
+        {"02/03/2026 09:30:00", Date_Time(2026, 2, 3, 9, 30)},  // both have been: the language in use says
+        {"11/03/2026 09:30:00", std::nullopt},
+        {"yesterday", std::nullopt},
+    };
+    for (const auto& [text, time] : cases)
+        EXPECT_EQ(Date_Tools::Past_Time_In_Either_Order(text), time) << text;
+}
+
 TEST_F(Dates, lenient_reading_follows_the_language) {
     EXPECT_EQ(Date_Time::parse_any("5/7/2024 9:30"), Date_Time(2024, 7, 5, 9, 30));
     EXPECT_EQ(Date_Time::parse_any("2024-07-05T01:00:00.25+02:00"), Date_Time(2024, 7, 4, 23, 0, 0, 250));

@@ -65,7 +65,7 @@ FormField {
     }
     Caption {
         visible: line.row.IF_Value.invalid
-        text: qsTrId("txt_Filter_Bad_Date")
+        text: line.row.IF_Value.no_such_day ? qsTrId("txt_Filter_No_Such_Date") : qsTrId("txt_Filter_Bad_Date")
         ink: Theme.accent
         Layout.fillWidth: true
     }

@@ -3,7 +3,6 @@
 #include "core/date_time.h"
 #include "core/owned.h"
 #include "core/rows/generic_rows.h"
-#include "core/shared.h"
 #include "ui/filters/filter_option_pop_up.h"
 
 Filter_Row::Filter_Row(Kind kind, const QString& name, QString title, Options options)
@@ -26,8 +25,7 @@ std::optional<Filter_Option> Filter_Row::take_value() {
     if (kind_ == Typed || text.trimmed().isEmpty())
         return Filter_Option{kind_ == Typed ? text : QString(), text};
 
-    const auto day = Date_Time::parse(text.trimmed(), Shared::Date_Format());
-    IF_Value.set_invalid(!day);
+    const auto day = IF_Value.take_time();
     if (!day)
         return std::nullopt;
     return Filter_Option{day->to_string("yyyy-MM-dd"), text.trimmed()};

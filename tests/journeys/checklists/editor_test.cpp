@@ -84,11 +84,11 @@ TEST_F(Editor, each_kind_of_question_is_answered) {
     wait_for_text("4 %");
 
     edit(Demo::earthing);
-    first().enter("if_Form", "3,15");
+    first().enter("if_Form", "3,1,5");
     wait_for_text(word("txt_Message_NumberMandatory_Popup"));
     tap("accept_Button");
     expect_refusal(word("txt_Color_Obligatorio"));
-    first().type("if_Form", "3.14159");
+    first().type("if_Form", "3,14159");
     accept();
     EXPECT_EQ(stored(Demo::earthing), "3.14 green");
 
@@ -257,16 +257,22 @@ TEST_F(Editor, photos_are_found_by_the_day_they_were_taken_in_either_language) {
     attach_photo("anillo"); // on the 10th of March
     accept();
 
-    for (const auto [language, that_day, next_day] :
-         {std::tuple{"es_ES", "10/03/2026", "11/03/2026"}, {"en_US", "03/10/2026", "03/11/2026"}}) {
+    for (const auto [language, that_day, next_day, no_such_day] :
+         {std::tuple{"es_ES", "10/03/2026", "11/03/2026", "30/02/2026"},
+          {"en_US", "03/10/2026", "03/11/2026", "02/30/2026"}}) {
         SCOPED_TRACE(language);
         LocalizationManager::SetLang(language);
         edit(Demo::slip_rings);
         tap("img_Camera");
         enter("IF_Photo_Date", next_day);
         EXPECT_THAT(read_all("txt_Photo_Name"), testing::IsEmpty());
+        enter("IF_Photo_Date", no_such_day);
+        EXPECT_TRUE(shows_text(word("txt_Filter_No_Such_Date")));
+        picture(QString("photos-no-such-date-") + language);
         enter("IF_Photo_Date", that_day);
         EXPECT_THAT(read_all("txt_Photo_Name"), ElementsAre("anillo.jpg"));
+        EXPECT_THAT(read_all("txt_Photo_Date"), ElementsAre(QString(that_day) + " 10:00:01")); // taken at 09:00 UTC
+        picture(QString("photos-") + language);
         tap("btn_Close");
         tap("btn_Cancelar");
     }

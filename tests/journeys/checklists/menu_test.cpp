@@ -108,9 +108,12 @@ TEST_F(Checklist_Menu, a_checklist_without_rows_is_downloaded_then_its_pictures_
 TEST_F(Checklist_Menu, is_filtered_by_turbine_name_number_and_date_in_both_languages) {
     change_header(Demo::blades, "Target_date = '2026-04-03 23:30:00.000'");
     change_header(Demo::safety, "Target_date = 'some day'");
+    const QString listed_day = Date_Time(2026, 4, 3, 23, 30).to_local().to_string("dd/MM/yyyy");
     for (const auto [language, date] : {std::pair{"es_ES", "03/04/2026"}, {"en_US", "04/03/2026"}}) {
         LocalizationManager::SetLang(language);
         reload();
+        EXPECT_EQ(cell(Demo::blades).read("txt_CheckList_Date"), listed_day) << "day first in every language";
+        picture(QString("list-") + language);
         tap("btn_Filter_Advanced");
         tap("Btn_Parque");
         tap_text("Alto del Viento");
@@ -136,6 +139,27 @@ TEST_F(Checklist_Menu, is_filtered_by_turbine_name_number_and_date_in_both_langu
 
         tap("btn_Delete_Filter");
         EXPECT_EQ(read("txt_Total"), "Total: 4");
+    }
+}
+
+TEST_F(Checklist_Menu, a_date_that_does_not_exist_is_refused_as_such_in_both_languages) {
+    for (const auto [language, no_such_day] : {std::pair{"es_ES", "31/02/2026"}, {"en_US", "02/31/2026"}}) {
+        LocalizationManager::SetLang(language);
+        reload();
+        tap("btn_Filter_Advanced");
+        tap("btn_Simple_Filter");
+        type("IF_Date", no_such_day);
+        tap("btn_Accept_Filters");
+        wait_for_text(word("txt_Filter_No_Such_Date"));
+        EXPECT_FALSE(shows_text(word("txt_Filter_Bad_Date")));
+        picture(QString("no-such-date-") + language);
+
+        type("IF_Date", "3/4/26");
+        tap("btn_Accept_Filters");
+        wait_for_text(word("txt_Filter_Bad_Date"));
+        EXPECT_FALSE(shows_text(word("txt_Filter_No_Such_Date")));
+        close_pop_ups();
+        EXPECT_EQ(read("txt_Total"), "Total: 4") << "nothing is filtered";
     }
 }
 

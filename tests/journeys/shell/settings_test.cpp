@@ -94,6 +94,21 @@ TEST_F(Settings, the_last_update_is_that_of_the_first_download_and_a_start_offli
     EXPECT_EQ(read("txt_Last_Update"), downloaded);
 }
 
+TEST_F(Settings, the_last_update_is_shown_in_the_order_of_the_language_in_use) {
+    const auto last = Data_Sync_Manager::Instance().Get_Last_Update();
+    ASSERT_TRUE(last);
+    ASSERT_NE(last->day(), last->month()) << "the two orders would read alike";
+    for (const auto [language, format] :
+         {std::pair{"en_US", "MM/dd/yyyy HH:mm:ss"}, {"es_ES", "dd/MM/yyyy HH:mm:ss"}}) {
+        LocalizationManager::SetLang(language); // the time was stored in Spanish
+        Navigation::Reload_Scene();
+        draw();
+        EXPECT_EQ(read("if_Last_Synchronization"), last->to_string(format)) << language;
+        EXPECT_EQ(read("txt_Last_Update"), read("if_Last_Synchronization")) << language;
+        picture(QString("dates-") + language);
+    }
+}
+
 TEST_F(Settings, a_refresh_on_demand_shows_its_progress_and_needs_a_connection) {
     advance(5s);
     backend.set_fault({}, Fault::hold());

@@ -1,6 +1,7 @@
 #include "modules/checklists/rules/row_draft.h"
 
 #include "core/shared_identifiers.h"
+#include "core/words.h"
 #include "support/checklists/sample_checklist.h"
 #include "support/device/test_device.h"
 
@@ -54,8 +55,7 @@ TEST_F(Row_Drafts, a_number_is_rounded_and_coloured_for_its_slot) {
         {twice, first, "15", "15 green"},        {twice, first, "20.004", "20.00 green"},
         {twice, first, "20.01", "20.01 red"},    {twice, second, "4", "4 yellow"},
         {twice, second, "7", "7 red"},           {dependant, first, "15", "15 yellow"},
-        {twice, first, "3,15", "nothing"},       {twice, first, "-", "nothing"},
-        {twice, first, "", "nothing"},
+        {twice, first, "-", "nothing"},          {twice, first, "", "nothing"},
     };
     for (const auto& [draft, slot, typed, expected] : cases) {
         const auto entry = draft.read(slot, number, typed);
@@ -129,10 +129,31 @@ TEST_F(Row_Drafts, a_wrong_code_becomes_the_comment_only_when_it_is_taken) {
     EXPECT_EQ(written(Row_Draft(row).read(first, scan, "SN-2").value().answer), "NO OK red");
 }
 
-TEST_F(Row_Drafts, a_question_in_whole_numbers_takes_no_fraction) {
-    DO_CLD_Answer_Row row = measurement();
-    row.Question_category_subtype_uid = Shared::Question_Category_Substype_Uid_Integer;
-    EXPECT_EQ(written(Row_Draft(row).read(first, number, "7.5").value().answer), "8 green");
+TEST_F(Row_Drafts, a_number_takes_the_decimal_separator_of_the_language_or_a_point_and_is_kept_with_a_point) {
+    DO_CLD_Answer_Row whole = measurement();
+    whole.Question_category_subtype_uid = Shared::Question_Category_Substype_Uid_Integer;
+    const Row_Draft two_decimals(measurement());
+    const Row_Draft whole_numbers(whole);
+    const struct {
+        const char* language;
+        const Row_Draft& draft;
+        QString typed, expected;
+    } cases[] = {
+        {"es_ES", two_decimals, "3,15", "3.15 green"},  {"es_ES", two_decimals, "3.15", "3.15 green"},
+        {"es_ES", two_decimals, "3,145", "3.14 green"}, {"es_ES", two_decimals, "-0,5", "-0.5 red"},
+        {"es_ES", two_decimals, "3,1,5", "nothing"},    {"es_ES", two_decimals, "3,1.5", "nothing"},
+        {"es_ES", two_decimals, ",", "nothing"},        {"es_ES", two_decimals, "abc", "nothing"},
+        {"en_US", two_decimals, "3.15", "3.15 green"},  {"en_US", two_decimals, "3,15", "nothing"},
+        {"en_US", two_decimals, "1,500", "nothing"},    {"en_US", two_decimals, "-", "nothing"},
+        {"en_US", two_decimals, "", "nothing"},         {"en_US", whole_numbers, "7.5", "7.5 green"},
+        {"es_ES", whole_numbers, "7,5", "7.5 green"},   {"es_ES", whole_numbers, "6.5", "6.5 green"},
+        {"es_ES", whole_numbers, "25", "25 red"},
+    };
+    for (const auto& [language, draft, typed, expected] : cases) {
+        LocalizationManager::SetLang(language);
+        const auto entry = draft.read(first, number, typed);
+        EXPECT_EQ(entry ? written(entry->answer) : "nothing", expected) << language << ' ' << typed.toStdString();
+    }
 }
 
 } // namespace

@@ -69,15 +69,38 @@ TEST_F(Answering, what_is_no_number_is_refused_and_closing_stores_nothing) {
     toggle_title("1");
     tap_quick(earthing);
     EXPECT_TRUE(item("if_Value").hasActiveFocus());
-    for (const char* text : {"", "-", "abc", "3,15"}) {
+    for (const char* text : {"", "-", "abc", "3,1,5", "3,1.5"}) {
         type("if_Value", text);
         tap("btn_Accept");
         EXPECT_TRUE(shows_text(word("txt_Number_Needed"))) << text;
     }
     picture("no-number");
-    type("if_Value", "3.15");
+    type("if_Value", "3,15");
     tap("btn_Close");
     EXPECT_EQ(stored(earthing), "");
+}
+
+TEST_F(Answering, a_number_takes_the_decimal_separator_of_the_language_and_is_stored_with_a_point) {
+    toggle_title("1");
+    tap_quick(earthing);
+    type("if_Value", "3,145");
+    picture("decimal-comma-es_ES");
+    tap("btn_Accept");
+    EXPECT_EQ(stored(earthing), "3.14 green");
+
+    LocalizationManager::SetLang("en_US");
+    Navigation::Reload_Scene();
+    draw();
+    toggle_title("1");
+    tap_quick(earthing);
+    type("if_Value", "3,15");
+    tap("btn_Accept");
+    EXPECT_TRUE(shows_text(word("txt_Number_Needed")));
+    picture("no-number-en_US");
+    type("if_Value", "3.15");
+    tap("btn_Accept");
+    EXPECT_EQ(stored(earthing), "3.15 green");
+    LocalizationManager::SetLang("es_ES");
 }
 
 TEST_F(Answering, enter_accepts_a_number_once_and_a_new_colour_is_confirmed_first) {

@@ -1,4 +1,5 @@
 #include "core/shared.h"
+#include "core/words.h"
 #include "modules/checklists/rows/colours.h"
 #include "screens/checklists/answers/entry/numeric_entry.h"
 #include "support/checklists/sample_checklist.h"
@@ -48,5 +49,29 @@ TEST(A_Typed_Number, is_rounded_coloured_and_given_to_the_right_answer_of_a_doub
         EXPECT_EQ(Numeric_Entry::preset(row).value, preset);
         EXPECT_EQ(Numeric_Entry::changes_colour(row, reading), asks);
         EXPECT_EQ(answers.join(' ').trimmed(), after);
+    }
+}
+
+TEST(A_Typed_Number, takes_the_decimal_separator_of_the_language_and_is_rounded_even_to_a_whole_number) {
+    const Test_Device device;
+    DO_CLD_Answer_Row whole = double_measure("");
+    whole.Question_category_subtype_uid = Shared::Question_Category_Substype_Uid_Integer;
+    const struct {
+        const char* language;
+        DO_CLD_Answer_Row row;
+        QString typed, value;
+    } cases[] = {
+        {"es_ES", double_measure(""), "3,145", "3.14"},
+        {"es_ES", double_measure(""), "3.15", "3.15"},
+        {"es_ES", double_measure(""), "3,1,5", ""},
+        {"en_US", double_measure(""), "3,15", ""},
+        {"en_US", double_measure(""), "3.155", "3.16"},
+        {"en_US", whole, "7.5", "8"},
+        {"es_ES", whole, "6,5", "6"},
+    };
+    for (const auto& [language, row, typed, value] : cases) {
+        LocalizationManager::SetLang(language);
+        const auto reading = Numeric_Entry::read(row, typed);
+        EXPECT_EQ(reading ? reading->value : "", value) << language << ' ' << typed.toStdString();
     }
 }

@@ -1,5 +1,7 @@
 #include "modules/checklists/rules/decimal.h"
 
+#include "core/numbers.h"
+
 #include <algorithm>
 
 namespace {
@@ -40,6 +42,14 @@ std::optional<Decimal> Decimal::parse(const QString& text) {
     if (digits.isEmpty() || !std::ranges::all_of(digits, [](QChar digit) { return digit >= u'0' && digit <= u'9'; }))
         return std::nullopt;
     return Decimal(negative, digits, scale);
+}
+
+std::optional<Decimal> Decimal::typed(const QString& text) {
+    const QChar separator = Data_Tools::decimal_separator();
+    // Beside a point, the other sign is no decimal separator, and makes the text no number.
+    if (separator == u'.' || text.contains(u'.'))
+        return parse(text);
+    return parse(QString(text).replace(separator, u'.'));
 }
 
 Decimal Decimal::rounded(int decimals) const {

@@ -10,6 +10,9 @@ class Decimal {
 public:
     /// Digits with an optional sign and point, and blanks around. A comma makes it no number.
     static std::optional<Decimal> parse(const QString& text);
+    /// As the user typed it: the decimal separator of the language counts as a point, and a point always does.
+    /// "3,15" is 3.15 in Spanish and no number in English, where a comma would group thousands.
+    static std::optional<Decimal> typed(const QString& text);
 
     /// To at most that many decimals, half to even: 3.145 gives 3.14 and 3.155 gives 3.16.
     Decimal rounded(int decimals) const;

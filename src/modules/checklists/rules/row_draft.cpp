@@ -19,11 +19,11 @@ Colour_Lists lists_of(const DO_CLD_Answer_Row& row, Row_Draft::Slot slot) {
 } // namespace
 
 std::optional<QString> rounded_for(const DO_CLD_Answer_Row& row, const QString& text) {
-    const auto number = Decimal::parse(text);
+    const auto number = Decimal::typed(text);
     if (!number)
         return std::nullopt;
-    const auto decimals = decimals_of(row);
-    return (decimals ? number->rounded(*decimals) : *number).to_string();
+    const int decimals = decimals_of(row).value_or(0);
+    return (decimals > 0 ? number->rounded(decimals) : *number).to_string();
 }
 
 Row_Draft::Answer Row_Draft::answer(Slot slot) const {

@@ -67,5 +67,6 @@ private:
     DO_CLD_Answer_Row row_;
 };
 
-/// A number with no more decimals than the row keeps; nothing for a text that is no number.
+/// A typed number with no more decimals than the row keeps, written with a point. A question in whole numbers takes it
+/// as it was typed: "7.5" stays 7.5. Nothing for a text that is no number.
 std::optional<QString> rounded_for(const DO_CLD_Answer_Row& row, const QString& text);

@@ -14,7 +14,8 @@ void SLCH_CLD_Answer_Header::Set_Data(const std::shared_ptr<DO_CLD_Answer_Header
     has_rows_ = DAO_CLD_Answer_Row::Count_Answer_Rows_By_Header_Uid(header->Answer_header_uid) > 0;
 
     const auto target = Date_Tools::SQL_String_To_DateTime(header->Target_date);
-    txt_CheckList_Date.set_text(target ? target->to_local().to_string(Shared::Date_Format()) : QString());
+    // Day first in every language, unlike the dates of the filter.
+    txt_CheckList_Date.set_text(target ? target->to_local().to_string(Shared::Date_Format_ES) : QString());
     txt_CheckList_Date.set_visible(target.has_value());
     txt_Id.set_text(header->Answer_header_id);
     txt_CheckList_Name.set_text(header->Checklist_type_name + " - " + header->Checklist_type_description);

@@ -1,6 +1,8 @@
 #include "screens/shell/settings/gh_configuracion.h"
 
+#include "core/dates.h"
 #include "core/log.h"
+#include "core/shared.h"
 #include "core/words.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "net/users/dao_user_auth.h"
@@ -72,7 +74,10 @@ void GH_Configuracion::show_user() {
 }
 
 void GH_Configuracion::show_last_synchronisation() {
-    if_Last_Synchronization.set_text(device().preferences().text("Last_Update"));
+    // Stored in the order of the language of its day, it is shown in that of today's, as the refresh beside it is.
+    const QString stored = device().preferences().text("Last_Update");
+    const auto time = Date_Tools::Past_Time_In_Either_Order(stored);
+    if_Last_Synchronization.set_text(time ? time->to_string(Shared::time_Format()) : stored);
 }
 
 void GH_Configuracion::show_mode(bool automatic) {

@@ -2,7 +2,7 @@
 
 #include "core/shared.h"
 #include "modules/checklists/rules/checklist_calculos.h"
-#include "modules/checklists/rules/row_draft.h"
+#include "modules/checklists/rules/decimal.h"
 
 namespace Numeric_Entry {
 namespace {
@@ -42,10 +42,13 @@ Reading preset(const Row& row) {
 }
 
 std::optional<Reading> read(const Row& row, const QString& text) {
-    const auto value = rounded_for(row, text);
-    if (!value || !Checklist_Calculos::decimals_of(row))
+    const auto number = Decimal::typed(text);
+    const auto decimals = Checklist_Calculos::decimals_of(row);
+    if (!number || !decimals)
         return std::nullopt;
-    return Reading{*value, colour_of(row, *value)};
+    // Unlike the editor, this entry rounds a question in whole numbers too: 7.5 is taken as 8.
+    const QString value = number->rounded(*decimals).to_string();
+    return Reading{value, colour_of(row, value)};
 }
 
 bool changes_colour(const Row& row, const Reading& reading) {

@@ -15,7 +15,8 @@ struct Reading {
 /// What the entry starts with: the answer that is about to be replaced.
 Reading preset(const DO_CLD_Answer_Row& row);
 
-/// The text rounded to the row's decimals, with its colour. Nothing when it is no number.
+/// The text rounded to the row's decimals, with its colour; the language's decimal separator counts as a point.
+/// Nothing when it is no number, or the question takes none.
 std::optional<Reading> read(const DO_CLD_Answer_Row& row, const QString& text);
 
 /// Whether the row has a colour, and neither of its answers has this one.

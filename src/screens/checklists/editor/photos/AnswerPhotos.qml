@@ -44,6 +44,12 @@ DialogFrame {
             symbol: "search"
         }
     }
+    Caption {
+        visible: dialog.handler.IF_Photo_Date.invalid
+        text: dialog.handler.IF_Photo_Date.no_such_day ? qsTrId("txt_Filter_No_Such_Date") : qsTrId("txt_Filter_Bad_Date")
+        ink: Theme.accent
+        Layout.fillWidth: true
+    }
     RowList {
         control: dialog.handler.slh_Documents
         empty_text: qsTrId("txt_Photos_None")

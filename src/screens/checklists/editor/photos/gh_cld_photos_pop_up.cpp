@@ -22,13 +22,22 @@ void GH_CLD_Photos_Pop_Up::Start() {
         day_ = Data_Tools::Get_Date_And_Hour(IF_Photo_Date.text()).value_or(day_);
         show_photos();
     });
+    // While it is typed, the list keeps the last day that was read; what is left in the field must be one.
+    connect(&IF_Photo_Date, &Input::edited, this, [this] { IF_Photo_Date.set_invalid(false); });
+    connect(&IF_Photo_Date, &Input::committed, this, [this](const QString& text) {
+        if (!text.trimmed().isEmpty())
+            IF_Photo_Date.take_time();
+    });
     show_photos();
 }
 
 bool GH_CLD_Photos_Pop_Up::passes_filters(const Photo& photo) const {
     const auto holds = [](const QString& text, const QString& part) { return part.isEmpty() || text.contains(part); };
+    // The day that the list shows, which is the device's.
+    const auto taken = SLCH_CLD_Answer_Photo::taken_at(photo);
     return holds(QString::number(photo.Answer_row_uid_photo_id), IF_PhotoID.text()) &&
-           holds(photo.Answer_row_photo_name, IF_Photo_Name.text()) && holds(photo.Changed_at, day_) &&
+           holds(photo.Answer_row_photo_name, IF_Photo_Name.text()) &&
+           holds(taken ? taken->to_string("yyyy-MM-dd") : photo.Changed_at, day_) &&
            holds(photo.User_Uid, IF_Photo_Created_By.text());
 }
 

@@ -1,5 +1,7 @@
 #include "screens/checklists/editor/photos/slch_cld_answer_photo.h"
 
+#include "core/shared.h"
+
 #include "screens/checklists/editor/photos/edited_photos.h"
 #include "screens/checklists/editor/photos/gh_cld_photos_pop_up.h"
 #include "ui/viewers/ih_open_img_file.h"
@@ -9,9 +11,15 @@ void SLCH_CLD_Answer_Photo::Set_Data(const std::shared_ptr<DO_CLD_Answer_Row_Pho
     photo_ = *photo;
     txt_PhotoID.set_text(QString::number(photo_.Answer_row_uid_photo_id));
     txt_Photo_Name.set_text(photo_.Answer_row_photo_name);
-    txt_Photo_Date.set_text(photo_.Changed_at);
+    const auto taken = taken_at(photo_);
+    txt_Photo_Date.set_text(taken ? taken->to_string(Shared::time_Format()) : photo_.Changed_at);
     txt_Photo_Created_By.set_text(photo_.User_Uid);
     btn_Open.set_visible(QStringList{"jpg", "jpeg", "png", "pdf"}.contains(photo_.Answer_row_photo_ext));
+}
+
+std::optional<Date_Time> SLCH_CLD_Answer_Photo::taken_at(const DO_CLD_Answer_Row_Photo& photo) {
+    const auto utc = Date_Time::parse_any(photo.Changed_at);
+    return utc ? std::optional(utc->to_local()) : std::nullopt;
 }
 
 void SLCH_CLD_Answer_Photo::Btn_Open_OnClick() {

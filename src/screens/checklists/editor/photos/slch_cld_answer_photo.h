@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/date_time.h"
 #include "modules/checklists/rows/do_cld_answer_row_photo.h"
 #include "ui/lists/slch2.h"
 
@@ -21,6 +22,9 @@ public:
     CONTROL(Button, btn_Open)
 
     void Set_Data(const std::shared_ptr<DO_CLD_Answer_Row_Photo>& photo);
+
+    /// When the photo was taken, by the device's clock; the time that it holds is UTC. Nothing when it is unreadable.
+    static std::optional<Date_Time> taken_at(const DO_CLD_Answer_Row_Photo& photo);
 
     Q_INVOKABLE void Btn_Open_OnClick();
     Q_INVOKABLE void Btn_Delete_OnClick();
