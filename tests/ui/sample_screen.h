@@ -17,6 +17,7 @@ public:
     CONTROL(Picture, img_Photo)
     CONTROL(Progress, sld_Done)
     CONTROL(Button, btn_Answer)
+    CONTROL(Button, btn_Value, Control::hidden)
     CONTROL(Button, btn_Save)
     CONTROL(IH_Warning, warning)
 

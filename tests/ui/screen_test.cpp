@@ -4,6 +4,7 @@
 #include "support/journey/journey.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
+#include "ui/theme/markup.h"
 
 #include <QBuffer>
 #include <QQuickWindow>
@@ -179,6 +180,18 @@ TEST_F(Screen, the_warning_panel_insists_on_its_memo_and_forgets_it_afterwards) 
     tap("btn_Cancelar");
     EXPECT_THAT(memos, ElementsAre("Duplicado", ""));
     EXPECT_FALSE(shows("pnl_Warning_Inside"));
+}
+
+TEST_F(Screen, a_text_that_does_not_fit_ends_in_an_ellipsis_and_markup_is_drawn_in_a_button_too) {
+    const QString value = "Lote 2291-B de grasa de litio, bidón abierto en marzo";
+    sample().btn_Value.set_markup(Markup::literal("<b>" + value + "</b>") + "<color=red> [...] </color>");
+    sample().btn_Value.show();
+    draw();
+    EXPECT_EQ(read("btn_Value"), "<b>" + value + "</b> [...] ");
+    picture("long-markup");
+    sample().btn_Value.set_text(value);
+    draw();
+    picture("long-text");
 }
 
 TEST_F(Screen, a_qml_warning_is_an_error) {

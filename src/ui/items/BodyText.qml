@@ -5,7 +5,7 @@ import Torvale.Ui
 Text {
     property Control control
     property color ink: Theme.ink
-    readonly property string styled: (control as Label)?.styled ?? ""
+    readonly property string styled: (control as Styled_Control)?.styled ?? ""
 
     objectName: control?.objectName ?? ""
     visible: control?.visible ?? true
