@@ -62,6 +62,7 @@ Item {
                     ActionButton { symbol: "edit"; selected: true }
                 }
             }
+            BodyText { control: screen.handler.txt_Long; maximumLineCount: 2; Layout.fillWidth: true }
             FormField {
                 label: "Presión (bar)"
                 InputField { control: screen.handler.if_Pressure; symbol: "speed"; clearable: true }

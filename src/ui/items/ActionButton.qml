@@ -54,7 +54,7 @@ Tappable {
         x: button.horizontalPadding / 2 + button.lead
         width: button.width - button.horizontalPadding - button.lead
         height: button.height
-        text: button.shows_text ? button.styled || button.text : ""
+        text: button.shows_text ? Theme.within_lines(button.styled || button.text, maximumLineCount, button.styled !== "") : ""
         textFormat: button.styled ? Text.StyledText : Text.PlainText
         color: button.ink
         font.family: Theme.text_font
