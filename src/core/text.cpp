@@ -7,6 +7,7 @@
 #include <QMimeDatabase>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -67,15 +68,36 @@ QString RemoveTildes(const QString& text) {
     return decomposed.normalized(QString::NormalizationForm_C);
 }
 
+QString left_whole(const QString& text, qsizetype length) {
+    if (text.size() <= length)
+        return text;
+    if (length <= 0)
+        return text.left(0);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(length);
+    const qsizetype end = characters.isAtBoundary() ? length : characters.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(end, 0));
+}
+
+QString without_last_character(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.toEnd();
+    return text.left(std::max<qsizetype>(characters.toPreviousBoundary(), 0));
+}
+
 QString Substring_text(const QString& text, int number) {
-    return text.size() > number ? text.left(number - 1) : text;
+    return text.size() > number ? left_whole(text, number - 1) : text;
 }
 
 QString CheckTextLength(const QString& description, int maxLength) {
+    if (description.isNull())
+        return {};
     const int limit = description.count(u'\n') > 2 ? 20 : maxLength;
     if (description.size() <= limit)
-        return description;
-    return description.left(limit) + "<color=#FF0000> [...] </color>";
+        return Markup::literal(description);
+    return Markup::literal(left_whole(description, limit)) + "<color=#FF0000> [...] </color>";
 }
 
 QString Get_Complete_Wororder_Format_Date(const QString& workorder) {
@@ -133,3 +155,7 @@ bool VerifyMd5Hash(const QString& input, const QString& hash) {
 }
 
 } // namespace Data_Tools
+
+QString Markup::literal(QString text) {
+    return text.replace('<', literal_bracket);
+}

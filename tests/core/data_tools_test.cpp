@@ -83,8 +83,42 @@ TEST_F(Tools, texts_are_cut_padded_and_stripped) {
     EXPECT_TRUE(CheckTextLength(QString(), 6).isNull());
     EXPECT_EQ(Substring_text("abcde", 4), "abc");
     EXPECT_EQ(Substring_text("abcd", 4), "abcd");
+    EXPECT_EQ(CheckTextLength("<b>no</b>", 6), Markup::literal("<b>no<") + ellipsis) << "the text stays plain";
     EXPECT_EQ(Get_Complete_Wororder_Format_Date("12345"), "0000012345");
     EXPECT_EQ(RemoveTildes("Señal eléctrica"), "Senal electrica");
+}
+
+TEST_F(Tools, a_cut_keeps_whole_characters) {
+    const QString wrench = "🔧";                // two units
+    const QString accent = "e\u0301";           // an e and its accent
+    const QString worker = "👷🏽‍♀️"; // seven units, one character
+    const struct {
+        QString text;
+        qsizetype length;
+        QString kept;
+    } cases[] = {
+        {"abc" + wrench, 4, "abc"},
+        {"abc" + wrench, 5, "abc" + wrench},
+        {"ab" + accent + "x", 3, "ab"},
+        {"ab" + accent + "x", 4, "ab" + accent},
+        {"a" + worker + "b", 7, "a"},
+        {"a" + worker + "b", 8, "a" + worker},
+        {"abc", 3, "abc"},
+        {"abc", 0, ""},
+    };
+    for (const auto& [text, length, kept] : cases)
+        EXPECT_EQ(left_whole(text, length), kept) << text.toStdString() << " to " << length;
+
+    EXPECT_EQ(Substring_text(QString(198, 'x') + wrench + "y", 200), QString(198, 'x'));
+    const QString mark = "<color=#FF0000> [...] </color>";
+    EXPECT_EQ(CheckTextLength("L-7777777" + wrench, 10), "L-7777777" + mark);
+    EXPECT_EQ(CheckTextLength(QString(119, 'x') + accent, 120), QString(119, 'x') + mark);
+    EXPECT_EQ(CheckTextLength("a\nb\nc\n" + QString(13, 'x') + wrench, 120), "a\nb\nc\n" + QString(13, 'x') + mark);
+
+    EXPECT_EQ(without_last_character("fichero" + wrench), "fichero");
+    EXPECT_EQ(without_last_character("caf" + accent), "caf");
+    EXPECT_EQ(without_last_character("x]"), "x");
+    EXPECT_TRUE(without_last_character(QString()).isNull());
 }
 
 TEST_F(Tools, files_get_a_media_type_and_a_digest) {

@@ -58,9 +58,11 @@ Item {
                     Caption { text: "2.1" }
                     BodyText { control: screen.handler.txt_Note; Layout.fillWidth: true }
                     ActionButton { control: screen.handler.btn_Answer; text: "OK"; fill: Theme.answer_green }
+                    ActionButton { control: screen.handler.btn_Value; Layout.preferredWidth: 3 * Theme.touch }
                     ActionButton { symbol: "edit"; selected: true }
                 }
             }
+            BodyText { control: screen.handler.txt_Long; maximumLineCount: 2; Layout.fillWidth: true }
             FormField {
                 label: "Presión (bar)"
                 InputField { control: screen.handler.if_Pressure; symbol: "speed"; clearable: true }

@@ -9,6 +9,7 @@ class Sample_Screen : public Handler, public In_Scene<Sample_Screen> {
 
 public:
     CONTROL(Label, txt_Note)
+    CONTROL(Label, txt_Long, Control::hidden)
     CONTROL(Input, if_Pressure)
     CONTROL(Input, if_Remarks)
     CONTROL(Toggle, tgl_Urgent)
@@ -17,6 +18,7 @@ public:
     CONTROL(Picture, img_Photo)
     CONTROL(Progress, sld_Done)
     CONTROL(Button, btn_Answer)
+    CONTROL(Button, btn_Value, Control::hidden)
     CONTROL(Button, btn_Save)
     CONTROL(IH_Warning, warning)
 

@@ -4,6 +4,7 @@
 #include "support/journey/journey.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
+#include "ui/theme/markup.h"
 
 #include <QBuffer>
 #include <QQuickWindow>
@@ -200,6 +201,32 @@ TEST_F(Screen, the_warning_panel_insists_on_its_memo_and_forgets_it_afterwards) 
     tap("btn_Cancelar");
     EXPECT_THAT(memos, ElementsAre("Duplicado", ""));
     EXPECT_FALSE(shows("pnl_Warning_Inside"));
+}
+
+TEST_F(Screen, a_text_that_does_not_fit_ends_in_an_ellipsis_and_markup_is_drawn_in_a_button_too) {
+    const QString value = "Lote 2291-B de grasa de litio, bidón abierto en marzo";
+    sample().btn_Value.set_markup(Markup::literal("<b>" + value + "</b>") + "<color=red> [...] </color>");
+    sample().btn_Value.show();
+    const QString line = "Revisar el par de apriete de los pernos de la brida superior, ";
+    sample().txt_Long.set_markup(Markup::literal(line.repeated(4)) + "<b>y anotar el valor</b>\n" + line);
+    sample().txt_Long.show();
+    draw();
+    EXPECT_EQ(read("btn_Value"), "<b>" + value + "</b> [...] ");
+    const QList<QQuickItem*> parts = item("btn_Value").childItems();
+    EXPECT_TRUE(
+        std::ranges::any_of(parts, [](const QQuickItem* part) { return part->property("truncated").toBool(); }));
+    EXPECT_TRUE(item("txt_Long").property("truncated").toBool());
+    picture("long-markup");
+
+    // Where a line that fits ends in a break, the ellipsis is drawn all the same.
+    sample().btn_Value.set_text(value);
+    sample().txt_Long.set_markup("Lote de la <b>grasa\nusada</b> en el\nrodamiento principal");
+    draw();
+    EXPECT_EQ(read("txt_Long"), "Lote de la grasa\nusada en el…");
+    picture("long-lines");
+    sample().txt_Long.set_text("Lote de la grasa\nusada en el\nrodamiento principal");
+    draw();
+    EXPECT_EQ(read("txt_Long"), "Lote de la grasa\nusada en el…");
 }
 
 TEST_F(Screen, a_qml_warning_is_an_error) {

@@ -3,6 +3,7 @@
 #include "core/background.h"
 #include "core/json/error_package.h"
 #include "core/json/json_parser.h"
+#include "core/text.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ std::optional<QString> maximo_refusal(const QByteArray& answer) {
     if (package->error.code.isNull())
         return std::nullopt;
     // The back end puts a line of its own before Maximo's message, and one character after it.
-    QString message = package->error.message.mid(package->error.message.indexOf('\n') + 1);
-    message.chop(1);
-    return message;
+    return Data_Tools::without_last_character(package->error.message.mid(package->error.message.indexOf('\n') + 1));
 }
 
 /// The answer is examined on a worker, since it may hold a large file.

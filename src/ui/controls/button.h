@@ -1,19 +1,19 @@
 #pragma once
 
-#include "ui/controls/control.h"
+#include "ui/controls/styled_control.h"
 
 #include <functional>
 
 /// Something to tap. The template calls the handler in `onClicked`; where the action is only known
 /// at run time, the handler sets it with `on_click`.
-class Button : public Control {
+class Button : public Styled_Control {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Declared by a handler")
     Q_PROPERTY(bool selected READ selected NOTIFY selected_changed FINAL)
 
 public:
-    using Control::Control;
+    using Styled_Control::Styled_Control;
 
     /// Marks the open tab, the filter in force or the chosen answer.
     bool selected() const { return selected_; }

@@ -11,6 +11,8 @@ Tappable {
     // On a phone the icon alone stands for it.
     property bool collapsible: false
     property bool shows_text: text !== "" && !(collapsible && Theme.compact)
+    // The application's markup, when its control was given some.
+    readonly property string styled: control?.styled ?? ""
     readonly property color own_paint: enabled ? fill : Theme.ground
     property color paint: control ? Theme.colour_or(control.colour, own_paint) : own_paint
     readonly property bool greyed: !enabled && Qt.colorEqual(paint, Theme.ground)
@@ -33,7 +35,7 @@ Tappable {
     TextMetrics {
         id: metrics
 
-        text: label.text
+        text: button.shows_text ? button.text : ""
         font: label.font
     }
     Icon {
@@ -52,8 +54,8 @@ Tappable {
         x: button.horizontalPadding / 2 + button.lead
         width: button.width - button.horizontalPadding - button.lead
         height: button.height
-        text: button.shows_text ? button.text : ""
-        textFormat: Text.PlainText
+        text: button.shows_text ? Theme.within_lines(button.styled || button.text, maximumLineCount, button.styled !== "") : ""
+        textFormat: button.styled ? Text.StyledText : Text.PlainText
         color: button.ink
         font.family: Theme.text_font
         font.pixelSize: Theme.text_size

@@ -6,8 +6,7 @@
 
 namespace {
 
-/// Stands for a "<" that opens no tag. Unicode sets it aside for such private use.
-constexpr QChar literal_bracket{u'\uFDD0'};
+using Markup::literal_bracket;
 
 const QRegularExpression& tag_pattern() {
     static const QRegularExpression pattern(R"(<b>|<color=(#?\w+)>|</b>|</color>)");
@@ -59,10 +58,6 @@ private:
 };
 
 } // namespace
-
-QString Markup::literal(QString text) {
-    return text.replace('<', literal_bracket);
-}
 
 QString Markup::to_plain(const QString& markup) {
     return QString(markup).remove(tag_pattern()).replace(literal_bracket, '<');

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/text.h"
+
 #include <QStringList>
 
-/// Texts in which the application has written `<b>` and `<color=red>` or `<color=#FF0000>` tags.
-/// Whatever else looks like a tag is shown as it stands.
 namespace Markup {
-
-/// Text from a server, a user or a log, made safe to be a piece of markup. Its length is kept.
-QString literal(QString text);
 
 /// What the markup reads, without its tags.
 QString to_plain(const QString& markup);

@@ -27,6 +27,19 @@ QColor Theme::colour_or(const QColor& asked, const QColor& fallback) {
     return asked.isValid() && asked.alpha() > 0 ? asked : fallback;
 }
 
+QString Theme::within_lines(const QString& text, int lines, bool styled) {
+    const QString line_break = styled ? "<br>" : "\n";
+    qsizetype from = 0;
+    for (int line = 1; line < lines; ++line) {
+        const qsizetype end = text.indexOf(line_break, from);
+        if (end < 0)
+            return text;
+        from = end + line_break.size();
+    }
+    const qsizetype cut = text.indexOf(line_break, from);
+    return cut < 0 ? text : text.first(cut) + u'…';
+}
+
 void Theme::load_fonts() {
     if (QGuiApplication::font().family() == text_font)
         return;

@@ -72,6 +72,10 @@ public:
     /// The colour that a control asks for or, when it asks for none, the template's.
     Q_INVOKABLE static QColor colour_or(const QColor& asked, const QColor& fallback);
 
+    /// A text of at most `lines` lines: those after are left out, and an ellipsis ends the last. Qt elides a line that
+    /// wraps, but draws no ellipsis where the last line that fits ends in a line break.
+    Q_INVOKABLE static QString within_lines(const QString& text, int lines, bool styled);
+
     static void load_fonts();
 
 signals:

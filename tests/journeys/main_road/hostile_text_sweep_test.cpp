@@ -1,3 +1,4 @@
+#include "core/app_config.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/sweep.h"
 #include "support/journey/capture.h"
@@ -16,6 +17,7 @@ const std::map<QString, QString> hostile_texts{
     {"backslashes", R"(C:\fin\n\"\u0041\\)"},
     {"path", "../../../fuera"},
     {"markup", "<b>negrita</b> <img src=\"x\"> <font color=\"red\">rojo</font> &amp;"},
+    {"own markup", "<color=red>x</color> <b>negrita</b><color=#FF0000> [...] </color>"},
     {"percent", "100 % %1 %s %n %%"},
     {"nul", QString("antes") + QChar(0) + "después"},
     {"emoji", "Sellado 🔧⚡ 👷🏽‍♀️"},
@@ -46,6 +48,29 @@ const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
     {"photo name", [](Main_Road&, const QString& text) { Safety_Round::photos[1].name = text; }},
     {"signer", [](Main_Road&, const QString& text) { Safety_Round::signer = text; }},
 };
+
+/// Where she reads a text of the server, and what the screen shows of it there.
+const std::map<QString, std::function<std::optional<QString>(Main_Road&)>> sights{
+    {"checklist name",
+     [](Main_Road& road) -> std::optional<QString> {
+         const QString cell = "cell " + Demo::safety.uid;
+         if (road.scene() != App_Config::CLD_Menu || !road.page().shows(cell))
+             return std::nullopt;
+         return road.page().inside(cell).read("txt_CheckList_Name");
+     }},
+    {"question",
+     [](Main_Road& road) -> std::optional<QString> {
+         const QString cell = "cell " + Demo::descender;
+         if (road.scene() != App_Config::CLD_Campos || !road.page().shows(cell))
+             return std::nullopt;
+         return road.page().inside(cell).read("txt_Description");
+     }},
+};
+
+/// A text that is shown whole, and may so be looked for as it stands.
+bool is_shown_whole(const QString& kind) {
+    return kind != "long" && kind != "nul";
+}
 
 QStringList each_text_in_each_place() {
     QStringList points;
@@ -83,12 +108,25 @@ TEST(Hostile_Text_Sweep, no_text_from_the_server_or_the_technician_alters_a_stat
     const auto answers_lost_at = [](const QString& point) {
         const Round_As_It_Was round_as_it_was;
         const QString place = point.section(": ", 0, 0);
-        const QString text = hostile_texts.at(point.section(": ", 1));
+        const QString kind = point.section(": ", 1);
+        const QString text = hostile_texts.at(kind);
 
         Main_Road road;
         const QString data_folder = road.device.folders().data;
         places.at(place)(road, text);
+        QStringList seen;
+        if (const auto sight = sights.find(place); sight != sights.end() && is_shown_whole(kind))
+            road.technician.on_turn = [&, look = sight->second](const QString&) {
+                if (const auto shown = look(road))
+                    seen << *shown;
+            };
         const int lost = road.play();
+
+        if (sights.contains(place) && is_shown_whole(kind)) {
+            EXPECT_THAT(seen, testing::Not(testing::IsEmpty())) << "she never saw the " << place.toStdString();
+            for (const QString& shown : seen)
+                EXPECT_TRUE(shown.contains(text)) << "shown as \"" << shown.toStdString() << '"';
+        }
 
         EXPECT_THAT(escaped_files(data_folder), testing::IsEmpty()) << "a file was written outside the data folder";
         std::cout << "diary: " << road.technician.diary().join(", ").left(2000).toStdString() << std::endl;

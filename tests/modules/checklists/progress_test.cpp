@@ -6,6 +6,7 @@
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rules/cld_tools.h"
+#include "modules/checklists/upload/colour_counts.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "modules/pending_jobs/rows/link_rows.h"
@@ -83,6 +84,30 @@ TEST_F(Checklist_Progress, a_title_counts_the_open_rows_of_every_group_under_it)
     EXPECT_EQ(CLD_Tools::Calculate_Percentaje(title, rows, Row_States::of(rows)), 66);
     EXPECT_EQ(title.Percentage, 66);
     EXPECT_EQ(CLD_Tools::Get_Child_List_Dictionary2({group("x", "y")})["x"].size(), 2U);
+}
+
+TEST_F(Checklist_Progress, a_title_the_server_and_the_header_agree_on_the_whole_percentage) {
+    checklist_db().InsertAll(Answer_Groups{group("G")});
+    const struct {
+        int completed, counted, percentage;
+    } cases[] = {{53, 100, 53}, {59, 100, 59}, {106, 200, 53}, {118, 200, 59}, {2, 3, 66}};
+    for (const auto& [completed, counted, expected] : cases) {
+        checklist_db().Execute("DELETE FROM DO_CLD_Answer_Row");
+        Answer_Rows stored_rows;
+        for (int number = 0; number < counted; ++number) {
+            const QString uid = QString("r%1").arg(number);
+            stored_rows.push_back(number < completed ? answered(uid, green) : question(uid));
+        }
+        store(stored_rows);
+
+        const auto rows = DAO_CLD_Answer_Header::Get_Headers_Row_Completed_Percentage("CL").lst_rows;
+        const auto states = Row_States::of(rows);
+        auto title = group("G");
+        const QString figures = QString("%1 of %2").arg(completed).arg(counted);
+        EXPECT_EQ(CLD_Tools::Calculate_Percentaje(title, rows, states), expected) << figures.toStdString();
+        EXPECT_EQ(count_title(group("G"), rows, states).percentage, expected) << figures.toStdString();
+        EXPECT_EQ(int(shown()), expected) << figures.toStdString();
+    }
 }
 
 TEST_F(Checklist_Progress, an_answered_row_under_a_parent_that_shuts_it_is_noticed) {

@@ -214,8 +214,9 @@ TEST_F(Transport, an_attachment_transfer_reports_maximos_own_words_and_gives_up_
             Server_Config::url("echo"), "{}", [&](const QByteArray& text) { outcomes << "got " + text; },
             [&](const QString& error) { outcomes << error; }, API_Security::Get_Headers(true, Shared::modules::COM));
     };
-    for (const Fault& fault : {Fault::answer(R"({"items":[]})"), Fault::refuse("9", "Error 400\nNo such file]"),
-                               Fault::answer(R"({"html":1})"), Fault::answer("?")}) {
+    for (const Fault& fault :
+         {Fault::answer(R"({"items":[]})"), Fault::refuse("9", "Error 400\nNo such file]"),
+          Fault::refuse("9", "Error 400\nSin fichero 📎"), Fault::answer(R"({"html":1})"), Fault::answer("?")}) {
         fetch(fault);
         ASSERT_TRUE(answered(outcomes.size() + 1));
     }
@@ -223,8 +224,8 @@ TEST_F(Transport, an_attachment_transfer_reports_maximos_own_words_and_gives_up_
     ASSERT_TRUE(server_holds(1));
     device.clock().advance(40s);
 
-    EXPECT_THAT(outcomes,
-                ElementsAre(R"(got {"items":[]})", "No such file", R"({"html":1})", "?", "Error de conexion Timeout"));
+    EXPECT_THAT(outcomes, ElementsAre(R"(got {"items":[]})", "No such file", "Sin fichero ", R"({"html":1})", "?",
+                                      "Error de conexion Timeout"));
 }
 
 TEST(Base64, takes_both_alphabets_but_no_damaged_text) {

@@ -17,6 +17,7 @@ TEST(Attachment_Names, follow_the_path) {
         {"/a/copia de los registros.tar.gz", "copia_de_los_reg.tar", ".gz", "/a/copia de los registros.tar.gz"},
         {"/v1.registros de la subestacion.txt", "v1.registros_de_la_s", ".txt", "/v1.registros de la subestacion.txt"},
         {"/a.b/LEEME", "LEEME", "", "/a.b/LEEME"},
+        {"/a/Informe de revisión🔧 anual.pdf", "Informe_de_revision", ".pdf", "/a/Informe de revisión🔧 anual.pdf"},
     };
     for (const auto& [path, name, extension, shown] : cases) {
         EXPECT_EQ(Attachment_Names::document_name(path), name);

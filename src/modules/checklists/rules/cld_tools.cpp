@@ -72,7 +72,8 @@ int Calculate_Percentaje(DO_CLD_Answer_Group& title, const Answer_Row_Refs& rows
         ++countable;
         completed += states.IsCompleted(*row);
     }
-    title.Percentage = countable == 0 ? 0 : int(float(completed) / float(countable) * 100.0F);
+    // In whole numbers, and truncated: in floating point 53 of 100 would read 52.
+    title.Percentage = countable == 0 ? 0 : completed * 100 / countable;
     return title.Percentage;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/notifications/list/slch_notificacion.h"
 
 #include "core/shared.h"
+#include "core/text.h"
 #include "core/words.h"
 #include "modules/notifications/queries/dao_kel_notification.h"
 #include "modules/notifications/upload/ih_notification_sender.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString abridged(const QString& description) {
     constexpr int longest = 100;
-    return Markup::literal(description.left(longest)) +
+    return Markup::literal(Data_Tools::left_whole(description, longest)) +
            (description.size() > longest ? "<color=red>(...)</color>" : "");
 }
 

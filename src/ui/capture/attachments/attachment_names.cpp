@@ -1,6 +1,7 @@
 #include "ui/capture/attachments/attachment_names.h"
 
 #include "core/extension_tools.h"
+#include "core/text.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QString Attachment_Names::document_name(const QString& path) {
     QString ending = from_last_dot(name);
     if (ending.size() >= longest_name)
         ending.clear();
-    return Extension_Tools::RemoveDiacritics(name.first(longest_name - ending.size()) + ending);
+    return Extension_Tools::RemoveDiacritics(Data_Tools::left_whole(name, longest_name - ending.size()) + ending);
 }
 
 QString Attachment_Names::short_path(const QString& path) {

@@ -9,33 +9,39 @@ namespace {
 
 constexpr int longest_typed_value = 10;
 
-QString or_else(const QString& text, const QString& otherwise) {
-    return text.isEmpty() ? otherwise : text;
+/// The value, or else the word, in markup.
+QString literal_or(const QString& text, const QString& otherwise) {
+    return Markup::literal(text.isEmpty() ? otherwise : text);
 }
 
+/// In markup, since a long value is cut and marked.
 QString typed_value(const DO_CLD_Answer_Row& row) {
     if (row.Answer_value_1.isEmpty())
         return {};
     if (!row.Answer_value_2.isEmpty())
-        return row.Answer_value_2;
-    return row.Answer_category_1 == Colour::blue ? row.Answer_value_1
+        return Markup::literal(row.Answer_value_2);
+    return row.Answer_category_1 == Colour::blue ? Markup::literal(row.Answer_value_1)
                                                  : Data_Tools::CheckTextLength(row.Answer_value_1, longest_typed_value);
+}
+
+QString typed_or(const QString& typed, const QString& otherwise) {
+    return typed.isEmpty() ? Markup::literal(otherwise) : typed;
 }
 
 QString quick_text(const DO_CLD_Answer_Row& row, Quick_Answer kind) {
     const QString& value = row.Answer_value_1;
     switch (kind) {
-    case Quick_Answer::ok: return word("txt_OK");
-    case Quick_Answer::scan: return or_else(value, word("txt_Quick_Scan"));
+    case Quick_Answer::ok: return Markup::literal(word("txt_OK"));
+    case Quick_Answer::scan: return literal_or(value, word("txt_Quick_Scan"));
     case Quick_Answer::date:
-        return or_else(value, word(row.Question_category_subtype_uid == Shared::Question_Category_Substype_Uid_Hour
-                                       ? "txt_Quick_Time"
-                                       : "txt_Quick_Date"));
+        return literal_or(value, word(row.Question_category_subtype_uid == Shared::Question_Category_Substype_Uid_Hour
+                                          ? "txt_Quick_Time"
+                                          : "txt_Quick_Date"));
     case Quick_Answer::single_value:
-        return or_else(value, Checklist_Calculos::Get_Value_From_Category(row.Category_green_1));
-    case Quick_Answer::value_list: return or_else(value, word("txt_btn_Various_Green_Value"));
-    case Quick_Answer::number: return or_else(typed_value(row), word("txt_btn_Numeric_Value"));
-    case Quick_Answer::text: return or_else(typed_value(row), word("txt_Alphanumeric_Value"));
+        return literal_or(value, Checklist_Calculos::Get_Value_From_Category(row.Category_green_1));
+    case Quick_Answer::value_list: return literal_or(value, word("txt_btn_Various_Green_Value"));
+    case Quick_Answer::number: return typed_or(typed_value(row), word("txt_btn_Numeric_Value"));
+    case Quick_Answer::text: return typed_or(typed_value(row), word("txt_Alphanumeric_Value"));
     case Quick_Answer::none: break;
     }
     return {};

@@ -12,7 +12,7 @@ Quick_Answer quick_answer_of(const DO_CLD_Answer_Row& row);
 /// What a question's cell shows of its answer. The tints are names of colours, and empty for a plain button.
 struct Question_Look {
     QString second_dot;
-    QString quick_text;
+    QString quick_text; ///< in markup
     QString quick_tint;
     QString editor_tint;
 };

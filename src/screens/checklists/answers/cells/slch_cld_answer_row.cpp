@@ -65,7 +65,7 @@ void SLCH_CLD_Answer_Row::Set_Data(const std::shared_ptr<DO_CLD_Answer_Row>& row
 
 void SLCH_CLD_Answer_Row::show_question() {
     const Quick_Answer kind = quick_answer_of(data());
-    txt_Description.set_text(
+    txt_Description.set_markup(
         Data_Tools::CheckTextLength(data().Question_description, App_Config::MAX_DESCRIPTIONS_QUESTION_OUTSIDE_LENGHT));
     img_Dot_2.set_visible(data().is_double());
     btn_Quick_Answer.set_visible(kind != Quick_Answer::none);
@@ -78,7 +78,7 @@ void SLCH_CLD_Answer_Row::show_answer() {
     txt_Mprev_Code.set_colour(data().Is_Pending_Job_Created ? Theme::accent : Qt::transparent);
     show_dot(img_Dot_1, data().Answer_category_1);
     show_dot(img_Dot_2, look.second_dot);
-    btn_Quick_Answer.set_text(look.quick_text);
+    btn_Quick_Answer.set_markup(look.quick_text);
     btn_Quick_Answer.set_colour(UI_Tools::Color_String_To_Color32(look.quick_tint));
     btn_Respuesta.set_colour(UI_Tools::Color_String_To_Color32(look.editor_tint));
 }

@@ -22,6 +22,6 @@ void Question_Heading::show(const DO_CLD_Answer_Row& row) {
         txt_Question_Description_Group.set_text(group->Question_description);
     }
     txt_Mprev_Code.set_text(row.Mprev_code);
-    txt_Question_Description.set_text(
+    txt_Question_Description.set_markup(
         Data_Tools::CheckTextLength(row.Question_description, App_Config::MAX_DESCRIPTIONS_QUESTION_OUTSIDE_LENGHT));
 }
