@@ -4,7 +4,9 @@
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/dao_cld_delete.h"
+#include "modules/checklists/queries/tables.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
+#include "net/users/dao_user_auth.h"
 
 QString Checklist_Rows::uid_of(const DO& row) const {
     const auto* answer = dynamic_cast<const DO_CLD_Answer_Row*>(&row);
@@ -53,10 +55,15 @@ void Checklist_Rows::clear_answer(const QString& row_uid) {
         row.clear_answer();
         row.Pending = true;
     }
-    DAO_CLD_Answer_Row::store(rows);
-    DAO_CLD_Answer_Row_Photo::delete_enabled_photos(Answer_Row_Refs(rows).uids());
+    Answer_Photos withdrawn;
+    checklist_db().RunInTransaction([&] {
+        withdrawn = DAO_CLD_Answer_Row_Photo::withdraw_photos(Answer_Row_Refs(rows).uids(), DAO_User_Auth::alias());
+        DAO_CLD_Answer_Row::store(rows);
+    });
+    IH_Checklist_Sender& sender = IH_Checklist_Sender::Instance();
     for (const DO_CLD_Answer_Row& row : rows)
-        IH_Checklist_Sender::Instance().Send_Answer_Row_Pending(row);
+        sender.Send_Answer_Row_Pending(row);
+    sender.Send_Answer_Rows_Photos_Delete(withdrawn);
 }
 
 bool Checklist_Rows::delete_closed(const QString& header_uid) {

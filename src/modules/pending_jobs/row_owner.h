@@ -45,7 +45,7 @@ public:
     /// A page of links has been stored: marks the rows that now have a job, and rewrites those whose state that
     /// changes. On a worker thread.
     virtual void links_downloaded() {}
-    /// Clears the answer and the photos of the row and of those that depend on it, and queues their upload.
+    /// Clears the answer of the row and of those that depend on it, withdraws their photos, and queues the uploads.
     virtual void clear_answer(const QString& /*row_uid*/) {}
     /// Deletes from the device a checklist that the back end has closed. False when it was not there.
     virtual bool delete_closed(const QString& /*header_uid*/) { return false; }

@@ -1,5 +1,6 @@
 #include "journeys/main_road/safety_round.h"
 
+#include "core/shared_identifiers.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/signature_queries.h"
@@ -21,6 +22,15 @@ std::function<bool()> has_value(const QString& row, const QString& value) {
 
 Task check(const QString& name, const QString& row) {
     return {name, [=](Journey& app) { question(app, row).tap("btn_Quick_Answer"); }, has_value(row, "OK")};
+}
+
+/// Of an answer that is already there, which she is asked to confirm.
+Task correct(const QString& name, const QString& row) {
+    const auto perform = [=](Journey& app) {
+        question(app, row).tap("btn_Quick_Answer");
+        app.tap("accept_Button");
+    };
+    return {name, perform, has_value(row, "OK")};
 }
 
 Task measure(const QString& name, const QString& row, const QString& value) {
@@ -95,7 +105,7 @@ const std::vector<Task>& tasks() {
         {"photograph the seal", photograph_seal, has_photos(1)},
         {"photograph the label", photograph_label, has_photos(2)},
         measure("correct the pressure", Demo::extinguisher_pressure, answers[2].value),
-        check("check the descender", Demo::descender),
+        correct("correct the descender", Demo::descender),
         {"sign", sign_it, is_signed},
         {"close", close_it, is_closed},
     };
@@ -108,6 +118,34 @@ void prepare(Test_Backend& backend) {
     backend.put("checklist_images", {{"answer_row_image_uid", "seal of the extinguisher"},
                                      {"answer_row_uid", Demo::extinguisher},
                                      {"image_uid", "seal"},
+                                     {"enabled", "1"}});
+
+    const auto answered_earlier = [](const QString& value, const QString& colour) {
+        return Test_Backend::Row{{"answer_value_1", value},
+                                 {"answer_category_1", colour},
+                                 {"answer_date", "2026-03-02 08:15:00"},
+                                 {"answer_user_uid", Users::lucia.alias},
+                                 {"answer_user_name", "Lucía Ferrer"}};
+    };
+    Test_Backend::Row use = backend.row("checklist_rows", "answer_row_uid", Demo::descender);
+    use.update({{"answer_row_uid", descender_use},
+                {"answer_row_order", 2},
+                {"mprev_code", "2.2"},
+                {"question_row_uid", "question of " + descender_use},
+                {"question_description", "Comprobar que el descensor desprecintado no se ha usado"},
+                {"question_row_screen_type_uid", Shared::Question_Row_Screen_Simple_D_Uid},
+                {"dependence_answer_row_uid", Demo::descender}});
+    use.update(answered_earlier("OK", Colour::green));
+    backend.put("checklist_rows", use);
+    backend.change("checklist_rows", Demo::descender, answered_earlier("NO OK", Colour::red));
+
+    backend.set_file(earlier_photo, Samples::png(Samples::photo({200, 150})));
+    backend.put("checklist_photos", {{"answer_row_photo_uid", earlier_photo},
+                                     {"answer_row_uid", descender_use},
+                                     {"answer_row_photo_name", "descensor.png"},
+                                     {"answer_row_photo_ext", "png"},
+                                     {"answer_row_photo_mime", "image/png"},
+                                     {"user_uid", Users::lucia.alias},
                                      {"enabled", "1"}});
 }
 

@@ -31,6 +31,11 @@ inline std::array<Answer, 4> answers{{{Demo::emergency_stop, "OK"},
 inline std::array<Photo, 2> photos{{{"precinto", {320, 240}}, {"etiqueta", {240, 320}}}};
 inline QString signer = "Lucía Ferrer";
 
+/// A check that a red descender opens. On an earlier visit the descender was found red, and this was answered and
+/// photographed; correcting the descender empties it, and the photo must leave the server too.
+inline const QString descender_use = Demo::safety.row("2.2");
+inline const QString earlier_photo = "photo of the descender";
+
 /// One thing that the technician stores.
 struct Task {
     QString name;
@@ -43,7 +48,8 @@ struct Task {
 /// The answers, one of them corrected afterwards, the photos, the signature, and last the close.
 const std::vector<Task>& tasks();
 
-/// Leaves the checklist's questions, and a picture of one of them, to be downloaded on demand.
+/// Leaves the checklist's questions, and a picture of one of them, to be downloaded on demand, with the answers and the
+/// photo of the earlier visit.
 void prepare(Test_Backend& backend);
 
 } // namespace Safety_Round

@@ -55,6 +55,17 @@ QStringList lost_photos(Test_Backend& backend) {
     return lost;
 }
 
+/// What the correction of the descender took away, and the server still has.
+QStringList left_of_earlier_visit(Test_Backend& backend) {
+    QStringList left;
+    const json row = backend.row("checklist_rows", "answer_row_uid", Safety_Round::descender_use);
+    if (!text(row, "answer_value_1").isEmpty() || !text(row, "answer_category_1").isEmpty())
+        left << "the emptying of " + Safety_Round::descender_use;
+    if (!enabled_rows(backend, "checklist_photos", "answer_row_uid", Safety_Round::descender_use).empty())
+        left << "the withdrawal of the " + Safety_Round::earlier_photo;
+    return left;
+}
+
 bool has_signature(Test_Backend& backend) {
     const auto rows = enabled_rows(backend, "checklist_signatures", "answer_header_uid", Demo::safety.uid);
     return rows.size() == 1 && text(rows[0], "user_name") == Safety_Round::signer &&
@@ -88,7 +99,7 @@ QStringList unsent_on_device() {
 }
 
 int verdict(Test_Backend& backend) {
-    QStringList lost = lost_answers(backend) + lost_photos(backend);
+    QStringList lost = lost_answers(backend) + lost_photos(backend) + left_of_earlier_visit(backend);
     if (!has_signature(backend))
         lost << "the signature";
     if (!is_closed(backend))

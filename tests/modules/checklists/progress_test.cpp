@@ -189,7 +189,7 @@ TEST_F(Checklist_Progress, removed_photos_stay_as_unsent_work_through_a_restart)
     store({answered("R", red)});
     store_photo("P", "R", false);
     EXPECT_EQ(DAO_CLD_Answer_Row_Photo::mark_removed("R", "lucia").size(), 1U);
-    DAO_CLD_Answer_Row_Photo::delete_enabled_photos({"R"});
+    EXPECT_TRUE(DAO_CLD_Answer_Row_Photo::withdraw_photos({"R"}, "marcos").empty());
     restart();
 
     const Answer_Photos unsent = DAO_CLD_Answer_Row_Photo::Select_Photos_Pending();

@@ -3,6 +3,7 @@
 #include "modules/checklists/operation_work_orders.h"
 #include "modules/checklists/queries/answer_row_migration.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/dao_cld_delete.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rows/reference_files.h"
@@ -155,7 +156,9 @@ TEST_F(Checklist_Deletion, a_row_that_loses_its_job_is_emptied_with_its_dependan
         EXPECT_EQ(row.Answer_category_1, "");
         EXPECT_FALSE(row.IsCompleted);
     }
-    EXPECT_THAT(keys<DO_Binary>(checklist_files_db()), IsEmpty());
+    const Answer_Photos withdrawn = DAO_CLD_Answer_Row_Photo::Select_Photos_Pending();
+    ASSERT_EQ(withdrawn.size(), 1U);
+    EXPECT_FALSE(withdrawn[0].is_enabled());
 }
 
 struct Checklist_Tables : Database_Test {

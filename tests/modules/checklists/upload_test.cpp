@@ -3,8 +3,10 @@
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/checklists/upload_fixture.h"
+#include "modules/pending_jobs/row_owner.h"
 #include "net/user_change/ih_user_change.h"
 #include "support/db/full_disk.h"
+#include "support/demo_checklists/demo_checklists.h"
 #include "sync/binaries/dao_binary.h"
 
 namespace {
@@ -117,6 +119,43 @@ TEST_F(Checklist_Upload, photos_removed_before_or_after_their_upload_leave_both_
     for (const char* uid : {"sent", "p1", "p2"}) {
         EXPECT_EQ(backend.row("checklist_photos", "answer_row_photo_uid", uid)["enabled"], "0");
         EXPECT_FALSE(DAO_CLD_Answer_Row_Photo::Select_Photo_By_Image_Uid(uid) || has_file(uid)) << uid;
+    }
+}
+
+TEST_F(Checklist_Upload, an_emptied_dependant_withdraws_its_photos_however_far_they_got_and_a_download_leaves_it_none) {
+    const QStringList kinds{"acknowledged", "unanswered", "unsent"};
+    const auto photograph = [&](const QString& row_uid) {
+        take_photo(row_uid + " acknowledged", row_uid);
+        drain();
+        backend.set_fault(Send_Checklist_Row_Photo, Fault::drop_after_applying());
+        take_photo(row_uid + " unanswered", row_uid);
+        drain();
+        device.set_online(false);
+        take_photo(row_uid + " unsent", row_uid);
+    };
+    // By a new answer to the parent, and by the discard of the parent's last job.
+    answer(Demo::brake_disc, "NO OK", Colour::red);
+    answer(Demo::disc_thickness, "28.0");
+    photograph(Demo::disc_thickness);
+    answer(Demo::brake_disc, "OK");
+    reconnect();
+    answer(Demo::bolt_size, "M36");
+    answer(Demo::bolt_torque, "2800");
+    photograph(Demo::bolt_torque);
+    Row_Owner::of(Shared::PJ_Types::CLD).clear_answer(Demo::bolt_size);
+    reconnect();
+    drain();
+    EXPECT_EQ(unsent(), 0);
+    download();
+
+    for (const QString& row_uid : {Demo::disc_thickness, Demo::bolt_torque}) {
+        EXPECT_EQ(answer_on_server(row_uid), "");
+        for (const QString& kind : kinds) {
+            const QString uid = row_uid + " " + kind;
+            EXPECT_EQ(backend.row("checklist_photos", "answer_row_photo_uid", uid)["enabled"], "0") << uid;
+            EXPECT_FALSE(has_file(uid)) << uid;
+        }
+        EXPECT_THAT(DAO_CLD_Answer_Row_Photo::Select_Photos_By_Answer_Row_Uid(row_uid), IsEmpty());
     }
 }
 

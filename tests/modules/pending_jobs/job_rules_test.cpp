@@ -12,6 +12,7 @@
 #include "modules/pending_jobs/views/vdo_pending.h"
 #include "modules/pending_jobs/write_back/write_answers.h"
 #include "modules/pending_jobs/write_back/write_bodies.h"
+#include "modules/pending_jobs/write_back/write_requests.h"
 #include "support/db/test_database.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +103,26 @@ TEST_F(Jobs, a_view_is_built_whatever_is_missing) {
         shown << view->machine_desc + '|' + view->hours + '|' + view->target_start;
     EXPECT_THAT(shown, ElementsAre("Alto A-01|0.5|04/05/2026 10:30:00", " Stray|0|", "S gone|0|"));
     EXPECT_EQ(views[0]->target_date, jobs[0].Targetstart);
+}
+
+TEST_F(Jobs, a_write_releases_what_waits_for_it_only_on_a_text_that_names_what_it_wrote) {
+    const Job_Write job = std::make_shared<Pending_Write_Data>(Pending_Write_Data::from(job_at("W.1")));
+    auto attachment = std::make_shared<Attach_Write_Data>();
+    attachment->mode = Server_Config::Write_Mode::Create;
+    const WebRequest_Write_Pending job_request(job, Server_Config::Write_Mode::Create);
+    const WebRequest_Write_Attach attachment_request(attachment);
+
+    const std::tuple<const char*, Answer, bool, bool> cases[] = {
+        {"a job", Answer::of(QByteArray(R"({"response":"1001","ticketuid":"T-1"})")), true, true},
+        {"a file", Answer::of(QByteArray(R"({"docinfoid":"9"})")), false, true},
+        {"not found", Answer::of(QByteArray(R"({"response":null})")), false, false},
+        {"no answer", Answer(), false, false},
+        {"rows", Answer::of(std::vector<Pending_Write_Data>{*job}, 1), false, false},
+    };
+    for (const auto& [name, answer, releases_job, releases_attachment] : cases) {
+        EXPECT_EQ(job_request.releases_dependants(answer), releases_job) << name;
+        EXPECT_EQ(attachment_request.releases_dependants(answer), releases_attachment) << name;
+    }
 }
 
 TEST_F(Jobs, a_turbines_other_open_jobs_come_in_text_order) {

@@ -53,6 +53,32 @@ TEST_F(Write_Back, an_offline_job_goes_first_and_then_its_photo_under_the_new_ui
     EXPECT_THAT(events, ElementsAre("accepted", "accepted"));
 }
 
+TEST_F(Write_Back, a_create_is_described_by_the_place_of_the_fault_and_a_modify_by_the_tickets_own_turbine) {
+    links_db().Execute("INSERT OR REPLACE INTO DO_KEL_deployment (Deployment_id, Deployment_uid, Deployment_txt) "
+                       "VALUES (901, 'far', 'Lejano')");
+    links_db().Execute("INSERT OR REPLACE INTO DO_KEL_machine (Machine_id, Machine_txt, Machine_Code, Deployment_id, "
+                       "Deployment_uid) VALUES (901, 'L-01', 'S.L.1', 901, 'far'), (902, 'L-02', 'S.L.2', 901, 'far')");
+    device.set_online(false);
+    const std::tuple<Write_Mode, const char*, const char*> cases[] = {
+        {Write_Mode::Create, "L.2.GEN", "Lejano L-02"}, // a system of another turbine
+        {Write_Mode::Modify, "L.2.GEN", "Lejano L-01"},
+        {Write_Mode::Modify, "L", "Lejano L-01"}, // the wind farm
+        {Write_Mode::Modify, "", "Lejano L-01"},
+    };
+    for (int number = 0; const auto& [mode, locations2, expected] : cases) {
+        DO_Pending ticket;
+        ticket.Siteid = "S";
+        ticket.Location = "L.1";
+        ticket.Locations2 = locations2;
+        const QString pk = QString("job-%1").arg(++number);
+        const Pending_Write_Data write = mode == Write_Mode::Create
+                                             ? Writes::Create_Pending_Request(pk, ticket, {})
+                                             : Writes::Modify_Pending_Request(pk, ticket, {}, "n");
+        EXPECT_EQ(write.Location_Desc, expected) << locations2;
+        EXPECT_EQ(stored(pk).Location_Desc, expected) << locations2;
+    }
+}
+
 TEST_F(Write_Back, an_edit_replaces_a_create_that_has_not_gone_out) {
     device.set_online(false);
     save_with_photo("First");

@@ -94,16 +94,24 @@ Answer_Photos mark_removed(const QString& answer_row_uid, const QString& user_ui
     return Select_Photos_By_Answer_Row_Uid(answer_row_uid);
 }
 
-void Delete_Photo_By_answer_row_photo_uid(const QString& photo_uid) {
-    photos().Where_Key(photo_uid).Delete();
+Answer_Photos withdraw_photos(const QStringList& answer_row_uids, const QString& user_uid) {
+    Answer_Photos withdrawn;
+    checklist_db().RunInTransaction([&] {
+        withdrawn = enabled_of(answer_row_uids).ToList();
+        photos()
+            .Where("Answer_row_photo_uid IN (?)", uids_of(withdrawn))
+            .Set("Enabled = '0', Pending = 1, User_Uid = ?", user_uid);
+    });
+    for (DO_CLD_Answer_Row_Photo& photo : withdrawn) {
+        photo.Enabled = "0";
+        photo.Pending = true;
+        photo.User_Uid = user_uid;
+    }
+    return withdrawn;
 }
 
-void delete_enabled_photos(const QStringList& answer_row_uids) {
-    const QStringList uids = uids_of(enabled_of(answer_row_uids).ToList());
-    if (uids.isEmpty())
-        return;
-    enabled_of(answer_row_uids).Delete();
-    DAO_Binary::Delete_Binaries_By_Uids(uids, App_Config::DB_Checklist_Binary);
+void Delete_Photo_By_answer_row_photo_uid(const QString& photo_uid) {
+    photos().Where_Key(photo_uid).Delete();
 }
 
 void Delete_Not_Pending_Answer_Row_Photo() {

@@ -30,11 +30,11 @@ void Update_CLD_Pending(bool pending, const QString& photo_uid);
 /// Stores the row's photos as removed by that user, and returns them to be uploaded. They are deleted once the server
 /// has acknowledged that.
 Answer_Photos mark_removed(const QString& answer_row_uid, const QString& user_uid);
+/// The same for the photos of the rows that are not removed yet, which are all that it returns.
+Answer_Photos withdraw_photos(const QStringList& answer_row_uids, const QString& user_uid);
 
 /// Only the record.
 void Delete_Photo_By_answer_row_photo_uid(const QString& photo_uid);
-/// Records and contents, without telling the server. Removals that are still to be uploaded stay.
-void delete_enabled_photos(const QStringList& answer_row_uids);
 void Delete_Not_Pending_Answer_Row_Photo();
 
 /// Forgets the photos that the editor of a row has taken or marked for removal.

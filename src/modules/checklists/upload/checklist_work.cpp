@@ -55,20 +55,31 @@ Answer_Rows with_emptied_dependants(const DO_CLD_Answer_Row& answered) {
     return rows;
 }
 
+QStringList dependants_of(const Answer_Rows& rows) {
+    return Answer_Row_Refs(rows).uids().mid(1);
+}
+
+/// The dependants' photos are withdrawn in the same write as their answers, and before the rows whose state they
+/// decide. The server may have any of them, even one whose upload it has not acknowledged.
+Answer_Photos store_rows(Answer_Rows& rows) {
+    Answer_Photos withdrawn = DAO_CLD_Answer_Row_Photo::withdraw_photos(dependants_of(rows), DAO_User_Auth::alias());
+    DAO_CLD_Answer_Row::store(rows);
+    return withdrawn;
+}
+
 /// The answer is stored by now, so nothing here may pass for a failure to store it.
-void follow_up(const Answer_Rows& rows) {
+void follow_up(const Answer_Rows& rows, const Answer_Photos& withdrawn) {
     try {
-        if (const QStringList dependants = Answer_Row_Refs(rows).uids().mid(1); !dependants.isEmpty()) {
-            DAO_CLD_Answer_Row_Photo::delete_enabled_photos(dependants);
+        if (const QStringList dependants = dependants_of(rows); !dependants.isEmpty())
             DAO_Row_Pending_Job::Delete_Row_Pending_Job_By_Row_Uid_List(dependants);
-        }
     } catch (const std::exception& error) {
-        log_upload(QString("The photos and links of the dependent rows stay: ") + error.what());
+        log_upload(QString("The links of the dependent rows stay: ") + error.what());
     }
     log_upload("Envio Answer_Row: " + rows.front().Answer_row_uid);
     try_sending([&](IH_Checklist_Sender& sender) {
         for (const DO_CLD_Answer_Row& row : rows)
             sender.Send_Answer_Row_Pending(row);
+        sender.Send_Answer_Rows_Photos_Delete(withdrawn);
     });
 }
 
@@ -84,15 +95,17 @@ namespace Checklist_Work {
 
 Answer_Rows store_answer(const DO_CLD_Answer_Row& row) {
     Answer_Rows rows = with_emptied_dependants(row);
-    DAO_CLD_Answer_Row::store(rows);
-    follow_up(rows);
+    Answer_Photos withdrawn;
+    checklist_db().RunInTransaction([&] { withdrawn = store_rows(rows); });
+    follow_up(rows, withdrawn);
     return rows;
 }
 
 Answer_Rows store_edited_answer(const DO_CLD_Answer_Row& row) {
     Answer_Rows rows = with_emptied_dependants(row);
-    store_edited_photos([&] { DAO_CLD_Answer_Row::store(rows); });
-    follow_up(rows);
+    Answer_Photos withdrawn;
+    store_edited_photos([&] { withdrawn = store_rows(rows); });
+    follow_up(rows, withdrawn);
     return rows;
 }
 

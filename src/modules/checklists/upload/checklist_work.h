@@ -12,7 +12,8 @@
 namespace Checklist_Work {
 
 /// Stamps the answer with the user and the time. The rows that depend on it lose their answers, photos and links to
-/// pending jobs, whatever the new answer is. Returns the rows as stored: the answered one, then those.
+/// pending jobs, whatever the new answer is; their photos are withdrawn from the server as the technician's removals
+/// are. Returns the rows as stored: the answered one, then those.
 Answer_Rows store_answer(const DO_CLD_Answer_Row& row);
 /// The same, together with the photos of its editor.
 Answer_Rows store_edited_answer(const DO_CLD_Answer_Row& row);

@@ -8,6 +8,13 @@ std::optional<DO_KEL_machine> find_turbine(const QString& siteid, const QString&
     return DAO_KEL_Machine::Select_Machine_By_Code(siteid + '.' + Job_Turbine::location_of(location));
 }
 
+QString description_of(const std::optional<DO_KEL_machine>& turbine, const QString& siteid, const QString& location) {
+    if (!turbine)
+        return siteid + ' ' + location;
+    const auto farm = DAO_KEL_Deployment::Select_Deployment_Uid_By_Id(turbine->Deployment_id);
+    return (farm ? farm->Deployment_txt : "") + ' ' + turbine->Machine_txt;
+}
+
 } // namespace
 
 QString Job_Turbine::location_of(const QString& location) {
@@ -15,11 +22,11 @@ QString Job_Turbine::location_of(const QString& location) {
 }
 
 QString Job_Turbine::description(const QString& siteid, const QString& location) {
-    const auto turbine = find_turbine(siteid, location);
-    if (!turbine)
-        return siteid + ' ' + location;
-    const auto farm = DAO_KEL_Deployment::Select_Deployment_Uid_By_Id(turbine->Deployment_id);
-    return (farm ? farm->Deployment_txt : "") + ' ' + turbine->Machine_txt;
+    return description_of(find_turbine(siteid, location), siteid, location);
+}
+
+QString Job_Turbine::description_of_turbine(const QString& siteid, const QString& location) {
+    return description_of(DAO_KEL_Machine::Select_Machine_By_Code(siteid + '.' + location), siteid, location);
 }
 
 QString Job_Turbine::organisation(const QString& siteid, const QString& location) {

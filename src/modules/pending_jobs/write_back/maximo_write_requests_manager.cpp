@@ -44,7 +44,9 @@ Job_Write new_job_write(Write_Mode mode, const QString& PK, const DO_Pending& jo
     write->mode = mode;
     write->PK = PK;
     write->set_materials(materials);
-    write->Location_Desc = Job_Turbine::description(write->Siteid, write->Location);
+    // A create names the place of the fault; a modify, the turbine that the ticket already has.
+    write->Location_Desc = mode == Write_Mode::Modify ? Job_Turbine::description_of_turbine(job.Siteid, job.Location)
+                                                      : Job_Turbine::description(write->Siteid, write->Location);
     write->Timezone = DAO_User::timezone();
     write->lang = LocalizationManager::GetLang();
     write->intsendersys = Server_Config::INTSENDERSYS;

@@ -88,7 +88,8 @@ bool WebRequest_Write_Attach::Unlock(const WebRequest& finished, const Answer& a
 }
 
 bool WebRequest_Write_Attach::releases_dependants(const Answer& answer) const {
-    return !says_not_found(*answer.as<QByteArray>());
+    const QByteArray* text = answer.as<QByteArray>();
+    return text && !says_not_found(*text);
 }
 
 WebRequest_Write_Attach_GET::WebRequest_Write_Attach_GET(const Attachment_Write& write)
