@@ -14,6 +14,7 @@
 #include "support/checklists/sample_checklist.h"
 #include "support/db/full_disk.h"
 #include "support/journey/capture.h"
+#include "ui/scenes/navigation.h"
 #include "ui/theme/theme.h"
 
 namespace {
@@ -262,6 +263,8 @@ TEST_F(Editor, photos_are_found_by_the_day_they_were_taken_in_either_language) {
           {"en_US", "03/10/2026", "03/11/2026", "02/30/2026"}}) {
         SCOPED_TRACE(language);
         LocalizationManager::SetLang(language);
+        Navigation::Reload_Scene(); // in the language's words
+        draw();
         edit(Demo::slip_rings);
         tap("img_Camera");
         enter("IF_Photo_Date", next_day);
@@ -276,6 +279,7 @@ TEST_F(Editor, photos_are_found_by_the_day_they_were_taken_in_either_language) {
         tap("btn_Close");
         tap("btn_Cancelar");
     }
+    LocalizationManager::SetLang("es_ES");
 }
 
 TEST_F(Editor, what_a_full_disk_refuses_stays_in_the_editor_and_nothing_of_it_is_stored) {
