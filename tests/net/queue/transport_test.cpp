@@ -65,7 +65,7 @@ TEST_F(Transport, a_write_whose_answer_is_lost_fails_and_is_not_sent_again_behin
 }
 
 /// Answers every request with a body of `length` bytes, in pieces as the client takes them, with that length
-/// announced or not, and notes how much it could write before the client hung up.
+/// announced or in chunks, and notes how much it could write before the client hung up.
 class Endless_Server {
 public:
     Endless_Server(qint64 length, std::optional<qint64> announced) : length_(length), announced_(announced) {
@@ -83,29 +83,46 @@ public:
     bool hung_up() const { return hung_up_; }
 
 private:
+    /// Once the whole request has come: hanging up on a body still on its way would reset the connection.
     void answer(QTcpSocket& socket) {
-        if (!socket.readAll().contains("\r\n\r\n") || std::exchange(answered_, true))
+        request_ += socket.readAll();
+        const qsizetype head_end = request_.indexOf("\r\n\r\n");
+        if (head_end < 0 || request_.size() < head_end + 4 + body_length(request_.left(head_end)) ||
+            std::exchange(answered_, true))
             return;
         QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
-        if (announced_)
-            head += "Content-Length: " + QByteArray::number(*announced_) + "\r\n";
+        head += announced_ ? "Content-Length: " + QByteArray::number(*announced_) + "\r\n"
+                           : QByteArray("Transfer-Encoding: chunked\r\n");
         socket.write(head + "\r\n");
+    }
+
+    static qsizetype body_length(const QByteArray& head) {
+        for (const QByteArray& line : head.split('\n'))
+            if (line.toLower().startsWith("content-length:"))
+                return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        return 0;
     }
 
     void go_on(QTcpSocket& socket) {
         if (socket.bytesToWrite() > 0)
             return;
-        if (written_ == length_)
+        if (written_ == length_) {
+            if (!announced_ && !std::exchange(ended_, true))
+                return void(socket.write("0\r\n\r\n"));
             return socket.disconnectFromHost();
+        }
         const QByteArray piece(int(std::min<qint64>(64 * 1024, length_ - written_)), 'x');
-        written_ += socket.write(piece);
+        socket.write(announced_ ? piece : QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+        written_ += piece.size();
     }
 
     QTcpServer server_;
+    QByteArray request_;
     qint64 length_;
     std::optional<qint64> announced_;
     qint64 written_ = 0;
     bool answered_ = false;
+    bool ended_ = false;
     bool hung_up_ = false;
 };
 
