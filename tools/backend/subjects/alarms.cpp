@@ -8,12 +8,7 @@ namespace {
 
 void serve(Api& api) {
     api.table("alarms", "alarm_id");
-    serve_download(api, {.path = "kel/alarm/sync/list",
-                         .table = "alarms",
-                         .uid = "alarm_id",
-                         .needs = {"user"},
-                         .scope = applying("alarm", "user")});
-    serve_links(api, "alarm", {.needs = {"user"}, .scope = applying_links("alarm", "user")});
+    serve_by_choice(api, "alarm", {.path = "kel/alarm/sync/list", .table = "alarms", .uid = "alarm_id"});
 }
 
 struct Alarm {

@@ -1,5 +1,6 @@
 #include "backend/subjects/reach.h"
 
+#include "backend/subjects/links.h"
 #include "backend/subjects/sites.h"
 #include "backend/subjects/structure.h"
 
@@ -140,4 +141,11 @@ Scope applying(const QString& kind, const QString& alias_member) {
 Scope applying_links(const QString& kind, const QString& alias_member) {
     return cached_reach(kind, alias_member,
                         [](const Reach& reach, const Row& link) { return reach.serves_link(link); });
+}
+
+void serve_by_choice(Api& api, const QString& kind, Download list) {
+    list.needs = {"user"};
+    list.scope = applying(kind, "user");
+    serve_download(api, list);
+    serve_links(api, kind, {.needs = {"user"}, .scope = applying_links(kind, "user")});
 }

@@ -32,3 +32,7 @@ private:
 Scope applying(const QString& kind, const QString& alias_member);
 /// The same for the kind's links.
 Scope applying_links(const QString& kind, const QString& alias_member);
+
+/// Serves a kind's list, as `list` says, and its links, both to the user that the body names in "user" and as far as
+/// that user's choice reaches.
+void serve_by_choice(Api& api, const QString& kind, Download list);

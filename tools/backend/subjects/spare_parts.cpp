@@ -8,12 +8,8 @@ namespace {
 
 void serve(Api& api) {
     api.table("spare_parts", "sparepart_id");
-    serve_download(api, {.path = "kel/sparepart/sync/list",
-                         .table = "spare_parts",
-                         .uid = "sparepart_id",
-                         .needs = {"user"},
-                         .scope = applying("sparepart", "user")});
-    serve_links(api, "sparepart", {.needs = {"user"}, .scope = applying_links("sparepart", "user")});
+    serve_by_choice(api, "sparepart",
+                    {.path = "kel/sparepart/sync/list", .table = "spare_parts", .uid = "sparepart_id"});
 }
 
 struct Spare_Part {

@@ -21,6 +21,12 @@ QStringList uids_of(const Answer_Photos& list) {
     return column_of(list, &DO_CLD_Answer_Row_Photo::Answer_row_photo_uid);
 }
 
+/// Stores them as removed by that user, to be uploaded.
+template <class Photos>
+void set_removed(Photos&& photos, const QString& user_uid) {
+    photos.Set("Enabled = '0', Pending = 1, User_Uid = ?", user_uid);
+}
+
 } // namespace
 
 namespace DAO_CLD_Answer_Row_Photo {
@@ -90,7 +96,7 @@ void Update_CLD_Pending(bool pending, const QString& photo_uid) {
 }
 
 Answer_Photos mark_removed(const QString& answer_row_uid, const QString& user_uid) {
-    photos_of({answer_row_uid}).Set("Enabled = '0', Pending = 1, User_Uid = ?", user_uid);
+    set_removed(photos_of({answer_row_uid}), user_uid);
     return Select_Photos_By_Answer_Row_Uid(answer_row_uid);
 }
 
@@ -98,9 +104,7 @@ Answer_Photos withdraw_photos(const QStringList& answer_row_uids, const QString&
     Answer_Photos withdrawn;
     checklist_db().RunInTransaction([&] {
         withdrawn = enabled_of(answer_row_uids).ToList();
-        photos()
-            .Where("Answer_row_photo_uid IN (?)", uids_of(withdrawn))
-            .Set("Enabled = '0', Pending = 1, User_Uid = ?", user_uid);
+        set_removed(photos().Where("Answer_row_photo_uid IN (?)", uids_of(withdrawn)), user_uid);
     });
     for (DO_CLD_Answer_Row_Photo& photo : withdrawn) {
         photo.Enabled = "0";

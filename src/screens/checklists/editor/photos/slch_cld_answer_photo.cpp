@@ -1,7 +1,6 @@
 #include "screens/checklists/editor/photos/slch_cld_answer_photo.h"
 
 #include "core/shared.h"
-
 #include "screens/checklists/editor/photos/edited_photos.h"
 #include "screens/checklists/editor/photos/gh_cld_photos_pop_up.h"
 #include "ui/viewers/ih_open_img_file.h"
