@@ -135,22 +135,27 @@ CardButton {
                 }
             }
         }
-        RowLayout {
+        GridLayout {
             visible: cell.handler.btn_Realize.visible || cell.handler.btn_Dont_Realize.visible
                      || cell.handler.btn_Cancel.visible
-            spacing: Theme.gap
+            columns: Theme.compact ? 2 : 3
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap
             Layout.alignment: Qt.AlignRight
+            Layout.fillWidth: Theme.compact
 
             ActionButton {
                 control: cell.handler.btn_Cancel
                 text: qsTrId("txt_Cancel_Job")
                 symbol: "block"
+                Layout.fillWidth: Theme.compact
                 onClicked: cell.handler.Btn_Cancel_OnClick()
             }
             ActionButton {
                 control: cell.handler.btn_Dont_Realize
                 text: qsTrId("txt_Not_Realized")
                 symbol: "undo"
+                Layout.fillWidth: Theme.compact
                 onClicked: cell.handler.Btn_Dont_Realize_OnClick()
             }
             ActionButton {
@@ -158,6 +163,8 @@ CardButton {
                 text: qsTrId("txt_Realized")
                 symbol: "task_alt"
                 fill: Theme.success
+                Layout.columnSpan: Theme.compact ? 2 : 1
+                Layout.fillWidth: Theme.compact
                 onClicked: cell.handler.Btn_Realize_OnClick()
             }
         }
