@@ -3,8 +3,12 @@
 #include "core/app_config.h"
 #include "core/modules.h"
 #include "screens/pending_jobs/list/pending_jobs_mediator.h"
+#include "screens/pending_jobs/notices/write_notices.h"
+#include "screens/shell/shell_entries.h"
 #include "ui/scenes/templates.h"
 
 void install_pending_job_screens(Modules& modules) {
     modules.add(scene_entry<Pending_Jobs_Mediator>(App_Config::Pending_Jobs_List, "PendingJobs/JobListScene.qml"));
+    // From home on, whatever scene is open hears what becomes of the user's changes.
+    modules.add(On_Home_Start{[](QObject*) { Data_Write_OK_Manager::Instance(); }});
 }

@@ -132,3 +132,28 @@ TEST_F(Job_List, each_role_gets_its_status_buttons_and_a_cancellation_needs_a_me
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Job_List, maximo_taking_a_change_is_told_over_the_scene_and_a_closed_work_order_warns_once) {
+    open_from_checklist();
+    page().inside("cell 1").tap("btn_Realize");
+    tap("btn_Aceptar");
+    wait_until([this] { return writes_stored() == 0; }, "the modification");
+    wait_until([this] { return !toast().isEmpty(); }, "the notice");
+    EXPECT_EQ(toast(), word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + ' ' +
+                           word("txt_Write_Of_Job") + " 1006");
+    picture("saved-in-maximo");
+
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY, Fault::refuse("500", "La OT 4711 está cerrada").times(2));
+    page().inside("cell 0").tap("btn_Dont_Realize");
+    tap("btn_Aceptar");
+    wait_until([this] { return writes_stored() == 0 && pop_up_count() == 1; }, "the warning");
+    EXPECT_THAT(read("message").toStdString(),
+                testing::EndsWith(word("txt_OT_Pending_Jobs_Status_Not_Valid").toStdString()));
+    picture("work-order-closed");
+    tap("accept_Button");
+    EXPECT_EQ(pop_up_count(), 0);
+}
+
+} // namespace
