@@ -3,7 +3,7 @@
 #include "core/rows/description.h"
 #include "core/run_state.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -54,6 +54,8 @@ public:
     virtual std::optional<Report> report_of_work_order(const QString& /*workorder_code*/) const { return std::nullopt; }
     /// What the template proposes, in its order.
     virtual std::vector<Proposed_Classification> classifications(const QString& /*template_uid*/) const { return {}; }
+    /// The identifiers of the device's work orders whose status (`by_status`) or type is this, whatever its case.
+    virtual QStringList work_order_ids(bool /*by_status*/, const QString& /*value*/) const { return {}; }
     /// Redraws the open step screen's lines and its job counter, if a step screen is open.
     virtual void refresh_steps() const {}
 };

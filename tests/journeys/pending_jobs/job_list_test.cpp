@@ -157,3 +157,45 @@ TEST_F(Job_List, maximo_taking_a_change_is_told_over_the_scene_and_a_closed_work
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Job_List, resolved_jobs_are_found_once_the_search_includes_them_and_the_search_comes_back) {
+    open_from_checklist();
+    page().inside("cell 1").tap("btn_Realize");
+    tap("btn_Aceptar");
+    wait_until([this] { return writes_stored() == 0; }, "the modification");
+    draw();
+    EXPECT_THAT(listed(), ElementsAre(leak));
+
+    page().choose("DD_Pending_State", "Resuelto");
+    draw();
+    EXPECT_THAT(listed(), testing::IsEmpty());
+    tap("btn_Init_Search");
+    tap("tgl_Canceled_Resolved");
+    type("inpt_Reportedby", "#");
+    tap("btn_Save");
+    EXPECT_TRUE(shows("txt_Failed_Regex"));
+    picture("advanced-search");
+    type("inpt_Reportedby", "");
+    tap("btn_Save");
+    EXPECT_FALSE(shows("pnl_Search"));
+    draw();
+    EXPECT_THAT(listed(), ElementsAre(brushes));
+
+    tap("btn_Cerrar_Pending");
+    wait_for_scene(App_Config::CLD_Campos);
+    tap("btn_More");
+    tap("btn_Pending_Jobs");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    EXPECT_THAT(listed(), ElementsAre(brushes));
+    tap("btn_Init_Search");
+    EXPECT_TRUE(is_on("tgl_Canceled_Resolved"));
+    tap("btn_Clean");
+    tap("btn_Save");
+    draw();
+    EXPECT_THAT(listed(), testing::IsEmpty());
+}
+
+} // namespace

@@ -212,3 +212,47 @@ TEST_F(Job_List, a_duration_shows_hours_and_minutes_with_either_separator) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Job_List, the_advanced_search_matches_columns_exactly_and_dates_by_range) {
+    DO_Pending first = job("1");
+    first.Reportedby = "ABC12";
+    first.Classstructureid = "1041";
+    first.Reportdate = Date_Time(2026, 3, 1, 10);
+    first.Status = "RESOLVED";
+    first.Notificar = "1";
+    DO_Pending second = job("2");
+    second.Reportedby = "abc123";
+    second.Reportdate = Date_Time(2026, 3, 20);
+    second.Woidorig = "W9";
+    store({first, second});
+
+    EXPECT_THAT(found({Job_Criteria::exactly("Reportedby", "Abc12")}), ElementsAre("1"));
+    EXPECT_THAT(found({Job_Criteria::exactly(Job_Criteria::column_of("inpt_Classificationid"), "1041")}),
+                ElementsAre("1"));
+    EXPECT_EQ(Job_Criteria::column_of("inpt_Reportdate_End"), "Reportdate");
+
+    const auto from = Job_Criteria::typed_date("01/03/2026");
+    ASSERT_EQ(from, Date_Time(2026, 3, 1));
+    EXPECT_EQ(Job_Criteria::typed_date("10/03/2026 9:30:00"), Date_Time(2026, 3, 10, 9, 30));
+    EXPECT_FALSE(Job_Criteria::typed_date("2026-03-01"));
+    const auto to = Job_Criteria::typed_date("10/03/2026");
+    EXPECT_THAT(found({Job_Criteria::between("Reportdate", from, to)}), ElementsAre("1"));
+    EXPECT_THAT(found({Job_Criteria::between("Reportdate", to, std::nullopt)}), ElementsAre("2"));
+    EXPECT_THAT(found({Job_Criteria::between("Reportdate", std::nullopt, to)}), ElementsAre("1"));
+    EXPECT_THAT(found({Job_Criteria::between("Reportdate", to, from)}), IsEmpty());
+
+    EXPECT_THAT(found({Job_Criteria::closed_too(false)}), ElementsAre("2"));
+    EXPECT_THAT(found({Job_Criteria::closed_too(true)}), ElementsAre("2", "1"));
+    EXPECT_THAT(found({Job_Criteria::notifying()}), ElementsAre("1"));
+    EXPECT_THAT(found({Job_Criteria::work_orders(false, {"W9"})}), ElementsAre("2"));
+    EXPECT_THAT(found({Job_Criteria::work_orders(true, {})}), IsEmpty());
+
+    for (const char* typed : {"#", "a.b", "ç", "x\\y", "[1]"})
+        EXPECT_TRUE(Job_Criteria::has_rejected_characters(typed)) << typed;
+    for (const char* typed : {"abc12", "Peñas", "1041"})
+        EXPECT_FALSE(Job_Criteria::has_rejected_characters(typed)) << typed;
+}
+
+} // namespace

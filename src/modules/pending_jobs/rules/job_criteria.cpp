@@ -2,6 +2,7 @@
 
 #include "core/extension_tools.h"
 #include "core/numbers.h"
+#include "core/shared.h"
 
 namespace {
 
@@ -114,6 +115,50 @@ std::optional<Job_Filter_Change> group(int option, const QStringList& linked_tic
             Job_Criterion{"Origrecordid IN (?) AND Ticketuid NOT IN (?)", {work_orders, linked_tickets}}, saved, false};
     default: return std::nullopt;
     }
+}
+
+bool has_rejected_characters(const QString& typed) {
+    static const QString rejected = QStringLiteral(u"*<>=!@#$%&()+{}-_\\;.ºªç^[]");
+    return std::ranges::any_of(typed, [](QChar c) { return rejected.contains(c); });
+}
+
+QString column_of(const QString& field) {
+    QString column = field.mid(5);
+    if (column.endsWith("_End", Qt::CaseInsensitive))
+        column.chop(4);
+    // The job's classification is in Classstructureid.
+    return column == "Classificationid" ? "Classstructureid" : column;
+}
+
+Job_Criterion exactly(const QString& column, const QString& typed) {
+    return {"fold(" + column + ") = ?", {fold(typed)}};
+}
+
+std::optional<Date_Time> typed_date(const QString& typed) {
+    const QString text = typed.trimmed();
+    if (auto with_time = Date_Time::parse(text, Shared::Date_Format() + " H:mm:ss"))
+        return with_time;
+    return Date_Time::parse(text, Shared::Date_Format());
+}
+
+Job_Criterion between(const QString& column, const std::optional<Date_Time>& from, const std::optional<Date_Time>& to) {
+    if (from && to)
+        return {column + " BETWEEN ? AND ?", {*from, *to}};
+    if (from)
+        return {column + " >= ?", {*from}};
+    return {column + " <= ?", {to}};
+}
+
+Job_Criterion work_orders(bool current, const QStringList& ids) {
+    return {current ? "Woidact IN (?)" : "Woidorig IN (?)", {ids}};
+}
+
+Job_Criterion notifying() {
+    return {"Notificar = ?", {"1"}};
+}
+
+Job_Criterion closed_too(bool included) {
+    return {included ? "Status <> 'NEW'" : "Status <> 'NEW' AND Status <> 'CANCEL' AND Status <> 'RESOLVED'"};
 }
 
 } // namespace Job_Criteria

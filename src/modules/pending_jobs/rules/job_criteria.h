@@ -2,6 +2,7 @@
 
 // The quick filters of the job list. Each field gives one condition over DO_Pending, whose typed values are bound.
 
+#include "core/date_time.h"
 #include "db/sqlite/sql_value.h"
 
 #include <QStringList>
@@ -43,5 +44,23 @@ Job_Filter_Change status(int option, const QString& code);
 /// The groups of jobs: 0 all, 1 those linked to a row, 2 those raised from one of the device's work orders and linked
 /// to no row. Null for any other option.
 std::optional<Job_Filter_Change> group(int option, const QStringList& linked_tickets, const QStringList& work_orders);
+
+// The advanced search, over more columns.
+
+/// Characters that the advanced search does not take in a field; the field is marked, and its criterion still applies.
+bool has_rejected_characters(const QString& typed);
+/// The column that a field of the advanced search filters: "inpt_Reportedby" filters `Reportedby`.
+QString column_of(const QString& field);
+/// The column's value in lower case, exactly.
+Job_Criterion exactly(const QString& column, const QString& typed);
+/// A date of the advanced search, in the language's order, with or without its time: midnight without.
+std::optional<Date_Time> typed_date(const QString& typed);
+/// Both ends, or either, of a range of dates.
+Job_Criterion between(const QString& column, const std::optional<Date_Time>& from, const std::optional<Date_Time>& to);
+/// The jobs whose current work order (by status) or whose original one (by type) is one of these.
+Job_Criterion work_orders(bool current, const QStringList& ids);
+Job_Criterion notifying();
+/// Cancelled and resolved jobs too, or not; never those that Maximo does not have yet.
+Job_Criterion closed_too(bool included);
 
 } // namespace Job_Criteria

@@ -26,6 +26,13 @@ ScenePage {
             font.weight: Font.DemiBold
         }
         ActionButton {
+            control: page.handler.btn_Init_Search
+            text: qsTrId("txt_Advanced_Search")
+            symbol: "manage_search"
+            collapsible: true
+            onClicked: page.handler.Btn_Init_Search_OnClick()
+        }
+        ActionButton {
             control: page.handler.btn_Go_To_Conflictos
             text: qsTrId("txt_Conflict_Manager")
             symbol: "sync_problem"
@@ -41,6 +48,11 @@ ScenePage {
     PageList {
         control: page.handler.slh
         empty_symbol: "build"
+    }
+    AdvancedSearch {
+        parent: page
+        anchors.fill: parent
+        handler: page.handler.search
     }
     WarningPanel {
         parent: page

@@ -53,6 +53,11 @@ std::vector<Material_Write> materials_of(const QString& ticketid) {
 Pending_Jobs_Mediator::Pending_Jobs_Mediator() {
     slh.add_cell<SLCH_Pending>("PendingJobs/JobCell.qml");
     filters.Mediator_Register([this](const Quick_Filter& filter, const QVariantList&) { filtered(filter); });
+    search.Mediator_Register([this](const std::vector<Job_Criterion>& criteria, const QVariantList&) {
+        Reset_Total_Counter();
+        advanced_ = criteria;
+        repaint();
+    });
 }
 
 Pending_Jobs_Mediator::~Pending_Jobs_Mediator() = default;
@@ -67,10 +72,10 @@ void Pending_Jobs_Mediator::Start() {
         machines_ = machine_codes();
     rows_ = std::make_unique<Job_List_Rows>();
 
-    if (const QVariantMap saved = Shared::Get_Filters(saved_set); saved.isEmpty())
-        Shared::Update_Filter(false, "tgl_Canceled_Resolved", saved_set);
-    else
-        filters.Load_Filters(saved);
+    // The advanced search has saved its toggle by now, so the set is never empty.
+    const QVariantMap saved = Shared::Get_Filters(saved_set);
+    filters.Load_Filters(saved);
+    search.Load_Filters(saved);
     repaint();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/mediator.h"
 #include "modules/pending_jobs/views/vdo_pending.h"
+#include "screens/pending_jobs/list/ih_advanced_search_pending.h"
 #include "screens/pending_jobs/list/ih_pending_filtering.h"
 #include "screens/shell/header/gh_ruta.h"
 #include "sync/observers/idata_observer.h"
@@ -25,12 +26,15 @@ public:
 
     CONTROL(GH_Ruta, header)
     CONTROL(IH_Pending_Filtering, filters)
+    CONTROL(IH_Advanced_Search_Pending, search)
+    CONTROL(Button, btn_Init_Search)
     CONTROL(SLH2_QOD, slh)
     CONTROL(Label, txt_Contador)
     CONTROL(IH_Warning, warning)
     CONTROL(Button, btn_Go_To_Conflictos)
     CONTROL(Button, btn_Cerrar_Pending)
 
+    Q_INVOKABLE void Btn_Init_Search_OnClick() { search.pnl_Search.show(); }
     Q_INVOKABLE void Btn_Go_To_Conflictos();
     Q_INVOKABLE void Btn_Cerrar_Pending_OnClick();
 
@@ -56,7 +60,7 @@ private:
 
     std::optional<QStringList> machines_; ///< of the checklists and operations; none when opened from inside one
     Quick_Filter quick_;
-    /// Until the user searches otherwise, the cancelled and resolved jobs are left out.
+    /// Until the advanced search says otherwise, the cancelled and resolved jobs are left out.
     std::vector<Job_Criterion> advanced_{{"Status <> 'CANCEL' AND Status <> 'RESOLVED'"}};
     bool repaint_ = false;
     std::unique_ptr<Job_List_Rows> rows_;
