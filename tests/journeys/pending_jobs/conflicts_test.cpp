@@ -27,6 +27,7 @@ struct Conflicts : Field_Journey {
         job.Description = "Escobillas cambiadas";
         Writes::Modify_Pending_Request(new_write_key(), job, {}, "n");
         wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+        wait_for("btn_Resolve_Later");
     }
 
     void refuse_a_photo_of_the_brushes() {
@@ -38,6 +39,7 @@ struct Conflicts : Field_Journey {
         photo.Documentdata = QByteArray("a photo").toBase64();
         Writes::Create_Attach_Request(photo);
         wait_until([] { return DAO_Write_Saved_Data::Get_Attach_Conflicts("SR").size() == 1; }, "the refusal");
+        wait_for("btn_Resolve_Later");
     }
 
     void open_conflicts(Shared::Conflict_Page tab) {
@@ -52,8 +54,38 @@ struct Conflicts : Field_Journey {
     }
 };
 
+TEST_F(Conflicts, a_refused_change_is_told_over_the_scene_and_again_in_the_next_until_it_is_left_for_later) {
+    refuse_a_change_of_the_brushes();
+    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job") + " 1006");
+    EXPECT_EQ(read("txt_Reason"), "BMXAA4129E - El estado no es válido");
+    EXPECT_FALSE(shows("btn_Resolve_Now"));
+    picture("job-refused-notice");
+    open_conflicts(Shared::Conflict_Page::Pending);
+    EXPECT_EQ(pop_up_count(), 1);
+    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job") + " 1006");
+    tap("btn_Resolve_Later");
+    EXPECT_EQ(pop_up_count(), 0);
+    open(App_Config::BV_Home);
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(stored_writes(), 1);
+}
+
+TEST_F(Conflicts, an_attachment_refused_is_corrected_from_its_notice) {
+    refuse_a_photo_of_the_brushes();
+    EXPECT_TRUE(shows("btn_Resolve_Now"));
+    tap("btn_Resolve_Now");
+    wait_for("IF_docname");
+    EXPECT_EQ(read("IF_docname"), "escobillas.jpg");
+    backend.clear_journal();
+    tap("btn_Save");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Attach_Write_Requests("SR").empty(); }, "the photo");
+    EXPECT_THAT(backend.requests(Server_Config::ATTACH_CREATE), SizeIs(1));
+    EXPECT_EQ(pop_up_count(), 0);
+}
+
 TEST_F(Conflicts, a_refused_change_is_counted_listed_with_maximos_reason_and_discarded) {
     refuse_a_change_of_the_brushes();
+    tap("btn_Resolve_Later");
     open_conflicts(Shared::Conflict_Page::Pending);
     EXPECT_EQ(read("btn_Pending_Conflicts"), word("txt_Job_Conflicts") + " (1)");
     EXPECT_EQ(page().read("txt_conflict"), "BMXAA4129E - El estado no es válido");
@@ -76,6 +108,7 @@ TEST_F(Conflicts, a_refused_change_is_counted_listed_with_maximos_reason_and_dis
 
 TEST_F(Conflicts, a_refused_attachment_is_renamed_within_twenty_characters_and_sent_again_once) {
     refuse_a_photo_of_the_brushes();
+    tap("btn_Resolve_Later");
     open_conflicts(Shared::Conflict_Page::Attach);
     EXPECT_TRUE(item("btn_Attach_Conflicts").property("selected").toBool());
     EXPECT_EQ(page().read("txt_doc_name"), "escobillas.jpg");
