@@ -83,7 +83,8 @@ void Conflict_Manager_Mediator::Load_Pending_Conflicts() {
 
 void Conflict_Manager_Mediator::Load_Attach_Conflicts() {
     std::vector<std::shared_ptr<VDO_Attach_Conflict>> rows;
-    for (const Attach_Write_Data& write : DAO_Write_Saved_Data::Get_Attach_Conflicts(Owner_Table::job)) {
+    for (const Attach_Write_Data& write :
+         DAO_Write_Saved_Data::Get_Attach_Conflicts_Without_Content(Owner_Table::job)) {
         auto row = std::make_shared<VDO_Attach_Conflict>(VDO_Attach_Conflict::from(write));
         row->id = int(rows.size());
         row->on_Click = [this](VDO_Conflict& conflict) { On_Attach_Edit(conflict); };
@@ -97,10 +98,10 @@ void Conflict_Manager_Mediator::Load_Attach_Conflicts() {
 void Conflict_Manager_Mediator::Update_Num_Conflicts() {
     const auto jobs = DAO_Write_Saved_Data::Get_Pending_Conflicts().size();
     // The work orders' attachments are counted too, though only the jobs' are listed here.
-    const auto attachments = DAO_Write_Saved_Data::Get_Attach_Conflicts(Owner_Table::work_order).size() +
-                             DAO_Write_Saved_Data::Get_Attach_Conflicts(Owner_Table::job).size();
+    const int attachments = DAO_Write_Saved_Data::Count_Attach_Conflicts(Owner_Table::work_order) +
+                            DAO_Write_Saved_Data::Count_Attach_Conflicts(Owner_Table::job);
     btn_Pending_Conflicts.set_text(tab_title("txt_Job_Conflicts", qsizetype(jobs)));
-    btn_Attach_Conflicts.set_text(tab_title("txt_Attachment_Conflicts", qsizetype(attachments)));
+    btn_Attach_Conflicts.set_text(tab_title("txt_Attachment_Conflicts", attachments));
 }
 
 void Conflict_Manager_Mediator::On_Conflict_Delete(VDO_Conflict& conflict) {
@@ -116,8 +117,11 @@ void Conflict_Manager_Mediator::On_Conflict_Delete(VDO_Conflict& conflict) {
 }
 
 void Conflict_Manager_Mediator::On_Attach_Edit(VDO_Conflict& conflict) {
-    if (const auto* attachment = dynamic_cast<const VDO_Attach_Conflict*>(&conflict))
-        IH_Edit_Attach_Conflict::open(*attachment, owned(this, [this] { refresh(); }));
+    // The list leaves the contents in the table; the editor takes the one that it needs.
+    if (const auto stored = DAO_Write_Saved_Data::Get_Attach_Conflict_By_PK(conflict.PK))
+        IH_Edit_Attach_Conflict::open(VDO_Attach_Conflict::from(*stored), owned(this, [this] { refresh(); }));
+    else
+        refresh();
 }
 
 void Conflict_Manager_Mediator::Btn_Back() {
