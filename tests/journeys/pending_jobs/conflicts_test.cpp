@@ -92,6 +92,12 @@ TEST_F(Conflicts, a_refused_change_is_counted_listed_with_maximos_reason_and_dis
     EXPECT_EQ(page().read("txt_ticketid"), "1006");
     EXPECT_EQ(page().read("txt_mode"), word("txt_Conflict_Mode_Modify"));
     picture("job-refused");
+    LocalizationManager::SetLang(App_Config::Language_en_US);
+    open_conflicts(Shared::Conflict_Page::Pending);
+    EXPECT_EQ(read("btn_Pending_Conflicts"), "Jobs (1)");
+    picture("job-refused-english");
+    LocalizationManager::SetLang(App_Config::Language_es_ES);
+    open_conflicts(Shared::Conflict_Page::Pending);
 
     tap("btn_trash");
     EXPECT_EQ(read("message"), word("txt_Delete_Advice"));

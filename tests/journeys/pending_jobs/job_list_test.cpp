@@ -51,6 +51,18 @@ TEST_F(Job_List, opened_from_a_checklist_it_shows_that_turbines_jobs_and_finds_t
     EXPECT_THAT(page().read_all("txt_machine"), Each(QString("Alto del Viento A-07")));
     EXPECT_EQ(read("txt_Contador"), word("txt_Total") + "2");
     picture("from-checklist");
+    LocalizationManager::SetLang(App_Config::Language_en_US);
+    Navigation::Reload_Scene();
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    unfold_filters();
+    EXPECT_THAT(listed(), SizeIs(2));
+    picture("from-checklist-english");
+    LocalizationManager::SetLang(App_Config::Language_es_ES);
+    Navigation::Reload_Scene();
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    unfold_filters();
 
     for (const char* typed : {"limite", "LÍMITE", "Límite de"}) {
         search(typed);
