@@ -5,6 +5,7 @@
 #include "core/owned.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "db/sqlite/sqlite_error.h"
 #include "modules/assets/queries/asset_lookups.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
@@ -98,7 +99,11 @@ void Pending_Jobs_Mediator::repaint() {
         return;
     post(this, [this] {
         repaint_ = false;
-        rebuild();
+        try {
+            rebuild();
+        } catch (const SQLite_Error&) {
+            // Logged where it happened. The list keeps what it showed, under a total of 0, until the next change.
+        }
     });
 }
 
