@@ -1,5 +1,6 @@
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
@@ -137,6 +138,28 @@ TEST_F(Conflicts, a_refused_attachment_is_renamed_within_twenty_characters_and_s
     EXPECT_EQ(stored_writes(), 0);
     draw();
     EXPECT_EQ(read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Conflicts, writes_that_maximo_takes_together_are_told_one_after_another) {
+    for (const char* ticket : {"1006", "1007"}) {
+        auto write = std::make_shared<Pending_Write_Data>();
+        write->Ticketid = ticket;
+        write->mode = Server_Config::Write_Mode::Modify;
+        emit Job_Events::Instance().write_accepted(write);
+    }
+    const QString said =
+        word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job");
+    EXPECT_EQ(toast(), said + " 1006");
+    advance(3s);
+    EXPECT_EQ(toast(), said + " 1006");
+    advance(1s);
+    EXPECT_EQ(toast(), said + " 1007");
+    advance(4s);
+    EXPECT_EQ(toast(), "");
 }
 
 } // namespace
