@@ -17,121 +17,128 @@ CardButton {
     onCanceled: handler.btn_Open.cancel()
     onClicked: handler.Btn_Open_OnClick()
 
-    contentItem: ColumnLayout {
-        spacing: Theme.gap
+    contentItem: GridLayout {
+        columns: Theme.compact ? 1 : 2
+        columnSpacing: Theme.wide_margin
+        rowSpacing: Theme.gap
 
-        RowLayout {
+        ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
 
-            Chip {
-                control: cell.handler.txt_job_id
-                visible: text !== ""
-                fill: Theme.band
+            RowLayout {
+                spacing: Theme.gap
+
+                Chip {
+                    control: cell.handler.txt_job_id
+                    visible: text !== ""
+                    fill: Theme.band
+                }
+                Caption {
+                    control: cell.handler.txt_status
+                    font.weight: Font.DemiBold
+                }
+                Caption {
+                    control: cell.handler.txt_machine
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
             }
-            Caption {
-                control: cell.handler.txt_status
-                font.weight: Font.DemiBold
-            }
-            Caption {
-                control: cell.handler.txt_machine
-                wrapMode: Text.NoWrap
+            BodyText {
+                control: cell.handler.txt_description
+                font.weight: Font.Medium
+                maximumLineCount: 3
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-        }
-        BodyText {
-            control: cell.handler.txt_description
-            font.weight: Font.Medium
-            maximumLineCount: 3
-            elide: Text.ElideRight
-            Layout.fillWidth: true
-        }
-        Flow {
-            spacing: Theme.margin
-            Layout.fillWidth: true
+            Flow {
+                spacing: Theme.margin
+                Layout.fillWidth: true
 
-            Caption {
-                control: cell.handler.txt_system_subsystem
-            }
-            Row {
-                spacing: Theme.half_gap
-
-                Icon {
-                    symbol: "schedule"
-                    size: Theme.small_icon
-                    ink: Theme.second_ink
-                }
                 Caption {
-                    control: cell.handler.txt_hours
+                    control: cell.handler.txt_system_subsystem
+                }
+                Row {
+                    spacing: Theme.half_gap
+
+                    Icon {
+                        symbol: "schedule"
+                        size: Theme.small_icon
+                        ink: Theme.second_ink
+                    }
+                    Caption {
+                        control: cell.handler.txt_hours
+                    }
+                }
+                Row {
+                    visible: cell.handler.txt_priority.text !== ""
+                    spacing: Theme.half_gap
+
+                    Icon {
+                        symbol: "priority_high"
+                        size: Theme.small_icon
+                        ink: Theme.second_ink
+                    }
+                    Caption {
+                        control: cell.handler.txt_priority
+                    }
+                }
+                Row {
+                    visible: cell.handler.txt_target_start.text !== ""
+                    spacing: Theme.half_gap
+
+                    Icon {
+                        symbol: "event"
+                        size: Theme.small_icon
+                        ink: Theme.second_ink
+                    }
+                    Caption {
+                        control: cell.handler.txt_target_start
+                    }
                 }
             }
-            Row {
-                visible: cell.handler.txt_priority.text !== ""
-                spacing: Theme.half_gap
+            Card {
+                control: cell.handler.pnl_Not_Saved
+                fill: Theme.ground
+                Layout.fillWidth: true
 
-                Icon {
-                    symbol: "priority_high"
-                    size: Theme.small_icon
-                    ink: Theme.second_ink
-                }
-                Caption {
-                    control: cell.handler.txt_priority
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.gap
+
+                    Icon {
+                        symbol: "cloud_upload"
+                        ink: Theme.warning
+                    }
+                    BodyText {
+                        control: cell.handler.txt_Write_State
+                        Layout.fillWidth: true
+                    }
                 }
             }
-            Row {
-                visible: cell.handler.txt_target_start.text !== ""
-                spacing: Theme.half_gap
+            Card {
+                control: cell.handler.pnl_Conflict
+                fill: Theme.ground
+                Layout.fillWidth: true
 
-                Icon {
-                    symbol: "event"
-                    size: Theme.small_icon
-                    ink: Theme.second_ink
-                }
-                Caption {
-                    control: cell.handler.txt_target_start
-                }
-            }
-        }
-        Card {
-            control: cell.handler.pnl_Not_Saved
-            fill: Theme.ground
-            Layout.fillWidth: true
+                RowLayout {
+                    width: parent.width
+                    spacing: Theme.gap
 
-            RowLayout {
-                width: parent.width
-                spacing: Theme.gap
-
-                Icon {
-                    symbol: "cloud_upload"
-                    ink: Theme.warning
-                }
-                BodyText {
-                    control: cell.handler.txt_Write_State
-                    Layout.fillWidth: true
-                }
-            }
-        }
-        Card {
-            control: cell.handler.pnl_Conflict
-            fill: Theme.ground
-            Layout.fillWidth: true
-
-            RowLayout {
-                width: parent.width
-                spacing: Theme.gap
-
-                Icon {
-                    symbol: "sync_problem"
-                    ink: Theme.accent
-                }
-                BodyText {
-                    text: qsTrId("txt_Write_State_Conflict")
-                    Layout.fillWidth: true
-                }
-                ActionButton {
-                    control: cell.handler.btn_Conflict
-                    text: qsTrId("txt_Conflict_GOTO")
-                    onClicked: cell.handler.Btn_Go_To_Conflictos()
+                    Icon {
+                        symbol: "sync_problem"
+                        ink: Theme.accent
+                    }
+                    BodyText {
+                        text: qsTrId("txt_Write_State_Conflict")
+                        Layout.fillWidth: true
+                    }
+                    ActionButton {
+                        control: cell.handler.btn_Conflict
+                        text: qsTrId("txt_Conflict_GOTO")
+                        onClicked: cell.handler.Btn_Go_To_Conflictos()
+                    }
                 }
             }
         }
@@ -141,7 +148,7 @@ CardButton {
             columns: Theme.compact ? 2 : 3
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
-            Layout.alignment: Qt.AlignRight
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             Layout.fillWidth: Theme.compact
 
             ActionButton {
