@@ -211,3 +211,23 @@ TEST_F(Job_List, resolved_jobs_are_found_once_the_search_includes_them_and_the_s
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Job_List, opened_from_the_menu_it_no_longer_keeps_to_the_turbine_of_a_checklist_left_since) {
+    open_from_checklist();
+    EXPECT_THAT(listed(), SizeIs(2));
+    tap("btn_Cerrar_Pending");
+    wait_for_scene(App_Config::CLD_Campos);
+    tap("btn_Cerrar_Checklist");
+    wait_for_scene(App_Config::CLD_Menu);
+    tap("btn_PendingJob");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    unfold_filters();
+    EXPECT_EQ(read("IF_Machine_Desc"), "");
+    EXPECT_FALSE(Shared::Get_Filters("pending").contains("IF_Machine_Desc"));
+    picture("from-menu");
+}
+
+} // namespace

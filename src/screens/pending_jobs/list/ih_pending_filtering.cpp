@@ -68,8 +68,10 @@ void IH_Pending_Filtering::Start() {
         linked_tickets_ << link.ticket_Uid;
 
     if (!opened_from_a_row_scene()) {
+        // The turbine of a checklist visited earlier does not follow the user out of it.
         Shared::location_Description = "";
         IF_Machine_Desc.set_text("");
+        apply("IF_Machine_Desc", {});
         return;
     }
     IF_Machine_Desc.set_text(Shared::location_Description);
