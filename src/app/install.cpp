@@ -14,6 +14,7 @@
 #include "screens/documents/module.h"
 #include "screens/login/module.h"
 #include "screens/notifications/module.h"
+#include "screens/pending_jobs/module.h"
 #include "screens/shell/module.h"
 #include "screens/sync/module.h"
 #include "sync/module.h"
@@ -37,5 +38,6 @@ void install_modules(Modules& modules) {
     install_document_screens(modules);
     install_notification_screens(modules);
     install_checklists_screens(modules);
+    install_pending_job_screens(modules);
     install_login_screens(modules);
 }

@@ -1,5 +1,6 @@
 #include "db/sqlite/database_handle.h"
 
+#include "core/text.h"
 #include "db/sqlite/sqlite_error.h"
 #include "platform/files.h"
 
@@ -26,6 +27,25 @@ void keep_private(const QString& path) {
         QFile::setPermissions(path + journal, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+/// `fold(x)`: the text in lower case and without accents, as searches compare it. SQLite's own `lower()` and `LIKE`
+/// fold only ASCII letters, so "Ñ" and "n" would never meet.
+void fold(sqlite3_context* context, int, sqlite3_value** values) {
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArrayView text(sqlite3_value_text(values[0]), sqlite3_value_bytes(values[0]));
+    const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const QByteArray folded =
+        ascii ? text.toByteArray().toLower() : Data_Tools::RemoveTildes(QString::fromUtf8(text)).toLower().toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+int add_fold(sqlite3* db) {
+    return sqlite3_create_function(db, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, fold,
+                                   nullptr, nullptr);
+}
+
 } // namespace
 
 Database_Handle::Database_Handle(const QString& path, Access access) : native_(nullptr, sqlite3_close) {
@@ -46,6 +66,8 @@ Database_Handle::Database_Handle(const QString& path, Access access) : native_(n
         sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         result = sqlite3_exec(opened, writes ? writer_settings : reader_settings, nullptr, nullptr, nullptr);
     }
+    if (result == SQLITE_OK)
+        result = add_fold(opened);
     if (result != SQLITE_OK)
         fail_sql(result, QString("Could not open database file: %1 (%2)").arg(path, sqlite3_errstr(result)));
 }

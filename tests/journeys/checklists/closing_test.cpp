@@ -6,6 +6,7 @@
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/upload/checklist_colors_counter.h"
+#include "modules/pending_jobs/row_owner.h"
 #include "screens/checklists/closing/checklist_bar.h"
 #include "screens/checklists/closing/gh_popup_answer_header_statistics.h"
 #include "screens/checklists/closing/gh_signature.h"
@@ -249,6 +250,17 @@ TEST_F(Checklist_Closing, a_checklist_whose_turbine_and_wind_farm_are_not_stored
     tap("btn_Statistics");
     EXPECT_EQ(read("txt_Title_Checklist"), "12 meses --> 3");
     picture("statistics-place-unknown");
+}
+
+TEST_F(Checklist_Closing, a_job_raised_from_the_checklist_hangs_on_no_row_left_from_an_earlier_visit) {
+    add_scene(App_Config::Pending_Job_OT);
+    open_checklist(Demo::oil);
+    Shared::PJ_Row = std::make_shared<DO_CLD_Answer_Row>();
+    tap("btn_More");
+    tap("btn_New_Pending_Job");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    EXPECT_EQ(Shared::PJ_Row, nullptr);
+    EXPECT_EQ(Shared::Current_Pending_Enum, Shared::Current_Pending::NEW_PJ_CLD);
 }
 
 TEST_F(Checklist_Closing, a_visit_to_the_pending_jobs_keeps_it_open_and_stops_the_progress_reports) {

@@ -74,4 +74,17 @@ std::vector<Attach_Write_Data> Get_Attach_Conflicts(const QString& ownertable, c
     return narrowed(refused<Attach_Write_Data>().Where("Ownertable = ?", ownertable), "Ownerid", ownerid).ToList();
 }
 
+std::vector<Attach_Write_Data> Get_Attach_Conflicts_Without_Content(const QString& ownertable) {
+    return write_db().Query<Attach_Write_Data>(
+        "SELECT PK, Ownerid, Docname, Ownertable, Docinfoid, Doctype, Doclinksid, Request_ID, lang, GET, conflict, "
+        "mode, wonum, intcreateby, intchangeby, intsendersys, "
+        "CASE WHEN Documentdata IS NULL OR Documentdata = '' THEN '' ELSE '1' END AS Documentdata "
+        "FROM Attach_Write_Data WHERE conflict IS NOT NULL AND Ownertable = ? ORDER BY rowid",
+        ownertable);
+}
+
+int Count_Attach_Conflicts(const QString& ownertable) {
+    return refused<Attach_Write_Data>().Where("Ownertable = ?", ownertable).Count();
+}
+
 } // namespace DAO_Write_Saved_Data

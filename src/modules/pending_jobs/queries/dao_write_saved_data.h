@@ -23,5 +23,9 @@ std::vector<Pending_Write_Data> Get_Pending_Conflicts_Request_Not_Null(const QSt
 std::vector<Pending_Write_Data> Get_Pending_Conflicts_By_Location(const QString& location);
 std::optional<Attach_Write_Data> Get_Attach_Conflict_By_PK(const QString& PK);
 std::vector<Attach_Write_Data> Get_Attach_Conflicts(const QString& ownertable, const QString& ownerid = {});
+/// The same, for a list: a content, which may be large, is left in the table, and `Documentdata` only says "1" when
+/// there is one.
+std::vector<Attach_Write_Data> Get_Attach_Conflicts_Without_Content(const QString& ownertable);
+int Count_Attach_Conflicts(const QString& ownertable);
 
 } // namespace DAO_Write_Saved_Data

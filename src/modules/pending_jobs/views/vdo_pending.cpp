@@ -11,7 +11,9 @@ QString shown_hours(const QString& duration) {
     return duration.startsWith('.') ? '0' + duration : duration;
 }
 
-VDO_Pending view_of(const DO_Pending& job, const QString& turbine) {
+} // namespace
+
+VDO_Pending VDO_Pending::from(const DO_Pending& job, const QString& turbine) {
     VDO_Pending view;
     view.id = -1;
     view.job_id = job.Ticketid;
@@ -39,10 +41,8 @@ VDO_Pending view_of(const DO_Pending& job, const QString& turbine) {
     return view;
 }
 
-} // namespace
-
 VDO_Pending VDO_Pending::from(const DO_Pending& job) {
-    return view_of(job, Job_Turbine::description(job.Siteid, job.Location));
+    return from(job, Job_Turbine::description(job.Siteid, job.Location));
 }
 
 std::vector<std::shared_ptr<VDO_Pending>> VDO_Pending::from(const std::vector<DO_Pending>& jobs) {
@@ -53,7 +53,7 @@ std::vector<std::shared_ptr<VDO_Pending>> VDO_Pending::from(const std::vector<DO
         QString& turbine = turbines[{job.Siteid, job.Location}];
         if (turbine.isNull())
             turbine = Job_Turbine::description(job.Siteid, job.Location);
-        views.push_back(std::make_shared<VDO_Pending>(view_of(job, turbine)));
+        views.push_back(std::make_shared<VDO_Pending>(from(job, turbine)));
     }
     return views;
 }

@@ -51,6 +51,8 @@ struct VDO_Pending : ListableDO, IListable2 {
     std::function<void(const QString& status, VDO_Pending&)> swap_Status_Click;
 
     static VDO_Pending from(const DO_Pending& job);
+    /// With the text of its turbine, when that is already known.
+    static VDO_Pending from(const DO_Pending& job, const QString& turbine);
     /// For a whole list: each turbine is looked up once.
     static std::vector<std::shared_ptr<VDO_Pending>> from(const std::vector<DO_Pending>& jobs);
 

@@ -1,17 +1,9 @@
 #pragma once
 
-#include "core/shared_enums.h"
 #include "modules/checklists/rows/do_cld_answer_row.h"
+#include "modules/pending_jobs/pop_up_entry.h"
 
-#include <functional>
 #include <optional>
-
-/// Registry entry: the pop-up of a row's pending jobs. Both work on `Shared::PJ_Row`.
-struct Pending_Jobs_Pop_Up {
-    /// On the row's own jobs or, with `machine_pending`, on the turbine's, to link one or create one.
-    std::function<void(bool machine_pending, Shared::from_Where from_where)> open;
-    std::function<int()> count;
-};
 
 /// The way from a question to its pending jobs. All of it does nothing while that pop-up is not installed.
 namespace IH_Pending_Jobs_Pop_Up {

@@ -4,8 +4,10 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/checklists/download/data_sync_cld.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
+#include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "screens/checklists/answers/answer_actions.h"
 #include "screens/checklists/closing/closing.h"
@@ -20,6 +22,8 @@ void SH_CheckList_Campos::Start() {
     Data_Sync_Manager::Instance().Remove_Observer();
     leave_when_taken_away(header_uid);
     connect(&Answer_Events::Instance(), &Answer_Events::stored, &header, &GH_Ruta::refresh_cloud_soon);
+    connect(&Job_Events::Instance(), &Job_Events::temporary_links_removed, this,
+            &SH_CheckList_Campos::temporary_links_removed);
     Shared::From_APP_To_Pending_Jobs = true;
 
     gh_Filter_Campos.Init(header_uid);
@@ -45,6 +49,17 @@ void SH_CheckList_Campos::Control_Return_Pending_Jobs() {
         return;
     gh_Filter_Campos.go_to(gh_Filter_Campos.Get_Next_Answer_Row_To_Show(*row));
     IH_PopUp_Row_Handler::Create_Row(*row);
+}
+
+void SH_CheckList_Campos::temporary_links_removed(Shared::PJ_Types origin, const QString& row_uid) {
+    if (origin != Shared::PJ_Types::CLD)
+        return;
+    // A save that takes several jobs off rows says so once.
+    if (!temporary_links_notice_)
+        temporary_links_notice_ =
+            Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Borrado_Pendientes_Temporales"));
+    if (const auto row = DAO_CLD_Answer_Row::Select_Row_By_Uid(row_uid))
+        emit Answer_Events::Instance().stored({*row}, false);
 }
 
 void SH_CheckList_Campos::leave_with(const QString& title, const QString& message) {

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "modules/checklists/open_checklist.h"
+#include "modules/pending_jobs/row_owner.h"
 #include "screens/checklists/answers/entry/question_heading.h"
 #include "screens/checklists/closing/closing.h"
 #include "ui/scenes/navigation.h"
@@ -15,6 +16,9 @@ void Checklist_Jumps::Start() {
 }
 
 void Checklist_Jumps::Btn_NewPendignJob_OnClick() {
+    // A job raised from here hangs on no row: one left from an earlier visit would take it, and wait for an answer
+    // that is never given.
+    Shared::PJ_Row = nullptr;
     Shared::Current_Pending_Enum = Shared::Current_Pending::NEW_PJ_CLD;
     jump_from_checklist(App_Config::Pending_Job_OT);
 }

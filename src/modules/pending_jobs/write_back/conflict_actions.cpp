@@ -1,0 +1,62 @@
+#include "modules/pending_jobs/write_back/conflict_actions.h"
+
+#include "core/text.h"
+#include "modules/pending_jobs/queries/dao_pending_writes.h"
+#include "modules/pending_jobs/queries/dao_row_pending_job.h"
+#include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+
+namespace {
+
+constexpr qsizetype longest_name = 20;
+
+QString extension_of(const QString& name) {
+    return name.contains('.') ? '.' + name.section('.', -1) : QString();
+}
+
+} // namespace
+
+namespace Conflict_Actions {
+
+bool discard_job(const QString& PK) {
+    const auto stored = DAO_Pending::Select_Pending_Write_Data_By_PK(PK);
+    if (!stored)
+        return false;
+    if (!stored->Row_Uid.isEmpty())
+        DAO_Row_Pending_Job::Reset_Row_Pending_Job(*stored);
+    Maximo_Write_Requests_Manager::discard(PK);
+    return true;
+}
+
+bool discard_attachment(const QString& PK) {
+    return write_db().Table<Attach_Write_Data>().Where_Key(PK).Delete() > 0;
+}
+
+std::optional<QString> attachment_name(const QString& typed, const QString& stored) {
+    if (typed.isEmpty())
+        return std::nullopt;
+    QString name = typed;
+    if (!name.contains('.'))
+        name += extension_of(stored);
+    if (name.size() <= longest_name)
+        return name;
+    const QString extension = extension_of(name);
+    if (extension.size() >= longest_name)
+        return Data_Tools::left_whole(name, longest_name);
+    const QString stem = name.left(name.size() - extension.size());
+    return Data_Tools::left_whole(stem, longest_name - extension.size()) + extension;
+}
+
+bool resend_attachment(const QString& PK, const QString& name, const std::optional<QByteArray>& content) {
+    auto write = DAO_Write_Saved_Data::Get_Attach_Conflict_By_PK(PK);
+    if (!write)
+        return false;
+    write->Docname = name;
+    if (content)
+        write->Documentdata = *content;
+    Maximo_Write_Requests_Manager::Send_Attach_Request_Blocked_By(std::move(*write));
+    return true;
+}
+
+} // namespace Conflict_Actions

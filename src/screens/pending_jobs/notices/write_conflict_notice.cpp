@@ -1,0 +1,77 @@
+#include "screens/pending_jobs/notices/write_conflict_notice.h"
+
+#include "core/app_config.h"
+#include "core/owned.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/pending_jobs/job_events.h"
+#include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/views/vdo_conflict.h"
+#include "modules/pending_jobs/write_back/conflict_actions.h"
+#include "screens/pending_jobs/conflicts/ih_edit_attach_conflict.h"
+#include "screens/pending_jobs/notices/write_notices.h"
+#include "ui/dialogs/pop_up_handler.h"
+#include "ui/scenes/navigation.h"
+
+void Write_Conflict_Notice::SetUp(std::shared_ptr<const Maximo_Write_Data> write, std::function<void()> done) {
+    write_ = std::move(write);
+    done_ = std::move(done);
+    txt_Subject.set_text(Data_Write_OK_Manager::Get_Data_Info(*write_, true));
+    txt_Reason.set_text(write_->conflict);
+    // A job can be corrected only in its editor; an attachment here.
+    btn_Resolve_Now.set_visible(dynamic_cast<const Attach_Write_Data*>(write_.get()) != nullptr);
+}
+
+void Write_Conflict_Notice::finish() {
+    if (const auto done = std::exchange(done_, {}))
+        done();
+    Destroy();
+}
+
+void Write_Conflict_Notice::Btn_Resolve_Now_OnClick() {
+    const auto* attachment = dynamic_cast<const Attach_Write_Data*>(write_.get());
+    const auto stored = attachment ? DAO_Write_Saved_Data::Get_Attach_Conflict_By_PK(attachment->PK) : std::nullopt;
+    if (stored)
+        IH_Edit_Attach_Conflict::open(VDO_Attach_Conflict::from(*stored), [] {});
+    finish();
+}
+
+void Write_Conflict_Notice::Btn_Delete_Conflict_OnClick() {
+    const bool is_job = dynamic_cast<const Pending_Write_Data*>(write_.get()) != nullptr;
+    const QString PK =
+        is_job ? static_cast<const Pending_Write_Data&>(*write_).PK : static_cast<const Attach_Write_Data&>(*write_).PK;
+    Pop_Up_Handler::Create_Yes_No(word("txt_Aviso"), word("txt_Delete_Advice"), owned(this, [this, is_job, PK] {
+                                      if (is_job)
+                                          Conflict_Actions::discard_job(PK);
+                                      else
+                                          Conflict_Actions::discard_attachment(PK);
+                                      finish();
+                                  }));
+}
+
+Data_Write_Conflict_Manager::Data_Write_Conflict_Manager() {
+    connect(&Job_Events::Instance(), &Job_Events::write_refused, this, &Data_Write_Conflict_Manager::Add_data);
+    Navigation::on_scene_loaded(this, [this](const QString&) { show_first(); });
+}
+
+void Data_Write_Conflict_Manager::Add_data(std::shared_ptr<const Maximo_Write_Data> write) {
+    // The previous user's refusals stay among the conflicts; they are not this user's to answer.
+    if (Shared::user_Changing)
+        return;
+    list_.push_back(std::move(write));
+    show_first();
+}
+
+void Data_Write_Conflict_Manager::show_first() {
+    if (showing_ || list_.empty())
+        return;
+    showing_ = Pop_Up_Handler::open<Write_Conflict_Notice>(Write_Conflict_Notice::path);
+    showing_->SetUp(list_.front(), owned(this, [this] { dealt_with(); }));
+}
+
+void Data_Write_Conflict_Manager::dealt_with() {
+    if (!list_.empty())
+        list_.pop_front();
+    showing_ = nullptr;
+    post(this, [this] { show_first(); });
+}

@@ -1,0 +1,233 @@
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/write_rows.h"
+#include "net/endpoints.h"
+#include "support/checklist_journey/checklist_journey.h"
+#include "ui/scenes/navigation.h"
+
+namespace {
+
+using App_Config::Pending_Jobs_List;
+using testing::Each;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+const QString brushes = "Escobillas de fase cerca del límite de desgaste";
+const QString leak = "Fuga de aceite en el latiguillo de retorno";
+
+struct Job_List : Checklist_Journey {
+    /// From the annual checklist of A-07, whose two open jobs the list then shows.
+    void open_from_checklist() {
+        open_checklist(Demo::annual);
+        tap("btn_More");
+        tap("btn_Pending_Jobs");
+        wait_for_scene(Pending_Jobs_List);
+        draw();
+        unfold_filters();
+    }
+
+    /// On a phone they are folded away.
+    void unfold_filters() {
+        if (!page().shows("IF_Description"))
+            tap("btn_Filters");
+    }
+
+    QStringList listed() { return page().read_all("txt_description"); }
+
+    void search(const QString& text) {
+        type("IF_Description", text);
+        tap("txt_Contador");
+        draw();
+    }
+
+    int writes_stored() { return write_db().Table<Pending_Write_Data>().Count(); }
+};
+
+TEST_F(Job_List, opened_from_a_checklist_it_shows_that_turbines_jobs_and_finds_them_with_or_without_accents) {
+    open_from_checklist();
+    EXPECT_EQ(read("IF_Machine_Desc"), "Alto del Viento A-07");
+    EXPECT_THAT(listed(), ElementsAre(leak, brushes));
+    EXPECT_THAT(page().read_all("txt_machine"), Each(QString("Alto del Viento A-07")));
+    EXPECT_EQ(read("txt_Contador"), word("txt_Total") + "2");
+    picture("from-checklist");
+    LocalizationManager::SetLang(App_Config::Language_en_US);
+    Navigation::Reload_Scene();
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    unfold_filters();
+    EXPECT_THAT(listed(), SizeIs(2));
+    picture("from-checklist-english");
+    LocalizationManager::SetLang(App_Config::Language_es_ES);
+    Navigation::Reload_Scene();
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    unfold_filters();
+
+    for (const char* typed : {"limite", "LÍMITE", "Límite de"}) {
+        search(typed);
+        EXPECT_THAT(listed(), ElementsAre(brushes)) << typed;
+    }
+    search("");
+    EXPECT_THAT(listed(), SizeIs(2));
+}
+
+TEST_F(Job_List, a_job_marked_done_rises_with_its_banner_and_is_sent_once_and_the_filter_comes_back) {
+    open_from_checklist();
+    search("escobillas");
+    device.set_online(false);
+    page().inside("cell 0").tap("btn_Realize");
+    EXPECT_EQ(read("txt_Informacion_Warning"), word("txt_Warning_Status_Changed"));
+    picture("confirm-status");
+    tap("btn_Aceptar");
+    draw();
+    EXPECT_EQ(writes_stored(), 1);
+    EXPECT_THAT(listed(), ElementsAre(brushes));
+    EXPECT_TRUE(page().shows("pnl_Not_Saved"));
+    EXPECT_EQ(page().read("txt_Write_State"), word("txt_Write_State_Modify"));
+    EXPECT_FALSE(page().shows("btn_Realize"));
+    picture("waiting-for-maximo");
+
+    device.set_online(true);
+    advance(1min);
+    wait_until([this] { return writes_stored() == 0; }, "the modification");
+    const auto sent = backend.requests(Server_Config::PENDING_JOBS_MODIFY);
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].json()["status"], "RESOLVED");
+
+    tap("btn_Cerrar_Pending");
+    wait_for_scene(App_Config::CLD_Campos);
+    tap("btn_More");
+    tap("btn_Pending_Jobs");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    unfold_filters();
+    EXPECT_EQ(read("IF_Description"), "escobillas");
+    EXPECT_THAT(listed(), SizeIs(testing::Le(1)));
+}
+
+TEST_F(Job_List, each_role_gets_its_status_buttons_and_a_cancellation_needs_a_memo) {
+    open_from_checklist();
+    for (const char* role : {"1", "2", "3"}) {
+        Shared::User_CodigoRol = role;
+        Navigation::Reload_Scene();
+        wait_for_scene(Pending_Jobs_List);
+        draw();
+        for (const char* button : {"btn_Realize", "btn_Dont_Realize", "btn_Cancel"})
+            EXPECT_TRUE(page().inside("cell 0").shows(button)) << role << ' ' << button;
+    }
+    Shared::User_CodigoRol = "6";
+    Navigation::Reload_Scene();
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    for (const char* button : {"btn_Realize", "btn_Dont_Realize", "btn_Cancel"})
+        EXPECT_FALSE(page().inside("cell 0").shows(button)) << button;
+
+    Shared::User_CodigoRol = "1";
+    Navigation::Reload_Scene();
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    device.set_online(false);
+    page().inside("cell 0").tap("btn_Cancel");
+    tap("btn_Aceptar");
+    EXPECT_TRUE(shows("txt_Memo_Error"));
+    EXPECT_EQ(writes_stored(), 0);
+    picture("memo-needed");
+    type("IF_Memo", "Duplicado del 4711");
+    tap("btn_Aceptar");
+    draw();
+    ASSERT_EQ(writes_stored(), 1);
+    const auto write = write_db().Table<Pending_Write_Data>().FirstOrDefault();
+    EXPECT_EQ(write->Status, "CANCEL");
+    EXPECT_EQ(write->Memo, "Duplicado del 4711");
+    EXPECT_TRUE(write->changes_status());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Job_List, maximo_taking_a_change_is_told_over_the_scene_and_a_closed_work_order_warns_once) {
+    open_from_checklist();
+    page().inside("cell 1").tap("btn_Realize");
+    tap("btn_Aceptar");
+    wait_until([this] { return writes_stored() == 0; }, "the modification");
+    wait_until([this] { return !toast().isEmpty(); }, "the notice");
+    EXPECT_EQ(toast(), word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + ' ' +
+                           word("txt_Write_Of_Job") + " 1006");
+    picture("saved-in-maximo");
+
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY, Fault::refuse("500", "La OT 4711 está cerrada").times(2));
+    page().inside("cell 0").tap("btn_Dont_Realize");
+    tap("btn_Aceptar");
+    wait_until([this] { return writes_stored() == 0 && pop_up_count() == 1; }, "the warning");
+    EXPECT_THAT(read("message").toStdString(),
+                testing::EndsWith(word("txt_OT_Pending_Jobs_Status_Not_Valid").toStdString()));
+    picture("work-order-closed");
+    tap("accept_Button");
+    EXPECT_EQ(pop_up_count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Job_List, resolved_jobs_are_found_once_the_search_includes_them_and_the_search_comes_back) {
+    open_from_checklist();
+    page().inside("cell 1").tap("btn_Realize");
+    tap("btn_Aceptar");
+    wait_until([this] { return writes_stored() == 0; }, "the modification");
+    draw();
+    EXPECT_THAT(listed(), ElementsAre(leak));
+
+    page().choose("DD_Pending_State", "Resuelto");
+    draw();
+    EXPECT_THAT(listed(), testing::IsEmpty());
+    tap("btn_Init_Search");
+    tap("tgl_Canceled_Resolved");
+    type("inpt_Reportedby", "#");
+    tap("btn_Save");
+    EXPECT_TRUE(shows("txt_Failed_Regex"));
+    picture("advanced-search");
+    type("inpt_Reportedby", "");
+    tap("btn_Save");
+    EXPECT_FALSE(shows("pnl_Search"));
+    draw();
+    EXPECT_THAT(listed(), ElementsAre(brushes));
+
+    tap("btn_Cerrar_Pending");
+    wait_for_scene(App_Config::CLD_Campos);
+    tap("btn_More");
+    tap("btn_Pending_Jobs");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    EXPECT_THAT(listed(), ElementsAre(brushes));
+    tap("btn_Init_Search");
+    EXPECT_TRUE(is_on("tgl_Canceled_Resolved"));
+    tap("btn_Clean");
+    tap("btn_Save");
+    draw();
+    EXPECT_THAT(listed(), testing::IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Job_List, opened_from_the_menu_it_no_longer_keeps_to_the_turbine_of_a_checklist_left_since) {
+    open_from_checklist();
+    EXPECT_THAT(listed(), SizeIs(2));
+    tap("btn_Cerrar_Pending");
+    wait_for_scene(App_Config::CLD_Campos);
+    tap("btn_Cerrar_Checklist");
+    wait_for_scene(App_Config::CLD_Menu);
+    tap("btn_PendingJob");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    unfold_filters();
+    EXPECT_EQ(read("IF_Machine_Desc"), "");
+    EXPECT_FALSE(Shared::Get_Filters("pending").contains("IF_Machine_Desc"));
+    picture("from-menu");
+}
+
+} // namespace
