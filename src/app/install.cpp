@@ -8,6 +8,7 @@
 #include "modules/notifications/module.h"
 #include "modules/pending_jobs/module.h"
 #include "modules/pending_jobs/row_owner.h"
+#include "modules/support/module.h"
 #include "net/module.h"
 #include "screens/assets/module.h"
 #include "screens/checklists/module.h"
@@ -29,6 +30,7 @@ void install_modules(Modules& modules) {
     install_notifications(modules);
     install_pending_jobs(modules);
     install_checklists(modules);
+    install_support(modules);
     install_ui(modules);
     modules.add(Job_Origin_Source{Navigation::Get_PJ_Type_By_Scene_Tracker});
     install_shell_screens(modules);
