@@ -102,7 +102,8 @@ TEST_F(SAT_Queries, a_document_goes_with_its_link_and_its_content) {
         DAO_SAT_Document::add_document(row, "QUJD");
     }
     EXPECT_TRUE(DAO_SAT_Binary::has_content("D1"));
-    EXPECT_EQ(DAO_SAT_Document_Relation::count_pending(), 2);
+    EXPECT_EQ(DAO_SAT_Document_Relation::count_pending(), 0) << "not before the server names the document";
+    EXPECT_EQ(DAO_SAT_Document::count_pending(), 2);
 
     DAO_SAT_Document::remove_document("D1", "sent");
     EXPECT_FALSE(DAO_SAT_Document::Exist_Photo_Binary("D1"));

@@ -77,8 +77,8 @@ QJsonValue create_document(const Call& call) {
     add_file(call.store, uid, content);
     return items(served({documents.put({{"document_uid", uid},
                                         {"report_uid", body.text("report_uid")},
-                                        {"ext", body.value("ext")},
-                                        {"mime", body.value("mime")},
+                                        {"ext", body.json().value("ext")},
+                                        {"mime", body.json().value("mime")},
                                         {"name", body.text("name")},
                                         {"downloaded", false},
                                         {"md5", body.text("md5")},
@@ -128,17 +128,18 @@ QJsonValue answer_closure(const Call& call) {
     Table& requests = call.store[sat_requests];
     requests.at(body.text("report_uid"));
     const QString rating = body.text("rating");
-    return items(served({requests.change(body.text("report_uid"), {{"status_uid", body.text("status_uid")},
-                                                                   {"resolution", body.value("report_resolution")},
-                                                                   {"rating", rating.isEmpty() ? 0 : rating.toInt()},
-                                                                   {"evaluation", body.value("report_evaluation")},
-                                                                   {"close_date", body.value("close_date")},
-                                                                   {"changed_by", body.text("changed_by")}})}));
+    return items(
+        served({requests.change(body.text("report_uid"), {{"status_uid", body.text("status_uid")},
+                                                          {"resolution", body.json().value("report_resolution")},
+                                                          {"rating", rating.isEmpty() ? 0 : rating.toInt()},
+                                                          {"evaluation", body.json().value("report_evaluation")},
+                                                          {"close_date", body.json().value("close_date")},
+                                                          {"changed_by", body.text("changed_by")}})}));
 }
 
 QJsonValue send_mail(const Call& call) {
     const Record body = call.body();
-    body.needs({"report_uid", "type_uid", "sender_uid", "from", "sender", "to", "subject", "body"});
+    body.needs({"report_uid", "type_uid", "sender_uid", "to", "subject", "body"});
     call.store["sat_mails"].put(merged(body.json(), {{"_sent_at", now_to_the_millisecond()}}));
     return body.json();
 }
@@ -186,8 +187,8 @@ QJsonValue change_phone(const Call& call) {
 
 void serve(Api& api) {
     api.table("sat_mails", {}, Mark::none);
-    api.table("sn_incidents", "incident_id");
-    api.table("sn_attachments", "attachment_id");
+    api.table("sn_incidents", "incident_id", Mark::none);
+    api.table("sn_attachments", "attachment_id", Mark::none);
     api.table("sn_phones", {}, Mark::none);
     api.post("kel/sat/report/importer", import_request);
     api.post("kel/sat/document/create", create_document);

@@ -85,7 +85,8 @@ void add_document(DO_SAT_Document document, const QString& base64) {
     DO_SAT_Document_Relation link;
     link.Document_Uid = document.Document_Uid;
     link.Report_Uid = document.Report_Uid;
-    link.Pending = true;
+    // The link is sent once the server has named the document.
+    link.Pending = false;
     kel().RunInTransaction([&] {
         kel().InsertOrReplace(document);
         kel().InsertOrReplace(link);

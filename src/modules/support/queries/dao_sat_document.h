@@ -20,7 +20,7 @@ int count_pending();
 bool Exist_Photo_Binary(const QString& document_uid);
 void Update_Document_Pending_Status(bool pending, const QString& report_uid);
 
-/// Stores a document attached on the device, its link and its content, all pending.
+/// Stores a document attached on the device, pending, with its link and its content.
 void add_document(DO_SAT_Document document, const QString& base64);
 /// The document, its link to the request and its content.
 void remove_document(const QString& document_uid, const QString& report_uid);
