@@ -200,7 +200,7 @@ TEST_F(SAT_Upload, a_rejection_sends_empty_rating_and_evaluation_and_a_second_an
     drain();
 
     const auto answers = backend.requests(Update_SAT);
-    ASSERT_FALSE(answers.empty());
+    ASSERT_EQ(answers.size(), 1u);
     const auto last = answers.back().json();
     EXPECT_EQ(last["rating"], "");
     EXPECT_EQ(last["report_evaluation"], "");

@@ -175,6 +175,8 @@ void IH_SAT_Sender::Send_SAT_Disable(const DO_SAT& request) {
 
 void IH_SAT_Sender::Send_SAT_Feedback(const DO_SAT_Feedback& feedback) {
     const Request_Ptr answer = make_request(Update_SAT, Json::write(SAT_Bodies::feedback(feedback)));
+    // A newer answer to the same request takes the place of one that has not left.
+    answer->OID = feedback.Report_uid;
     answer->expect_list<DO_SAT>(this, [this](std::vector<DO_SAT>& rows) { feedback_accepted(rows); });
     queue(answer, feedback_kind);
 }
