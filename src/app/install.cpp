@@ -16,6 +16,7 @@
 #include "screens/login/module.h"
 #include "screens/notifications/module.h"
 #include "screens/shell/module.h"
+#include "screens/support/module.h"
 #include "screens/sync/module.h"
 #include "sync/module.h"
 #include "ui/module.h"
@@ -40,4 +41,5 @@ void install_modules(Modules& modules) {
     install_notification_screens(modules);
     install_checklists_screens(modules);
     install_login_screens(modules);
+    install_support_screens(modules);
 }

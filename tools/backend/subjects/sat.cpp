@@ -165,13 +165,18 @@ void populate(Fleet& fleet) {
     }
     if (!fleet.plan.large)
         return;
+    // The first user has them all: 10,000 requests with 30,000 documents, her demo ones included.
     const QString alias = (*fleet.store["users"].rows().begin())["AliasUsuario"].toString();
-    while (fleet.store[sat_requests].size() < 10'000) {
+    int requests = int(fleet.store[sat_requests].where("user_uid", alias).size());
+    int documents = 2 * requests;
+    for (; requests < 10'000; ++requests, ++number) {
         const Row request = add_request(fleet, alias, machines[number % machines.size()],
                                         statuses[number % std::size(statuses)].uid, number);
-        for (int document = 0; document < 3; ++document)
+        const int left = 10'000 - requests;
+        const int count = (30'000 - documents + left - 1) / left;
+        for (int document = 0; document < count; ++document)
             add_document(fleet, request, QString("Documento %1.pdf").arg(document + 1), false);
-        ++number;
+        documents += count;
     }
 }
 
