@@ -72,6 +72,8 @@ bool SAT_Document_Request::Unlock(const WebRequest& finished, const Answer& answ
 
 void IH_SAT_Sender::queue(const Request_Ptr& request, const QString& kind) {
     request->on_failure(this, [kind](const Error_Package& error, const Request_Ptr& failed) {
+        if (kind == document_kind)
+            failed->JSON.clear(); // the next resend reads the content again
         Debug_Handler::Debug_Message_Show("SAT-" + error.error.message, Shared::modules::SAT);
         Request_Manager::Instance().Remove_Blocked_Request(*failed);
         report_failed(kind);
@@ -227,6 +229,8 @@ void IH_SAT_Sender::request_accepted(const std::vector<DO_SAT>& answer, const Re
 }
 
 void IH_SAT_Sender::document_accepted(const std::vector<DO_SAT_Document>& answer, const Request_Ptr& request) {
+    // The queue remembers its finished requests, which must not keep every content in memory.
+    request->JSON.clear();
     const auto* upload = dynamic_cast<const SAT_Document_Request*>(request.get());
     if (answer.empty() || answer.front().Document_Uid.isEmpty() || !upload)
         return report_failed(document_kind);

@@ -144,7 +144,8 @@ void IH_Service_Now_Sender::queue_attachment(const QString& attachment_id) {
         Json::write(Struct_SN_Attachment{attachment->sys_id, content, attachment->file_name, attachment_id}));
     request->OID = attachment_id;
     request->expect_list<DO_Service_Now_Attachment>(
-        this, [attachment_id](const std::vector<DO_Service_Now_Attachment>&) {
+        this, [attachment_id](const std::vector<DO_Service_Now_Attachment>&, const Request_Ptr& sent) {
+            sent->JSON.clear(); // the queue remembers finished requests, which must not keep every file
             DAO_Service_Now_Attachment::Remove_SN_Attachment_By_Attachment_Id(attachment_id);
             report_sent(attachment_kind);
         });
