@@ -118,3 +118,34 @@ TEST_F(SAT_Work_On_Device, a_thrown_away_request_takes_its_documents_links_and_c
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SAT_Work_On_Device, the_next_user_first_sends_the_previous_ones_requests_and_incidents) {
+    device.set_online(false);
+    DAO_SAT::Insert_New_SAT("LEFT");
+    DAO_SAT::Update_SAT("User_uid", Users::lucia.alias, "LEFT");
+    DAO_SAT::Update_SAT("Title", "Fuga", "LEFT");
+    DAO_SAT::Update_SAT("Date", "2024-05-23 08:15:00.000", "LEFT");
+    DAO_SAT::Update_SAT("Type_uid", "5A1C0D2E-0002-4B7A-9C11-5A7E00000002", "LEFT");
+    SAT_Work::send_request("LEFT", Users::lucia.alias);
+    DO_Service_Now_Incident incident;
+    incident.incident_id = "i1";
+    incident.caller_id = Users::lucia.alias;
+    incident.short_description = "Sin cobertura";
+    incident.urgency = "3";
+    IH_Service_Now_Sender::Instance().Send_SN_Incident(incident);
+    restart();
+    device.set_online(true);
+
+    begin_login(Users::marcos);
+    ASSERT_TRUE(await_login().next);
+
+    const auto created = backend.row("sat_requests", "report_uid", "LEFT");
+    EXPECT_EQ(created["user_uid"], Users::lucia.alias.toStdString());
+    EXPECT_EQ(created["changed_by"], Users::lucia.alias.toStdString());
+    EXPECT_EQ(backend.row("sn_incidents", "incident_id", "i1")["caller_id"], Users::lucia.alias.toStdString());
+    EXPECT_FALSE(DAO_SAT::Select_SAT_By_Report_Uid("LEFT")) << "the device is hers no more";
+}
+
+} // namespace
