@@ -82,6 +82,23 @@ TEST_F(Incident_Form, offline_an_incident_with_a_new_phone_and_two_files_is_sent
     EXPECT_EQ(stored("DO_Service_Now_Attachment"), 0);
 }
 
+TEST_F(Incident_Form, the_phone_as_it_was_sends_no_change_of_phone) {
+    open_form();
+    const QString phone = read("Telephone");
+    EXPECT_FALSE(phone.isEmpty());
+    type("Short_Description", "Sin cobertura");
+    type("Description", "En la subestación");
+    tap("btn_Send");
+    tap("accept_Button");
+    wait_for_scene(App_Config::BV_Home);
+    drain();
+
+    EXPECT_EQ(backend.count(SN_Telephone), 0);
+    const auto incident = backend.requests(SN_Incident).front().json();
+    EXPECT_EQ(incident["u_phone"], phone.toStdString());
+    EXPECT_EQ(incident["urgency"], "3") << "the first urgency shown is the low one";
+}
+
 TEST_F(Incident_Form, leaving_stores_nothing_and_a_file_taken_off_goes_alone) {
     LocalizationManager::SetLang("en_US");
     open_form();
