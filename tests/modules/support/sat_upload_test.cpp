@@ -9,6 +9,7 @@
 #include "net/endpoints.h"
 #include "net/unsent/unsent_work.h"
 #include "support/db/test_database.h"
+#include "support/device/captured_errors.h"
 #include "support/session/test_session.h"
 #include "sync/download/sync_manager.h"
 #include "sync/unsent/unsent_counts.h"
@@ -132,6 +133,37 @@ TEST_F(SAT_Upload, a_failed_creation_holds_back_its_documents_until_the_resend) 
     drain();
 
     EXPECT_EQ(backend.count(SAT_Create_Document), 1);
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(SAT_Upload, a_document_whose_acceptance_cannot_be_stored_keeps_its_content_and_goes_again_as_the_same) {
+    raise("R1", "Fuga", {"foto.jpg"});
+    database(App_Config::DB_KEL)
+        .Execute("CREATE TRIGGER full BEFORE UPDATE OF Document_Uid ON DO_SAT_Document BEGIN SELECT RAISE(FAIL, 'disk "
+                 "full'); END");
+    {
+        const Captured_Errors errors;
+        SAT_Work::send_request("R1", Users::lucia.alias);
+        drain();
+    }
+    EXPECT_TRUE(DAO_SAT_Binary::has_content("R1-foto.jpg")) << "nothing is lost";
+    EXPECT_THAT(stored("SELECT Document_Uid || Pending FROM DO_SAT_Document WHERE Report_Uid = 'R1'"),
+                ElementsAre("R1-foto.jpg1"));
+
+    database(App_Config::DB_KEL).Execute("DROP TRIGGER full");
+    Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+    drain();
+
+    int on_server = 0;
+    for (const auto& document : backend.rows("sat_documents"))
+        on_server += document["report_uid"] == "R1";
+    EXPECT_EQ(on_server, 1) << "the server stores it once";
+    const auto documents = stored("SELECT Document_Uid FROM DO_SAT_Document WHERE Report_Uid = 'R1'");
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_NE(documents[0], "R1-foto.jpg");
+    EXPECT_TRUE(DAO_SAT_Binary::has_content(documents[0]));
+    EXPECT_FALSE(DAO_SAT_Binary::has_content("R1-foto.jpg"));
+    EXPECT_THAT(stored("SELECT Pending FROM DO_SAT_Document_Relation WHERE Report_Uid = 'R1'"), ElementsAre("0"));
     EXPECT_EQ(unsent(), 0);
 }
 
