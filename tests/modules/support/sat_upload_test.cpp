@@ -121,6 +121,18 @@ TEST_F(SAT_Upload, a_request_raised_offline_goes_with_its_documents_once_online)
     EXPECT_THAT(stored("SELECT COUNT(*) FROM DO_SAT_Email"), ElementsAre("0"));
 }
 
+TEST_F(SAT_Upload, a_type_name_from_the_server_is_shown_in_the_mail_as_text) {
+    database(App_Config::DB_KEL)
+        .Execute("UPDATE DO_SAT_Types SET Type_data = '<img src=x> & {{report_uid}}' WHERE Type_uid = ?", mailed_type);
+    raise("R1", "Fuga");
+    SAT_Work::send_request("R1", Users::lucia.alias);
+    drain();
+
+    const std::string body = backend.requests(SAT_Create_Email).front().json()["body"];
+    EXPECT_THAT(body, HasSubstr("SAT Tipo: &lt;img src=x&gt; &amp; {{report_uid}}</p>"));
+    EXPECT_THAT(body, testing::Not(HasSubstr("<img src=x>")));
+}
+
 TEST_F(SAT_Upload, a_failed_creation_holds_back_its_documents_until_the_resend) {
     raise("R1", "Fuga", {"foto.jpg"});
     backend.set_fault(Create_SAT, Fault::fail());
