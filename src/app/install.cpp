@@ -8,6 +8,7 @@
 #include "modules/notifications/module.h"
 #include "modules/pending_jobs/module.h"
 #include "modules/pending_jobs/row_owner.h"
+#include "modules/support/module.h"
 #include "net/module.h"
 #include "screens/assets/module.h"
 #include "screens/checklists/module.h"
@@ -16,6 +17,7 @@
 #include "screens/notifications/module.h"
 #include "screens/pending_jobs/module.h"
 #include "screens/shell/module.h"
+#include "screens/support/module.h"
 #include "screens/sync/module.h"
 #include "sync/module.h"
 #include "ui/module.h"
@@ -30,6 +32,7 @@ void install_modules(Modules& modules) {
     install_notifications(modules);
     install_pending_jobs(modules);
     install_checklists(modules);
+    install_support(modules);
     install_ui(modules);
     modules.add(Job_Origin_Source{Navigation::Get_PJ_Type_By_Scene_Tracker});
     install_shell_screens(modules);
@@ -40,4 +43,5 @@ void install_modules(Modules& modules) {
     install_checklists_screens(modules);
     install_pending_job_screens(modules);
     install_login_screens(modules);
+    install_support_screens(modules);
 }

@@ -16,4 +16,8 @@ public:
 
     /// Starts another application. Gives the reason when it could not be started.
     [[nodiscard]] virtual std::optional<QString> start_application(const QString& package, Start start) = 0;
+
+    /// Hands a file of the data folder to the application that the system has for its kind. Gives the reason when
+    /// there is none.
+    [[nodiscard]] virtual std::optional<QString> open_file(const QString& path) = 0;
 };

@@ -42,3 +42,12 @@ std::optional<QString> Linux_Launcher::start_application(const QString& package,
         return std::nullopt;
     return program.errorString();
 }
+
+std::optional<QString> Linux_Launcher::open_file(const QString& path) {
+    QProcess program;
+    program.setProgram("xdg-open");
+    program.setArguments({path});
+    if (program.startDetached())
+        return std::nullopt;
+    return program.errorString();
+}

@@ -17,6 +17,8 @@ public:
 
     QString user_extra() const override { return user_extra_; }
     std::optional<QString> start_application(const QString& package, Start start) override;
+    /// Through xdg-open.
+    std::optional<QString> open_file(const QString& path) override;
 
 private:
     void accept_intent();

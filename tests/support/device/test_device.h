@@ -20,8 +20,14 @@ struct Test_Launcher : Launcher {
         return std::nullopt;
     }
 
+    std::optional<QString> open_file(const QString& path) override {
+        opened.push_back(path);
+        return std::nullopt;
+    }
+
     QString user;
     std::vector<std::pair<QString, Start>> started;
+    std::vector<QString> opened;
 };
 
 struct Test_Lifecycle : Lifecycle {

@@ -1,0 +1,298 @@
+#include "modules/support/upload/ih_sat_sender.h"
+
+#include "core/app_config.h"
+#include "core/json/reader.h"
+#include "core/json/writer.h"
+#include "core/log.h"
+#include "modules/support/queries/dao_sat.h"
+#include "modules/support/queries/dao_sat_document.h"
+#include "modules/support/rules/sat_email.h"
+#include "modules/support/upload/sat_bodies.h"
+#include "net/queue/request_manager.h"
+#include "net/server_config.h"
+#include "net/unsent/unsent_work.h"
+#include "net/users/dao_user_auth.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace Server_Config;
+
+namespace {
+
+const QString request_kind = DO_SAT::described_name;
+const QString document_kind = DO_SAT_Document::described_name;
+const QString link_kind = DO_SAT_Document_Relation::described_name;
+const QString feedback_kind = DO_SAT_Feedback::described_name;
+const QString email_kind = DO_SAT_Email::described_name;
+
+void report_sent(const QString& kind) {
+    emit Send_Reports::Instance().sent(Shared::modules::SAT, kind);
+}
+
+void report_failed(const QString& kind) {
+    emit Send_Reports::Instance().failed(Shared::modules::SAT, kind);
+}
+
+} // namespace
+
+SAT_Document_Request::SAT_Document_Request(const DO_SAT_Document& document)
+    : WebRequest_Binary(SAT_Create_Document, {}, document.Document_Uid), report_uid(document.Report_Uid) {}
+
+bool SAT_Document_Request::load() {
+    if (!JSON.isEmpty())
+        return true;
+    const auto document = DAO_SAT_Document::Select_SAT_Document_By_Document_Uid(binary_uid);
+    if (!document)
+        return false;
+    const QByteArray content = DAO_SAT_Document::content_text(binary_uid);
+    if (content.isNull())
+        return false;
+    JSON = Json::write(Struct_Send_SAT_Document{document->Document_Uid,
+                                                document->Ext,
+                                                document->Mime,
+                                                document->Name,
+                                                document->Downloaded,
+                                                document->MD5,
+                                                document->Changed_at,
+                                                content,
+                                                {},
+                                                document->Report_Uid});
+    return true;
+}
+
+bool SAT_Document_Request::Unlock(const WebRequest& finished, const Answer& answer, bool ended) {
+    if (Blocking_requests != QStringList{finished.ID} || load())
+        return WebRequest::Unlock(finished, answer, ended);
+    Request_Manager& queue = Request_Manager::Instance();
+    queue.Remove_Blocked_Request(*this);
+    queue.Try_Delete_Request(ID);
+    return false;
+}
+
+void IH_SAT_Sender::queue(const Request_Ptr& request, const QString& kind) {
+    request->on_failure(this, [kind](const Error_Package& error, const Request_Ptr& failed) {
+        if (kind == document_kind)
+            failed->JSON.clear(); // the next resend reads the content again
+        Debug_Handler::Debug_Message_Show("SAT-" + error.error.message, Shared::modules::SAT);
+        Request_Manager::Instance().Remove_Blocked_Request(*failed);
+        report_failed(kind);
+    });
+    Request_Manager::Instance().Create_Request(request);
+}
+
+int IH_SAT_Sender::Send_All_SAT() {
+    const auto requests = DAO_SAT::Select_SAT_Pending();
+    const auto documents = DAO_SAT_Document::Select_SAT_Documents_Pending();
+    const auto comments = DAO_SAT::Select_SAT_Update_Pending();
+    const auto links = DAO_SAT_Document_Relation::Select_Pending_SAT_Document_Relations();
+    const auto removals = DAO_SAT::Select_Pending_Disabled_SAT();
+    const auto emails = DAO_SAT_Email::Select_Pending();
+    const auto feedback = DAO_SAT::Select_SAT_Feedback();
+
+    std::vector<DO_SAT> creations;
+    for (const auto& request : requests)
+        creations.push_back(*request);
+    Send_SAT_Elements(creations, documents);
+    for (const auto& comment : comments)
+        Send_SAT_Update_Comment(*comment);
+    for (const DO_SAT_Document_Relation& link : links)
+        Send_SAT_Document_Relation(link.Document_Uid, link.Report_Uid);
+    for (const auto& removal : removals)
+        Send_SAT_Disable(*removal);
+    Send_SAT_Email_Lst(emails);
+    for (const DO_SAT_Feedback& answer : feedback)
+        Send_SAT_Feedback(answer);
+    return Counter_Sat_Requests();
+}
+
+int IH_SAT_Sender::Counter_Sat_Requests() {
+    return DAO_SAT_Email::count_pending() + DAO_SAT::count_pending() + DAO_SAT_Document::count_pending() +
+           DAO_SAT::count_comments() + DAO_SAT_Document_Relation::count_pending() + DAO_SAT::count_removals() +
+           DAO_SAT::count_feedback();
+}
+
+void IH_SAT_Sender::Send_SAT_Elements(const std::vector<DO_SAT>& requests,
+                                      const std::vector<DO_SAT_Document>& documents) {
+    std::vector<Request_Ptr> creations;
+    QStringList identifiers;
+    for (const DO_SAT& request : requests) {
+        creations.push_back(Send_SAT(request));
+        identifiers << creations.back()->ID;
+    }
+    // One after another, so that only one content is in memory at a time.
+    QStringList previous = identifiers;
+    for (const DO_SAT_Document& document : documents) {
+        if (!DAO_SAT_Document::has_content_text(document.Document_Uid))
+            continue;
+        auto upload = std::make_shared<SAT_Document_Request>(document);
+        upload->ID = new_request_id();
+        for (const QString& id : previous)
+            upload->wait_for(id);
+        if (previous.isEmpty() && !upload->load())
+            continue;
+        upload->expect_list<DO_SAT_Document>(
+            this,
+            [this](std::vector<DO_SAT_Document>& answer, const Request_Ptr& sent) { document_accepted(answer, sent); });
+        queue(upload, document_kind);
+        previous = QStringList{upload->ID};
+    }
+    for (const Request_Ptr& creation : creations)
+        queue(creation, request_kind);
+}
+
+Request_Ptr IH_SAT_Sender::Send_SAT(const DO_SAT& request) {
+    const Request_Ptr creation = make_request(Create_SAT, Json::write(SAT_Bodies::request(request)));
+    creation->ID = new_request_id();
+    creation->expect_list<DO_SAT>(
+        this, [this](std::vector<DO_SAT>& answer, const Request_Ptr& sent) { request_accepted(answer, sent); });
+    return creation;
+}
+
+void IH_SAT_Sender::Send_SAT_Document_Relation(const QString& document_uid, const QString& report_uid) {
+    const Request_Ptr link = make_request(Create_Document_Relation,
+                                          Json::write(Struct_Send_SAT_Document_Relation{document_uid, report_uid}));
+    link->expect_list<DO_SAT_Document_Relation>(
+        this, [this](std::vector<DO_SAT_Document_Relation>& answer) { link_answered(answer); });
+    queue(link, link_kind);
+}
+
+void IH_SAT_Sender::Send_SAT_Update_Comment(const DO_SAT& request) {
+    if (request.Notes_new.isEmpty())
+        return;
+    const Request_Ptr comment =
+        make_request(Modfy_SAT_Comments,
+                     Json::write(Struct_Send_SAT_Comment{request.Notes_new, request.Report_uid, request.Changed_By}));
+    comment->expect_list<DO_SAT>(
+        this, [this](std::vector<DO_SAT>& answer, const Request_Ptr& sent) { request_accepted(answer, sent); });
+    queue(comment, request_kind);
+}
+
+void IH_SAT_Sender::Send_SAT_Disable(const DO_SAT& request) {
+    const Request_Ptr removal =
+        make_request(Disable_SAT, Json::write(SAT_Disable{request.Report_uid, DAO_User_Auth::alias()}));
+    removal->expect_list<DO_SAT>(this, [this](std::vector<DO_SAT>& answer) { removal_accepted(answer); });
+    queue(removal, request_kind);
+}
+
+void IH_SAT_Sender::Send_SAT_Feedback(const DO_SAT_Feedback& feedback) {
+    const Request_Ptr answer = make_request(Update_SAT, Json::write(SAT_Bodies::feedback(feedback)));
+    // A newer answer to the same request takes the place of one that has not left.
+    answer->OID = feedback.Report_uid;
+    answer->expect_list<DO_SAT>(this, [this](std::vector<DO_SAT>& rows) { feedback_accepted(rows); });
+    queue(answer, feedback_kind);
+}
+
+void IH_SAT_Sender::Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails) {
+    for (const DO_SAT_Email& email : emails) {
+        const Request_Ptr mail = make_request(SAT_Create_Email, Json::write(SAT_Bodies::email(email)));
+        mail->expect_one<Struct_Send_SAT_Email>(this, [](const Struct_Send_SAT_Email& answer) {
+            if (answer.report_uid.isEmpty())
+                return report_failed(email_kind);
+            DAO_SAT_Email::Delete_SAT_Email_By_Uid(answer.report_uid);
+            report_sent(email_kind);
+        });
+        queue(mail, email_kind);
+    }
+}
+
+void IH_SAT_Sender::request_accepted(const std::vector<DO_SAT>& answer, const Request_Ptr& request) {
+    if (answer.empty())
+        return report_failed(request_kind);
+    DO_SAT accepted = answer.front();
+    const auto local = DAO_SAT::Select_SAT_By_Report_Uid(accepted.Report_uid);
+    if (!local)
+        return report_sent(request_kind);
+
+    const bool first_creation = local->Delivery_status == "Pending" && local->Update_sat_pending == 0;
+    accepted.Notes = local->Notes;
+    accepted.Notes_new = local->Notes_new;
+    accepted.Type_uid = local->Type_uid;
+    accepted.Disable_pending_send = local->Disable_pending_send;
+    accepted.Delivery_status = "Close";
+    if (local->Update_sat_pending == 1) {
+        // The desk has the comment now: it joins the history, and is not sent again.
+        const QString sent = Json::read<Struct_Send_SAT_Comment>(request->JSON).notes;
+        accepted.Notes = local->Notes.isEmpty() ? sent : sent + '\n' + local->Notes;
+        if (local->Notes_new == sent) {
+            accepted.Notes_new = QString();
+        } else {
+            // Another comment was added while this one travelled.
+            accepted.Update_sat_pending = 1;
+            accepted.Delivery_status = "Pending";
+        }
+    }
+    DAO_SAT::store_accepted(accepted);
+    report_sent(request_kind);
+    if (first_creation)
+        make_email(accepted);
+}
+
+void IH_SAT_Sender::document_accepted(const std::vector<DO_SAT_Document>& answer, const Request_Ptr& request) {
+    // The queue remembers its finished requests, which must not keep every content in memory.
+    request->JSON.clear();
+    const auto* upload = dynamic_cast<const SAT_Document_Request*>(request.get());
+    if (answer.empty() || answer.front().Document_Uid.isEmpty() || !upload)
+        return report_failed(document_kind);
+    const QString server_uid = answer.front().Document_Uid;
+    DAO_SAT_Document::accept_document(upload->binary_uid, server_uid, upload->report_uid);
+    Send_SAT_Document_Relation(server_uid, upload->report_uid);
+    report_sent(document_kind);
+}
+
+void IH_SAT_Sender::link_answered(const std::vector<DO_SAT_Document_Relation>& answer) {
+    if (answer.empty() || !answer.front().Inserted) {
+        Debug_Handler::Debug_Message_Show("PJ-SAT Document Relation recieved <color=red>NOT OK</color>: ",
+                                          Shared::modules::PJ);
+        return report_failed(link_kind);
+    }
+    const DO_SAT_Document_Relation& link = answer.front();
+    Debug_Handler::Debug_Message_Show("PJ-SAT Document Relation recieved <color=green>OK</color>: " +
+                                          link.Document_SAT_Relation_Uid(),
+                                      Shared::modules::PJ);
+    DAO_SAT_Document_Relation::Update_Document_Relation_Pending_Status_By_Report_Uid_Document_Uid(link.Report_Uid,
+                                                                                                  link.Document_Uid, 0);
+    report_sent(link_kind);
+}
+
+void IH_SAT_Sender::removal_accepted(const std::vector<DO_SAT>& answer) {
+    // Without the request's identifier the answer confirms nothing: the removal is sent again.
+    if (answer.empty() || answer.front().Report_uid.isEmpty())
+        return report_failed(request_kind);
+    DAO_SAT::remove_request(answer.front().Report_uid);
+    report_sent(request_kind);
+}
+
+void IH_SAT_Sender::feedback_accepted(const std::vector<DO_SAT>& answer) {
+    if (answer.empty() || answer.front().Report_uid.isEmpty())
+        return report_failed(feedback_kind);
+    DAO_SAT::Delete_SAT_Feedback(answer.front().Report_uid);
+    report_sent(feedback_kind);
+}
+
+void IH_SAT_Sender::make_email(const DO_SAT& accepted) {
+    const auto type = DAO_Sat_Types::Get_Type_From_Type_uid(accepted.Type_uid);
+    if (!type || !type->Mail)
+        return;
+    const auto recipients = DAO_SAT_Email_Address::Select_SAT_Email_Address_By_Type_Uid(type->Type_uid);
+    if (recipients.empty())
+        return;
+    const auto body = SAT_Email::body(App_Config::html(), accepted, type->Type_data, Server_Config::web());
+    if (!body)
+        return;
+    QJsonArray to;
+    for (const DO_SAT_Email_Address& recipient : recipients)
+        to.append(recipient.email);
+    DO_SAT_Email email;
+    email.report_uid = accepted.Report_uid;
+    email.type_uid = accepted.Type_uid;
+    email.sender_uid = DAO_User_Auth::alias();
+    email.from = App_Config::email();
+    email.sender = App_Config::sender();
+    email.to = QString::fromUtf8(QJsonDocument(to).toJson(QJsonDocument::Compact));
+    email.pending = true;
+    email.subject = SAT_Email::subject(type->Type_Acronym, accepted.Report_id);
+    email.body = *body;
+    DAO_SAT_Email::store(email);
+    Send_SAT_Email_Lst({email});
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "modules/support/rows/do_sat.h"
+#include "net/queue/web_request.h"
+
+#include <vector>
+
+/// Sends what the technician stores for the desk: new requests, their documents and links, comments, removals,
+/// closing answers and the e-mail that announces a request. Each is stored marked before it is sent, and the mark is
+/// cleared by the server's answer; a failure changes nothing, so the next resend sends it again. Every outcome is
+/// announced through `Send_Reports`, under the name of the kind of row, once the tables are updated.
+class IH_SAT_Sender : public Singleton<IH_SAT_Sender> {
+public:
+    /// Queues everything unsent, and gives how much that is.
+    int Send_All_SAT();
+    static int Counter_Sat_Requests();
+
+    /// The creation of the requests, and the documents, which wait until every request of the call is accepted. A
+    /// document without content is not sent.
+    void Send_SAT_Elements(const std::vector<DO_SAT>& requests, const std::vector<DO_SAT_Document>& documents);
+    /// Nothing when the row has no new comment.
+    void Send_SAT_Update_Comment(const DO_SAT& request);
+    void Send_SAT_Disable(const DO_SAT& request);
+    void Send_SAT_Feedback(const DO_SAT_Feedback& feedback);
+    void Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails);
+
+private:
+    Request_Ptr Send_SAT(const DO_SAT& request);
+    void Send_SAT_Document(const DO_SAT_Document& document, const QStringList& wait_for);
+    void Send_SAT_Document_Relation(const QString& document_uid, const QString& report_uid);
+
+    void request_accepted(const std::vector<DO_SAT>& answer, const Request_Ptr& request);
+    void document_accepted(const std::vector<DO_SAT_Document>& answer, const Request_Ptr& request);
+    void link_answered(const std::vector<DO_SAT_Document_Relation>& answer);
+    void removal_accepted(const std::vector<DO_SAT>& answer);
+    void feedback_accepted(const std::vector<DO_SAT>& answer);
+    void make_email(const DO_SAT& accepted);
+    void queue(const Request_Ptr& request, const QString& kind);
+};
+
+/// The upload of a document. Its content is read from the table only when its turn comes, so that a day's documents
+/// never need to be in memory together.
+class SAT_Document_Request : public WebRequest_Binary {
+public:
+    explicit SAT_Document_Request(const DO_SAT_Document& document);
+
+    const QString report_uid;
+
+    /// Makes the body if there is none yet. False when the document or its content is no longer stored.
+    bool load();
+    bool Unlock(const WebRequest& finished, const Answer& answer, bool ended) override;
+};

@@ -1,0 +1,256 @@
+#include "core/shared_identifiers.h"
+#include "modules/assets/module.h"
+#include "modules/support/module.h"
+#include "modules/support/queries/dao_sat.h"
+#include "modules/support/queries/dao_sat_document.h"
+#include "modules/support/rules/sat_documents.h"
+#include "modules/support/upload/ih_sat_sender.h"
+#include "modules/support/upload/sat_work.h"
+#include "net/endpoints.h"
+#include "net/unsent/unsent_work.h"
+#include "support/db/test_database.h"
+#include "support/device/captured_errors.h"
+#include "support/session/test_session.h"
+#include "sync/download/sync_manager.h"
+#include "sync/unsent/unsent_counts.h"
+
+#include <gmock/gmock.h>
+
+using namespace Server_Config;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+const QString mailed_type = "5A1C0D2E-0001-4B7A-9C11-5A7E00000001";
+
+struct SAT_Upload : testing::Test, Test_Session {
+    SAT_Upload() : Test_Session({.modules = {install_assets, install_support}}) {
+        Sync_Manager::Sync_Master_Data_Module(BV_Module::SAT);
+        EXPECT_TRUE(eventually([] { return Sync_Manager::has_completed(BV_Module::SAT); }));
+        drain();
+        backend.clear_journal();
+    }
+
+    /// As the form leaves it: every field filled, and a document for each name, whose content is its name.
+    static void raise(const QString& uid, const QString& title, const QStringList& documents = {}) {
+        DAO_SAT::Insert_New_SAT(uid);
+        DAO_SAT::Update_SAT("User_uid", Users::lucia.alias, uid);
+        DAO_SAT::Update_SAT("Date", "2024-05-23 08:15:00.000", uid);
+        DAO_SAT::Update_SAT("Title", title, uid);
+        DAO_SAT::Update_SAT("Notes", "Ruido al girar", uid);
+        DAO_SAT::Update_SAT("Type_uid", mailed_type, uid);
+        DAO_SAT::Update_SAT("Security_issue", "0", uid);
+        DAO_SAT::Update_SAT("Priority_id", 2, uid);
+        for (const QString& name : documents) {
+            DO_SAT_Document document;
+            document.Document_Uid = uid + "-" + name;
+            document.Report_Uid = uid;
+            document.Name = name;
+            document.Ext = name.section('.', -1);
+            document.Mime = document.Ext == "pdf" ? "application/pdf" : "image/jpeg";
+            const QByteArray content = name.toUtf8().toBase64();
+            document.MD5 = SAT_Documents::md5_of(content);
+            document.Binary = content;
+            DAO_SAT_Document::add_document(document, content);
+        }
+    }
+
+    static std::shared_ptr<DO_SAT> request(const QString& uid) { return DAO_SAT::Select_SAT_By_Report_Uid(uid); }
+    static int unsent() { return IH_SAT_Sender::Counter_Sat_Requests(); }
+    static std::vector<QString> stored(const QString& query, const auto&... arguments) {
+        return cells(App_Config::DB_KEL, query, arguments...);
+    }
+
+    /// A request of Lucía's that the desk has.
+    static QString sent_request() { return stored("SELECT Report_uid FROM DO_SAT WHERE Delivery_status = 'Close'")[0]; }
+};
+
+TEST_F(SAT_Upload, a_request_raised_offline_goes_with_its_documents_once_online) {
+    device.set_online(false);
+    raise("R1", "<b>{{report_uid}}</b> & co", {"foto.jpg", "informe.pdf"});
+    SAT_Work::send_request("R1", Users::lucia.alias);
+    EXPECT_EQ(request("R1")->Delivery_status, "Pending");
+    EXPECT_EQ(unsent(), 3);
+    EXPECT_TRUE(Is_Pending_Anything());
+    EXPECT_EQ(count_unsent(Unsent_Topic::requests), 3);
+
+    device.set_online(true);
+    device.clock().advance(6s);
+    drain();
+
+    EXPECT_THAT(backend.paths(),
+                testing::UnorderedElementsAre(Create_SAT, SAT_Create_Document, Create_Document_Relation,
+                                              SAT_Create_Email, SAT_Create_Document, Create_Document_Relation));
+    EXPECT_EQ(backend.paths().front(), Create_SAT) << "the documents wait for their request";
+    const auto creation = backend.requests(Create_SAT).front().json();
+    EXPECT_TRUE(creation["report_id"].is_null());
+    EXPECT_EQ(creation["changed_by"], Users::lucia.alias.toStdString());
+    const auto sent = request("R1");
+    EXPECT_EQ(sent->Delivery_status, "Close");
+    EXPECT_FALSE(sent->Report_id.isEmpty());
+    EXPECT_EQ(sent->Notes, "Ruido al girar");
+    EXPECT_EQ(unsent(), 0);
+    EXPECT_FALSE(Is_Pending_Anything());
+
+    // The documents, their links and contents all go by the server's uids.
+    const auto links = stored("SELECT Document_SAT_Relation_Uid || Pending FROM DO_SAT_Document_Relation WHERE "
+                              "Report_Uid = 'R1' ORDER BY 1");
+    const auto documents = stored("SELECT Document_Uid FROM DO_SAT_Document WHERE Report_Uid = 'R1' ORDER BY 1");
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_THAT(links, ElementsAre(documents[0] + "_R10", documents[1] + "_R10"));
+    for (const QString& uid : documents) {
+        EXPECT_FALSE(uid.startsWith("R1-"));
+        EXPECT_TRUE(DAO_SAT_Binary::has_content(uid));
+    }
+    EXPECT_FALSE(DAO_SAT_Binary::has_content("R1-foto.jpg"));
+    QStringList contents{backend.file(documents[0]), backend.file(documents[1])};
+    contents.sort();
+    EXPECT_EQ(contents, QStringList({"foto.jpg", "informe.pdf"}));
+
+    const auto mail = backend.requests(SAT_Create_Email).front().json();
+    EXPECT_EQ(mail["subject"], ("Solicitud Abierta -MEC-SAT-ID" + sent->Report_id).toStdString());
+    EXPECT_EQ(mail["to"], (nlohmann::json{"soporte.mecanico@example.com", "jefe.turno@example.com"}));
+    EXPECT_TRUE(mail["email_uid"].is_null());
+    const std::string body = mail["body"];
+    EXPECT_THAT(body, HasSubstr("&lt;b&gt;{{report_uid}}&lt;/b&gt; &amp; co"));
+    EXPECT_THAT(body, HasSubstr("report_uid=R1&detail=1"));
+    EXPECT_THAT(body, HasSubstr("23/05/2024 08:15:00"));
+    EXPECT_THAT(body, HasSubstr("data:image/jpeg;base64,"));
+    EXPECT_THAT(stored("SELECT COUNT(*) FROM DO_SAT_Email"), ElementsAre("0"));
+}
+
+TEST_F(SAT_Upload, a_type_name_from_the_server_is_shown_in_the_mail_as_text) {
+    database(App_Config::DB_KEL)
+        .Execute("UPDATE DO_SAT_Types SET Type_data = '<img src=x> & {{report_uid}}' WHERE Type_uid = ?", mailed_type);
+    raise("R1", "Fuga");
+    SAT_Work::send_request("R1", Users::lucia.alias);
+    drain();
+
+    const std::string body = backend.requests(SAT_Create_Email).front().json()["body"];
+    EXPECT_THAT(body, HasSubstr("SAT Tipo: &lt;img src=x&gt; &amp; {{report_uid}}</p>"));
+    EXPECT_THAT(body, testing::Not(HasSubstr("<img src=x>")));
+}
+
+TEST_F(SAT_Upload, a_failed_creation_holds_back_its_documents_until_the_resend) {
+    raise("R1", "Fuga", {"foto.jpg"});
+    backend.set_fault(Create_SAT, Fault::fail());
+    SAT_Work::send_request("R1", Users::lucia.alias);
+    drain();
+    EXPECT_THAT(backend.paths(), ElementsAre(Create_SAT));
+    EXPECT_EQ(unsent(), 2);
+
+    Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+    drain();
+
+    EXPECT_EQ(backend.count(SAT_Create_Document), 1);
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(SAT_Upload, a_document_whose_acceptance_cannot_be_stored_keeps_its_content_and_goes_again_as_the_same) {
+    raise("R1", "Fuga", {"foto.jpg"});
+    database(App_Config::DB_KEL)
+        .Execute("CREATE TRIGGER full BEFORE UPDATE OF Document_Uid ON DO_SAT_Document BEGIN SELECT RAISE(FAIL, 'disk "
+                 "full'); END");
+    {
+        const Captured_Errors errors;
+        SAT_Work::send_request("R1", Users::lucia.alias);
+        drain();
+    }
+    EXPECT_TRUE(DAO_SAT_Binary::has_content("R1-foto.jpg")) << "nothing is lost";
+    EXPECT_THAT(stored("SELECT Document_Uid || Pending FROM DO_SAT_Document WHERE Report_Uid = 'R1'"),
+                ElementsAre("R1-foto.jpg1"));
+
+    database(App_Config::DB_KEL).Execute("DROP TRIGGER full");
+    Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+    drain();
+
+    int on_server = 0;
+    for (const auto& document : backend.rows("sat_documents"))
+        on_server += document["report_uid"] == "R1";
+    EXPECT_EQ(on_server, 1) << "the server stores it once";
+    const auto documents = stored("SELECT Document_Uid FROM DO_SAT_Document WHERE Report_Uid = 'R1'");
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_NE(documents[0], "R1-foto.jpg");
+    EXPECT_TRUE(DAO_SAT_Binary::has_content(documents[0]));
+    EXPECT_FALSE(DAO_SAT_Binary::has_content("R1-foto.jpg"));
+    EXPECT_THAT(stored("SELECT Pending FROM DO_SAT_Document_Relation WHERE Report_Uid = 'R1'"), ElementsAre("0"));
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(SAT_Upload, an_accepted_comment_joins_the_history_and_the_next_sends_only_its_own_text) {
+    const QString uid = sent_request();
+    const QString history = request(uid)->Notes;
+
+    SAT_Work::add_comment(uid, "Sigue sonando", Users::lucia.alias);
+    drain();
+    SAT_Work::add_comment(uid, "Ya no suena", Users::lucia.alias);
+    drain();
+
+    const auto comments = backend.requests(Modfy_SAT_Comments);
+    ASSERT_EQ(comments.size(), 2u);
+    EXPECT_EQ(comments[0].json()["notes"], "Sigue sonando");
+    EXPECT_EQ(comments[1].json()["notes"], "Ya no suena");
+    const auto stored_row = request(uid);
+    EXPECT_EQ(stored_row->Notes, "Ya no suena\nSigue sonando\n" + history);
+    EXPECT_TRUE(stored_row->Notes_new.isEmpty());
+    EXPECT_EQ(stored_row->Update_sat_pending, 0);
+    EXPECT_EQ(stored_row->Delivery_status, "Close");
+    EXPECT_THAT(backend.paths(), testing::Not(testing::Contains(SAT_Create_Email)));
+}
+
+TEST_F(SAT_Upload, a_removal_is_done_only_when_the_server_names_the_request) {
+    const QString uid = sent_request();
+    std::vector<QString> failures;
+    QObject::connect(&Send_Reports::Instance(), &Send_Reports::failed,
+                     [&](Shared::modules, const QString& kind) { failures.push_back(kind); });
+    for (const QString answer : {R"({"items":[{"report_uid":""}]})", R"({"items":[]})"}) {
+        backend.set_fault(Disable_SAT, Fault::answer(answer));
+        SAT_Work::remove_sent(uid);
+        drain();
+        EXPECT_EQ(request(uid)->Disable_pending_send, 1) << answer.toStdString();
+    }
+    EXPECT_THAT(failures, ElementsAre("DO_SAT", "DO_SAT"));
+    EXPECT_EQ(unsent(), 1);
+
+    Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+    drain();
+
+    EXPECT_FALSE(request(uid));
+    EXPECT_THAT(stored("SELECT COUNT(*) FROM DO_SAT_Document_Relation WHERE Report_Uid = ?", uid), ElementsAre("0"));
+    EXPECT_THAT(stored("SELECT COUNT(*) FROM DO_SAT_Document WHERE Report_Uid = ?", uid), ElementsAre("0"));
+}
+
+TEST_F(SAT_Upload, a_rejection_sends_empty_rating_and_evaluation_and_a_second_answer_replaces_the_first) {
+    const QString uid = sent_request();
+    device.set_online(false);
+    DO_SAT_Feedback confirmation{};
+    confirmation.Report_uid = uid;
+    confirmation.Status_uid = Shared::Cerrada_Uid;
+    confirmation.Rating = "4";
+    confirmation.Changed_By = Users::lucia.alias;
+    SAT_Work::answer_closure(confirmation);
+    DO_SAT_Feedback rejection{};
+    rejection.Report_uid = uid;
+    rejection.Status_uid = Shared::Asignado_Uid;
+    rejection.Report_resolution = "No se ha resuelto";
+    rejection.Changed_By = Users::lucia.alias;
+    SAT_Work::answer_closure(rejection);
+    EXPECT_EQ(count_unsent(Unsent_Topic::request_feedback), 1);
+
+    device.set_online(true);
+    device.clock().advance(6s);
+    drain();
+
+    const auto answers = backend.requests(Update_SAT);
+    ASSERT_EQ(answers.size(), 1u);
+    const auto last = answers.back().json();
+    EXPECT_EQ(last["rating"], "");
+    EXPECT_EQ(last["report_evaluation"], "");
+    EXPECT_EQ(last["status_uid"], Shared::Asignado_Uid.toStdString());
+    EXPECT_EQ(backend.row("sat_requests", "report_uid", uid.toStdString())["resolution"], "No se ha resuelto");
+    EXPECT_EQ(count_unsent(Unsent_Topic::request_feedback), 0);
+}
+
+} // namespace
