@@ -6,6 +6,10 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -65,24 +69,37 @@ TEST_F(Transport, a_write_whose_answer_is_lost_fails_and_is_not_sent_again_behin
 }
 
 /// Answers every request with a body of `length` bytes, in pieces as the client takes them, with that length
-/// announced or in chunks, and notes how much it could write before the client hung up.
+/// announced or in chunks, and notes how much it could write before the client hung up. It serves from a thread of its
+/// own, so that its pace does not depend on the client's thread.
 class Endless_Server {
 public:
     Endless_Server(qint64 length, std::optional<qint64> announced) : length_(length), announced_(announced) {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            QTcpSocket* socket = server_.nextPendingConnection();
+        thread_.start();
+        context_.moveToThread(&thread_);
+        QMetaObject::invokeMethod(&context_, [this] { listen(); }, Qt::BlockingQueuedConnection);
+    }
+
+    ~Endless_Server() {
+        QMetaObject::invokeMethod(&context_, [this] { server_.reset(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/").arg(port_); }
+    qint64 written() const { return written_; }
+
+private:
+    void listen() {
+        server_ = std::make_unique<QTcpServer>();
+        server_->listen(QHostAddress::LocalHost);
+        port_ = server_->serverPort();
+        QObject::connect(server_.get(), &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server_->nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { answer(*socket); });
             QObject::connect(socket, &QTcpSocket::bytesWritten, [this, socket] { go_on(*socket); });
-            QObject::connect(socket, &QTcpSocket::disconnected, [this] { hung_up_ = true; });
         });
     }
 
-    QString url() const { return QString("http://127.0.0.1:%1/").arg(server_.serverPort()); }
-    qint64 written() const { return written_; }
-    bool hung_up() const { return hung_up_; }
-
-private:
     /// Once the whole request has come: hanging up on a body still on its way would reset the connection.
     void answer(QTcpSocket& socket) {
         request_ += socket.readAll();
@@ -103,9 +120,18 @@ private:
         return 0;
     }
 
+    /// A piece a millisecond, as a fast network gives them: written as fast as the system takes them, the client's
+    /// connection would never run dry, and Qt would read on without hearing that the client has given up.
     void go_on(QTcpSocket& socket) {
-        if (socket.bytesToWrite() > 0)
+        if (socket.bytesToWrite() > 0 || std::exchange(waiting_, true))
             return;
+        QTimer::singleShot(1ms, &socket, [this, &socket] {
+            waiting_ = false;
+            write_next(socket);
+        });
+    }
+
+    void write_next(QTcpSocket& socket) {
         if (written_ == length_) {
             if (!announced_ && !std::exchange(ended_, true))
                 return void(socket.write("0\r\n\r\n"));
@@ -116,14 +142,17 @@ private:
         written_ += piece.size();
     }
 
-    QTcpServer server_;
+    QThread thread_;
+    QObject context_;
+    std::unique_ptr<QTcpServer> server_;
+    std::atomic<quint16> port_ = 0;
     QByteArray request_;
     qint64 length_;
     std::optional<qint64> announced_;
-    qint64 written_ = 0;
+    std::atomic<qint64> written_ = 0;
     bool answered_ = false;
     bool ended_ = false;
-    bool hung_up_ = false;
+    bool waiting_ = false;
 };
 
 TEST_F(Transport, an_answer_past_the_limit_fails_its_request_before_it_is_held) {
@@ -137,8 +166,8 @@ TEST_F(Transport, an_answer_past_the_limit_fails_its_request_before_it_is_held) 
     } cases[] = {
         {"at the limit", limit, limit, true},
         {"at the limit, unannounced", limit, std::nullopt, true},
-        {"announced past it", 64 * limit, 64 * limit, false},
-        {"sent past it, unannounced", 64 * limit, std::nullopt, false},
+        {"announced past it", 256 * limit, 256 * limit, false},
+        {"sent past it, unannounced", 256 * limit, std::nullopt, false},
     };
     for (const auto& [what, length, announced, arrives] : cases) {
         outcomes.clear();
@@ -153,7 +182,8 @@ TEST_F(Transport, an_answer_past_the_limit_fails_its_request_before_it_is_held) 
             EXPECT_EQ(request->Bytes, length) << what;
         else {
             EXPECT_EQ(last_error.message, "The answer is larger than 1048576 bytes") << what;
-            EXPECT_LT(server.written(), 16 * limit) << what;
+            // The system's socket buffers take tens of megabytes on their own before the server has to wait.
+            EXPECT_LT(server.written(), 64 * limit) << what;
         }
     }
 }
