@@ -5,6 +5,8 @@
 void Test_Pickers::choose(const QString& name, const QByteArray& content) {
     if (!folder_)
         folder_.emplace();
+    // No file is named across folders: a hostile name is one that the technician types.
+    ASSERT_FALSE(name.contains('/') || name == ".." || name == ".") << "A picked file is named " << name.toStdString();
     ASSERT_TRUE(write_atomically(folder_->filePath(name), content));
     answer(folder_->filePath(name));
 }
