@@ -14,8 +14,8 @@ IH_Add_Pending_Material* IH_Add_Pending_Material::Show_Select_Materials(const QS
 
 void IH_Add_Pending_Material::Start() {
     SL_Materials.add_cell<SLCH_Material>(SLCH_Material::qml);
-    connect(&IF_Filter_Material_Itemnum, &Input::committed, this, &IH_Add_Pending_Material::filter);
-    connect(&IF_Filter_Material_Description, &Input::committed, this, &IH_Add_Pending_Material::filter);
+    connect(&IF_Filter_Material_Itemnum, &Input::committed, this, &IH_Add_Pending_Material::run);
+    connect(&IF_Filter_Material_Description, &Input::committed, this, &IH_Add_Pending_Material::run);
     btn_Inventory.Click();
     Btn_Inventory_Onclick();
 }
@@ -44,10 +44,6 @@ void IH_Add_Pending_Material::open_tab(Material_Search::Tab tab) {
     tab_ = tab;
     IF_Filter_Material_Itemnum.set_text("");
     IF_Filter_Material_Description.set_text("");
-    run();
-}
-
-void IH_Add_Pending_Material::filter() {
     run();
 }
 

@@ -57,8 +57,7 @@ private:
 
     /// Empties both searches and the list, and runs the tab's query.
     void open_tab(Material_Search::Tab tab);
-    /// Runs the current tab's query with what both fields hold.
-    void filter();
+    /// Empties the list, and runs the current tab's query with what both fields hold.
     void run();
     Routine read(Material_Search::Statement statement, int number);
     void show(const std::vector<DO_Material>& found);
