@@ -5,6 +5,7 @@
 #include "screens/pending_jobs/conflicts/conflict_manager_mediator.h"
 #include "screens/pending_jobs/conflicts/ih_edit_attach_conflict.h"
 #include "screens/pending_jobs/list/pending_jobs_mediator.h"
+#include "screens/pending_jobs/materials/ih_add_pending_material.h"
 #include "screens/pending_jobs/notices/write_conflict_notice.h"
 #include "screens/pending_jobs/notices/write_notices.h"
 #include "screens/shell/shell_entries.h"
@@ -16,6 +17,8 @@ void install_pending_job_screens(Modules& modules) {
         scene_entry<Conflict_Manager_Mediator>(App_Config::Pending_Conflict_List, "PendingJobs/ConflictScene.qml"));
     modules.add(
         template_entry<IH_Edit_Attach_Conflict>(IH_Edit_Attach_Conflict::path, "PendingJobs/AttachmentConflict.qml"));
+    modules.add(
+        template_entry<IH_Add_Pending_Material>(IH_Add_Pending_Material::path, "PendingJobs/MaterialPicker.qml"));
     // From home on, whatever scene is open hears what becomes of the user's changes.
     modules.add(template_entry<Write_Conflict_Notice>(Write_Conflict_Notice::path, "PendingJobs/WriteConflict.qml"));
     modules.add(On_Home_Start{[](QObject*) {
