@@ -126,8 +126,8 @@ std::optional<DO_Pending> apply_form(const Job_Form& form, DO_Pending job, bool 
     job.Obligatorio = form.mandatory ? "1" : "0";
     if (modifying && form.changes_status())
         job.Status = form.status;
-    if (modifying && !memo.isEmpty())
-        job.Memo = memo;
+    if (modifying && !(memo.isEmpty() ? form.memo : memo).isEmpty())
+        job.Memo = memo.isEmpty() ? form.memo : memo;
     return job;
 }
 

@@ -33,6 +33,8 @@ struct Job_Form {
     std::optional<QString> status_before;
     QString status; ///< the code of the status shown
     bool status_changed = false;
+    /// The memo of a status change made before this editing, still to reach Maximo with it.
+    QString memo;
     /// In the order in which they were added, one per item; quantities as typed.
     std::vector<Material_Write> materials;
 
