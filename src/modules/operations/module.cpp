@@ -7,6 +7,8 @@
 #include "db/table_entry.h"
 #include "modules/checklists/operation_work_orders.h"
 #include "modules/checklists/rows/do_ot.h"
+#include "modules/operations/download/data_sync_oc.h"
+#include "modules/operations/download/image_states.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/operation_rows.h"
 #include "modules/operations/queries/dao_oc_report.h"
@@ -16,6 +18,9 @@
 #include "net/login/login_steps.h"
 #include "net/start_up/migrations.h"
 #include "sync/download/data_sync.h"
+#include "sync/download/page_writer.h"
+#include "sync/download/sync_manager.h"
+#include "sync/first_download/sh_animation_download.h"
 
 namespace {
 
@@ -95,11 +100,21 @@ QStringList work_orders_of_reports() {
     return texts_of(operations_db(), "SELECT DISTINCT workorder_code FROM DO_OC_Report_Header");
 }
 
+/// The states of the images, on the writer, so that no page of a download comes between.
+void recompute_image_states() {
+    Page_Writer::Instance().add(Operation_Images::Update_Instruction_Status, [](const QString& error) {
+        if (!error.isNull())
+            qWarning() << "The states of the operations' images stay as they were:" << error;
+    });
+}
+
 } // namespace
 
 void install_operations(Modules& modules) {
     add_tables(modules);
     modules.add(Version_Migration{Version_Migration::report_header, rebuild_header_tables});
+    modules.add(downloader<Data_Sync_OC>(BV_Module::OPC));
+    modules.add(After_All_Downloads{recompute_image_states});
     modules.add(Emptied_At_Login{empty_epi_catalogue});
     modules.add(Operation_Work_Orders{work_orders_of_reports});
     Row_Owner::add(modules, std::make_shared<Operation_Rows>());

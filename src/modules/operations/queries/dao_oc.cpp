@@ -80,6 +80,14 @@ void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid) 
     delete_links(steps, true);
 }
 
+bool Has_Unsent_Work(const QString& report_header_uid) {
+    auto& db = operations_db();
+    return db.Exists(pending_parts_of_report, report_header_uid, report_header_uid, report_header_uid) ||
+           db.Exists("SELECT 1 FROM DO_DS_Verification WHERE report_header_uid = ? AND pending = 1",
+                     report_header_uid) ||
+           db.Exists("SELECT 1 FROM DO_DS_Send_Email WHERE Report_Header_Uid = ? AND IsPending = 1", report_header_uid);
+}
+
 bool Is_Fully_Sent(const DO_OC_Report_Header& header) {
     return header.finished() && !header.pending &&
            !operations_db().Exists(pending_parts_of_report, header.report_header_uid, header.report_header_uid,

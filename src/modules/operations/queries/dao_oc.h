@@ -15,6 +15,9 @@ void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid);
 /// be lost, or are the technician's to mend.
 void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid);
 
+/// Whether a phase, step, image record, protective-equipment check or mail of the report is still to be uploaded.
+bool Has_Unsent_Work(const QString& report_header_uid);
+
 /// A finished report whose header, phases, steps and image records are all acknowledged.
 bool Is_Fully_Sent(const DO_OC_Report_Header& header);
 /// Of the stored ones.
