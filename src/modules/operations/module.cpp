@@ -15,7 +15,11 @@
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/rows/ppe_rows.h"
 #include "modules/operations/rows/report_rows.h"
+#include "modules/operations/upload/ih_oc_sender.h"
+#include "modules/operations/upload/unsent_operation_work.h"
+#include "modules/operations/upload/work_order_check.h"
 #include "net/login/login_steps.h"
+#include "net/login/session.h"
 #include "net/start_up/migrations.h"
 #include "sync/download/data_sync.h"
 #include "sync/download/page_writer.h"
@@ -118,5 +122,8 @@ void install_operations(Modules& modules) {
     modules.add(Emptied_At_Login{empty_epi_catalogue});
     modules.add(Operation_Work_Orders{work_orders_of_reports});
     Row_Owner::add(modules, std::make_shared<Operation_Rows>());
+    modules.add(unsent_operation_work());
+    modules.add(On_Return_To_Login{IH_OC_Sender::Destroy_});
+    modules.add(On_Return_To_Login{Work_Order_Check::Destroy_});
     modules.add(Shared::Reset_Step{forget_open_report});
 }

@@ -210,6 +210,21 @@ TEST_F(Report_Deletes, deleting_the_sent_ones_keeps_what_the_server_lacks_and_wh
     EXPECT_EQ(DAO_OC::Fully_Sent_Report_Uids(), (QStringList{"Refused", "Other"}));
 }
 
+TEST(Machine_Codes, a_code_of_fewer_parts_gives_the_parts_that_there_are) {
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"S1.L1.T01", "S1", "L1.T01"},
+        {"S1.L1.T01.X", "S1", "L1.T01"},
+        {"S1.L1", "S1", "L1"},
+        {"S1", "S1", ""},
+        {"", "", ""},
+    };
+    for (const auto& [code, site, location] : cases) {
+        const DAO_OC::Site_Location split = DAO_OC::split_machine_code(code);
+        EXPECT_EQ(split.siteid, site) << code.toStdString();
+        EXPECT_EQ(split.location, location) << code.toStdString();
+    }
+}
+
 TEST_F(Report_Queries, flags_from_the_server_are_read_leniently) {
     const std::pair<QByteArray, bool> cases[] = {
         {"true", true}, {"1", true},      {R"("Si")", true},  {R"(" YES ")", true},  {R"("y")", true},

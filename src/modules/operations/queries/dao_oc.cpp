@@ -102,6 +102,29 @@ QStringList Fully_Sent_Report_Uids() {
     return uids;
 }
 
+int Count_In_Progress() {
+    return operations_db().Scalar<int>(
+        "SELECT COUNT(*) FROM DO_OC_Report_Header WHERE report_status_uid IN (?) OR "
+        "(report_status_uid IN (?) AND wo_validated = 0)",
+        QStringList{Shared::Report_Status_Discharge, Shared::Report_Status_Commissioning},
+        QStringList{Shared::Report_Status_Finished_OK, Shared::Report_Status_Finished_No_OK});
+}
+
+int Count_Pending_Downloads() {
+    auto& db = operations_db();
+    const int downloaded = int(Repository_Status::DOWNLOADED);
+    return db.Scalar<int>("SELECT COUNT(*) FROM DO_OC_Template_Header WHERE repository_group_status IS NOT ?",
+                          downloaded) +
+           db.Scalar<int>("SELECT COUNT(*) FROM DO_OC_Report_Header WHERE repository_group_status IS NOT ?",
+                          downloaded) +
+           db.Scalar<int>("SELECT COUNT(*) FROM DO_OC_EPI_Group WHERE repository_group_status IS NOT ?", downloaded);
+}
+
+bool Any_In_Progress() {
+    return operations_db().Exists("SELECT 1 FROM DO_OC_Report_Header WHERE report_status_uid IN (?)",
+                                  QStringList{Shared::Report_Status_Discharge, Shared::Report_Status_Commissioning});
+}
+
 QStringList Get_MachineCodeForOCs() {
     return texts_of(database(App_Config::DB_KEL),
                     "SELECT DISTINCT Machine_Code FROM DO_KEL_machine WHERE Machine_uid IN (?)",

@@ -23,6 +23,13 @@ bool Is_Fully_Sent(const DO_OC_Report_Header& header);
 /// Of the stored ones.
 QStringList Fully_Sent_Report_Uids();
 
+/// The reports in progress, and the finished ones whose work order was refused, which are to be mended.
+int Count_In_Progress();
+/// Templates, reports and the catalogues' pictures whose images are not all on the device.
+int Count_Pending_Downloads();
+/// Whether a report has been begun and not finished.
+bool Any_In_Progress();
+
 /// The Maximo code of every stored turbine that has a report, once each.
 QStringList Get_MachineCodeForOCs();
 
