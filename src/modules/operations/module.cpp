@@ -9,6 +9,7 @@
 #include "modules/checklists/rows/do_ot.h"
 #include "modules/operations/download/data_sync_oc.h"
 #include "modules/operations/download/image_states.h"
+#include "modules/operations/download/operation_files.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/operation_rows.h"
 #include "modules/operations/queries/dao_oc_report.h"
@@ -118,6 +119,8 @@ void install_operations(Modules& modules) {
     add_tables(modules);
     modules.add(Version_Migration{Version_Migration::report_header, rebuild_header_tables});
     modules.add(downloader<Data_Sync_OC>(BV_Module::OPC));
+    for (Binary_Source& files : operation_files())
+        modules.add(std::move(files));
     modules.add(After_All_Downloads{recompute_image_states});
     modules.add(Emptied_At_Login{empty_epi_catalogue});
     modules.add(Operation_Work_Orders{work_orders_of_reports});

@@ -10,6 +10,8 @@
 #include "modules/pending_jobs/module.h"
 #include "net/endpoints.h"
 #include "platform/device.h"
+#include "sync/binaries/binary_source.h"
+#include "sync/binaries/do_binary.h"
 
 #include <QFile>
 
@@ -109,6 +111,14 @@ TEST_F(Operation_Download, a_later_download_removes_what_was_disabled_and_keeps_
     mine.pending = true;
     operations_db().InsertOrReplace(mine);
 
+    // Every illustration on the device: the templates, replaced whole, still say so afterwards.
+    for (const QString& uid : texts_of(operations_db(), "SELECT template_row_img FROM DO_OC_Template_Row WHERE "
+                                                        "template_row_img <> ''")) {
+        DO_Binary image;
+        image.Binary_uid = uid;
+        operation_files_db().InsertOrReplace(image);
+    }
+
     device.clock().advance(std::chrono::days(7) + std::chrono::minutes(1));
     restart();
     backend.clear_journal();
@@ -128,6 +138,7 @@ TEST_F(Operation_Download, a_later_download_removes_what_was_disabled_and_keeps_
     EXPECT_EQ(DAO::Get_Changed_At_By_Table_Name("DO_Tflite_Model"), mark);
     EXPECT_EQ(backend.count(JDBC_USER_DS_MAIL), 1);
     EXPECT_EQ(backend.count(OC_Template_Row), 2); // its rows, and those that the server has disabled
+    EXPECT_EQ(count("DO_OC_Template_Header", "repository_group_status = 3"), templates_on_server());
 }
 
 TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_nor_pruned) {
@@ -162,6 +173,32 @@ TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_no
     EXPECT_TRUE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do("KEEP"));
     EXPECT_FALSE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do("GONE"));
     EXPECT_FALSE(DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid("GONE-R"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Operation_Download, each_template_and_the_catalogues_are_a_group_of_images_to_download) {
+    ASSERT_TRUE(download_operations(true));
+    const Binary_Source* templates = Binary_Source::of(DO_repository::Module::OC_TEMPLATES);
+    const Binary_Source* reports = Binary_Source::of(DO_repository::Module::OC_INPROGRESS);
+    ASSERT_TRUE(templates && reports);
+    const Download_Groups groups = templates->groups();
+    ASSERT_EQ(int(groups.size()), templates_on_server() + 1);
+    const DO_Repository_Group& catalogue = *groups.back();
+    EXPECT_EQ(catalogue.Repository_group_name, "LOTO - EPIS");
+    EXPECT_EQ(catalogue.Dic_repositorys_status.size(), 5); // two tools and three items have pictures
+    EXPECT_EQ(int(reports->groups().size()), 2);
+
+    // Once every image of a group is stored, its rows and the group say so.
+    const DO_Repository_Group& first = *groups.front();
+    for (const auto& [uid, status] : first.Dic_repositorys_status)
+        templates->file_stored(uid);
+    templates->group_completed(first, {});
+    EXPECT_EQ(count("DO_OC_Template_Header", "repository_group_status = 3"), 1);
+    EXPECT_EQ(count("DO_OC_Template_Row", "template_row_img <> '' AND repository_status = 3"),
+              first.Dic_repositorys_status.size());
 }
 
 } // namespace
