@@ -231,6 +231,30 @@ TEST_F(Operation_Upload, a_check_that_maximo_does_not_answer_in_time_is_made_aga
     EXPECT_EQ(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report)->validation_state, "CORRECT");
 }
 
+TEST_F(Operation_Upload, the_next_user_first_sends_the_reports_under_the_previous_ones_name) {
+    device.set_online(false);
+    const QString report = create();
+    walk(report);
+    restart();
+    device.set_online(true);
+    backend.set_fault(OC_Create_Multiple_Report_Row, Fault::hold());
+    begin_login(Users::marcos);
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    EXPECT_TRUE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report)) << "the device is reset only afterwards";
+    backend.release();
+    ASSERT_TRUE(await_login().next);
+    drain();
+
+    const auto stored = server_report(report);
+    EXPECT_EQ(stored["user_uid"], "lferrer");
+    EXPECT_EQ(stored["report_status_uid"], Shared::Report_Status_Finished_OK.toStdString());
+    EXPECT_EQ(int(backend.requests(OC_Create_Binary_Raw).size()), int(backend.rows("oc_images").size()));
+    for (const Received_Request& request : backend.requests())
+        if (request.path.startsWith("kel/instruction/"))
+            EXPECT_FALSE(request.body.toLower().contains(Users::marcos.alias.toUtf8())) << request.body.toStdString();
+    EXPECT_EQ(unsent(), 0);
+}
+
 TEST_F(Operation_Upload, a_full_service_user_needs_no_check) {
     Shared::full_Service_Rol = true;
     const QString report = create("9999999");
