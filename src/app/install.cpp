@@ -6,6 +6,7 @@
 #include "modules/checklists/module.h"
 #include "modules/documents/module.h"
 #include "modules/notifications/module.h"
+#include "modules/operations/module.h"
 #include "modules/pending_jobs/module.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "modules/support/module.h"
@@ -32,6 +33,7 @@ void install_modules(Modules& modules) {
     install_notifications(modules);
     install_pending_jobs(modules);
     install_checklists(modules);
+    install_operations(modules);
     install_support(modules);
     install_ui(modules);
     modules.add(Job_Origin_Source{Navigation::Get_PJ_Type_By_Scene_Tracker});

@@ -15,6 +15,12 @@ struct Data_Sync::Table_State {
     bool has_stored_rows = false;
 
     void store(const Answer& page) {
+        if (download.write_object) {
+            if (download.write_object(page))
+                DAO::Set_Changed_At_By_Table_Name(table_name(*download.row),
+                                                  Date_Time::now_utc().to_string("yyyy-MM-dd HH:mm:ss"));
+            return;
+        }
         SQLiteConnection& connection = database(db);
         connection.RunInTransaction([&] {
             if (!has_stored_rows)

@@ -46,6 +46,9 @@ struct Download {
     std::function<void(const std::vector<Row>& rows, bool ended)> after_page;
     /// Takes the place of deleting the disabled rows. On a worker thread, as `store`.
     std::function<void(SQLiteConnection& db, const QStringList& uids)> remove;
+    /// For what arrives as one object rather than a list of rows, and is kept outside the databases: writes it, and
+    /// tells whether it held anything. Only then does the mark move, to the moment it was written. On a worker thread.
+    std::function<bool(const Row& object)> write_object;
 };
 
 /// A `Download` of any row.
@@ -63,6 +66,7 @@ struct Table_Download {
     std::function<void(SQLiteConnection&, const Answer&)> store;
     std::function<void(const Answer&, bool ended)> after_page;
     std::function<void(SQLiteConnection&, const QStringList&)> remove;
+    std::function<bool(const Answer&)> write_object;
 };
 
 using Table_Downloads = std::vector<Table_Download>;
@@ -77,6 +81,12 @@ Table_Download::Table_Download(Download<Row> download)
       paged(download.paged),
       mark(download.mark),
       remove(download.remove) {
+    if (download.write_object) {
+        answer_type = Answer_Types::one<Row>();
+        write_object = [own = download.write_object](const Answer& answer) { return own(*answer.as<Row>()); };
+        after_page = [](const Answer&, bool) {};
+        return;
+    }
     store = [own = download.store](SQLiteConnection& db, const Answer& page) {
         auto& rows = *page.as<std::vector<Row>>();
         if (own)

@@ -144,6 +144,8 @@ void SH_Animation_Download::Check_All_KEL_Download() {
     if (!is_all_ready() || !user || !user->find_module(App_Config::codigo_Modulo))
         return;
     Shared::Downloaded_KEL = true;
+    for (const After_All_Downloads& entry : Modules::all<After_All_Downloads>())
+        entry.run();
     record_profile(Shared::Downloaded_Pending_Jobs);
     emit completed();
     Firebase_Manager::Log_Event("Evento_Descarga_Datos");

@@ -12,6 +12,11 @@ struct Maximo_Download {
     std::function<void()> start_refresh;
 };
 
+/// Registry entry: runs once everything of a login's download has arrived, before that is announced.
+struct After_All_Downloads {
+    std::function<void()> run;
+};
+
 /// The download that follows every login: the notifications, the server's page sizes, and then all the other modules
 /// side by side with the Maximo data. It also starts the timed refresh and the resend loop, and knows when everything
 /// has arrived. It needs no screen.

@@ -1,0 +1,139 @@
+#include "modules/operations/queries/dao_oc.h"
+
+#include "core/rows/column_of.h"
+#include "modules/assets/queries/asset_lookups.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/queries/tables.h"
+#include "modules/pending_jobs/queries/dao_row_pending_job.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "sync/binaries/dao_binary.h"
+
+namespace {
+
+/// The uids of the images of the reports' steps whose records are stored.
+QStringList delete_reports(const QStringList& report_header_uids, QStringList& step_uids) {
+    QStringList images;
+    auto& db = operations_db();
+    db.RunInTransaction([&] {
+        for (const QString& report : report_header_uids) {
+            for (const DO_OC_Report_Row& step : DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report)) {
+                step_uids += step.report_row_uid;
+                if (step.photo_uid.trimmed().isEmpty())
+                    continue;
+                if (db.Table<DO_OC_Report_Row_Photo>().Where_Key(step.photo_uid).Delete() > 0)
+                    images += step.photo_uid;
+            }
+            DAO_OC_Report_Row::Delete_Report_Row_By_Report_Header_Uid(report);
+            DAO_OC_Report_Group::Delete_Report_Group_By_Report_Header_Uid(report);
+            DAO_OC_Report_Header::Delete_Report_Header_By_Uid(report);
+        }
+    });
+    return images;
+}
+
+void delete_images(const QStringList& uids) {
+    if (!uids.isEmpty())
+        DAO_Binary::Delete_Binaries_By_Uids(uids, App_Config::DB_Instruction_Binary);
+}
+
+void delete_links(const QStringList& step_uids, bool with_temporary) {
+    if (step_uids.isEmpty())
+        return;
+    links_db().RunInTransaction([&] {
+        DAO_Row_Pending_Job::Delete_Row_Pending_Job_By_Row_Uid_List(step_uids);
+        if (with_temporary)
+            for (const QString& step : step_uids)
+                for (const DO_Row_Pending_Job_Temporal& link :
+                     DAO_Row_Pending_Job_Temporal::Select_Row_Pendings_Temporal_By_Row_Uid(step))
+                    DAO_Row_Pending_Job_Temporal::Delete_Temporal_Relation_By_PK_Uid_Row_Uid(link.pending_Write_Data_PK,
+                                                                                             step);
+    });
+}
+
+const QString pending_parts_of_report =
+    "SELECT 1 FROM DO_OC_Report_Group WHERE report_header_uid = ? AND pending = 1 "
+    "UNION ALL SELECT 1 FROM DO_OC_Report_Row WHERE pending = 1 AND report_group_uid IN "
+    "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = ?) "
+    "UNION ALL SELECT 1 FROM DO_OC_Report_Row_Photo WHERE pending = 1 AND binary_uid IN "
+    "(SELECT photo_uid FROM DO_OC_Report_Row WHERE report_group_uid IN "
+    "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = ?))";
+
+} // namespace
+
+namespace DAO_OC {
+
+void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid) {
+    QStringList steps;
+    delete_images(delete_reports({report_header_uid}, steps));
+    delete_links(steps, false);
+}
+
+void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid) {
+    QStringList reports;
+    for (const DO_OC_Report_Header& header : DAO_OC_Report_Header::Select_Report_Headers())
+        if (header.report_status_uid == report_header_status_uid && header.wo_validated != 0 && Is_Fully_Sent(header))
+            reports += header.report_header_uid;
+    if (reports.isEmpty())
+        return;
+    QStringList steps;
+    delete_images(delete_reports(reports, steps));
+    delete_links(steps, true);
+}
+
+bool Has_Unsent_Work(const QString& report_header_uid) {
+    auto& db = operations_db();
+    return db.Exists(pending_parts_of_report, report_header_uid, report_header_uid, report_header_uid) ||
+           db.Exists("SELECT 1 FROM DO_DS_Verification WHERE report_header_uid = ? AND pending = 1",
+                     report_header_uid) ||
+           db.Exists("SELECT 1 FROM DO_DS_Send_Email WHERE Report_Header_Uid = ? AND IsPending = 1", report_header_uid);
+}
+
+bool Is_Fully_Sent(const DO_OC_Report_Header& header) {
+    return header.finished() && !header.pending &&
+           !operations_db().Exists(pending_parts_of_report, header.report_header_uid, header.report_header_uid,
+                                   header.report_header_uid);
+}
+
+QStringList Fully_Sent_Report_Uids() {
+    QStringList uids;
+    for (const DO_OC_Report_Header& header : DAO_OC_Report_Header::Select_Report_Header_Uid_Finished())
+        if (Is_Fully_Sent(header))
+            uids += header.report_header_uid;
+    return uids;
+}
+
+int Count_In_Progress() {
+    return operations_db().Scalar<int>(
+        "SELECT COUNT(*) FROM DO_OC_Report_Header WHERE report_status_uid IN (?) OR "
+        "(report_status_uid IN (?) AND wo_validated = 0)",
+        QStringList{Shared::Report_Status_Discharge, Shared::Report_Status_Commissioning},
+        QStringList{Shared::Report_Status_Finished_OK, Shared::Report_Status_Finished_No_OK});
+}
+
+int Count_Pending_Downloads() {
+    auto& db = operations_db();
+    const int downloaded = int(Repository_Status::DOWNLOADED);
+    return db.Scalar<int>("SELECT COUNT(*) FROM DO_OC_Template_Header WHERE repository_group_status IS NOT ?",
+                          downloaded) +
+           db.Scalar<int>("SELECT COUNT(*) FROM DO_OC_Report_Header WHERE repository_group_status IS NOT ?",
+                          downloaded) +
+           db.Scalar<int>("SELECT COUNT(*) FROM DO_OC_EPI_Group WHERE repository_group_status IS NOT ?", downloaded);
+}
+
+bool Any_In_Progress() {
+    return operations_db().Exists("SELECT 1 FROM DO_OC_Report_Header WHERE report_status_uid IN (?)",
+                                  QStringList{Shared::Report_Status_Discharge, Shared::Report_Status_Commissioning});
+}
+
+QStringList Get_MachineCodeForOCs() {
+    return texts_of(database(App_Config::DB_KEL),
+                    "SELECT DISTINCT Machine_Code FROM DO_KEL_machine WHERE Machine_uid IN (?)",
+                    texts_of(operations_db(), "SELECT DISTINCT machine_uid FROM DO_OC_Report_Header"));
+}
+
+Site_Location split_machine_code(const QString& machine_code) {
+    const QStringList parts = machine_code.split('.');
+    return {.siteid = parts.value(0), .location = parts.mid(1, 2).join('.')};
+}
+
+} // namespace DAO_OC

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "modules/checklists/rows/do_ot.h"
+#include "modules/operations/rows/report_rows.h"
+
+#include <QStringList>
+
+/// What spans the tables of a report, or leaves the module's file.
+namespace DAO_OC {
+
+/// The whole report: its header, phases, steps and their image records in one transaction; then the images and
+/// the steps' links to pending jobs, which name nothing once the report is gone.
+void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid);
+/// The reports of that state that are wholly on the server and whose work order is not refused; the others would
+/// be lost, or are the technician's to mend.
+void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid);
+
+/// Whether a phase, step, image record, protective-equipment check or mail of the report is still to be uploaded.
+bool Has_Unsent_Work(const QString& report_header_uid);
+
+/// A finished report whose header, phases, steps and image records are all acknowledged.
+bool Is_Fully_Sent(const DO_OC_Report_Header& header);
+/// Of the stored ones.
+QStringList Fully_Sent_Report_Uids();
+
+/// The reports in progress, and the finished ones whose work order was refused, which are to be mended.
+int Count_In_Progress();
+/// Templates, reports and the catalogues' pictures whose images are not all on the device.
+int Count_Pending_Downloads();
+/// Whether a report has been begun and not finished.
+bool Any_In_Progress();
+
+/// The Maximo code of every stored turbine that has a report, once each.
+QStringList Get_MachineCodeForOCs();
+
+/// A turbine's Maximo code, "site.location", split as Maximo asks for it: the site, and the location of the parts
+/// after it. A code of fewer parts gives the parts that there are.
+struct Site_Location {
+    QString siteid;
+    QString location;
+};
+Site_Location split_machine_code(const QString& machine_code);
+
+} // namespace DAO_OC

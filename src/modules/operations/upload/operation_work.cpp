@@ -1,0 +1,251 @@
+#include "modules/operations/upload/operation_work.h"
+
+#include "core/data_tools.h"
+#include "core/new_uid.h"
+#include "core/shared.h"
+#include "modules/operations/queries/dao_oc.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/queries/dao_oc_templates.h"
+#include "modules/operations/queries/tables.h"
+#include "modules/operations/upload/ih_oc_sender.h"
+#include "modules/operations/upload/work_order_check.h"
+#include "net/connection_manager.h"
+#include "net/users/dao_user.h"
+#include "net/users/dao_user_auth.h"
+#include "platform/device.h"
+#include "sync/binaries/dao_binary.h"
+
+#include <QHash>
+
+namespace {
+
+QString now() {
+    return Date_Time::now_utc().to_string(App_Config::DB_DATETIME_SERVER_FORMAT_2);
+}
+
+/// Numbers shorter than ten characters are stored as Maximo writes them, with leading zeros.
+QString padded_work_order(const QString& typed) {
+    return typed.size() < 10 ? typed.rightJustified(10, '0') : typed;
+}
+
+bool is_pilot() {
+    const auto person = DAO_User::Instance().User_Qod();
+    return person && (person->piloto == u"2" || person->piloto == u"3");
+}
+
+DO_OC_Report_Header stored_header(const QString& uid) {
+    auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(uid);
+    if (!header)
+        throw std::runtime_error("There is no such report");
+    return *header;
+}
+
+void upload() {
+    IH_OC_Sender::Instance().Send_All_OC();
+}
+
+} // namespace
+
+namespace Operation_Work {
+
+QString create(const New_Report& report) {
+    const auto chosen = DAO_OC_Template_Header::Select_Template_Header_By_Uid(report.template_header_uid);
+    if (!chosen)
+        throw std::runtime_error("There is no such template");
+    const auto user = DAO_User_Auth::Instance().User();
+    const QString alias = user ? user->AliasUsuario : QString();
+    const QString start = now();
+
+    DO_OC_Report_Header header;
+    header.report_header_uid = new_uid();
+    header.template_header_uid = chosen->template_header_uid;
+    header.report_header_start_date = start;
+    header.report_header_end_date = "";
+    header.report_header_change_date = "";
+    header.report_header_name = chosen->template_header_name;
+    header.report_header_description = chosen->template_header_description;
+    header.report_header_explanation = report.explanation;
+    header.workorder_code = padded_work_order(report.workorder_code);
+    using enum Shared::OT_Validation_States;
+    if (Shared::full_Service_Rol) {
+        header.wo_validated = DO_OC_Report_Header::validated;
+        header.validation_state = "FULL_SERVICE_ROL";
+    } else {
+        header.wo_validated = DO_OC_Report_Header::waiting;
+        header.validation_state = ConnectionManager::Connected() ? "WAITING" : "OFFLINE";
+    }
+    header.user_uid = alias.toLower();
+    header.user_name = user ? user->NombreUsuario : QString();
+    header.repository_id = chosen->repository_id;
+    header.machine_uid = report.machine_uid;
+    header.deployment_uid = report.deployment_uid;
+    header.report_status_uid = Shared::Report_Status_Discharge;
+    header.technician = report.technician;
+    header.supervisor = report.supervisor;
+    header.enabled = true;
+    header.epi_validation = chosen->epi_validation;
+    header.digital_surveillence = is_pilot();
+    header.has_epi_validation = header.epi_validation && header.digital_surveillence;
+    header.created_at = start;
+    header.pending = true;
+    header.repository_group_status = Repository_Status::DOWNLOADED;
+
+    Report_Groups groups;
+    QHash<QString, QString> group_of_template;
+    QString decommissioning;
+    QString commissioning;
+    for (const DO_OC_Template_Group& phase :
+         DAO_OC_Template_Group::Select_Template_Groups_By_Template_Header_Uid(chosen->template_header_uid)) {
+        DO_OC_Report_Group group;
+        group.report_group_uid = new_uid();
+        group.report_group_description = phase.template_group_description;
+        group.report_group_order = phase.template_group_order;
+        group.template_group_uid = phase.template_group_uid;
+        group.report_header_uid = header.report_header_uid;
+        group.template_group_type_uid = phase.template_group_type_uid;
+        group.user_uid = alias;
+        group.enabled = true;
+        group.pending = true;
+        group.created_at = group.changed_at = start;
+        QString& of_type =
+            phase.template_group_type_uid == Shared::Group_Type_Decommissioning ? decommissioning : commissioning;
+        if (of_type.isNull())
+            of_type = group.report_group_uid;
+        group_of_template.insert(phase.template_group_uid, group.report_group_uid);
+        groups.push_back(std::move(group));
+    }
+
+    // Steps that ask for a photo of the equipment are left to the photo check, for those who make it.
+    const bool checked_on_photo = chosen->epi_validation && header.digital_surveillence;
+    Report_Rows rows;
+    QHash<QString, QString> step_of_template;
+    for (const VDO_OC_Template_Row& step :
+         DAO_OC_Template_Row::Select_Template_Rows_By_Template_Header_Uid(chosen->template_header_uid)) {
+        if (checked_on_photo && step.mandatory_epi_photo)
+            continue;
+        DO_OC_Report_Row row;
+        row.report_row_uid = new_uid();
+        step_of_template.insert(step.template_row_uid, row.report_row_uid);
+        row.report_row_description = step.template_row_description;
+        row.report_row_order = step.template_row_order;
+        row.template_row_uid = step.template_row_uid;
+        const QString own = group_of_template.value(step.template_group_uid);
+        const bool in_lock_out = std::ranges::any_of(groups, [&](const DO_OC_Report_Group& group) {
+            return group.report_group_uid == own && group.template_group_type_uid == Shared::Group_Type_Decommissioning;
+        });
+        row.report_group_uid = in_lock_out ? decommissioning : commissioning;
+        if (row.report_group_uid.isNull())
+            row.report_group_uid = own;
+        row.signature = step.signature;
+        row.report_row_comment = "";
+        row.following_row_uid = step.following_row_uid;
+        row.user_uid = alias;
+        row.photo_uid = "";
+        row.template_row_img = step.template_row_img;
+        row.template_row_photo_option = step.template_row_photo_option;
+        row.pending = true;
+        row.enabled = true;
+        row.start_date = rows.empty() ? start : QString("");
+        row.end_date = "";
+        row.repository_status = Repository_Status::DOWNLOADED;
+        rows.push_back(std::move(row));
+    }
+    for (DO_OC_Report_Row& row : rows)
+        row.following_row_uid = step_of_template.value(row.following_row_uid, "");
+
+    auto& db = operations_db();
+    db.RunInTransaction([&] {
+        db.Insert(header);
+        db.InsertAll(groups);
+        db.InsertAll(rows);
+    });
+    if (header.wo_validated == DO_OC_Report_Header::waiting && ConnectionManager::Connected())
+        Work_Order_Check::Instance().Send_OT_Validation_Data(header);
+    upload();
+    return header.report_header_uid;
+}
+
+void store_step(const QString& report_row_uid, const Step_Outcome& outcome) {
+    auto row = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(report_row_uid);
+    if (!row)
+        throw std::runtime_error("There is no such step");
+    const QString moment = now();
+    std::optional<DO_OC_Report_Row_Photo> record;
+    if (!outcome.image.isEmpty()) {
+        // The image first: the step and its record name it.
+        DO_Binary image;
+        image.Binary_uid = new_uid();
+        image.Binary = outcome.image;
+        image.User_Uid = DAO_User_Auth::alias();
+        image.Pending = true;
+        DAO_Binary::Insert_Binary(image, App_Config::DB_Instruction_Binary);
+        record.emplace();
+        record->binary_uid = image.Binary_uid;
+        record->report_row_uid = report_row_uid;
+        record->binary_filename = record->created_at = moment;
+        record->binary_ext = "jpeg";
+        record->binary_mime = "image/jpeg";
+        record->pending = true;
+        record->enabled = true;
+        record->repository_status = Repository_Status::DOWNLOADED;
+    }
+    const QString replaced = row->photo_uid;
+    row->completed = true;
+    row->report_row_accomplished = outcome.done;
+    row->report_row_comment = outcome.done ? QString("") : outcome.comment;
+    row->end_date = moment;
+    row->user_uid = DAO_User_Auth::alias();
+    row->pending = true;
+    if (record)
+        row->photo_uid = record->binary_uid;
+
+    auto& db = operations_db();
+    db.RunInTransaction([&] {
+        if (record)
+            db.InsertOrReplace(*record);
+        db.Table<DO_OC_Report_Row>()
+            .Where_Key(report_row_uid)
+            .Set("completed = 1, report_row_accomplished = ?, report_row_comment = ?, end_date = ?, user_uid = ?, "
+                 "pending = 1, photo_uid = ?",
+                 row->report_row_accomplished, row->report_row_comment, row->end_date, row->user_uid, row->photo_uid);
+        // The report is in its return to service once a step of that phase is answered.
+        db.Execute("UPDATE DO_OC_Report_Header SET report_status_uid = ?, report_header_change_date = ?, pending = 1 "
+                   "WHERE report_status_uid = ? AND report_header_uid = (SELECT report_header_uid FROM "
+                   "DO_OC_Report_Group WHERE report_group_uid = ? AND template_group_type_uid = ?)",
+                   Shared::Report_Status_Commissioning, moment, Shared::Report_Status_Discharge, row->report_group_uid,
+                   Shared::Group_Type_Commissioning);
+    });
+    if (record && !replaced.isEmpty() && replaced != record->binary_uid &&
+        !DAO_OC_Report_Row_Photo::Select_Report_Row_Photo_By_Binary_Uid(replaced))
+        DAO_Binary::Delete_Binary_By_Binary_Uid(replaced, App_Config::DB_Instruction_Binary);
+    upload();
+}
+
+void finish(const QString& report_header_uid) {
+    stored_header(report_header_uid);
+    const auto rows = DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report_header_uid);
+    const bool all_done = std::ranges::all_of(
+        rows, [](const DO_OC_Report_Row& row) { return row.completed && row.report_row_accomplished; });
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where_Key(report_header_uid)
+        .Set("report_status_uid = ?, report_header_end_date = ?, pending = 1",
+             all_done ? Shared::Report_Status_Finished_OK : Shared::Report_Status_Finished_No_OK, now());
+    upload();
+}
+
+void cancel(const QString& report_header_uid) {
+    stored_header(report_header_uid);
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where_Key(report_header_uid)
+        .Set("report_status_uid = ?, report_header_end_date = ?, pending = 1", Shared::Report_Status_Cancelled, now());
+    upload();
+}
+
+bool fully_sent(const QString& report_header_uid) {
+    const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    return header && DAO_OC::Is_Fully_Sent(*header);
+}
+
+} // namespace Operation_Work

@@ -1,0 +1,45 @@
+#include "modules/operations/upload/unsent_operation_work.h"
+
+#include "modules/operations/queries/tables.h"
+#include "modules/operations/rows/ppe_rows.h"
+#include "modules/operations/rows/report_rows.h"
+#include "modules/operations/upload/ih_oc_sender.h"
+#include "modules/pending_jobs/links/ih_pj_sender.h"
+#include "sync/binaries/do_binary.h"
+
+namespace {
+
+template <class Row>
+Unsent_Kind kind(const QString& uid_column, const QString& pending_column, const QString& label) {
+    const QString table = table_name(description_of<Row>());
+    const QString pending = " WHERE " + pending_column + " = 1";
+    return {.name = Row::described_name,
+            .count = [=] { return operations_db().Scalar<int>("SELECT COUNT(*) FROM " + table + pending); },
+            .uids = [=] { return texts_of(operations_db(), "SELECT " + uid_column + " FROM " + table + pending); },
+            .label = label};
+}
+
+} // namespace
+
+Unsent_Work unsent_operation_work() {
+    std::vector<Unsent_Kind> kinds{
+        kind<DO_OC_Report_Header>("report_header_uid", "pending", "txt_Feedback_Downloading_OC_Report_Header"),
+        kind<DO_OC_Report_Group>("report_group_uid", "pending", "txt_Feedback_Downloading_OC_Report_Group"),
+        kind<DO_OC_Report_Row>("report_row_uid", "pending", "txt_Feedback_Downloading_OC_Report_Row"),
+        kind<DO_OC_Report_Row_Photo>("binary_uid", "pending", "txt_Feedback_Downloading_OC_Report_Row_Photo"),
+        {.name = DO_Binary::described_name,
+         .count = [] { return operation_files_db().Scalar<int>("SELECT COUNT(*) FROM DO_Binary WHERE Pending = 1"); },
+         .uids = [] { return texts_of(operation_files_db(), "SELECT Binary_uid FROM DO_Binary WHERE Pending = 1"); },
+         .label = "txt_Feedback_Downloading_Binary"},
+        kind<DO_EPI_Photo_Metadata>("photoUID", "pending", "txt_Feedback_Downloading_OC_Report_Photo_Metadata"),
+        kind<DO_DS_Verification>("kel_ds_verification_uid", "pending",
+                                 "txt_Feedback_Downloading_OC_Report_Verification"),
+        kind<DO_DS_Verification_Epi>("kel_ds_verification_epi_uid", "pending", "txt_Feedback_Downloading_OC_EPI"),
+        kind<DO_DS_Send_Email>("Id", "IsPending", "txt_Feedback_Downloading_OC_Email"),
+    };
+    std::ranges::copy(unsent_link_kinds(Shared::PJ_Types::OC), std::back_inserter(kinds));
+    return {.module = Shared::modules::OC,
+            .send_all = [](Send_Occasion) { IH_OC_Sender::Instance().Send_All_OC(); },
+            .kinds = std::move(kinds),
+            .count = IH_OC_Sender::Counter_OC_Requests};
+}

@@ -1,0 +1,155 @@
+#include "modules/operations/upload/work_order_check.h"
+
+#include "core/json/writer.h"
+#include "core/log.h"
+#include "modules/checklists/queries/tables.h"
+#include "modules/checklists/rows/do_ot.h"
+#include "modules/operations/open_report.h"
+#include "modules/operations/queries/dao_oc.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/queries/tables.h"
+#include "modules/operations/upload/ih_oc_sender.h"
+#include "net/connection_manager.h"
+#include "net/endpoints.h"
+#include "net/queue/request_manager.h"
+
+namespace {
+
+/// What a check carries, to be judged by when it is answered.
+struct Check_Parameters {
+    QString report_header_uid;
+    QString workorder_code; ///< as it was asked about
+};
+
+/// The request of a check, which Maximo is given only a few seconds to answer.
+class Webrequest_OT_Validation : public WebRequest {
+public:
+    Webrequest_OT_Validation(QByteArray body, std::chrono::seconds time_out)
+        : WebRequest(Server_Config::OC_OT_Validation, std::move(body)) {
+        Timeout = time_out;
+    }
+};
+
+std::vector<Request_Ptr> queued_checks_of(const QString& report_header_uid) {
+    std::vector<Request_Ptr> found;
+    for (const Request_Ptr& request : Request_Manager::Instance().Requests_Dict())
+        if (const auto* check = std::any_cast<Check_Parameters>(&request->Parameters);
+            check && check->report_header_uid == report_header_uid)
+            found.push_back(request);
+    return found;
+}
+
+QString name_of(Shared::OT_Validation_States state) {
+    using enum Shared::OT_Validation_States;
+    switch (state) {
+    case CORRECT: return "CORRECT";
+    case OFFLINE: return "OFFLINE";
+    case INCORRECT: return "INCORRECT";
+    case WAITING: return "WAITING";
+    case FULL_SERVICE_ROL: return "FULL_SERVICE_ROL";
+    case ERROR_NO_CONTROLED: return "ERROR_NO_CONTROLED";
+    }
+    return {};
+}
+
+void log(const QString& text) {
+    Debug_Handler::Debug_Message_Show("PJ-" + text, Shared::modules::PJ);
+}
+
+/// On the stored header and on the report open on screen.
+void record(DO_OC_Report_Header& header, int wo_validated, Shared::OT_Validation_States state) {
+    header.wo_validated = wo_validated;
+    header.validation_state = name_of(state);
+    header.pending = true;
+    auto& open = Shared::Actual_Report_Header;
+    if (open && open->report_header_uid == header.report_header_uid) {
+        open->wo_validated = header.wo_validated;
+        open->validation_state = header.validation_state;
+        open->workorder_code = header.workorder_code;
+    }
+}
+
+} // namespace
+
+QString Work_Order_Check::Send_OT_Validation_Data(const DO_OC_Report_Header& header) {
+    const auto code = DAO_OC_Report_Header::Get_Machine_Code_By_Header_Uid(header.report_header_uid);
+    const DAO_OC::Site_Location place = DAO_OC::split_machine_code(code.value_or(QString()));
+    DO_OT body;
+    body.workorder_code = header.workorder_code;
+    body.siteid = place.siteid;
+    body.location = place.location;
+    const auto request = std::make_shared<Webrequest_OT_Validation>(Json::write(body), time_out);
+    request->Parameters = Check_Parameters{header.report_header_uid, header.workorder_code};
+    for (const Request_Ptr& earlier : queued_checks_of(header.report_header_uid))
+        request->wait_for(earlier->ID);
+    request->expect_list<DO_OT>(this, [this](std::vector<DO_OT>& orders, const Request_Ptr& answer) {
+        const auto& asked = std::any_cast<const Check_Parameters&>(answer->Parameters);
+        try {
+            answered(asked.report_header_uid, asked.workorder_code, orders);
+        } catch (const std::exception& error) {
+            log("<color=red>ERROR AL ENVIAR: </color>" + QString::fromUtf8(error.what()));
+        }
+    });
+    request->on_failure(this, [this](const Error_Package& error, const Request_Ptr& failed_request) {
+        log("<color=red>ERROR AL ENVIAR: </color>" + error.error.message);
+        const auto& asked = std::any_cast<const Check_Parameters&>(failed_request->Parameters);
+        failed(asked.report_header_uid, asked.workorder_code, false);
+    });
+    return Request_Manager::Instance().Create_Request(request);
+}
+
+bool Work_Order_Check::is_queued(const QString& report_header_uid) {
+    return !queued_checks_of(report_header_uid).empty();
+}
+
+void Work_Order_Check::answered(const QString& report_header_uid, const QString& code,
+                                const std::vector<DO_OT>& orders) {
+    if (!orders.empty())
+        checklist_db().InsertOrReplace(orders.front());
+    if (orders.empty() || orders.front().has_ended())
+        return failed(report_header_uid, code, true);
+    auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    // The technician may have typed another code since.
+    if (!header || header->workorder_code != code)
+        return;
+    record(*header, DO_OC_Report_Header::validated, Shared::OT_Validation_States::CORRECT);
+    database(App_Config::DB_KEL).InsertOrReplace(orders.front());
+    operations_db().InsertOrReplace(*header);
+    emit checked(report_header_uid, header->validation_state);
+    upload(*header);
+}
+
+void Work_Order_Check::failed(const QString& report_header_uid, const QString& code, bool refused) {
+    auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    if (!header || header->workorder_code != code)
+        return;
+    if (refused)
+        record(*header, DO_OC_Report_Header::invalid, Shared::OT_Validation_States::INCORRECT);
+    else if (ConnectionManager::Connected())
+        record(*header, DO_OC_Report_Header::failed, Shared::OT_Validation_States::ERROR_NO_CONTROLED);
+    else if (auto& open = Shared::Actual_Report_Header; open && open->report_header_uid == report_header_uid)
+        open->validation_state = name_of(Shared::OT_Validation_States::OFFLINE);
+
+    // A finished report goes back to be mended, unless a later check is still to decide.
+    if (header->finished()) {
+        if (is_queued(report_header_uid))
+            return;
+        const bool one_phase =
+            DAO_OC_Report_Group::Select_Report_Group_By_Report_Header_Uid(report_header_uid).size() == 1;
+        header->report_status_uid = one_phase ? Shared::Report_Status_Discharge : Shared::Report_Status_Commissioning;
+        header->pending = true;
+        if (auto& open = Shared::Actual_Report_Header; open && open->report_header_uid == report_header_uid)
+            open->report_status_uid = header->report_status_uid;
+    }
+    operations_db().InsertOrReplace(*header);
+    emit checked(report_header_uid, header->validation_state);
+    upload(*header);
+}
+
+/// Only a header whose check has settled is uploaded; one still waiting is sent by its own check.
+void Work_Order_Check::upload(const DO_OC_Report_Header& header) {
+    if (header.wo_validated == DO_OC_Report_Header::waiting)
+        return;
+    IH_OC_Sender& sender = IH_OC_Sender::Instance();
+    sender.send(sender.Create_Report_Headers_Requests({header}), {header.report_header_uid});
+}

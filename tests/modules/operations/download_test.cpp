@@ -1,0 +1,204 @@
+#include "support/sync/download_test.h"
+#include "modules/assets/module.h"
+#include "modules/assets/rows/do_ds_email.h"
+#include "modules/documents/module.h"
+#include "modules/operations/module.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/queries/tables.h"
+#include "modules/operations/rows/detector_rows.h"
+#include "modules/operations/rows/ppe_rows.h"
+#include "modules/pending_jobs/module.h"
+#include "net/endpoints.h"
+#include "platform/device.h"
+#include "sync/binaries/binary_source.h"
+#include "sync/binaries/do_binary.h"
+
+#include <QFile>
+
+using enum BV_Module;
+using namespace Server_Config;
+
+namespace {
+
+struct Operation_Download : Download_Test {
+    Operation_Download()
+        : Download_Test({install_assets, install_documents, install_pending_jobs, install_operations}) {}
+
+    /// The documents come first: the templates are those published under them.
+    [[nodiscard]] bool download_operations(bool first_time) { return download(REP, first_time) && completes(OPC); }
+
+    static int count(const QString& table, const QString& condition = "1") {
+        return operations_db().Scalar<int>("SELECT COUNT(*) FROM " + table + " WHERE " + condition);
+    }
+    QByteArray stored_file(const QString& name) const {
+        QFile file(device.folders().in_data(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    int templates_on_server() { return int(backend.rows("oc_templates").size()); }
+};
+
+TEST_F(Operation_Download, the_templates_come_in_two_waves_and_name_exactly_the_templates_received) {
+    ASSERT_TRUE(download_operations(true));
+
+    const auto asked = backend.requests(OC_Template_Row);
+    ASSERT_EQ(asked.size(), 1u);
+    std::set<std::string> named;
+    const auto body = asked[0].json();
+    for (const auto& uid : body["template_header_uids"])
+        named.insert(uid.get<std::string>());
+    std::set<std::string> received;
+    for (const QString& uid : texts_of(operations_db(), "SELECT template_header_uid FROM DO_OC_Template_Header"))
+        received.insert(uid.toStdString());
+    EXPECT_EQ(named, received);
+    EXPECT_EQ(int(received.size()), templates_on_server());
+
+    // Every table, and nothing asked twice on a first download.
+    for (const QString& path : {OC_Template_Group, OC_Template_Header_Classifcation, OC_Template_Header_Epi,
+                                OC_Template_Header_Loto_Tool, OC_Output_Mail_Recipient, OC_Tflite_Model})
+        EXPECT_EQ(backend.count(path), 1) << path.toStdString();
+    EXPECT_EQ(count("DO_OC_Template_Row"), int(backend.rows("oc_template_rows").size()));
+    EXPECT_EQ(count("DO_OC_Report_Header"), 2);
+    EXPECT_EQ(count("DO_DS_Output_Mail_Recipient"), 2);
+
+    // An item without a picture has nothing to wait for; one with a picture waits for it.
+    EXPECT_EQ(count("DO_OC_Loto_Tool", "loto_tool_img_uid = '' AND repository_status = 3"), 1);
+    EXPECT_EQ(count("DO_OC_Epi", "epi_img_uid <> '' AND repository_status = 2"), 3);
+    EXPECT_EQ(count("DO_OC_EPI_Group", "repository_group_status = 2"), 1);
+    EXPECT_EQ(count("DO_OC_Template_Header", "repository_group_status = 2"), templates_on_server());
+
+    // The detector's files, and the week's list of addresses.
+    EXPECT_EQ(stored_file(DO_Tflite_Model::file_name), QByteArray("TFL3").repeated(64));
+    EXPECT_EQ(stored_file(Do_Tflite_Labels::file_name), "helmet\nharness\ngloves\n");
+    EXPECT_NE(DAO::Get_Changed_At_By_Table_Name("DO_Tflite_Model"), DAO::never_synchronised);
+    EXPECT_TRUE(eventually([] { return database(Shared::READ_DB_NAME).Table<DO_DS_Email>().Count() > 0; }));
+}
+
+TEST_F(Operation_Download, completes_only_once_every_answer_of_both_waves_is_stored) {
+    for (const QString path : {OC_Template_Row, OC_Tflite_Scores, OC_Report_Header}) {
+        backend.set_fault(path, Fault::garbage().times(1));
+        backend.set_fault(OC_Template_Header_Epi, Fault::hold());
+        start_download(REP, true);
+        ASSERT_TRUE(eventually([&] { return backend.held() == 1; })) << path.toStdString();
+        EXPECT_FALSE(Sync_Manager::has_completed(OPC));
+        backend.release();
+        // The spoilt answer is asked for again.
+        ASSERT_TRUE(eventually([&] {
+            device.clock().advance(std::chrono::seconds(1));
+            return Sync_Manager::has_completed(OPC);
+        })) << path.toStdString();
+        EXPECT_EQ(count("DO_OC_Template_Header_Epi"), int(backend.rows("oc_template_epis").size()));
+        restart();
+    }
+}
+
+TEST_F(Operation_Download, a_later_download_removes_what_was_disabled_and_keeps_what_is_current) {
+    device.clock().advance(std::chrono::minutes(1)); // past the server's copy of the model
+    ASSERT_TRUE(download_operations(true));
+    ASSERT_TRUE(eventually([] { return database(Shared::READ_DB_NAME).Table<DO_DS_Email>().Count() > 0; }));
+    const QString mark = DAO::Get_Changed_At_By_Table_Name("DO_Tflite_Model");
+    const auto step = backend.rows("oc_template_rows")[0];
+    backend.disable("oc_template_rows", step["template_row_uid"]);
+    const auto recipient = backend.rows("oc_mail_recipients")[0];
+    backend.change("oc_mail_recipients", recipient["Ds_output_mail_recipient_uid"],
+                   {{"Ds_output_mail", "nuevo.jefe@torvale.example"}});
+    // A template in use keeps the classifications that it proposes, though the server lists them no more.
+    const auto proposal = backend.rows("oc_classifications")[0];
+    backend.remove("oc_classifications", proposal["template_header_classification_uid"]);
+    DO_OC_Report_Header mine;
+    mine.report_header_uid = "MINE";
+    mine.template_header_uid = proposal["template_header_uid"].get<QString>();
+    mine.report_status_uid = Shared::Report_Status_Discharge;
+    mine.pending = true;
+    operations_db().InsertOrReplace(mine);
+
+    // Every illustration on the device: the templates, replaced whole, still say so afterwards.
+    for (const QString& uid : texts_of(operations_db(), "SELECT template_row_img FROM DO_OC_Template_Row WHERE "
+                                                        "template_row_img <> ''")) {
+        DO_Binary image;
+        image.Binary_uid = uid;
+        operation_files_db().InsertOrReplace(image);
+    }
+
+    device.clock().advance(std::chrono::days(7) + std::chrono::minutes(1));
+    restart();
+    backend.clear_journal();
+    ASSERT_TRUE(download_operations(false));
+
+    EXPECT_EQ(operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_OC_Template_Row WHERE template_row_uid = ?",
+                                          step["template_row_uid"].get<QString>()),
+              0);
+    EXPECT_EQ(count("DO_DS_Output_Mail_Recipient"), 2);
+    EXPECT_EQ(count("DO_DS_Output_Mail_Recipient", "Ds_output_mail = 'nuevo.jefe@torvale.example'"), 1);
+    EXPECT_EQ(operations_db().Scalar<int>(
+                  "SELECT COUNT(*) FROM DO_Template_Header_Classification WHERE template_header_classification_uid = ?",
+                  proposal["template_header_classification_uid"].get<QString>()),
+              1);
+    // The model is current: its file and its mark stay.
+    EXPECT_EQ(stored_file(DO_Tflite_Model::file_name), QByteArray("TFL3").repeated(64));
+    EXPECT_EQ(DAO::Get_Changed_At_By_Table_Name("DO_Tflite_Model"), mark);
+    EXPECT_EQ(backend.count(JDBC_USER_DS_MAIL), 1);
+    EXPECT_EQ(backend.count(OC_Template_Row), 2); // its rows, and those that the server has disabled
+    EXPECT_EQ(count("DO_OC_Template_Header", "repository_group_status = 3"), templates_on_server());
+}
+
+TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_nor_pruned) {
+    ASSERT_TRUE(download_operations(true));
+    const auto on_server = backend.rows("oc_report_rows")[0];
+    const QString step_uid = on_server["report_row_uid"].get<QString>();
+    operations_db().Table<DO_OC_Report_Row>().Where_Key(step_uid).Set(
+        "pending = 1, report_row_comment = 'Hecho sin conexión', completed = 1");
+    backend.change("oc_report_rows", step_uid, {{"report_row_comment", "Del servidor"}});
+
+    // Two reports the server does not know: one with a step still to be sent, one with nothing.
+    for (const QString& uid : {"KEEP", "GONE"}) {
+        DO_OC_Report_Header header;
+        header.report_header_uid = uid;
+        header.report_status_uid = Shared::Report_Status_Discharge;
+        DO_OC_Report_Group group;
+        group.report_group_uid = uid + "-G";
+        group.report_header_uid = uid;
+        DO_OC_Report_Row row;
+        row.report_row_uid = uid + "-R";
+        row.report_group_uid = group.report_group_uid;
+        row.pending = uid == u"KEEP";
+        operations_db().InsertOrReplace(header);
+        operations_db().InsertOrReplace(group);
+        operations_db().InsertOrReplace(row);
+    }
+    restart();
+    ASSERT_TRUE(download_operations(false));
+
+    EXPECT_EQ(DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(step_uid)->report_row_comment,
+              "Hecho sin conexión");
+    EXPECT_TRUE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do("KEEP"));
+    EXPECT_FALSE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do("GONE"));
+    EXPECT_FALSE(DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid("GONE-R"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Operation_Download, each_template_and_the_catalogues_are_a_group_of_images_to_download) {
+    ASSERT_TRUE(download_operations(true));
+    const Binary_Source* templates = Binary_Source::of(DO_repository::Module::OC_TEMPLATES);
+    const Binary_Source* reports = Binary_Source::of(DO_repository::Module::OC_INPROGRESS);
+    ASSERT_TRUE(templates && reports);
+    const Download_Groups groups = templates->groups();
+    ASSERT_EQ(int(groups.size()), templates_on_server() + 1);
+    const DO_Repository_Group& catalogue = *groups.back();
+    EXPECT_EQ(catalogue.Repository_group_name, "LOTO - EPIS");
+    EXPECT_EQ(catalogue.Dic_repositorys_status.size(), 5); // two tools and three items have pictures
+    EXPECT_EQ(int(reports->groups().size()), 2);
+
+    // Once every image of a group is stored, its rows and the group say so.
+    const DO_Repository_Group& first = *groups.front();
+    for (const auto& [uid, status] : first.Dic_repositorys_status)
+        templates->file_stored(uid);
+    templates->group_completed(first, {});
+    EXPECT_EQ(count("DO_OC_Template_Header", "repository_group_status = 3"), 1);
+    EXPECT_EQ(count("DO_OC_Template_Row", "template_row_img <> '' AND repository_status = 3"),
+              first.Dic_repositorys_status.size());
+}
+
+} // namespace
