@@ -3,6 +3,7 @@
 #include "core/words.h"
 #include "db/db_access.h"
 #include "modules/support/queries/dao_sat.h"
+#include "screens/assets/filter/item_filter_manager.h"
 #include "screens/support/list/gh_sat_menu.h"
 #include "support/journey/field_journey.h"
 
@@ -110,6 +111,9 @@ TEST_F(SAT_List, the_tab_in_progress_holds_the_drafts_and_one_thrown_away_goes_w
     database(App_Config::DB_KEL).Insert(document);
     Shared::from_Cancel = true;
 
+    open(App_Config::BV_Home);
+    close_pop_ups();
+    EXPECT_EQ(inside("btn_SAT").read("badge"), "2") << "the drafts";
     open_list();
     expect_total(2);
     EXPECT_THAT(listed_uids(), ElementsAre(kept, thrown));
@@ -167,6 +171,40 @@ TEST_F(SAT_List, the_fields_of_the_filter_narrow_the_shown_tab_in_either_languag
     EXPECT_TRUE(listed_uids().contains(first->Report_uid));
     picture("filtered-english");
     LocalizationManager::SetLang(App_Config::Language_es_ES);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SAT_List, a_wind_farm_narrows_both_tabs_and_closing_the_panel_undoes_the_choice) {
+    draft("Ruido en el rodamiento");
+    open_list();
+    expect_total(5);
+
+    tap("btn_Filter_Advanced");
+    pick("Btn_Parque", "Sierra del Cierzo");
+    tap("btn_Close");
+    expect_total(5);
+    EXPECT_FALSE(is_selected(Item_Filter_Manager::Filters, Structure_Level::deployment));
+
+    tap("btn_Filter_Advanced");
+    pick("Btn_Parque", "Sierra del Cierzo");
+    tap("btn_Accept_Filters");
+    expect_total(0);
+    EXPECT_TRUE(shows_text(word("txt_Filter_No_Match")));
+    picture("no-match");
+
+    tap("txt_En_Curso");
+    expect_total(0); // the draft has no wind farm
+    tap("btn_Delete_Filter");
+    expect_total(1);
+
+    tap("btn_Filter_Advanced");
+    pick("Btn_Parque", "Alto del Viento");
+    tap("btn_Accept_Filters");
+    tap("txt_Solicitud_Enviada");
+    expect_total(5);
 }
 
 } // namespace
