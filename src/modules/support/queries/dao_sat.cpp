@@ -131,6 +131,10 @@ void remove_request(const QString& report_uid) {
     DAO_SAT_Document::Delete_SAT_Documents_By_Report_Uid(report_uid, [&] { Delete_SAT(report_uid); });
 }
 
+int count_open() {
+    return kel().Scalar<int>("SELECT COUNT(*) FROM DO_SAT WHERE Delivery_status = 'Open'");
+}
+
 int count_pending() {
     return kel().Scalar<int>("SELECT COUNT(*) FROM DO_SAT WHERE Delivery_status = 'Pending' AND "
                              "(Update_sat_pending = 0 OR Update_sat_pending IS NULL)");

@@ -51,6 +51,8 @@ void store_accepted(const DO_SAT& request);
 /// The request with its documents, links and contents.
 void remove_request(const QString& report_uid);
 
+/// The drafts: not yet sent.
+int count_open();
 // How many there are of each kind of unsent work; none is read.
 int count_pending();
 int count_comments();
