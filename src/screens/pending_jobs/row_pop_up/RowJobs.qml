@@ -17,7 +17,7 @@ DialogFrame {
     onClose_clicked: handler.Btn_Cerrar_OnClick()
 
     GridLayout {
-        columns: Theme.compact ? 2 : 6
+        columns: Theme.compact ? 2 : 4
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
         Layout.fillWidth: true
@@ -31,7 +31,20 @@ DialogFrame {
         InputField {
             control: dialog.handler.IF_TicketID
             placeholderText: qsTrId("txt_Pending_Num")
-            symbol: "tag"
+            inputMethodHints: Qt.ImhDigitsOnly
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.touch
+        }
+        InputField {
+            control: dialog.handler.IF_Duration_Hour
+            placeholderText: qsTrId("txt_Hours")
+            inputMethodHints: Qt.ImhDigitsOnly
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.touch
+        }
+        InputField {
+            control: dialog.handler.IF_Duration_Min
+            placeholderText: qsTrId("txt_Minutes")
             inputMethodHints: Qt.ImhDigitsOnly
             Layout.fillWidth: true
             Layout.preferredWidth: Theme.touch
@@ -43,21 +56,6 @@ DialogFrame {
             Layout.fillWidth: true
             Layout.preferredWidth: Theme.touch
             Layout.columnSpan: 2
-        }
-        InputField {
-            control: dialog.handler.IF_Duration_Hour
-            placeholderText: qsTrId("txt_Hours")
-            symbol: "schedule"
-            inputMethodHints: Qt.ImhDigitsOnly
-            Layout.fillWidth: true
-            Layout.preferredWidth: Theme.touch
-        }
-        InputField {
-            control: dialog.handler.IF_Duration_Min
-            placeholderText: qsTrId("txt_Minutes")
-            inputMethodHints: Qt.ImhDigitsOnly
-            Layout.fillWidth: true
-            Layout.preferredWidth: Theme.touch
         }
         InputField {
             control: dialog.handler.IF_Start_Date

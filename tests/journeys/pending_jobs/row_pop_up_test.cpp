@@ -1,0 +1,96 @@
+#include "core/words.h"
+#include "modules/checklists/open_checklist.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "modules/pending_jobs/download/data_sync_manager.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/link_rows.h"
+#include "screens/checklists/editor/ih_popup_row_handler.h"
+#include "screens/pending_jobs/row_pop_up/gh_pending_job_pop_up.h"
+#include "support/checklist_journey/checklist_journey.h"
+
+namespace {
+
+/// The answer editor of a question with one job linked to it, and another of its turbine that is not.
+struct Row_Pop_Up : Checklist_Journey {
+    void SetUp() override {
+        open_checklist(Demo::annual);
+        store_job("9001", "Fuga en el latiguillo de retorno", "2,5");
+        store_job("9002", "Ruido en el rodamiento del generador", "0.25");
+        DO_Row_Pending_Job link;
+        link.row_pending_jobs_uid = "L9001";
+        link.ticket_Uid = "U9001";
+        link.row_Uid = Demo::oil_leaks;
+        link.relation_Origin = "CLD";
+        link.enabled = 1;
+        links_db().Insert(link);
+        IH_PopUp_Row_Handler::Create_Row(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks).value());
+        wait_for("btn_Show_Pending_Jobs");
+    }
+
+    static void store_job(const QString& ticketid, const QString& description, const QString& duration) {
+        DO_Pending job;
+        job.Ticketid = ticketid;
+        job.Ticketuid = "U" + ticketid;
+        job.Status = "PENDING";
+        job.Description = description;
+        job.Duration = duration;
+        job.Siteid = Shared::CLD_Answer_Header->Siteid;
+        job.Location = Shared::CLD_Answer_Header->Location;
+        read_db().Insert(job);
+    }
+};
+
+TEST_F(Row_Pop_Up, the_rows_job_is_counted_listed_and_cancelled_for_the_row) {
+    EXPECT_TRUE(read("btn_Show_Pending_Jobs").endsWith("(1)"));
+    IData_Observer* below = Data_Sync_Manager::Instance().Get_Observer();
+
+    tap("btn_Show_Pending_Jobs");
+    wait_for_text("Fuga en el latiguillo");
+    EXPECT_FALSE(shows_text("Ruido en el rodamiento"));
+    // A duration written with a comma is still two and a half hours.
+    EXPECT_EQ(read("txt_Hour") + read("txt_Min"), "2h30'");
+    picture("row-jobs");
+
+    tap("btn_Cancel_Pending_Job");
+    EXPECT_EQ(read("message"), word("txt_Delete_Pending_Job"));
+    tap("accept_Button");
+    draw();
+    EXPECT_FALSE(shows_text("Fuga en el latiguillo"));
+    tap("btn_Close");
+    draw();
+    EXPECT_EQ(Data_Sync_Manager::Instance().Get_Observer(), below);
+    EXPECT_TRUE(read("btn_Show_Pending_Jobs").endsWith("(0)"));
+    ASSERT_THAT(Shared::lst_Jobs_To_Cancel, testing::SizeIs(1));
+    EXPECT_EQ(Shared::lst_Jobs_To_Cancel[0].job_id, "9001");
+
+    // What the edit takes off the row can be linked to it again, after the turbine's other jobs.
+    tap("btn_New_Pending_Job");
+    wait_for_text("Ruido en el rodamiento");
+    EXPECT_TRUE(Shared::Pending_Machine_List);
+    const QStringList tickets = read_all("txt_TicketID");
+    EXPECT_EQ(tickets.value(0), "9002");
+    EXPECT_EQ(tickets.count("9001"), 1);
+    EXPECT_EQ(Shared::lst_Temporal_Delete_Cancel_To_Show.at(0).job_id, "9001");
+    EXPECT_EQ(read_all("txt_Min").value(0), "15'");
+    picture("machine-jobs");
+}
+
+TEST_F(Row_Pop_Up, a_filter_narrows_the_list_and_the_count_stays_the_rows) {
+    DO_Pending crack;
+    crack.Description = "Grieta en la pala";
+    Shared::lst_Request_Pending_Jobs_Create.push_back({"c1", crack});
+    Shared::lst_Request_Pending_Jobs_Create.back().row_UID = Demo::oil_leaks;
+    tap("btn_Show_Pending_Jobs");
+    wait_for_text("Grieta en la pala");
+    enter("IF_Description", "latiguillo");
+    draw();
+    EXPECT_EQ(read_all("txt_Description"), QStringList({"Fuga en el latiguillo de retorno"}));
+    enter("IF_Description", "");
+    enter("IF_Duration_Hour", "0");
+    draw();
+    EXPECT_EQ(read_all("txt_Description"), QStringList({"Grieta en la pala"}));
+    EXPECT_EQ(GH_Pending_Job_Pop_Up::Count_Pending(), 2);
+}
+
+} // namespace
