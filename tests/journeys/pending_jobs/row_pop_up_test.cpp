@@ -3,8 +3,10 @@
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
+#include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/link_rows.h"
+#include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "screens/pending_jobs/row_pop_up/gh_pending_job_pop_up.h"
 #include "support/checklist_journey/checklist_journey.h"
@@ -91,6 +93,45 @@ TEST_F(Row_Pop_Up, a_filter_narrows_the_list_and_the_count_stays_the_rows) {
     draw();
     EXPECT_EQ(read_all("txt_Description"), QStringList({"Grieta en la pala"}));
     EXPECT_EQ(GH_Pending_Job_Pop_Up::Count_Pending(), 2);
+}
+
+TEST_F(Row_Pop_Up, from_the_list_the_row_keeps_its_mark_while_any_job_is_left_whatever_the_filter_shows) {
+    device.set_online(false); // Maximo does not know these jobs
+    tap("btn_Cancelar");
+    store_job("9003", "Grieta en la pala", "1");
+    DO_Row_Pending_Job link;
+    link.row_pending_jobs_uid = "L9003";
+    link.ticket_Uid = "U9003";
+    link.row_Uid = Demo::oil_leaks;
+    link.relation_Origin = "CLD";
+    link.enabled = 1;
+    links_db().Insert(link);
+    DO_CLD_Answer_Row row = DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks).value();
+    row.Is_Pending_Job_Created = true;
+    DAO_CLD_Answer_Row::store({row});
+
+    IH_Pending_Jobs_Pop_Up::Btn_Pending_Job_OnClick(row, false, Shared::from_Where::answer_list);
+    wait_for_text("Grieta en la pala");
+    with_text("Fuga en el latiguillo").tap("btn_Cancel_Pending_Job");
+    tap("accept_Button");
+    draw();
+    ASSERT_EQ(pop_up_count(), 1);
+    // The job that was taken off does not come back with a filter, and the one hidden by it still counts.
+    enter("IF_Description", "latiguillo");
+    draw();
+    EXPECT_FALSE(shows_text("Fuga en el latiguillo"));
+    tap("btn_Close");
+    draw();
+    EXPECT_TRUE(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks)->Is_Pending_Job_Created);
+    EXPECT_TRUE(
+        DAO_Row_Pending_Job::Select_Row_Pendings_By_Ticket_Uid_Row_Uid("U9001", Demo::oil_leaks)->pending_Cancel);
+
+    IH_Pending_Jobs_Pop_Up::Btn_Pending_Job_OnClick(row, false, Shared::from_Where::answer_list);
+    with_text("Grieta en la pala").tap("btn_Cancel_Pending_Job");
+    tap("accept_Button");
+    tap("btn_Close");
+    draw();
+    EXPECT_FALSE(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks)->Is_Pending_Job_Created);
 }
 
 } // namespace
