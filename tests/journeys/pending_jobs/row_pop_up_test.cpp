@@ -1,3 +1,4 @@
+#include "core/app_config.h"
 #include "core/words.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
@@ -7,6 +8,7 @@
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/link_rows.h"
 #include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
+#include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "screens/pending_jobs/row_pop_up/gh_pending_job_pop_up.h"
 #include "support/checklist_journey/checklist_journey.h"
@@ -132,6 +134,20 @@ TEST_F(Row_Pop_Up, from_the_list_the_row_keeps_its_mark_while_any_job_is_left_wh
     tap("btn_Close");
     draw();
     EXPECT_FALSE(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks)->Is_Pending_Job_Created);
+}
+
+TEST_F(Row_Pop_Up, a_proposed_classification_that_maximo_lacks_shows_its_code) {
+    tap("btn_Cancelar");
+    const DO_CLD_Answer_Row row = DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks).value();
+    DO_CLD_Question_Row_Classification unknown;
+    unknown.Question_row_classification_uid = "unknown";
+    unknown.Question_row_uid = row.Question_row_uid;
+    unknown.Classification = "ZZ-999";
+    database(App_Config::DB_CheckList).Insert(unknown);
+
+    GH_CLD_Question_Row_Classification::Open_CLD_Question_Row_Classification(row);
+    wait_for("txt_Classification");
+    EXPECT_TRUE(read_all("txt_Classification").contains("ZZ-999"));
 }
 
 } // namespace
