@@ -47,10 +47,13 @@ struct Row_Pop_Up : Checklist_Journey {
 
 TEST_F(Row_Pop_Up, the_rows_job_is_counted_listed_and_cancelled_for_the_row) {
     EXPECT_TRUE(read("btn_Show_Pending_Jobs").endsWith("(1)"));
-    IData_Observer* below = Data_Sync_Manager::Instance().Get_Observer();
+    struct Screen_Below : QObject, IData_Observer {
+    } below;
+    Data_Sync_Manager::Instance().Register_Observer(&below, {"DO_Pending"});
 
     tap("btn_Show_Pending_Jobs");
     wait_for_text("Fuga en el latiguillo");
+    EXPECT_NE(Data_Sync_Manager::Instance().Get_Observer(), &below);
     EXPECT_FALSE(shows_text("Ruido en el rodamiento"));
     // A duration written with a comma is still two and a half hours.
     EXPECT_EQ(read("txt_Hour") + read("txt_Min"), "2h30'");
@@ -63,7 +66,8 @@ TEST_F(Row_Pop_Up, the_rows_job_is_counted_listed_and_cancelled_for_the_row) {
     EXPECT_FALSE(shows_text("Fuga en el latiguillo"));
     tap("btn_Close");
     draw();
-    EXPECT_EQ(Data_Sync_Manager::Instance().Get_Observer(), below);
+    EXPECT_EQ(Data_Sync_Manager::Instance().Get_Observer(), &below);
+    EXPECT_EQ(Data_Sync_Manager::Instance().Get_Observed_Types(), QStringList{"DO_Pending"});
     EXPECT_TRUE(read("btn_Show_Pending_Jobs").endsWith("(0)"));
     ASSERT_THAT(Shared::lst_Jobs_To_Cancel, testing::SizeIs(1));
     EXPECT_EQ(Shared::lst_Jobs_To_Cancel[0].job_id, "9001");
