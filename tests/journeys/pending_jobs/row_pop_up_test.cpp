@@ -39,6 +39,7 @@ struct Row_Pop_Up : Checklist_Journey {
         job.Status = "PENDING";
         job.Description = description;
         job.Duration = duration;
+        job.Targetstart = Date_Time(2026, 4, ticketid == "9001" ? 16 : 17, 10, 0);
         job.Siteid = Shared::CLD_Answer_Header->Siteid;
         job.Location = Shared::CLD_Answer_Header->Location;
         read_db().Insert(job);
@@ -99,6 +100,16 @@ TEST_F(Row_Pop_Up, a_filter_narrows_the_list_and_the_count_stays_the_rows) {
     draw();
     EXPECT_EQ(read_all("txt_Description"), QStringList({"Grieta en la pala"}));
     EXPECT_EQ(GH_Pending_Job_Pop_Up::Count_Pending(), 2);
+
+    // The day is compared as a date, in the order of the language; one that cannot be read changes nothing.
+    enter("IF_Duration_Hour", "");
+    enter("IF_Start_Date", "16/04/2026");
+    draw();
+    EXPECT_EQ(read_all("txt_Description"), QStringList({"Fuga en el latiguillo de retorno"}));
+    enter("IF_Start_Date", "31/31/2026");
+    draw();
+    EXPECT_EQ(read_all("txt_Description"), QStringList({"Fuga en el latiguillo de retorno"}));
+    picture("row-jobs-filtered");
 }
 
 TEST_F(Row_Pop_Up, from_the_list_the_row_keeps_its_mark_while_any_job_is_left_whatever_the_filter_shows) {

@@ -57,13 +57,22 @@ DialogFrame {
             Layout.preferredWidth: Theme.touch
             Layout.columnSpan: 2
         }
-        InputField {
-            control: dialog.handler.IF_Start_Date
-            placeholderText: qsTrId("txt_Row_Jobs_Date")
-            symbol: "event"
+        RowLayout {
+            spacing: Theme.gap
             Layout.fillWidth: true
-            Layout.preferredWidth: Theme.touch
             Layout.columnSpan: 2
+
+            InputField {
+                control: dialog.handler.IF_Start_Date
+                placeholderText: qsTrId("txt_Row_Jobs_Date")
+                Layout.fillWidth: true
+            }
+            IconButton {
+                control: dialog.handler.btn_Date
+                symbol: "event"
+                Accessible.name: qsTrId("txt_Row_Jobs_Date")
+                onClicked: dialog.handler.btn_Date_OnClcik()
+            }
         }
     }
     RowList {

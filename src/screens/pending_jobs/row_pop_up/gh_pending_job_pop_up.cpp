@@ -33,8 +33,7 @@ Hours_And_Minutes hours_and_minutes(const QString& hours) {
 
 /// The typed day, in the order of the language, as day first; null when it is no date.
 QString typed_day(const QString& text) {
-    const QString format = LocalizationManager::is_spanish() ? Shared::Date_Format_ES : QString("MM/dd/yyyy");
-    const auto day = Date_Time::parse(text.trimmed(), format);
+    const auto day = Date_Time::parse(text.trimmed(), Shared::Date_Format());
     return day ? day->to_string(Shared::Date_Format_ES) : QString();
 }
 
@@ -275,6 +274,12 @@ void GH_Pending_Job_Pop_Up::Btn_Create_Empty_Pending_Job() {
         Shared::From_Pending_Jobs = false;
     }
     Navigation::To_Next_Scene(App_Config::Pending_Job_OT);
+}
+
+void GH_Pending_Job_Pop_Up::btn_Date_OnClcik() {
+    IH_Calendar_2& calendar = IH_Calendar_2::open();
+    calendar.Set_Reset_Input_Date_Text(IF_Start_Date.text());
+    calendar.Set_Filter_To_Fill_Date(IF_Start_Date);
 }
 
 void GH_Pending_Job_Pop_Up::Btn_Cerrar_OnClick() {

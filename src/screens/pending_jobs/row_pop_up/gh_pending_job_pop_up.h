@@ -3,6 +3,7 @@
 #include "core/shared_enums.h"
 #include "modules/pending_jobs/download/refresh_observer.h"
 #include "modules/pending_jobs/views/row_jobs.h"
+#include "ui/calendar/ih_calendar_2.h"
 #include "ui/controls/button.h"
 #include "ui/controls/dropdown.h"
 #include "ui/controls/input.h"
@@ -42,9 +43,12 @@ public:
     CONTROL(Input, IF_Duration_Hour)
     CONTROL(Input, IF_Duration_Min)
     CONTROL(Input, IF_Start_Date)
+    CONTROL(Button, btn_Date)
 
     Q_INVOKABLE void Btn_Cerrar_OnClick();
     Q_INVOKABLE void Btn_Create_Empty_Pending_Job();
+    /// The calendar fills the date filter.
+    Q_INVOKABLE void btn_Date_OnClcik();
 
     Shared::from_Where Get_From_Where() const { return from_; }
     bool is_machine_list() const { return machine_list_; }
