@@ -13,6 +13,8 @@
 #include "screens/pending_jobs/row_pop_up/gh_pending_job_pop_up.h"
 #include "support/checklist_journey/checklist_journey.h"
 
+using testing::IsEmpty;
+
 namespace {
 
 /// The answer editor of a question with one job linked to it, and another of its turbine that is not.
@@ -163,6 +165,31 @@ TEST_F(Row_Pop_Up, a_proposed_classification_that_maximo_lacks_shows_its_code) {
     GH_CLD_Question_Row_Classification::Open_CLD_Question_Row_Classification(row);
     wait_for("txt_Classification");
     EXPECT_TRUE(read_all("txt_Classification").contains("ZZ-999"));
+}
+
+struct Row_Pop_Up_In_English : Row_Pop_Up {
+    // The language is the user's once signed in; the scene is drawn again in the one set after.
+    void SetUp() override {
+        Row_Pop_Up::SetUp();
+        LocalizationManager::SetLang("en_US");
+        open(App_Config::CLD_Campos);
+        wait_for_scene(App_Config::CLD_Campos);
+        IH_PopUp_Row_Handler::Create_Row(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks).value());
+        wait_for("btn_Show_Pending_Jobs");
+    }
+    void TearDown() override { LocalizationManager::SetLang("es_ES"); }
+};
+
+TEST_F(Row_Pop_Up_In_English, the_date_is_typed_month_first) {
+    tap("btn_Show_Pending_Jobs");
+    wait_for_text("Fuga en el latiguillo");
+    enter("IF_Start_Date", "04/17/2026");
+    draw();
+    EXPECT_THAT(read_all("txt_Description"), IsEmpty());
+    enter("IF_Start_Date", "04/16/2026");
+    draw();
+    EXPECT_EQ(read_all("txt_Description"), QStringList({"Fuga en el latiguillo de retorno"}));
+    picture("row-jobs-english");
 }
 
 } // namespace

@@ -159,7 +159,8 @@ std::vector<Entry> of_row(const QString& row_uid) {
 
 void hold_for_editing(const QString& row_uid) {
     for (const auto& request : Shared::lst_Request_Pending_Jobs_Modify)
-        if (request.row_UID == row_uid && !Shared::Modify_Request_To_Edit.contains(request.request_UID))
+        if (request.row_UID == row_uid && request.status_for_pending_jobs_list != "y" &&
+            !Shared::Modify_Request_To_Edit.contains(request.request_UID))
             Shared::Modify_Request_To_Edit.insert(request.request_UID, request);
     for (const auto& request : Shared::lst_Request_Pending_Jobs_Create)
         if (request.row_UID == row_uid && !Shared::New_Request_To_Edit.contains(request.request_UID))
