@@ -335,7 +335,8 @@ TEST_F(Editor, the_pictures_documents_and_classifications_of_a_question_open) {
 struct Editor_With_Jobs : Editor {
     Editor_With_Jobs() {
         install([this](Modules& modules) {
-            modules.add(Pending_Jobs_Pop_Up{[](bool, Shared::from_Where) {}, [this] { return jobs; }});
+            modules.add(Pending_Jobs_Pop_Up{[](bool, Shared::from_Where, const std::function<void()>&) {},
+                                            [this] { return jobs; }});
         });
     }
 

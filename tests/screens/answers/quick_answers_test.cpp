@@ -252,7 +252,9 @@ TEST_F(Answering, every_answer_to_a_parent_empties_the_dependants_in_the_list) {
 TEST_F(Answering, a_changed_answer_offers_to_open_its_pending_jobs) {
     QStringList opened;
     install([&](Modules& modules) {
-        const auto open = [&](bool, Shared::from_Where) { opened << open_row_uid(Shared::PJ_Types::CLD); };
+        const auto open = [&](bool, Shared::from_Where, const std::function<void()>&) {
+            opened << open_row_uid(Shared::PJ_Types::CLD);
+        };
         modules.add(Pending_Jobs_Pop_Up{open, [] { return 1; }});
     });
     reach_home();

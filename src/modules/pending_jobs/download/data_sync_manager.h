@@ -50,6 +50,10 @@ public:
     /// Replaces the one observer. `types` are names of row classes.
     void Register_Observer(Observer_Ptr observer, QStringList types) { observer_ = {observer, std::move(types)}; }
     void Remove_Observer() { observer_ = {}; }
+    /// A pop-up that takes the slot over keeps the registration it replaced, and restores it as it closes. One whose
+    /// screen is gone meanwhile restores nothing.
+    Refresh_Observer Get_Registration() const { return observer_; }
+    void Restore_Registration(Refresh_Observer registration) { observer_ = std::move(registration); }
     IData_Observer* Get_Observer() const { return observer_.screen.get(); }
     QStringList Get_Observed_Types() const { return observer_.types; }
 

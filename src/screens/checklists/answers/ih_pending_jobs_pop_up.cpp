@@ -3,8 +3,10 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "screens/checklists/answers/answer_actions.h"
+#include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
 
@@ -21,7 +23,16 @@ void Btn_Pending_Job_OnClick(const DO_CLD_Answer_Row& row, bool machine_pending,
     if (machine_pending)
         Shared::Where_Pending_Job_Came_From = Navigation::Get_Actual_Scene();
     keep_list_position();
-    Modules::all<Pending_Jobs_Pop_Up>().front().open(machine_pending, from_where);
+    Modules::all<Pending_Jobs_Pop_Up>().front().open(
+        machine_pending, from_where, [uid = row.Answer_row_uid, from_where] {
+            // The editor counts the row's jobs again; the list shows the row as the pop-up has left it.
+            if (from_where == Shared::from_Where::answer) {
+                if (auto* editor = IH_PopUp_Row_Handler::Instance())
+                    editor->Update_Pending_Job_Counter();
+            } else if (const auto stored = DAO_CLD_Answer_Row::Select_Row_By_Uid(uid)) {
+                emit Answer_Events::Instance().stored({*stored}, false);
+            }
+        });
 }
 
 std::optional<int> Count_Pending() {

@@ -3,14 +3,15 @@ import QtQuick.Layouts
 import Torvale.Checklists
 import Torvale.Ui
 
-// A proposed classification, under its parent.
-Card {
+// A proposed classification, under its parent. Tapped, it starts a job of that classification.
+CardButton {
     id: cell
 
     required property Proposed_Classification_Cell handler
 
-    ColumnLayout {
-        width: parent.width
+    control: handler.btn_Select_Pending_Job_Master
+
+    contentItem: ColumnLayout {
         spacing: Theme.half_gap
 
         Caption {

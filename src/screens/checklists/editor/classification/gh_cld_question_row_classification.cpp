@@ -4,8 +4,10 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/assets/queries/dao_clasification.h"
+#include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/question_lookups.h"
 #include "modules/checklists/rows/do_cld_answer_row.h"
+#include "modules/pending_jobs/operation_reports.h"
 #include "screens/checklists/answers/answer_look.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
@@ -52,5 +54,20 @@ void GH_CLD_Question_Row_Classification::Btn_Create_Empty_Pending_Job() {
 void Proposed_Classification_Cell::Set_Data(const std::shared_ptr<DO_CLD_Question_Row_Classification>& proposal) {
     txt_Classification_Parent.set_text(
         (proposal->Classification_parent + ' ' + proposal->Description_classification_parent).trimmed());
-    txt_Classification.set_text(proposal->Classification + ' ' + proposal->Description_classification_child);
+    // A classification that Maximo's tree lacks shows its code alone.
+    txt_Classification.set_text(
+        (proposal->Classification + ' ' + proposal->Description_classification_child).trimmed());
+    btn_Select_Pending_Job_Master.set_enabled(Navigation::is_installed(App_Config::Pending_Job_OT));
+    btn_Select_Pending_Job_Master.on_click([proposal] {
+        DO_CLD_Question_Row_Classification chosen;
+        chosen.Classification_parent = proposal->Classification_parent;
+        chosen.Description_classification_parent = proposal->Description_classification_parent;
+        chosen.Classification = proposal->Classification;
+        chosen.Description_classification_child = proposal->Description_classification_child;
+        Shared::Current_Pending_Enum = Shared::Current_Pending::PENDING_MASTER;
+        Shared::Pending_Jobs_Master_OC = std::nullopt;
+        Shared::Pending_Jobs_Master_CLD = chosen;
+        Shared::From_Pending_Jobs = true;
+        Navigation::To_Next_Scene(App_Config::Pending_Job_OT);
+    });
 }

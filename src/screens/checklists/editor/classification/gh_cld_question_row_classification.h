@@ -2,6 +2,7 @@
 
 #include "modules/checklists/rows/question_references.h"
 #include "screens/checklists/answers/entry/question_heading.h"
+#include "ui/controls/button.h"
 #include "ui/lists/slch2.h"
 #include "ui/lists/slh2.h"
 
@@ -24,7 +25,7 @@ public:
     Q_INVOKABLE void Btn_Create_Empty_Pending_Job();
 };
 
-/// One of those classifications, under its parent.
+/// One of those classifications, under its parent. Tapped, it opens the job editor on a job of it.
 class Proposed_Classification_Cell : public SLCH2 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +34,7 @@ class Proposed_Classification_Cell : public SLCH2 {
 public:
     CONTROL(Label, txt_Classification_Parent)
     CONTROL(Label, txt_Classification)
+    CONTROL(Button, btn_Select_Pending_Job_Master)
 
     void Set_Data(const std::shared_ptr<DO_CLD_Question_Row_Classification>& proposal);
 };

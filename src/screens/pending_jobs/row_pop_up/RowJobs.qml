@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Layouts
+import Torvale.Ui
+import Torvale.PendingJobs
+
+// The pending jobs of a row, or those of its turbine that can be linked to it, with filters over them.
+DialogFrame {
+    id: dialog
+
+    required property GH_Pending_Job_Pop_Up handler
+
+    title_control: handler.txt_Title
+    symbol: "build"
+    closable: true
+    tall: true
+    spacing: Theme.gap
+    onClose_clicked: handler.Btn_Cerrar_OnClick()
+
+    GridLayout {
+        columns: Theme.compact ? 2 : 4
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
+        Layout.fillWidth: true
+
+        DropdownField {
+            control: dialog.handler.DD_Pending_State
+            placeholder: qsTrId("txt_Status")
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.touch
+        }
+        InputField {
+            control: dialog.handler.IF_TicketID
+            placeholderText: qsTrId("txt_Pending_Num")
+            inputMethodHints: Qt.ImhDigitsOnly
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.touch
+        }
+        InputField {
+            control: dialog.handler.IF_Duration_Hour
+            placeholderText: qsTrId("txt_Hours")
+            inputMethodHints: Qt.ImhDigitsOnly
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.touch
+        }
+        InputField {
+            control: dialog.handler.IF_Duration_Min
+            placeholderText: qsTrId("txt_Minutes")
+            inputMethodHints: Qt.ImhDigitsOnly
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.touch
+        }
+        InputField {
+            control: dialog.handler.IF_Description
+            placeholderText: qsTrId("txt_Description")
+            symbol: "search"
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.touch
+            Layout.columnSpan: 2
+        }
+        RowLayout {
+            spacing: Theme.gap
+            Layout.fillWidth: true
+            Layout.columnSpan: 2
+
+            InputField {
+                control: dialog.handler.IF_Start_Date
+                placeholderText: qsTrId("txt_Row_Jobs_Date")
+                Layout.fillWidth: true
+            }
+            IconButton {
+                control: dialog.handler.btn_Date
+                symbol: "event"
+                Accessible.name: qsTrId("txt_Row_Jobs_Date")
+                onClicked: dialog.handler.btn_Date_OnClcik()
+            }
+        }
+    }
+    RowList {
+        control: dialog.handler.slh
+        empty_text: qsTrId("txt_Row_Jobs_None")
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
+
+    buttons: DialogButton {
+        control: dialog.handler.btn_New_Pending_Job
+        text: qsTrId("txt_Editor_New_Job")
+        symbol: "add"
+        primary: true
+        onClicked: dialog.handler.Btn_Create_Empty_Pending_Job()
+    }
+}
