@@ -1,0 +1,161 @@
+#include "screens/support/form/sat_form_request.h"
+
+#include "core/app_config.h"
+#include "core/date_time.h"
+#include "core/shared.h"
+#include "db/db_access.h"
+#include "modules/support/queries/dao_sat.h"
+#include "modules/support/upload/sat_work.h"
+
+#include <QUuid>
+
+namespace {
+
+const char* question_column(SAT_Form::Field question) {
+    switch (question) {
+    case SAT_Form::Field::security_issue: return "Security_issue";
+    case SAT_Form::Field::machine_stopped: return "Machine_stoped";
+    default: return nullptr;
+    }
+}
+
+// A level the row holds as 0 is a level not chosen.
+int level(int stored) {
+    return stored > 0 ? stored : -1;
+}
+
+} // namespace
+
+SAT_Form_Request::SAT_Form_Request(const std::shared_ptr<DO_SAT>& handed, const QString& user_alias) {
+    if (handed) {
+        const auto stored = DAO_SAT::Select_SAT_By_Report_Uid(handed->Report_uid);
+        request_ = stored ? *stored : *handed;
+        mode_ = request_.Delivery_status == "Open" ? Mode::open : Mode::sent;
+        return;
+    }
+    mode_ = Mode::fresh;
+    const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    DAO_SAT::Insert_New_SAT(uid);
+    request_ = *DAO_SAT::Select_SAT_By_Report_Uid(uid);
+    write("User_uid", user_alias);
+    request_.User_uid = user_alias;
+    const QString now = Date_Time::now_utc().to_string("yyyy-MM-dd HH:mm:ss.fff");
+    write("Date", now);
+    request_.Date = now;
+}
+
+QString SAT_Form_Request::shown_date() const {
+    if (mode_ == Mode::fresh)
+        return request_.Date.left(19);
+    const auto date = Date_Time::parse_any(request_.Date);
+    return date ? date->to_string(Shared::time_Format()) : QString();
+}
+
+SAT_Form_Request::Structure SAT_Form_Request::structure() const {
+    return {level(request_.Deployment_id), level(request_.Machine_id), level(request_.Machine_template_id),
+            level(request_.System_template_id), level(request_.Subsystem_template_id)};
+}
+
+QString SAT_Form_Request::priority_text() const {
+    return request_.Priority_id > 0 ? QString::number(request_.Priority_id) : QString();
+}
+
+void SAT_Form_Request::set_text(Text field, const QString& value) {
+    if (!editable())
+        return;
+    switch (field) {
+    case Text::technician:
+        write("Technician", value);
+        request_.Technician = value;
+        return;
+    case Text::phone:
+        write("Phone", value);
+        request_.Phone = value;
+        return;
+    case Text::title:
+        write("Title", value);
+        request_.Title = value;
+        return;
+    case Text::description:
+        write("Notes", value);
+        request_.Notes = value;
+        return;
+    }
+}
+
+void SAT_Form_Request::set_structure(const Structure& levels) {
+    if (!editable())
+        return;
+    // All five or none, so that the row never holds a turbine of another wind farm.
+    database(App_Config::DB_KEL).RunInTransaction([&] {
+        write("Deployment_id", levels.deployment);
+        write("Machine_id", levels.machine);
+        write("Machine_template_id", levels.machine_template);
+        write("System_template_id", levels.system_template);
+        write("Subsystem_template_id", levels.subsystem_template);
+    });
+    request_.Deployment_id = levels.deployment;
+    request_.Machine_id = levels.machine;
+    request_.Machine_template_id = levels.machine_template;
+    request_.System_template_id = levels.system_template;
+    request_.Subsystem_template_id = levels.subsystem_template;
+}
+
+void SAT_Form_Request::set_type(const QString& type_uid) {
+    if (!editable())
+        return;
+    write("Type_uid", type_uid);
+    request_.Type_uid = type_uid;
+}
+
+void SAT_Form_Request::set_priority(const QString& priority) {
+    if (!editable())
+        return;
+    write("Priority_id", priority);
+    request_.Priority_id = priority.toInt();
+}
+
+void SAT_Form_Request::answer(SAT_Form::Field question, bool yes) {
+    const char* column = question_column(question);
+    if (!column || !editable())
+        return;
+    write(column, yes ? 1 : 0);
+    (question == SAT_Form::Field::security_issue ? request_.Security_issue : request_.Machine_stoped) = yes ? "1" : "0";
+}
+
+std::optional<bool> SAT_Form_Request::answer_to(SAT_Form::Field question) const {
+    if (!question_column(question))
+        return std::nullopt;
+    const QString& stored =
+        question == SAT_Form::Field::security_issue ? request_.Security_issue : request_.Machine_stoped;
+    if (stored == "1")
+        return true;
+    if (stored == "0")
+        return false;
+    return std::nullopt;
+}
+
+std::vector<SAT_Form::Field> SAT_Form_Request::missing() const {
+    return editable() ? SAT_Form::missing(request_) : std::vector<SAT_Form::Field>{};
+}
+
+void SAT_Form_Request::send(const QString& user_alias) {
+    if (!editable())
+        return;
+    SAT_Work::send_request(request_.Report_uid, user_alias);
+    request_.Changed_By = user_alias;
+    request_.Delivery_status = "Pending";
+}
+
+void SAT_Form_Request::discard() {
+    if (editable())
+        SAT_Work::discard_open(request_.Report_uid);
+}
+
+void SAT_Form_Request::write(const char* column, const QString& value) {
+    DAO_SAT::Update_SAT(column, value, request_.Report_uid);
+}
+
+void SAT_Form_Request::write(const char* column, int value) {
+    DAO_SAT::Update_SAT(column, value, request_.Report_uid);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "modules/support/rows/do_sat.h"
+#include "modules/support/rules/sat_form.h"
+
+#include <memory>
+#include <vector>
+
+/// The request on the form, as the technician fills it in. A new or open request is written into its row at each
+/// edit, so that it survives leaving the form and a restart. The form keeps its own copy of what it shows: nothing
+/// done elsewhere, a failed send of another request included, takes it away. Each write throws SQLite_Error when it
+/// could not be stored, and the copy then keeps what the row holds.
+class SAT_Form_Request {
+public:
+    enum class Mode {
+        fresh, ///< made on opening the form
+        open,  ///< made before, not yet sent
+        sent,  ///< the desk has it: only read here
+    };
+
+    /// The structure levels of a request; -1 is a level that is not chosen.
+    struct Structure {
+        int deployment = -1;
+        int machine = -1;
+        int machine_template = -1;
+        int system_template = -1;
+        int subsystem_template = -1;
+        bool operator==(const Structure&) const = default;
+    };
+
+    enum class Text { technician, phone, title, description };
+
+    /// A new open request, by `user_alias`, when `handed` is null; else the request handed, as its row now holds it.
+    SAT_Form_Request(const std::shared_ptr<DO_SAT>& handed, const QString& user_alias);
+
+    Mode mode() const { return mode_; }
+    bool editable() const { return mode_ != Mode::sent; }
+    const DO_SAT& request() const { return request_; }
+    const QString& report_uid() const { return request_.Report_uid; }
+
+    /// When the request was made, in the device's format: empty when it cannot be read.
+    QString shown_date() const;
+    /// What the description field shows: the comment not yet taken, then the notes.
+    QString shown_notes() const { return request_.Notes_new + request_.Notes; }
+    Structure structure() const;
+    /// As the choice of priority reports it: "" when none.
+    QString priority_text() const;
+
+    void set_text(Text field, const QString& value);
+    void set_structure(const Structure& levels);
+    void set_type(const QString& type_uid);
+    /// The priority as chosen: "" is none, and counts as missing.
+    void set_priority(const QString& priority);
+    /// Only `security_issue` and `machine_stopped` are questions.
+    void answer(SAT_Form::Field question, bool yes);
+    /// The question's answer, when it has one.
+    std::optional<bool> answer_to(SAT_Form::Field question) const;
+
+    /// What sending still requires, in the order in which the form marks it; nothing for a sent request.
+    std::vector<SAT_Form::Field> missing() const;
+    /// Queues a new or open request with its documents. It is then 'Pending' until the desk takes it.
+    void send(const QString& user_alias);
+    /// Throws a new or open request away, with its documents.
+    void discard();
+
+private:
+    void write(const char* column, const QString& value);
+    void write(const char* column, int value);
+
+    Mode mode_;
+    DO_SAT request_;
+};

@@ -1,0 +1,169 @@
+#include "db/db_access.h"
+#include "db/sqlite/sqlite_error.h"
+#include "modules/assets/module.h"
+#include "modules/support/module.h"
+#include "modules/support/queries/dao_sat.h"
+#include "net/endpoints.h"
+#include "screens/support/form/sat_form_request.h"
+#include "support/db/test_database.h"
+#include "support/device/captured_errors.h"
+#include "support/session/test_session.h"
+#include "sync/download/sync_manager.h"
+
+#include <gmock/gmock.h>
+
+using Field = SAT_Form::Field;
+using Text = SAT_Form_Request::Text;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Request_On_The_Form : testing::Test, Test_Session {
+    Request_On_The_Form() : Test_Session({.modules = {install_assets, install_support}}) {
+        Sync_Manager::Sync_Master_Data_Module(BV_Module::SAT);
+        EXPECT_TRUE(eventually([] { return Sync_Manager::has_completed(BV_Module::SAT); }));
+        drain();
+        backend.clear_journal();
+    }
+
+    static std::vector<QString> stored(const QString& query, const auto&... arguments) {
+        return cells(App_Config::DB_KEL, query, arguments...);
+    }
+    static std::shared_ptr<DO_SAT> row(const QString& uid) { return DAO_SAT::Select_SAT_By_Report_Uid(uid); }
+
+    /// Everything that sending requires but the wind farm and the turbine, which it does not.
+    static void fill(SAT_Form_Request& form) {
+        form.set_structure({.machine_template = 7, .system_template = 12});
+        form.answer(Field::security_issue, false);
+        form.answer(Field::machine_stopped, true);
+        form.set_text(Text::technician, "Lucía");
+        form.set_text(Text::phone, "+34600");
+        form.set_text(Text::description, "  ");
+        form.set_text(Text::title, "Yaw motor trips");
+        form.set_type(DAO_Sat_Types::Get_Types().front().Type_uid);
+        form.set_priority("2");
+    }
+};
+
+TEST_F(Request_On_The_Form, a_new_request_is_one_open_row_written_at_each_edit_and_left_as_a_draft_it_returns_whole) {
+    const auto before = stored("SELECT COUNT(*) FROM DO_SAT")[0].toInt();
+    SAT_Form_Request form(nullptr, Users::lucia.alias);
+    EXPECT_EQ(form.mode(), SAT_Form_Request::Mode::fresh);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM DO_SAT")[0].toInt(), before + 1);
+    const auto made = row(form.report_uid());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->Delivery_status, "Open");
+    EXPECT_EQ(made->User_uid, Users::lucia.alias);
+    EXPECT_TRUE(Date_Time::is_written_in(made->Date, "yyyy-MM-dd HH:mm:ss.fff")) << made->Date;
+    EXPECT_EQ(form.shown_date(), made->Date.left(19));
+    EXPECT_EQ(form.missing().size(), 10U) << "a new request lacks everything that sending requires";
+
+    fill(form);
+    EXPECT_THAT(form.missing(), IsEmpty()) << "blanks fill a field; wind farm and turbine are not required";
+
+    // Back to the list, and the draft opened again: the row holds what the form showed.
+    const SAT_Form_Request again(row(form.report_uid()), Users::lucia.alias);
+    EXPECT_EQ(again.mode(), SAT_Form_Request::Mode::open);
+    EXPECT_THAT(again.missing(), IsEmpty());
+    EXPECT_EQ(again.structure(), (SAT_Form_Request::Structure{.machine_template = 7, .system_template = 12}));
+    EXPECT_EQ(again.answer_to(Field::security_issue), false);
+    EXPECT_EQ(again.answer_to(Field::machine_stopped), true);
+    EXPECT_EQ(again.request().Technician, "Lucía");
+    EXPECT_EQ(again.request().Phone, "+34600");
+    EXPECT_EQ(again.shown_notes(), "  ");
+    EXPECT_EQ(again.request().Title, "Yaw motor trips");
+    EXPECT_EQ(again.priority_text(), "2");
+    EXPECT_EQ(again.request().Type_uid, form.request().Type_uid);
+    EXPECT_FALSE(again.shown_date().isEmpty());
+    EXPECT_THAT(backend.paths(), IsEmpty()) << "a draft sends nothing";
+}
+
+TEST_F(Request_On_The_Form, what_is_taken_away_is_missing_again_in_the_order_marked) {
+    SAT_Form_Request form(nullptr, Users::lucia.alias);
+    fill(form);
+    form.set_priority("");
+    form.set_structure({.deployment = 3, .machine = 9, .system_template = 12});
+    form.set_text(Text::title, "");
+    EXPECT_THAT(form.missing(), ElementsAre(Field::technology, Field::title, Field::urgency));
+    EXPECT_EQ(stored("SELECT Priority_id FROM DO_SAT WHERE Report_uid = ?", form.report_uid())[0], "")
+        << "no priority is stored as the choice reports it";
+
+    DAO_SAT::Update_SAT("Security_issue", "", form.report_uid());
+    const SAT_Form_Request again(row(form.report_uid()), Users::lucia.alias);
+    EXPECT_EQ(again.answer_to(Field::security_issue), std::nullopt);
+    EXPECT_THAT(again.missing(), ElementsAre(Field::technology, Field::security_issue, Field::title, Field::urgency));
+}
+
+TEST_F(Request_On_The_Form, a_confirmed_request_goes_by_its_user_and_is_pending_until_the_desk_takes_it) {
+    device.set_online(false);
+    SAT_Form_Request form(nullptr, Users::lucia.alias);
+    fill(form);
+    form.send(Users::lucia.alias);
+    const auto pending = row(form.report_uid());
+    EXPECT_EQ(pending->Delivery_status, "Pending");
+    EXPECT_EQ(pending->Changed_By, Users::lucia.alias);
+    EXPECT_EQ(form.request().Delivery_status, "Pending");
+
+    device.set_online(true);
+    device.clock().advance(6s);
+    drain();
+    ASSERT_EQ(backend.requests(Server_Config::Create_SAT).size(), 1U);
+    const auto body = backend.requests(Server_Config::Create_SAT).front().json();
+    EXPECT_EQ(body["title"], "Yaw motor trips");
+    EXPECT_EQ(row(form.report_uid())->Delivery_status, "Close");
+}
+
+TEST_F(Request_On_The_Form, a_draft_thrown_away_leaves_no_row) {
+    SAT_Form_Request form(nullptr, Users::lucia.alias);
+    fill(form);
+    form.discard();
+    EXPECT_FALSE(row(form.report_uid()));
+    drain();
+    EXPECT_THAT(backend.paths(), IsEmpty());
+}
+
+TEST_F(Request_On_The_Form, a_sent_request_is_only_read_and_an_unreadable_date_shows_nothing) {
+    const QString uid = stored("SELECT Report_uid FROM DO_SAT WHERE Delivery_status = 'Close'")[0];
+    DAO_SAT::Update_SAT("Date", "not a date", uid);
+    auto handed = row(uid);
+    SAT_Form_Request form(handed, Users::lucia.alias);
+    EXPECT_EQ(form.mode(), SAT_Form_Request::Mode::sent);
+    EXPECT_EQ(form.shown_date(), "");
+    const QString title = handed->Title;
+    form.set_text(Text::title, "changed");
+    form.send(Users::lucia.alias);
+    form.discard();
+    EXPECT_EQ(row(uid)->Title, title);
+    EXPECT_EQ(row(uid)->Delivery_status, "Close");
+    EXPECT_EQ(form.request().Title, title);
+
+    handed.reset(); // the list's copy gone, as when another request's send fails
+    EXPECT_EQ(form.report_uid(), uid) << "the form keeps its own copy";
+}
+
+TEST_F(Request_On_The_Form, an_edit_that_cannot_be_stored_is_told_and_the_form_keeps_what_the_row_holds) {
+    SAT_Form_Request form(nullptr, Users::lucia.alias);
+    form.set_text(Text::title, "stored");
+    form.set_structure({.machine_template = 7, .system_template = 12});
+    const Captured_Errors errors;
+    database(App_Config::DB_KEL)
+        .Execute("CREATE TRIGGER refuse BEFORE UPDATE ON DO_SAT BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_THROW(form.set_text(Text::title, "lost"), SQLite_Error);
+    EXPECT_EQ(form.request().Title, "stored");
+    database(App_Config::DB_KEL).Execute("DROP TRIGGER refuse");
+    database(App_Config::DB_KEL)
+        .Execute("CREATE TRIGGER refuse BEFORE UPDATE OF System_template_id ON DO_SAT BEGIN "
+                 "SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_THROW(form.set_structure({.deployment = 1, .machine = 2, .machine_template = 8, .system_template = 13}),
+                 SQLite_Error);
+    EXPECT_EQ(form.structure(), (SAT_Form_Request::Structure{.machine_template = 7, .system_template = 12}));
+    EXPECT_EQ(row(form.report_uid())->Machine_template_id, 7) << "the levels change together or not at all";
+    database(App_Config::DB_KEL).Execute("DROP TRIGGER refuse");
+    database(App_Config::DB_KEL)
+        .Execute("CREATE TRIGGER refuse BEFORE UPDATE ON DO_SAT BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_THROW(form.send(Users::lucia.alias), SQLite_Error);
+    EXPECT_EQ(row(form.report_uid())->Delivery_status, "Open") << "nothing is sent that could not be marked";
+}
+
+} // namespace
