@@ -31,6 +31,18 @@ struct Request_On_The_Form : testing::Test, Test_Session {
         return cells(App_Config::DB_KEL, query, arguments...);
     }
     static std::shared_ptr<DO_SAT> row(const QString& uid) { return DAO_SAT::Select_SAT_By_Report_Uid(uid); }
+    /// A request of Lucía's that the desk has.
+    static QString sent_request() { return stored("SELECT Report_uid FROM DO_SAT WHERE Delivery_status = 'Close'")[0]; }
+
+    static DO_SAT_Document photo(const QString& report_uid) {
+        DO_SAT_Document document;
+        document.Document_Uid = "PHOTO-" + report_uid;
+        document.Report_Uid = report_uid;
+        document.Name = "photo.jpg";
+        document.Ext = "jpg";
+        document.Mime = "image/jpeg";
+        return document;
+    }
 
     /// Everything that sending requires but the wind farm and the turbine, which it does not.
     static void fill(SAT_Form_Request& form) {
@@ -114,11 +126,24 @@ TEST_F(Request_On_The_Form, a_confirmed_request_goes_by_its_user_and_is_pending_
     EXPECT_EQ(row(form.report_uid())->Delivery_status, "Close");
 }
 
-TEST_F(Request_On_The_Form, a_draft_thrown_away_leaves_no_row) {
+TEST_F(Request_On_The_Form, a_draft_thrown_away_leaves_no_row_document_link_or_content) {
+    device.set_online(false);
     SAT_Form_Request form(nullptr, Users::lucia.alias);
     fill(form);
+    form.add_document(photo(form.report_uid()), "cGhvdG8=");
+    const QString document = photo(form.report_uid()).Document_Uid;
+    const auto left = [&] {
+        return stored("SELECT COUNT(*) FROM DO_SAT_Document WHERE Document_Uid = ?", document)[0].toInt() +
+               stored("SELECT COUNT(*) FROM DO_SAT_Document_Relation WHERE Document_Uid = ?", document)[0].toInt() +
+               cells(App_Config::DB_SAT_Binary, "SELECT COUNT(*) FROM DO_SAT_Binary WHERE Document_uid = ?",
+                     document)[0]
+                   .toInt();
+    };
+    EXPECT_EQ(left(), 3) << "a draft's document is stored at once";
     form.discard();
     EXPECT_FALSE(row(form.report_uid()));
+    EXPECT_EQ(left(), 0);
+    device.set_online(true);
     drain();
     EXPECT_THAT(backend.paths(), IsEmpty());
 }
@@ -164,6 +189,72 @@ TEST_F(Request_On_The_Form, an_edit_that_cannot_be_stored_is_told_and_the_form_k
         .Execute("CREATE TRIGGER refuse BEFORE UPDATE ON DO_SAT BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_THROW(form.send(Users::lucia.alias), SQLite_Error);
     EXPECT_EQ(row(form.report_uid())->Delivery_status, "Open") << "nothing is sent that could not be marked";
+}
+
+TEST_F(Request_On_The_Form, comments_on_a_sent_request_go_together_newest_first_and_only_when_accepted) {
+    const QString uid = sent_request();
+    const QString notes = row(uid)->Notes;
+    device.set_online(false);
+    {
+        SAT_Form_Request visit(row(uid), Users::lucia.alias);
+        visit.add_comment("abandoned", Users::lucia.alias);
+        EXPECT_TRUE(visit.shown_notes().contains("abandoned"));
+    }
+    EXPECT_EQ(row(uid)->Notes_new, "") << "a comment left with back is lost";
+
+    SAT_Form_Request form(row(uid), Users::lucia.alias);
+    form.add_comment("first", Users::lucia.alias);
+    form.add_comment("second", Users::lucia.alias);
+    EXPECT_EQ(row(uid)->Notes_new, "") << "nothing is stored before accept";
+    // The desk changes the request meanwhile: accepting keeps what it brought.
+    DAO_SAT::Update_SAT("Resolution", "from the desk", uid);
+    form.accept(Users::lucia.alias);
+    const auto commented = row(uid);
+    EXPECT_EQ(commented->Resolution, "from the desk");
+    EXPECT_EQ(commented->Notes, notes);
+    EXPECT_EQ(commented->Update_sat_pending, 1);
+    EXPECT_EQ(commented->Delivery_status, "Pending");
+    EXPECT_EQ(commented->Changed_By, Users::lucia.alias);
+    const QStringList lines = commented->Notes_new.split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith('[') && lines[0].endsWith(" - " + Users::lucia.alias + "]second")) << lines[0];
+    EXPECT_TRUE(lines[1].endsWith("]first")) << lines[1];
+
+    // Another visit before the desk has taken them: a third comment goes with the two.
+    SAT_Form_Request later(row(uid), Users::lucia.alias);
+    EXPECT_TRUE(later.shown_notes().startsWith(commented->Notes_new));
+    later.add_comment("third", Users::lucia.alias);
+    later.accept(Users::lucia.alias);
+    EXPECT_EQ(row(uid)->Notes_new.split('\n').size(), 3);
+    EXPECT_TRUE(row(uid)->Notes_new.endsWith(commented->Notes_new));
+}
+
+TEST_F(Request_On_The_Form, a_document_added_to_a_sent_request_waits_in_the_form_until_accepted) {
+    const QString uid = sent_request();
+    const auto stored_documents = [&] {
+        return stored("SELECT COUNT(*) FROM DO_SAT_Document WHERE Report_Uid = ?", uid)[0].toInt();
+    };
+    const int before = stored_documents();
+    {
+        SAT_Form_Request visit(row(uid), Users::lucia.alias);
+        visit.add_document(photo(uid), "cGhvdG8=");
+        EXPECT_EQ(visit.held_documents().size(), 1U);
+        device.clock().advance(61s);
+        drain();
+        EXPECT_EQ(stored_documents(), before) << "left with back, it is dropped";
+    }
+    EXPECT_THAT(backend.paths(), IsEmpty()) << "the resend has nothing of it";
+
+    SAT_Form_Request form(row(uid), Users::lucia.alias);
+    form.add_document(photo(uid), "cGhvdG8=");
+    form.accept(Users::lucia.alias);
+    device.clock().advance(6s);
+    drain();
+    EXPECT_THAT(form.held_documents(), IsEmpty());
+    EXPECT_EQ(stored_documents(), before + 1);
+    EXPECT_EQ(backend.requests(Server_Config::SAT_Create_Document).size(), 1U);
+    EXPECT_EQ(backend.requests(Server_Config::Create_Document_Relation).size(), 1U);
+    EXPECT_THAT(backend.requests(Server_Config::Modfy_SAT_Comments), IsEmpty()) << "no comment, none sent";
 }
 
 } // namespace

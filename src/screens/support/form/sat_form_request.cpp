@@ -5,6 +5,8 @@
 #include "core/shared.h"
 #include "db/db_access.h"
 #include "modules/support/queries/dao_sat.h"
+#include "modules/support/queries/dao_sat_document.h"
+#include "modules/support/rules/sat_documents.h"
 #include "modules/support/upload/sat_work.h"
 
 #include <QUuid>
@@ -30,6 +32,7 @@ SAT_Form_Request::SAT_Form_Request(const std::shared_ptr<DO_SAT>& handed, const 
     if (handed) {
         const auto stored = DAO_SAT::Select_SAT_By_Report_Uid(handed->Report_uid);
         request_ = stored ? *stored : *handed;
+        unsent_at_opening_ = request_.Notes_new;
         mode_ = request_.Delivery_status == "Open" ? Mode::open : Mode::sent;
         return;
     }
@@ -150,6 +153,47 @@ void SAT_Form_Request::send(const QString& user_alias) {
 void SAT_Form_Request::discard() {
     if (editable())
         SAT_Work::discard_open(request_.Report_uid);
+}
+
+void SAT_Form_Request::add_comment(const QString& comment, const QString& user_alias) {
+    if (mode_ != Mode::sent || comment.isEmpty())
+        return;
+    const QString headed =
+        '[' + Date_Time::now_local().to_string(Shared::time_Format()) + " - " + user_alias + ']' + comment;
+    shown_comments_ = headed + '\n' + shown_comments_;
+    // Newest first; the comment not yet taken goes with them.
+    request_.Notes_new = request_.Notes_new.isEmpty() ? headed : headed + '\n' + request_.Notes_new;
+    comment_added_ = true;
+}
+
+void SAT_Form_Request::add_document(DO_SAT_Document document, const QString& base64) {
+    // The row carries its content and its check until the server has it.
+    document.Binary = base64;
+    document.MD5 = SAT_Documents::md5_of(base64.toLatin1());
+    if (mode_ == Mode::sent)
+        held_.emplace_back(document, base64);
+    else
+        DAO_SAT_Document::add_document(document, base64);
+}
+
+void SAT_Form_Request::drop_document(const QString& document_uid) {
+    std::erase_if(held_, [&](const auto& held) { return held.first.Document_Uid == document_uid; });
+}
+
+void SAT_Form_Request::accept(const QString& user_alias) {
+    if (mode_ != Mode::sent)
+        return;
+    if (comment_added_) {
+        SAT_Work::add_comment(request_.Report_uid, request_.Notes_new, user_alias);
+        comment_added_ = false;
+        request_.Changed_By = user_alias;
+        request_.Update_sat_pending = 1;
+        request_.Delivery_status = "Pending";
+    }
+    if (!held_.empty()) {
+        SAT_Work::send_documents(held_);
+        held_.clear();
+    }
 }
 
 void SAT_Form_Request::write(const char* column, const QString& value) {

@@ -40,8 +40,9 @@ public:
 
     /// When the request was made, in the device's format: empty when it cannot be read.
     QString shown_date() const;
-    /// What the description field shows: the comment not yet taken, then the notes.
-    QString shown_notes() const { return request_.Notes_new + request_.Notes; }
+    /// What the description field shows: the comments of this visit, newest first, then the comment not yet taken,
+    /// then the notes.
+    QString shown_notes() const { return shown_comments_ + unsent_at_opening_ + request_.Notes; }
     Structure structure() const;
     /// As the choice of priority reports it: "" when none.
     QString priority_text() const;
@@ -63,10 +64,29 @@ public:
     /// Throws a new or open request away, with its documents.
     void discard();
 
+    /// A comment on a sent request, by `user_alias`, headed by when and by whom. It is put in front of a comment not
+    /// yet taken by the desk, so that both go; nothing is stored before `accept`.
+    void add_comment(const QString& comment, const QString& user_alias);
+    /// A document added to the request: stored at once for a new or open one; for a sent one held here until
+    /// `accept`, and dropped with the form. Its content and the check of it are filled in here.
+    void add_document(DO_SAT_Document document, const QString& base64);
+    /// A document added on this visit to a sent request, no longer wanted.
+    void drop_document(const QString& document_uid);
+    const std::vector<std::pair<DO_SAT_Document, QString>>& held_documents() const { return held_; }
+    /// Whether accepting a sent request has anything to send.
+    bool has_additions() const { return comment_added_ || !held_.empty(); }
+    /// Stores and sends what was added to a sent request on this visit: the comment, and only it and its marks, so
+    /// that what a download has brought meanwhile stays; then the documents.
+    void accept(const QString& user_alias);
+
 private:
     void write(const char* column, const QString& value);
     void write(const char* column, int value);
 
     Mode mode_;
     DO_SAT request_;
+    QString shown_comments_;
+    QString unsent_at_opening_;
+    bool comment_added_ = false;
+    std::vector<std::pair<DO_SAT_Document, QString>> held_;
 };
