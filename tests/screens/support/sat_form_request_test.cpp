@@ -1,3 +1,4 @@
+#include "core/shared_identifiers.h"
 #include "db/db_access.h"
 #include "db/sqlite/sqlite_error.h"
 #include "modules/assets/module.h"
@@ -148,13 +149,19 @@ TEST_F(Request_On_The_Form, a_draft_thrown_away_leaves_no_row_document_link_or_c
     EXPECT_THAT(backend.paths(), IsEmpty());
 }
 
-TEST_F(Request_On_The_Form, a_sent_request_is_only_read_and_an_unreadable_date_shows_nothing) {
+TEST_F(Request_On_The_Form, a_sent_request_is_only_read_and_an_unreadable_date_or_unknown_status_shows_nothing) {
     const QString uid = stored("SELECT Report_uid FROM DO_SAT WHERE Delivery_status = 'Close'")[0];
     DAO_SAT::Update_SAT("Date", "not a date", uid);
     auto handed = row(uid);
     SAT_Form_Request form(handed, Users::lucia.alias);
     EXPECT_EQ(form.mode(), SAT_Form_Request::Mode::sent);
     EXPECT_EQ(form.shown_date(), "");
+    EXPECT_FALSE(form.status_name().isEmpty());
+    EXPECT_EQ(SAT_Form_Request::shown_server_date("31/12/2024"), "");
+    EXPECT_EQ(SAT_Form_Request::shown_server_date(""), "");
+    EXPECT_FALSE(SAT_Form_Request::shown_server_date("2024-12-31 23:00:00.000").isEmpty());
+    DAO_SAT::Update_SAT("Status_uid", "NOT-STORED", uid);
+    EXPECT_EQ(SAT_Form_Request(row(uid), Users::lucia.alias).status_name(), "") << "a status not stored has no name";
     const QString title = handed->Title;
     form.set_text(Text::title, "changed");
     form.send(Users::lucia.alias);
@@ -255,6 +262,68 @@ TEST_F(Request_On_The_Form, a_document_added_to_a_sent_request_waits_in_the_form
     EXPECT_EQ(backend.requests(Server_Config::SAT_Create_Document).size(), 1U);
     EXPECT_EQ(backend.requests(Server_Config::Create_Document_Relation).size(), 1U);
     EXPECT_THAT(backend.requests(Server_Config::Modfy_SAT_Comments), IsEmpty()) << "no comment, none sent";
+}
+
+TEST_F(Request_On_The_Form, a_sent_request_offers_by_its_status) {
+    const QString uid = sent_request();
+    using Offers = SAT_Form_Request::Offers;
+    const std::pair<QString, Offers> cases[] = {
+        {Shared::Asignado_Uid, {.additions = true, .accept = true}},
+        {Shared::Solicitud_de_Cierre_Uid, {.accept = true, .closure = true}},
+        {Shared::Cerrada_Uid, {}},
+        {Shared::Borrado_Uid, {}},
+        {Shared::Cancelado_Uid, {}},
+    };
+    for (const auto& [status, expected] : cases) {
+        DAO_SAT::Update_SAT("Status_uid", status, uid);
+        const auto offers = SAT_Form_Request(row(uid), Users::lucia.alias).offers();
+        EXPECT_EQ(offers.additions, expected.additions) << status;
+        EXPECT_EQ(offers.accept, expected.accept) << status;
+        EXPECT_EQ(offers.closure, expected.closure) << status;
+    }
+}
+
+TEST_F(Request_On_The_Form,
+       a_closure_is_confirmed_with_stars_or_turned_down_with_a_reason_and_a_second_answer_replaces) {
+    const QString uid = sent_request();
+    DAO_SAT::Update_SAT("Status_uid", Shared::Solicitud_de_Cierre_Uid, uid);
+    DAO_SAT::Update_SAT("Resolution", "Replaced the encoder", uid);
+    device.set_online(false);
+    SAT_Form_Request form(row(uid), Users::lucia.alias);
+    EXPECT_FALSE(form.confirm_closure(0, "no stars", Users::lucia.alias));
+    EXPECT_FALSE(form.reject_closure("", Users::lucia.alias));
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM DO_SAT_Feedback")[0], "0") << "a refused answer stores nothing";
+
+    EXPECT_TRUE(form.reject_closure(" ", Users::lucia.alias)) << "a reason of blanks is one";
+    EXPECT_TRUE(form.confirm_closure(4, "", Users::lucia.alias));
+    EXPECT_EQ(stored("SELECT Rating || '|' || Status_uid || '|' || Report_resolution FROM DO_SAT_Feedback"),
+              std::vector<QString>{"4|" + Shared::Cerrada_Uid + "|Replaced the encoder"});
+    EXPECT_EQ(row(uid)->Status_uid, Shared::Solicitud_de_Cierre_Uid) << "the request row waits for the desk";
+
+    device.set_online(true);
+    device.clock().advance(6s);
+    drain();
+    ASSERT_EQ(backend.requests(Server_Config::Update_SAT).size(), 1U);
+    const auto body = backend.requests(Server_Config::Update_SAT).front().json();
+    EXPECT_EQ(body["rating"], "4");
+}
+
+TEST_F(Request_On_The_Form, a_rejection_puts_its_reason_before_the_resolution) {
+    const QString uid = sent_request();
+    DAO_SAT::Update_SAT("Status_uid", Shared::Solicitud_de_Cierre_Uid, uid);
+    DAO_SAT::Update_SAT("Resolution", "Replaced the encoder", uid);
+    device.set_online(false);
+    EXPECT_TRUE(SAT_Form_Request(row(uid), Users::lucia.alias).reject_closure("still trips", Users::lucia.alias));
+    const auto answer =
+        stored("SELECT Status_uid || '|' || Report_resolution || '|' || IFNULL(Rating, '') FROM DO_SAT_Feedback");
+    ASSERT_EQ(answer.size(), 1U);
+    const QStringList parts = answer[0].split('|');
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0], Shared::Asignado_Uid);
+    EXPECT_TRUE(parts[1].startsWith('[')) << parts[1];
+    EXPECT_TRUE(parts[1].endsWith(" - usuario - " + Users::lucia.alias + "] still trips \nReplaced the encoder"))
+        << parts[1];
+    EXPECT_EQ(parts[2], "") << "a rejection gives no stars";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/date_time.h"
 #include "core/shared.h"
+#include "core/shared_identifiers.h"
 #include "db/db_access.h"
 #include "modules/support/queries/dao_sat.h"
 #include "modules/support/queries/dao_sat_document.h"
@@ -52,6 +53,15 @@ QString SAT_Form_Request::shown_date() const {
         return request_.Date.left(19);
     const auto date = Date_Time::parse_any(request_.Date);
     return date ? date->to_string(Shared::time_Format()) : QString();
+}
+
+QString SAT_Form_Request::status_name() const {
+    return DAO_SAT::Select_SAT_Status_Name(request_.Status_uid);
+}
+
+QString SAT_Form_Request::shown_server_date(const QString& stored) {
+    const auto date = Date_Time::parse(stored, "yyyy-MM-dd HH:mm:ss.fff");
+    return date ? date->to_local().to_string(Shared::time_Format()) : QString();
 }
 
 SAT_Form_Request::Structure SAT_Form_Request::structure() const {
@@ -194,6 +204,52 @@ void SAT_Form_Request::accept(const QString& user_alias) {
         SAT_Work::send_documents(held_);
         held_.clear();
     }
+}
+
+SAT_Form_Request::Offers SAT_Form_Request::offers() const {
+    if (mode_ != Mode::sent)
+        return {};
+    const QString& status = request_.Status_uid;
+    if (status == Shared::Solicitud_de_Cierre_Uid)
+        return {.accept = true, .closure = true};
+    if (status == Shared::Cerrada_Uid || status == Shared::Borrado_Uid || status == Shared::Cancelado_Uid)
+        return {};
+    return {.additions = true, .accept = true};
+}
+
+bool SAT_Form_Request::confirm_closure(int stars, const QString& comment, const QString& user_alias) {
+    if (stars < 1 || stars > 5 || mode_ != Mode::sent)
+        return false;
+    const auto stored = DAO_SAT::Select_SAT_By_Report_Uid(request_.Report_uid);
+    const DO_SAT& now = stored ? *stored : request_;
+    DO_SAT_Feedback feedback;
+    feedback.Report_uid = now.Report_uid;
+    feedback.Report_resolution = now.Resolution;
+    feedback.Close_date = Date_Time::now_utc().to_string("yyyy-MM-dd HH:mm:ss");
+    feedback.Status_uid = Shared::Cerrada_Uid;
+    feedback.Rating = QString::number(stars);
+    feedback.Report_evaluation = comment.isEmpty()
+                                     ? now.Evaluation
+                                     : '[' + Date_Time::now_local().to_string("dd/MM/yyyy HH:mm") + " - " +
+                                           feedback.Rating + " usuario - " + user_alias + "] " + comment;
+    feedback.Changed_By = user_alias;
+    SAT_Work::answer_closure(feedback);
+    return true;
+}
+
+bool SAT_Form_Request::reject_closure(const QString& comment, const QString& user_alias) {
+    if (comment.isEmpty() || mode_ != Mode::sent)
+        return false;
+    const auto stored = DAO_SAT::Select_SAT_By_Report_Uid(request_.Report_uid);
+    const DO_SAT& now = stored ? *stored : request_;
+    DO_SAT_Feedback feedback;
+    feedback.Report_uid = now.Report_uid;
+    feedback.Report_resolution = '[' + Date_Time::now_local().to_string("dd/MM/yyyy HH:mm") + " - usuario - " +
+                                 user_alias + "] " + comment + " \n" + now.Resolution;
+    feedback.Status_uid = Shared::Asignado_Uid;
+    feedback.Changed_By = user_alias;
+    SAT_Work::answer_closure(feedback);
+    return true;
 }
 
 void SAT_Form_Request::write(const char* column, const QString& value) {

@@ -43,6 +43,11 @@ public:
     /// What the description field shows: the comments of this visit, newest first, then the comment not yet taken,
     /// then the notes.
     QString shown_notes() const { return shown_comments_ + unsent_at_opening_ + request_.Notes; }
+    /// The name of the request's status; empty for a status that is not stored.
+    QString status_name() const;
+    /// A date that the desk gave, stored in UTC, on the device's clock and in its format; empty when it cannot be
+    /// read.
+    static QString shown_server_date(const QString& stored);
     Structure structure() const;
     /// As the choice of priority reports it: "" when none.
     QString priority_text() const;
@@ -75,6 +80,20 @@ public:
     const std::vector<std::pair<DO_SAT_Document, QString>>& held_documents() const { return held_; }
     /// Whether accepting a sent request has anything to send.
     bool has_additions() const { return comment_added_ || !held_.empty(); }
+    /// What a sent request lets the technician do, by its status.
+    struct Offers {
+        bool additions = false; ///< comments and documents
+        bool accept = false;
+        bool closure = false; ///< confirm or reject the closure that the desk asks for
+    };
+    Offers offers() const;
+
+    /// Answers the desk's request for closure with 1 to 5 stars and an optional comment. Without a star it is
+    /// refused, and nothing is stored.
+    bool confirm_closure(int stars, const QString& comment, const QString& user_alias);
+    /// Turns the closure down; the comment, which says why, is required.
+    bool reject_closure(const QString& comment, const QString& user_alias);
+
     /// Stores and sends what was added to a sent request on this visit: the comment, and only it and its marks, so
     /// that what a download has brought meanwhile stays; then the documents.
     void accept(const QString& user_alias);
