@@ -326,4 +326,26 @@ TEST_F(Request_On_The_Form, a_rejection_puts_its_reason_before_the_resolution) {
     EXPECT_EQ(parts[2], "") << "a rejection gives no stars";
 }
 
+TEST_F(Request_On_The_Form, a_desk_document_without_content_offers_its_download_again_after_a_failed_one) {
+    const QString document = stored("SELECT Document_Uid FROM DO_SAT_Document LIMIT 1")[0];
+    const QString uid = stored("SELECT Report_Uid FROM DO_SAT_Document WHERE Document_Uid = ?", document)[0];
+    QObject owner;
+    SAT_Form_Request form(row(uid), Users::lucia.alias);
+    EXPECT_FALSE(form.has_content(document)) << "no content row: the download is offered";
+    std::vector<bool> outcomes;
+    const auto download = [&] {
+        form.download(&owner, document, [&](bool stored) { outcomes.push_back(stored); });
+        EXPECT_TRUE(form.downloading());
+        EXPECT_TRUE(eventually([&] { return !form.downloading(); })) << "the spinner stops on either path";
+    };
+
+    backend.set_fault(Server_Config::Get_Document,
+                      Fault::answer(R"({"document_uid":")" + document + R"(","binary":null})"));
+    download();
+    EXPECT_FALSE(form.has_content(document));
+    download();
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_TRUE(form.has_content(document));
+}
+
 } // namespace

@@ -5,12 +5,15 @@
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "db/db_access.h"
+#include "modules/support/download/document_content.h"
 #include "modules/support/queries/dao_sat.h"
 #include "modules/support/queries/dao_sat_document.h"
 #include "modules/support/rules/sat_documents.h"
 #include "modules/support/upload/sat_work.h"
 
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -204,6 +207,28 @@ void SAT_Form_Request::accept(const QString& user_alias) {
         SAT_Work::send_documents(held_);
         held_.clear();
     }
+}
+
+bool SAT_Form_Request::has_content(const QString& document_uid) const {
+    return std::ranges::any_of(held_, [&](const auto& held) { return held.first.Document_Uid == document_uid; }) ||
+           DAO_SAT_Binary::has_content(document_uid);
+}
+
+void SAT_Form_Request::download(QObject* owner, const QString& document_uid,
+                                std::function<void(bool stored)> finished) {
+    if (downloading_)
+        return;
+    downloading_ = true;
+    SAT_Document_Content::fetch(
+        owner, document_uid,
+        [this, finished] {
+            downloading_ = false;
+            finished(true);
+        },
+        [this, finished](const QString&) {
+            downloading_ = false;
+            finished(false);
+        });
 }
 
 SAT_Form_Request::Offers SAT_Form_Request::offers() const {

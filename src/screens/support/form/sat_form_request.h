@@ -3,6 +3,9 @@
 #include "modules/support/rows/do_sat.h"
 #include "modules/support/rules/sat_form.h"
 
+#include <QObject>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,6 +83,14 @@ public:
     const std::vector<std::pair<DO_SAT_Document, QString>>& held_documents() const { return held_; }
     /// Whether accepting a sent request has anything to send.
     bool has_additions() const { return comment_added_ || !held_.empty(); }
+    /// Whether the document's content is on the device, to be viewed; otherwise the form offers to download it.
+    bool has_content(const QString& document_uid) const;
+    /// Whether a document is being downloaded: one at a time, with the spinner shown.
+    bool downloading() const { return downloading_; }
+    /// Downloads the content of a document that the desk attached; `finished` tells whether it is now stored. Owned
+    /// by `owner`, which holds this request: nothing runs once it is gone.
+    void download(QObject* owner, const QString& document_uid, std::function<void(bool stored)> finished);
+
     /// What a sent request lets the technician do, by its status.
     struct Offers {
         bool additions = false; ///< comments and documents
@@ -107,5 +118,6 @@ private:
     QString shown_comments_;
     QString unsent_at_opening_;
     bool comment_added_ = false;
+    bool downloading_ = false;
     std::vector<std::pair<DO_SAT_Document, QString>> held_;
 };
