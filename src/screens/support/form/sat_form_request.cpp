@@ -42,13 +42,14 @@ SAT_Form_Request::SAT_Form_Request(const std::shared_ptr<DO_SAT>& handed, const 
     }
     mode_ = Mode::fresh;
     const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    DAO_SAT::Insert_New_SAT(uid);
-    request_ = *DAO_SAT::Select_SAT_By_Report_Uid(uid);
-    write("User_uid", user_alias);
-    request_.User_uid = user_alias;
     const QString now = Date_Time::now_utc().to_string("yyyy-MM-dd HH:mm:ss.fff");
-    write("Date", now);
-    request_.Date = now;
+    // Made whole or not at all: a request without its author or date is never left behind.
+    database(App_Config::DB_KEL).RunInTransaction([&] {
+        DAO_SAT::Insert_New_SAT(uid);
+        DAO_SAT::Update_SAT("User_uid", user_alias, uid);
+        DAO_SAT::Update_SAT("Date", now, uid);
+    });
+    request_ = *DAO_SAT::Select_SAT_By_Report_Uid(uid);
 }
 
 QString SAT_Form_Request::shown_date() const {
