@@ -17,9 +17,10 @@ namespace {
 // What the technician sends waits in these until the server has it, so only the full reset empties them.
 void add_request_tables(Modules& modules) {
     const QString& file = App_Config::DB_KEL;
-    modules.add(table<DO_SAT>(file, Reset::keeps_unsent, {"Delivery_status"}));
-    modules.add(table<DO_SAT_Document>(file, Reset::keeps_unsent, {"Report_Uid, Pending"}));
-    modules.add(table<DO_SAT_Document_Relation>(file, Reset::keeps_unsent, {"Report_Uid, Pending"}));
+    modules.add(
+        table<DO_SAT>(file, Reset::keeps_unsent, {"Delivery_status", "Update_sat_pending", "Disable_pending_send"}));
+    modules.add(table<DO_SAT_Document>(file, Reset::keeps_unsent, {"Report_Uid, Pending", "Pending"}));
+    modules.add(table<DO_SAT_Document_Relation>(file, Reset::keeps_unsent, {"Report_Uid, Pending", "Pending"}));
     modules.add(table<DO_SAT_Pdf>(file, Reset::keeps_unsent));
     modules.add(table<DO_SAT_Email>(file, Reset::keeps_unsent));
     modules.add(table<DO_SAT_Feedback>(file, Reset::keeps_unsent));
