@@ -71,7 +71,8 @@ void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid) {
 void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid) {
     QStringList reports;
     for (const DO_OC_Report_Header& header : DAO_OC_Report_Header::Select_Report_Headers())
-        if (header.report_status_uid == report_header_status_uid && header.wo_validated != 0 && Is_Fully_Sent(header))
+        if (header.report_status_uid == report_header_status_uid && header.wo_validated != 0 && Is_Fully_Sent(header) &&
+            !Has_Unsent_Work(header.report_header_uid))
             reports += header.report_header_uid;
     if (reports.isEmpty())
         return;

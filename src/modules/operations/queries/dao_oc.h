@@ -11,8 +11,8 @@ namespace DAO_OC {
 /// The whole report: its header, phases, steps and their image records in one transaction; then the images and
 /// the steps' links to pending jobs, which name nothing once the report is gone.
 void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid);
-/// The reports of that state that are wholly on the server and whose work order is not refused; the others would
-/// be lost, or are the technician's to mend.
+/// The reports of that state that are wholly on the server, their protective-equipment checks and mails included,
+/// and whose work order is not refused; the others would be lost, or are the technician's to mend.
 void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid);
 
 /// Whether a phase, step, image record, protective-equipment check or mail of the report is still to be uploaded.
