@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/safety_round.h"
 #include "support/journey/journey.h"
 
 /// How far the technician knows the day's work to have come. What is counted here is never done again, so that
@@ -48,7 +49,9 @@ private:
     void at_home();
     void in_settings();
     void in_menu();
-    void in_checklist();
+    const Safety_Round::Task* next_task() const;
+    bool follows_the_way();
+    void do_task();
     void finish_task();
     void upload();
 
