@@ -2,6 +2,8 @@
 
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "db/sqlite/sqlite_error.h"
+#include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/verdict.h"
 #include "modules/checklists/queries/dao_cld.h"
@@ -21,7 +23,20 @@ bool awaits_the_server() {
            Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::CLD);
 }
 
+bool operations_done(const Work_Done& progress) {
+    return progress.operations_done == std::ssize(Operation_Round::tasks()) &&
+           !Operation_Round::needs_finishing_again();
+}
+
 } // namespace
+
+const Safety_Round::Task& task_at(int index) {
+    return index < std::ssize(tasks()) ? tasks().at(index) : Operation_Round::tasks().at(index - tasks().size());
+}
+
+int task_count() {
+    return int(tasks().size() + Operation_Round::tasks().size());
+}
 
 Technician::Technician(Journey& journey, QString hand_off, Work_Done progress)
     : app_(journey), hand_off_(std::move(hand_off)), progress_(progress) {}
@@ -52,8 +67,9 @@ void Technician::launch() {
 }
 
 bool Technician::is_finished() const {
-    return progress_.tasks_done == std::ssize(tasks()) && app_.scene() == App_Config::BV_Home &&
-           app_.pop_up_count() == 0 && Request_Manager::Instance().All_Request_Done() && unsent_on_device().isEmpty();
+    return progress_.tasks_done == std::ssize(tasks()) && operations_done(progress_) &&
+           app_.scene() == App_Config::BV_Home && app_.pop_up_count() == 0 &&
+           Request_Manager::Instance().All_Request_Done() && unsent_on_device().isEmpty();
 }
 
 void Technician::take_turn() {
@@ -133,7 +149,7 @@ void Technician::download_pictures() {
 
 void Technician::at_home() {
     if (progress_.tasks_done == std::ssize(tasks()))
-        return upload();
+        return operations_done(progress_) ? upload() : do_operation();
     // A first login that stopped before the choice of sites does not offer it again.
     note(progress_.sites_chosen ? "go to the checklists" : "go to the settings");
     app_.tap(progress_.sites_chosen ? "btn_CheckList" : "btn_Configuration");
@@ -208,6 +224,26 @@ void Technician::do_task() {
 
 void Technician::finish_task() {
     ++progress_.tasks_done;
+    on_progress();
+}
+
+/// The lock-out has no screen of its own yet: she records it through the writer, which throws what it cannot store.
+void Technician::do_operation() {
+    if (progress_.operations_done == std::ssize(Operation_Round::tasks())) {
+        note("finish the lock-out report again");
+        return Operation_Round::finish_again();
+    }
+    app_.device.set_online(!goes_offline);
+    const Safety_Round::Task& task = Operation_Round::tasks().at(progress_.operations_done);
+    if (!task.is_stored()) {
+        note(task.name);
+        try {
+            task.perform(app_);
+        } catch (const SQLite_Error&) {
+            return on_refusal(task.name);
+        }
+    }
+    ++progress_.operations_done;
     on_progress();
 }
 

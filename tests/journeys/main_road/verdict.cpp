@@ -2,6 +2,7 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "net/unsent/unsent_work.h"
@@ -106,6 +107,7 @@ int verdict(Test_Backend& backend) {
         lost << "the signature";
     if (!is_closed(backend))
         lost << "the close";
+    lost += Operation_Round::lost_on_server(backend);
     EXPECT_THAT(lost, IsEmpty());
     EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
