@@ -28,6 +28,7 @@ ViewerPage {
     actions: [
         ActionButton {
             objectName: "btn_Previous_Page"
+            visible: !page.handler.unreadable
             enabled: !area.atYBeginning
             text: qsTrId("txt_Pdf_Previous_Page")
             shows_text: false
@@ -36,6 +37,7 @@ ViewerPage {
         },
         BodyText {
             objectName: "txt_Page"
+            visible: !page.handler.unreadable
             text: (page.current + 1) + " / " + page.handler.page_count
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
@@ -43,6 +45,7 @@ ViewerPage {
         },
         ActionButton {
             objectName: "btn_Next_Page"
+            visible: !page.handler.unreadable
             enabled: !area.atYEnd && page.current + 1 < page.handler.page_count
             text: qsTrId("txt_Pdf_Next_Page")
             shows_text: false
@@ -52,42 +55,57 @@ ViewerPage {
         Spacer {},
         ZoomButtons {
             area: area
+            visible: !page.handler.unreadable
         }
     ]
 
-    ZoomArea {
-        id: area
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
 
-        padding: Theme.compact ? Theme.gap : Theme.margin
-        natural_width: Math.min(width - 2 * padding, Theme.wide_dialog_width)
-        natural_height: natural_width * page.handler.length
-        least_zoom: Theme.compact ? 1 : 1 / 2.25
+        ZoomArea {
+            id: area
 
-        Repeater {
-            model: page.handler.page_count
+            anchors.fill: parent
+            visible: !page.handler.unreadable
+            padding: Theme.compact ? Theme.gap : Theme.margin
+            natural_width: Math.min(width - 2 * padding, Theme.wide_dialog_width)
+            natural_height: natural_width * page.handler.length
+            least_zoom: Theme.compact ? 1 : 1 / 2.25
 
-            Rectangle {
-                id: paper
+            Repeater {
+                model: page.handler.page_count
 
-                required property int index
-                readonly property bool near: y + height > area.contentY - area.height && y < area.contentY + 2 * area.height
+                Rectangle {
+                    id: paper
 
-                y: Math.round(page.handler.top_of(index) * width)
-                width: page.page_width
-                height: Math.round(page.handler.height_of(index) * width)
-                visible: near
-                color: Theme.card
+                    required property int index
+                    readonly property bool near: y + height > area.contentY - area.height && y < area.contentY + 2 * area.height
 
-                Picture_Item {
-                    objectName: "page " + (paper.index + 1)
-                    anchors.fill: parent
-                    control: Pdf_Page {
-                        viewer: page.handler
-                        index: paper.index
-                        pixel_width: paper.near ? paper.width * page.Screen.devicePixelRatio : 0
+                    y: Math.round(page.handler.top_of(index) * width)
+                    width: page.page_width
+                    height: Math.round(page.handler.height_of(index) * width)
+                    visible: near
+                    color: Theme.card
+
+                    Picture_Item {
+                        objectName: "page " + (paper.index + 1)
+                        anchors.fill: parent
+                        control: Pdf_Page {
+                            viewer: page.handler
+                            index: paper.index
+                            pixel_width: paper.near ? paper.width * page.Screen.devicePixelRatio : 0
+                        }
                     }
                 }
             }
+        }
+        ViewerNotice {
+            objectName: "pnl_Unreadable"
+            visible: page.handler.unreadable
+            symbol: "broken_image"
+            title: qsTrId("txt_Document_Unreadable")
+            text: qsTrId("txt_Document_Unreadable_Hint")
         }
     }
 }
