@@ -22,13 +22,13 @@ ViewerPage {
     }
 
     title_control: handler.txt_Title
+    actions_shown: !handler.unreadable
     symbol: "picture_as_pdf"
     onClose_clicked: handler.Btn_Exit_OnClick()
 
     actions: [
         ActionButton {
             objectName: "btn_Previous_Page"
-            visible: !page.handler.unreadable
             enabled: !area.atYBeginning
             text: qsTrId("txt_Pdf_Previous_Page")
             shows_text: false
@@ -37,7 +37,6 @@ ViewerPage {
         },
         BodyText {
             objectName: "txt_Page"
-            visible: !page.handler.unreadable
             text: (page.current + 1) + " / " + page.handler.page_count
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
@@ -45,7 +44,6 @@ ViewerPage {
         },
         ActionButton {
             objectName: "btn_Next_Page"
-            visible: !page.handler.unreadable
             enabled: !area.atYEnd && page.current + 1 < page.handler.page_count
             text: qsTrId("txt_Pdf_Next_Page")
             shows_text: false
@@ -55,7 +53,6 @@ ViewerPage {
         Spacer {},
         ZoomButtons {
             area: area
-            visible: !page.handler.unreadable
         }
     ]
 
