@@ -65,6 +65,10 @@ ScenePage {
             Layout.fillWidth: true
         }
     }
+    AttachmentsTab {
+        handler: page.editor.attachments
+        visible: handler.pnl_Attach.visible && page.editor.pnl_Pending.visible && page.editor.tab_active === 1
+    }
     Item {
         visible: !page.editor.pnl_Pending.visible
         Layout.fillWidth: true

@@ -1,7 +1,9 @@
 #include "screens/pending_jobs/editor/ih_pending.h"
 
 #include "core/owned.h"
+#include "core/shared.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
+#include "screens/pending_jobs/editor/editing_rights.h"
 
 IH_Pending::IH_Pending() {
     general.Mediator_Register(owned(this, [this](const Job_Save& save, const QVariantList&) { saved(save); }));
@@ -22,6 +24,7 @@ void IH_Pending::Show_Pending(const QString& workorder_code, const QString& loca
     routing_.show_new();
     btn_Doc_Adjuntos.set_enabled(true);
     show();
+    attachments.Show_First_Panel();
     general.Show_Add_Pending(workorder_code, location_description, technology, location);
 }
 
@@ -29,6 +32,7 @@ void IH_Pending::Show_Pending_Master(const QString& technology) {
     routing_.show_new();
     btn_Doc_Adjuntos.set_enabled(true);
     show();
+    attachments.Show_First_Panel();
     general.Show_Data_Pending_Master(technology);
 }
 
@@ -38,6 +42,11 @@ void IH_Pending::Show_VDO_Pending(const VDO_Pending& job) {
     status_before_ = job.status;
     btn_Doc_Adjuntos.set_enabled(false);
     show();
+    attachments.Hide_Panel();
+    const auto rule = Editing_Rights::attachments(job.status, Shared::User_CodigoRol);
+    if (rule.listed)
+        attachments.Show_Panel(job, false);
+    btn_Doc_Adjuntos.set_enabled(rule.addable);
     general.Show_Data_Pending(job);
 }
 
@@ -46,6 +55,8 @@ void IH_Pending::Show_Write_Pending(const VDO_Pending& write, bool refused) {
     routing_.show_write(write.PK, write.job_id);
     btn_Doc_Adjuntos.set_enabled(true);
     show();
+    const bool unknown_to_maximo = write.job_id.isEmpty() || !DAO_Pending::Get_Pending_By_Ticketid(write.job_id);
+    attachments.Show_Panel(write, unknown_to_maximo);
     general.Show_Write_Pending(write, refused);
 }
 
@@ -53,6 +64,7 @@ void IH_Pending::Show_Conflict_Pending(const Pending_Write_Data& write) {
     routing_.show_write(write.PK, write.Ticketid.contains('_') ? QString() : write.Ticketid);
     btn_Doc_Adjuntos.set_enabled(false);
     show();
+    attachments.Hide_Panel();
     general.Show_Conflict_Pending(write);
 }
 
@@ -60,6 +72,7 @@ void IH_Pending::Hide_First_Pending() {
     btn_General.set_enabled(true);
     btn_Doc_Adjuntos.set_enabled(true);
     general.Hide_General_Data();
+    attachments.Hide_Panel();
     pnl_Pending.hide();
 }
 
@@ -68,6 +81,7 @@ void IH_Pending::Hide_Pending() {
     Notify_Mediator(std::nullopt);
     btn_General.set_enabled(true);
     general.Hide_General_Data();
+    attachments.Hide_Panel();
     pnl_Pending.hide();
 }
 
@@ -75,6 +89,7 @@ void IH_Pending::saved(const Job_Save& save) {
     const Save_Routing::Outcome outcome = routing_.save(save);
     btn_Doc_Adjuntos.set_enabled(true);
     general.Update_Data_To_Write();
+    attachments.Show_Panel(outcome.shown, outcome.attachments_as_write);
     if (outcome.route == Save_Routing::Route::direct)
         Notify_Mediator(save);
 }
@@ -85,6 +100,8 @@ bool IH_Pending::Update_TicketID_by_PK(const QString& pk, const QString& ticket_
     actual_.job_id = ticket_id;
     actual_.ticketuid = ticketuid;
     general.Confirmed(ticket_id);
+    // Its files are those of the ticket from now on, and new ones go to it.
+    attachments.Show_Panel(actual_, false);
     return true;
 }
 
@@ -101,12 +118,19 @@ void IH_Pending::Data_Update_VDO(const VDO_Pending& job) {
     actual_ = job;
     general.Show_Data_Pending(job);
     btn_Doc_Adjuntos.set_enabled(true);
+    attachments.Show_Panel(job, false);
 }
 
 void IH_Pending::Data_Update_Attach(const QString& ownerid) {
     const auto job = DAO_Pending::Get_Pending_By_Ticketuid(ownerid);
-    if (!job || job->Ticketid != routing_.ticket_id())
-        return;
+    if (job && job->Ticketid == routing_.ticket_id())
+        attachments.Update_docs();
+}
+
+void IH_Pending::Refresh_Attachments() {
+    const VDO_Pending& shown = attachments.Get_Current_VDO();
+    if (attachments.pnl_Attach.visible() && (!shown.job_id.isEmpty() || !shown.PK.isEmpty()))
+        attachments.Update_docs();
 }
 
 void IH_Pending::On_Btn_Pressed(int tab) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/pending_jobs/editor/attachments/ih_attach_pending.h"
 #include "screens/pending_jobs/editor/ih_general_data_pending.h"
 #include "screens/pending_jobs/editor/save_routing.h"
 
@@ -22,6 +23,7 @@ public:
     CONTROL(Button, btn_General)
     CONTROL(Button, btn_Doc_Adjuntos)
     CONTROL(IH_General_Data_Pending, general)
+    CONTROL(IH_Attach_Pending, attachments)
 
     // How it shows a job.
     void Show_Pending(const QString& workorder_code, const QString& location_description, const QString& technology,
@@ -43,6 +45,8 @@ public:
     void Data_Update_VDO(const VDO_Pending& job);
     /// The attachments of the job whose `Ticketuid` is `ownerid` have changed.
     void Data_Update_Attach(const QString& ownerid);
+    /// A write has been refused: the files listed may be among its own.
+    void Refresh_Attachments();
 
     Q_INVOKABLE void On_Btn_Pressed(int tab);
     int tab_active() const { return tab_active_; }

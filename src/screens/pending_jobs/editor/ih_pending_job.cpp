@@ -208,6 +208,7 @@ void IH_Pending_Job::write_accepted(const std::shared_ptr<const Maximo_Write_Dat
 }
 
 void IH_Pending_Job::write_refused(const std::shared_ptr<const Maximo_Write_Data>& write) {
+    editor.Refresh_Attachments();
     const auto* job = dynamic_cast<const Pending_Write_Data*>(write.get());
     if (!job)
         return;
