@@ -394,4 +394,50 @@ TEST_F(Operation_Upload, a_full_service_user_needs_no_check) {
     EXPECT_EQ(unsent(), 0);
 }
 
+TEST_F(Operation_Upload, a_search_finds_the_turbines_open_work_orders_and_an_answer_without_its_list_fails) {
+    const QString turbine = backend.rows("machines")[0]["machine_code"].get<QString>();
+    const QString site = turbine.section('.', 0, 0);
+    const QString location = turbine.section('.', 1, 2);
+    const auto body_of = [](const QString& code) { return DAO_OC::Struct_OT_List_Search::of_machine(code).body(); };
+    EXPECT_EQ(body_of(turbine), R"({"siteid":")" + site.toUtf8() + R"(","location":")" + location.toUtf8() +
+                                    R"(","excluded_status":["7","16","6"]})");
+    EXPECT_EQ(body_of("NAV.ALV"), R"({"siteid":"NAV","location":"ALV","excluded_status":["7","16","6"]})");
+
+    struct Case {
+        QString answer; ///< the server's own, when null
+        std::optional<int> found;
+    };
+    const Case cases[] = {
+        {{}, 1}, // the closed and blocked ones are left out
+        {R"({"items":[]})", 0},
+        {R"({"count":0})", std::nullopt},
+        {R"({"code":"500","file":"","line":"","message":"Maximo no responde"})", std::nullopt},
+        {"<html>Bad gateway</html>", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        if (!c.answer.isNull())
+            backend.set_fault(OT_List_By_Siteid_Location, Fault::answer(c.answer));
+        std::optional<std::vector<DO_OT_Search>> found;
+        bool failed = false;
+        QObject caller;
+        DAO_OC::Request_OT_Find(
+            &caller, [&](std::vector<DO_OT_Search>& orders) { found = orders; },
+            [&](const Error_Package&) { failed = true; }, body_of(turbine));
+        drain();
+        EXPECT_EQ(failed, !c.found) << c.answer.toStdString();
+        ASSERT_EQ(found.has_value(), c.found.has_value()) << c.answer.toStdString();
+        if (!found)
+            continue;
+        ASSERT_EQ(int(found->size()), *c.found) << c.answer.toStdString();
+        if (found->empty())
+            continue;
+        const DO_OT_Search& open = found->front();
+        EXPECT_EQ(open.WORKORDER_CODE, "0004200001");
+        EXPECT_EQ(open.STATUS, "3");
+        EXPECT_EQ(open.SITEID, site);
+        EXPECT_FALSE(open.DESCRIPTION.isEmpty());
+        EXPECT_FALSE(open.LOCATION_DESCRIPTION.isEmpty());
+    }
+}
+
 } // namespace
