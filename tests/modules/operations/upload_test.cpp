@@ -394,6 +394,61 @@ TEST_F(Operation_Upload, a_full_service_user_needs_no_check) {
     EXPECT_EQ(unsent(), 0);
 }
 
+TEST_F(Operation_Upload, an_empty_echo_acknowledges_nothing_and_the_next_resend_sends_it_again) {
+    const std::pair<QString, QString> cases[] = {
+        {OC_Create_Multiple_Report_Header, "DO_OC_Report_Header"},
+        {OC_Create_Multiple_Report_Group, "DO_OC_Report_Group"},
+        {OC_Create_Multiple_Report_Row, "DO_OC_Report_Row"},
+    };
+    for (const auto& [path, table] : cases) {
+        backend.set_fault(path, Fault::answer("[]"));
+        create();
+        drain();
+        EXPECT_GT(operations_db().Scalar<int>("SELECT COUNT(*) FROM " + table + " WHERE pending = 1"), 0)
+            << path.toStdString();
+        resend_until_sent();
+        EXPECT_EQ(unsent(), 0) << path.toStdString();
+    }
+}
+
+TEST_F(Operation_Upload, each_step_of_an_echo_says_for_itself_whether_its_report_is_closed) {
+    const QString closed = create();
+    const QString open = create();
+    resend_until_sent();
+    backend.change("oc_reports", closed.toStdString(), {{"_closed", true}});
+    device.set_online(false);
+    Operation_Work::store_step(steps_of(open)[0].report_row_uid, {.comment = "Hecho"});
+    Operation_Work::store_step(steps_of(closed)[0].report_row_uid, {.comment = "Hecho"});
+    const QByteArray open_step = steps_of(open)[0].report_row_uid.toUtf8();
+    const QByteArray closed_step = steps_of(closed)[0].report_row_uid.toUtf8();
+    backend.clear_journal();
+    reconnect();
+    resend_until_sent();
+    ASSERT_TRUE(std::ranges::any_of(backend.requests(OC_Create_Multiple_Report_Row), [&](const Received_Request& sent) {
+        return sent.body.contains(open_step) && sent.body.contains(closed_step);
+    })) << "both in one request";
+
+    EXPECT_FALSE(header_of(closed));
+    EXPECT_TRUE(steps_of(closed).empty());
+    ASSERT_TRUE(header_of(open));
+    EXPECT_FALSE(DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(steps_of(open)[0].report_row_uid)->pending);
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(Operation_Upload, the_record_of_an_image_whose_report_is_gone_is_not_written_back) {
+    const QString report = create();
+    resend_until_sent();
+    backend.set_fault(OC_Create_Report_Row_Photo, Fault::hold_answer());
+    Operation_Work::store_step(steps_of(report)[0].report_row_uid, {.image = image(1)});
+    const QString photo = steps_of(report)[0].photo_uid;
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    DAO_OC::Delete_OC_By_Report_Header_Uid(report); // closed on the server meanwhile
+    backend.release();
+    drain();
+    EXPECT_FALSE(DAO_OC_Report_Row_Photo::Select_Report_Row_Photo_By_Binary_Uid(photo));
+    EXPECT_EQ(unsent(), 0);
+}
+
 TEST_F(Operation_Upload, a_search_finds_the_turbines_open_work_orders_and_an_answer_without_its_list_fails) {
     const QString turbine = backend.rows("machines")[0]["machine_code"].get<QString>();
     const QString site = turbine.section('.', 0, 0);
