@@ -303,6 +303,38 @@ TEST_F(PPE_Check_Upload, only_an_ok_from_the_server_sends_a_mail) {
     EXPECT_EQ(unsent(), 0);
 }
 
+TEST_F(PPE_Check_Upload, a_check_without_its_photo_is_refused_and_stores_nothing) {
+    const QString report = create();
+    Operation_Work::PPE_Check check = gloves_missing();
+    check.photo.clear();
+    EXPECT_THROW(Operation_Work::record_ppe_check(report, check), std::invalid_argument);
+    EXPECT_EQ(operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_DS_Verification"), 0);
+    EXPECT_EQ(operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_DS_Send_Email"), 0);
+    EXPECT_EQ(operation_files_db().Scalar<int>("SELECT COUNT(*) FROM DO_Binary"), 0);
+}
+
+TEST_F(PPE_Check_Upload, an_items_answer_clears_what_it_names_or_all_when_it_is_empty) {
+    const QString report = create();
+    drain();
+    for (const bool empty : {true, false}) {
+        device.set_online(false);
+        const QString check = Operation_Work::record_ppe_check(report, gloves_missing());
+        const std::vector<QString> items = operations_db().Query<QString>(
+            "SELECT kel_ds_verification_epi_uid FROM DO_DS_Verification_Epi WHERE kel_ds_verification_uid = ?", check);
+        ASSERT_EQ(items.size(), 3U);
+        backend.set_fault(OC_Verification_ALl_EPIS,
+                          Fault::answer(empty ? "[]" : R"([{"kel_ds_verification_epi_uid":")" + items[1] + R"("}])"));
+        device.set_online(true);
+        device.clock().advance(6s);
+        resend();
+        const int left = operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_DS_Verification_Epi WHERE pending = 1");
+        EXPECT_EQ(left, empty ? 0 : 2) << empty;
+        backend.clear_faults();
+        resend_until_sent();
+        EXPECT_EQ(unsent(), 0);
+    }
+}
+
 TEST(PPE_Mails, the_subjects_name_the_report_and_only_a_settled_check_fills_the_work_order) {
     EXPECT_EQ(PPE_Mails::subject(true, 7001), "KEL: Resultado validación EPIs - OPC 7001");
     EXPECT_EQ(PPE_Mails::subject(false, 0), "KEL: Validación EPIs NO encontradas – OPC 0");

@@ -48,7 +48,8 @@ struct PPE_Check {
 };
 /// The check with the outcome of each item, its photo, and the two mails that tell of it: the results to those who
 /// follow the detector, and, when an item was not found, the missing ones to those in charge of the turbine. What
-/// the server has not yet said of the report is filled in by the upload. Gives the check's uid.
+/// the server has not yet said of the report is filled in by the upload. Gives the check's uid. A check without its
+/// photo throws std::invalid_argument, and stores nothing.
 QString record_ppe_check(const QString& report_header_uid, const PPE_Check& check);
 
 /// Whether every part of the finished report has reached the server.

@@ -73,6 +73,8 @@ QString record_ppe_check(const QString& report_header_uid, const PPE_Check& chec
     auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
     if (!header)
         throw std::runtime_error("There is no such report");
+    if (check.photo.isEmpty())
+        throw std::invalid_argument("A check needs its photo");
     auto& open = Shared::Actual_Report_Header;
     if (open && open->report_header_uid == report_header_uid && header->report_header_id != 0)
         open->report_header_id = header->report_header_id;

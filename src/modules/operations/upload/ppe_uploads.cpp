@@ -111,7 +111,7 @@ struct EmailData {
         const QString& photo = mail.FileID;
         const auto images = operation_files_db().Query<QByteArray>(
             "SELECT Binary FROM DO_Binary WHERE lower(Binary_uid) = lower(?) LIMIT 1", photo);
-        if (!photo.isEmpty() && !images.empty()) {
+        if (!photo.isEmpty() && !images.empty() && !images.front().isEmpty()) {
             FileData file;
             file.data = images.front();
             const auto names = db.Query<QString>(
@@ -122,7 +122,7 @@ struct EmailData {
         }
         if (mail.IsVerificationResultsEmail) {
             QFile log(device().folders().in_data(mail.FileName));
-            if (!mail.FileName.isEmpty() && log.open(QIODevice::ReadOnly)) {
+            if (!mail.FileName.isEmpty() && log.open(QIODevice::ReadOnly) && log.size() > 0) {
                 FileData file;
                 file.data = log.readAll().toBase64();
                 file.name = mail.FileName.isNull() ? QString("") : mail.FileName;
