@@ -400,6 +400,7 @@ TEST_F(SAT_Form_Journey, the_desk_asks_for_closure_and_four_stars_close_the_requ
 }
 
 TEST_F(SAT_Form_Journey, an_edit_that_cannot_be_stored_is_told_and_nothing_is_sent_until_it_is) {
+    LocalizationManager::SetLang(App_Config::Language_en_US);
     device.set_online(false);
     const QString uid = new_request();
     pick("Btn_Tecnologia", "Aura 90");
@@ -407,7 +408,7 @@ TEST_F(SAT_Form_Journey, an_edit_that_cannot_be_stored_is_told_and_nothing_is_se
     tap("btn_No");
     tap("btn_No_Maquina");
     pick("btn_Tipo_Solicitud", "Avería eléctrica");
-    pick("btn_Urgencia", "BAJA");
+    pick("btn_Urgencia", "LOW");
     type("if_Tecnico", "Lucía Garcés");
     type("if_Telefono", "600111222");
     type("if_Comentarios", "Salta el diferencial");
@@ -418,6 +419,7 @@ TEST_F(SAT_Form_Journey, an_edit_that_cannot_be_stored_is_told_and_nothing_is_se
     tap("btn_Enviar");
     EXPECT_TRUE(form().txt_Error_Guardado.visible());
     EXPECT_FALSE(form().pnl_PopUp_Envio.visible()) << "what is not stored is not sent";
+    EXPECT_THAT(marked(), ElementsAre("if_Title"));
     picture("not-stored");
 
     database(App_Config::DB_KEL).Execute("DROP TRIGGER refuse");
@@ -435,6 +437,7 @@ TEST_F(SAT_Form_Journey, an_edit_that_cannot_be_stored_is_told_and_nothing_is_se
     EXPECT_EQ(row(uid)->Title, "Ya cabe");
     EXPECT_EQ(IH_SAT_Sender::Counter_Sat_Requests(), 0);
     database(App_Config::DB_KEL).Execute("DROP TRIGGER refuse");
+    LocalizationManager::SetLang(App_Config::Language_es_ES);
 }
 
 } // namespace

@@ -67,9 +67,18 @@ IH_SAT_Campos::IH_SAT_Campos() {
     lst_Documents.add_cell<SLCH_SAT_Document>("Support/SatDocumentCell.qml", this);
 }
 
+IH_SAT_Campos::~IH_SAT_Campos() {
+    if (!leaving_ && !discarding_)
+        Item_Filter_Manager::Filters.clear();
+}
+
 void IH_SAT_Campos::Start() {
     Data_Sync_Manager::Instance().Remove_Observer();
     structure.offer({form_levels.begin(), form_levels.end()});
+    for (Filter_Row* level : structure.findChildren<Filter_Row*>())
+        level->set_prompt(word("txt_SAT_Choose"));
+    request_filter.row(Filter_SAT::type).set_prompt(word("txt_SAT_Choose"));
+    request_filter.row(Filter_SAT::priority).set_prompt(word("txt_SAT_Choose"));
     lst_Documents.set_text(word("txt_SAT_No_Documents"));
     if_Date.set_read_only(true);
 
@@ -106,6 +115,8 @@ void IH_SAT_Campos::apply_mode() {
     const DO_SAT& request = request_->request();
     if_Date.set_text(request_->shown_date());
     if (request_->mode() != SAT_Form_Request::Mode::fresh) {
+        const QString subject = request.Report_id.isEmpty() ? request.Title : request.Report_id;
+        header.path.Change_SAT_Request_Path(subject.isEmpty() ? word("txt_SAT_Untitled") : subject);
         request_filter.Load_Filters(
             {{Filter_SAT::type, request.Type_uid}, {Filter_SAT::priority, request_->priority_text()}});
         if_Tecnico.set_text(request.Technician);
@@ -219,6 +230,10 @@ bool IH_SAT_Campos::store(const QString& field, const std::function<void()>& wri
     } catch (const SQLite_Error&) {
         unstored_.insert(field);
         show_unstored();
+        for (Input* input : {&if_Tecnico, &if_Telefono, &if_Title, &if_Comentarios}) {
+            if (input->objectName() == field)
+                input->set_invalid(true);
+        }
         return false;
     }
 }

@@ -26,6 +26,8 @@ class IH_SAT_Campos : public Handler, public In_Scene<IH_SAT_Campos> {
 
 public:
     IH_SAT_Campos();
+    /// However the form is left, the request's levels do not stay behind to narrow the lists.
+    ~IH_SAT_Campos() override;
 
     CONTROL(GH_Ruta, header)
     CONTROL(Item_Filter_Manager, structure)
