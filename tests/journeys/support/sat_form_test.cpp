@@ -12,6 +12,7 @@
 #include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
 #include "support/journey/field_journey.h"
+#include "ui/scenes/navigation.h"
 
 using namespace std::chrono_literals;
 using namespace Server_Config;
@@ -191,6 +192,13 @@ TEST_F(SAT_Form_Journey, offline_a_request_is_marked_until_complete_then_goes_on
         << "the header's alert clears";
     open(App_Config::SAT_Menu);
     wait_until([&] { return listed_uids().contains(uid); }, "the request in the sent tab");
+    // Behind what waits on the technician, it heads the pending ones by its number.
+    QStringList pending_ones;
+    for (const auto& listed : GH_SAT_Menu::Instance()->pnl_Scroll_SAT.Get_Data<DO_SAT>())
+        if (listed->Status_uid == Shared::Pendiente_Uid)
+            pending_ones << listed->Report_uid;
+    ASSERT_FALSE(pending_ones.isEmpty());
+    EXPECT_EQ(pending_ones.front(), uid);
     picture("sent");
 }
 
@@ -334,6 +342,15 @@ TEST_F(SAT_Form_Journey, a_desk_document_is_fetched_once_and_viewed_and_a_failed
     with_text(name).tap("btn_View_Attach");
     wait_until([&] { return pop_up_count() > 0; }, "the viewer again");
     EXPECT_EQ(backend.count(Get_Document), fetched) << "fetched once";
+    close_pop_ups();
+
+    tap("btn_Aceptar");
+    tap("btn_Aceptar_Envio");
+    wait_for_scene(App_Config::SAT_Menu);
+    drain();
+    EXPECT_EQ(backend.count(Modfy_SAT_Comments) + backend.count(SAT_Create_Document), 0)
+        << "accepting with nothing added sends nothing";
+    EXPECT_THAT(Navigation::Scene_Tracker, ElementsAre(App_Config::BV_Home)) << "and returns to the list once";
 }
 
 TEST_F(SAT_Form_Journey, the_desk_asks_for_closure_and_four_stars_close_the_request_or_a_reason_turns_it_down) {

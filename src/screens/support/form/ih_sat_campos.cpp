@@ -1,6 +1,7 @@
 #include "screens/support/form/ih_sat_campos.h"
 
 #include "core/app_config.h"
+#include "core/background.h"
 #include "core/data_tools.h"
 #include "core/log.h"
 #include "core/owned.h"
@@ -12,6 +13,7 @@
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/support/queries/dao_sat_document.h"
+#include "modules/support/rules/sat_documents.h"
 #include "modules/support/shared_sat.h"
 #include "net/users/dao_user_auth.h"
 #include "platform/device.h"
@@ -491,12 +493,18 @@ void IH_SAT_Campos::btn_Attachment_OnClick() {
     if (!dialog_)
         return;
     dialog_->Mediator_Register(owned(this, [this](const QString& name, const QVariantList& more) {
-        add_document(name, more.value(IH_New_Attach::origin).toString(),
-                     more.value(IH_New_Attach::content).toByteArray());
+        // A content of tens of MB is checked on a worker; it is stored once its check is known.
+        const QByteArray base64 = more.value(IH_New_Attach::content).toByteArray();
+        Background::compute(
+            this, [base64] { return SAT_Documents::md5_of(base64); },
+            [this, name, origin = more.value(IH_New_Attach::origin).toString(), base64](const QString& md5) {
+                add_document(name, origin, base64, md5);
+            });
     }));
 }
 
-void IH_SAT_Campos::add_document(const QString& name, const QString& origin, const QByteArray& base64) {
+void IH_SAT_Campos::add_document(const QString& name, const QString& origin, const QByteArray& base64,
+                                 const QString& md5) {
     auto document = std::make_shared<DO_SAT_Document>();
     document->Document_Uid = new_upper_uid();
     document->Report_Uid = request_->report_uid();
@@ -506,6 +514,7 @@ void IH_SAT_Campos::add_document(const QString& name, const QString& origin, con
     document->Path = origin;
     document->Downloaded = true;
     document->Pending = true;
+    document->MD5 = md5;
     try {
         request_->add_document(*document, QString::fromLatin1(base64));
     } catch (const SQLite_Error&) {

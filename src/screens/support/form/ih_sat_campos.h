@@ -149,7 +149,7 @@ private:
     /// Every field commits what is being typed before a button acts on the request.
     void commit_fields();
     void leave();
-    void add_document(const QString& name, const QString& origin, const QByteArray& base64);
+    void add_document(const QString& name, const QString& origin, const QByteArray& base64, const QString& md5);
     void load_documents();
     QString confirmation_text() const;
     std::array<Button*, 5> stars();
