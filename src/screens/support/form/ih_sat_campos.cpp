@@ -493,11 +493,15 @@ void IH_SAT_Campos::btn_Attachment_OnClick() {
     if (!dialog_)
         return;
     dialog_->Mediator_Register(owned(this, [this](const QString& name, const QVariantList& more) {
-        // A content of tens of MB is checked on a worker; it is stored once its check is known.
+        // A content of tens of MB is checked on a worker; it is stored once its check is known, and once only
+        // however often Save is tapped meanwhile.
+        if (std::exchange(adding_document_, true))
+            return;
         const QByteArray base64 = more.value(IH_New_Attach::content).toByteArray();
         Background::compute(
             this, [base64] { return SAT_Documents::md5_of(base64); },
             [this, name, origin = more.value(IH_New_Attach::origin).toString(), base64](const QString& md5) {
+                adding_document_ = false;
                 add_document(name, origin, base64, md5);
             });
     }));

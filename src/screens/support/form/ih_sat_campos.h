@@ -158,5 +158,6 @@ private:
     QSet<QString> unstored_;
     bool discarding_ = false;
     bool leaving_ = false;
+    bool adding_document_ = false;
     QPointer<IH_New_Attach> dialog_;
 };
