@@ -216,6 +216,28 @@ TEST_F(SAT_Form_Journey, a_draft_left_with_back_survives_a_restart_and_one_throw
     type("if_Telefono", "600111222");
     type("if_Comentarios", "Salta el diferencial");
     attach_file("nota.txt", "contenido");
+    attach_file("sobra.txt", "de más");
+    const QString extra = database(App_Config::DB_KEL)
+                              .Scalar<QString>("SELECT Document_Uid FROM DO_SAT_Document WHERE Name = 'sobra.txt'");
+    with_text("sobra.txt").tap("btn_Row_Trash");
+    tap("accept_Button");
+    EXPECT_THAT(read_all("txt_doc_name"), ElementsAre("nota.txt"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DO_SAT_Document WHERE Document_Uid = ?", extra) +
+                  count("SELECT COUNT(*) FROM DO_SAT_Document_Relation WHERE Document_Uid = ?", extra) +
+                  database(App_Config::DB_SAT_Binary)
+                      .Scalar<int>("SELECT COUNT(*) FROM DO_SAT_Binary WHERE Document_uid = ?", extra),
+              0)
+        << "a document taken off goes with its link and its content";
+
+    // A file that no viewer shows goes to the system from its own folder, named once more by its extension.
+    with_text("nota.txt").tap("btn_View_Attach");
+    wait_until([&] { return !device.launcher().opened.empty(); }, "the file to be handed over");
+    const QString file = device.launcher().opened.front();
+    EXPECT_TRUE(file.startsWith(device.folders().in_data("Docs/"))) << file.toStdString();
+    EXPECT_TRUE(file.endsWith("/nota.txt.txt")) << file.toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "contenido");
     type("if_Title", "Borrador"); // typed just before back
     tap("btn_Cancelar");
     wait_for_scene(App_Config::SAT_Menu);
