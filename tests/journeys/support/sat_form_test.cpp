@@ -94,6 +94,7 @@ struct SAT_Form_Journey : Field_Journey {
     /// From the sent tab, as the technician finds it.
     void open_sent(const QString& uid) {
         open(App_Config::SAT_Menu);
+        tap("txt_Solicitud_Enviada");
         wait_until([&] { return listed_uids().contains(uid); }, "the request listed");
         tap_text(row(uid)->Report_id);
         wait_for_scene(App_Config::SAT_Campos);
@@ -321,10 +322,23 @@ TEST_F(SAT_Form_Journey, a_comment_added_offline_survives_a_download_and_each_se
     EXPECT_TRUE(row(uid)->Notes.contains("]Sigue sonando"));
     EXPECT_EQ(row(uid)->Notes_new, "");
 
+    // A document added and left with back is dropped: it was never stored.
     open_sent(uid);
+    attach_file("descartada.txt", "x");
+    EXPECT_TRUE(read_all("txt_doc_name").contains("descartada.txt"));
+    tap("btn_Cancelar");
+    wait_for_scene(App_Config::SAT_Menu);
+    advance(61s);
+    drain();
+    EXPECT_EQ(backend.count(SAT_Create_Document), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DO_SAT_Document WHERE Report_Uid = ? AND Name = 'descartada.txt'", uid), 0);
+
+    open_sent(uid);
+    EXPECT_FALSE(read_all("txt_doc_name").contains("descartada.txt"));
     tap("btn_Add_Comment");
     type("IF_Comentarios", "Ya no suena");
     tap("accept_Button");
+    attach_file("medida.txt", "12 mm");
     tap("btn_Aceptar");
     tap("btn_Aceptar_Envio");
     wait_for_scene(App_Config::SAT_Menu);
@@ -334,6 +348,8 @@ TEST_F(SAT_Form_Journey, a_comment_added_offline_survives_a_download_and_each_se
     const std::string second = comments[1].json()["notes"];
     EXPECT_NE(second.find("]Ya no suena"), std::string::npos) << second;
     EXPECT_EQ(second.find("Sigue sonando"), std::string::npos) << "the first comment is not sent again";
+    EXPECT_EQ(backend.count(SAT_Create_Document), 1) << "the document goes with the accepted visit";
+    EXPECT_EQ(backend.count(Create_Document_Relation), 1);
 }
 
 TEST_F(SAT_Form_Journey, a_desk_document_is_fetched_once_and_viewed_and_a_failed_fetch_can_be_tried_again) {
