@@ -344,6 +344,29 @@ TEST_F(Operation_Upload, a_refused_work_order_reopens_a_finished_report_and_a_la
     EXPECT_EQ(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report)->validation_state, "CORRECT");
 }
 
+TEST_F(Operation_Upload, a_finished_report_stays_finished_while_a_later_check_is_still_to_decide) {
+    device.set_online(false);
+    const QString report = create("4200007");
+    walk(report);
+    reconnect();
+    backend.set_fault(OC_OT_Validation, Fault::hold().times(2));
+    Unsent::send_all(Shared::modules::OC, Send_Occasion::resend);
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    Work_Order_Check::Instance().Send_OT_Validation_Data(*header_of(report)); // waits for the first
+    const int headers_sent = backend.count(OC_Create_Multiple_Report_Header);
+
+    backend.release();
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; })); // the second, once the first is refused
+    EXPECT_TRUE(header_of(report)->finished());
+    EXPECT_EQ(backend.count(OC_Create_Multiple_Report_Header), headers_sent);
+
+    backend.release();
+    drain();
+    EXPECT_EQ(header_of(report)->report_status_uid, Shared::Report_Status_Commissioning);
+    EXPECT_EQ(header_of(report)->wo_validated, 0);
+    EXPECT_EQ(server_report(report)["report_status_uid"], Shared::Report_Status_Commissioning.toStdString());
+}
+
 TEST_F(Operation_Upload, a_check_that_maximo_does_not_answer_in_time_is_made_again) {
     backend.set_fault(OC_OT_Validation, Fault::hold());
     const QString report = create();
