@@ -347,10 +347,9 @@ TEST_F(Operation_Upload, a_refused_work_order_reopens_a_finished_report_and_a_la
 TEST_F(Operation_Upload, a_finished_report_stays_finished_while_a_later_check_is_still_to_decide) {
     device.set_online(false);
     const QString report = create("4200007");
-    walk(report);
-    reconnect();
+    walk(report); // which queues its check
     backend.set_fault(OC_OT_Validation, Fault::hold().times(2));
-    Unsent::send_all(Shared::modules::OC, Send_Occasion::resend);
+    reconnect();
     ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
     Work_Order_Check::Instance().Send_OT_Validation_Data(*header_of(report)); // waits for the first
     const int headers_sent = backend.count(OC_Create_Multiple_Report_Header);
