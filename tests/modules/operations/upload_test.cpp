@@ -16,6 +16,7 @@
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/row_owner.h"
+#include "modules/pending_jobs/rows/material_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
@@ -260,6 +261,16 @@ TEST_F(Operation_Upload, a_confirmed_work_order_takes_the_reports_jobs_and_their
     DO_Pending edited = downloaded[1];
     link(linked, steps[0].report_row_uid);
     link(edited, steps[2].report_row_uid);
+    read_db().Execute("DELETE FROM DO_Pending_Materials WHERE Ticketid = ?", linked.Ticketid);
+    for (const auto& [item, variable] : {std::pair{"M-FIXED", "false"}, {"M-ANY", ""}}) {
+        DO_Pending_Materials line;
+        line.SRMaterialid = item;
+        line.Itemnum = item;
+        line.Itemqty = "2";
+        line.Cvariable = variable;
+        line.Ticketid = linked.Ticketid;
+        read_db().InsertOrReplace(line);
+    }
 
     // Raised from two steps while the work order was unconfirmed: a new job with materials, and a change of status.
     from_step(steps[1].report_row_uid);
@@ -312,7 +323,12 @@ TEST_F(Operation_Upload, a_confirmed_work_order_takes_the_reports_jobs_and_their
     }
     ASSERT_TRUE(by_description.contains("Cambiado sin conexión"));
     EXPECT_EQ(by_description["Cambiado sin conexión"]["status"], "RESOLVED");
-    EXPECT_TRUE(by_description.contains(linked.Description.toStdString()));
+    ASSERT_TRUE(by_description.contains(linked.Description.toStdString()));
+    // Only a line that says so has a fixed quantity.
+    std::map<std::string, int> variable;
+    for (const auto& line : by_description[linked.Description.toStdString()]["srmaterial"])
+        variable[line["itemnum"].get<std::string>()] = line["cvariable"].get<int>();
+    EXPECT_EQ(variable, (std::map<std::string, int>{{"M-ANY", 1}, {"M-FIXED", 0}}));
     EXPECT_EQ(Writes::Counter_QOD_Requests(), 0);
 
     // Once Maximo has them there, a later confirmation changes nothing.
