@@ -233,6 +233,24 @@ TEST_F(Operation_Upload, the_work_order_check_records_its_outcome_and_the_header
     EXPECT_EQ(warned, QStringList({"16", "6"}));
 }
 
+TEST_F(Operation_Upload, the_check_names_the_turbine_as_maximo_knows_it_or_none) {
+    const QString report = create();
+    const QString turbine = backend.rows("machines")[0]["machine_code"].get<QString>();
+    operations_db().Execute("UPDATE DO_OC_Report_Header SET machine_uid = 'nowhere' WHERE report_header_uid = ?",
+                            report);
+    Work_Order_Check::Instance().Send_OT_Validation_Data(*header_of(report));
+    drain();
+    const std::vector<Received_Request> checks = backend.requests(OC_OT_Validation);
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].body, R"({"workorder_code":"0004200001","workorderid":null,"siteid":")" +
+                                  turbine.section('.', 0, 0).toUtf8() + R"(","location":")" +
+                                  turbine.section('.', 1, 2).toUtf8() +
+                                  R"(","tecnologia":null,"description":null,"status":null})");
+    EXPECT_EQ(checks[1].body, R"({"workorder_code":"0004200001","workorderid":null,"siteid":null,"location":".",)"
+                              R"("tecnologia":null,"description":null,"status":null})");
+    EXPECT_EQ(header_of(report)->validation_state, "INCORRECT"); // Maximo has it for no turbine
+}
+
 TEST_F(Operation_Upload, a_check_cut_by_the_loss_of_the_network_marks_only_the_open_report) {
     backend.set_fault(OC_OT_Validation, Fault::hold());
     const QString report = create();
