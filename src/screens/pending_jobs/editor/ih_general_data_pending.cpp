@@ -99,6 +99,12 @@ IH_General_Data_Pending::IH_General_Data_Pending() {
     slh_Materials.add_cell<SLCH_Pending_Material>("PendingJobs/MaterialLine.qml", this);
     connect(&dd_Reportedpriority, &Dropdown::chosen, this, &IH_General_Data_Pending::choose_priority);
     connect(&dd_Reqmat, &Dropdown::chosen, this, &IH_General_Data_Pending::choose_materials_need);
+    // A field marked as one to fill is plain again once it holds something.
+    for (Input* needed : {&IF_Description, &IF_Duration_H, &IF_Duration_Min})
+        connect(needed, &Control::text_changed, this, [needed] {
+            if (!needed->text().trimmed().isEmpty())
+                needed->set_invalid(false);
+        });
     connect(&IF_Duration_Min, &Input::committed, this,
             [this](const QString& typed) { IF_Duration_Min.set_text(checked_minutes(typed)); });
     clasification_picker.Mediator_Register(
