@@ -226,6 +226,7 @@ void IH_General_Data_Pending::show_form(const Job_Form& form) {
     status_ = form.status;
     IF_Status.set_text(status_text(form.status.isEmpty() ? QString(Job_Status::is_new) : form.status));
     status_changed_ = form.status_changed;
+    status_chosen_ = false;
     memo_ = form.memo;
     lines_ = form.materials;
     repaint_materials();
@@ -653,6 +654,7 @@ void IH_General_Data_Pending::Btn_Avanzar_Status() {
                                status_ = status;
                                IF_Status.set_text(status_text(status));
                                status_changed_ = true;
+                               status_chosen_ = true;
                            }));
 }
 
@@ -742,13 +744,13 @@ void IH_General_Data_Pending::confirm_duration() {
 }
 
 void IH_General_Data_Pending::confirm_status() {
-    if (!status_changed_)
+    if (!status_chosen_)
         return confirm_cancel();
     warning.Set_Panel("txt_Warning_Status_Changed", false, owned(this, [this](const QString&) { confirm_cancel(); }));
 }
 
 void IH_General_Data_Pending::confirm_cancel() {
-    if (!form().cancels())
+    if (!status_chosen_ || !form().cancels())
         return save_final({});
     warning.Set_Panel("txt_Warning_Remove_Pending", true,
                       owned(this, [this](const QString& memo) { save_final(memo); }));

@@ -1,0 +1,107 @@
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "screens/pending_jobs/editor/job_views.h"
+#include "support/journey/field_journey.h"
+
+namespace {
+
+using App_Config::Pending_Job_OT;
+
+/// The editor opened straight on a job, offline, so that what it saves stays queued to be read.
+struct Job_Editor_Saves : Field_Journey {
+    Job_Editor_Saves() {
+        reach_home();
+        Shared::User_CodigoRol = "1";
+        device.set_online(false);
+    }
+
+    static DO_Pending brushes() { return DAO_Pending::Get_Pending_By_Ticketid("1006").value(); }
+
+    void open_editor(Shared::Current_Pending mode, const VDO_Pending& row) {
+        Shared::Current_Pending_Enum = mode;
+        Shared::Current_VDO_Pending = row;
+        open(Pending_Job_OT);
+        wait_for_scene(Pending_Job_OT);
+        draw();
+    }
+
+    void save_and_leave() {
+        tap("btn_Add_Pending");
+        wait_until([this] { return scene() != Pending_Job_OT; }, "the editor to close");
+    }
+
+    static std::vector<Pending_Write_Data> writes() { return write_db().Table<Pending_Write_Data>().ToList(); }
+};
+
+TEST_F(Job_Editor_Saves, codes_that_the_master_cannot_show_are_shown_as_codes_and_saved_back_unchanged) {
+    DO_Pending job = brushes();
+    job.Supervisor = "EXTERNA-9";
+    job.Jpnum = "JP-GONE";
+    job.Classstructureid = "999";
+    read_db().Update(job);
+    open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+    EXPECT_EQ(read("IF_Jobplan"), "JP-GONE");
+    EXPECT_EQ(read("IF_Clasification"), "999");
+    EXPECT_EQ(read("dd_Supervisor"), "EXTERNA-9");
+    picture("codes-the-master-lacks");
+
+    enter("IF_Details", "Revisadas de nuevo");
+    save_and_leave();
+    const auto stored = writes();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Supervisor, "EXTERNA-9");
+    EXPECT_EQ(stored[0].Jpnum, "JP-GONE");
+    EXPECT_EQ(stored[0].Classstructureid, "999");
+    EXPECT_EQ(stored[0].Description_Longdescription, "Revisadas de nuevo");
+}
+
+TEST_F(Job_Editor_Saves, a_job_gone_from_the_device_is_not_saved_and_the_save_can_be_tried_again) {
+    const DO_Pending job = brushes();
+    open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+    read_db().Delete(job);
+    tap("btn_Add_Pending");
+    wait_for_text(word("txt_Pending_Job_Missing"));
+    EXPECT_EQ(scene(), Pending_Job_OT);
+    EXPECT_TRUE(writes().empty());
+    tap("accept_Button");
+    EXPECT_TRUE(is_enabled("btn_Add_Pending"));
+
+    VDO_Pending unknown = VDO_Pending::from(job);
+    unknown.job_id = "424242";
+    open_editor(Shared::Current_Pending::NORMAL, unknown);
+    wait_for_text(word("txt_Pending_Job_Missing"));
+}
+
+TEST_F(Job_Editor_Saves, a_queued_change_of_status_saved_again_keeps_its_status_memo_and_flags) {
+    DO_Pending job = brushes();
+    job.Status = "CANCEL";
+    job.Memo = "Duplicado";
+    job.Seguridad = "1";
+    job.Obligatorio = "1";
+    job.Reqmat = "2";
+    const Pending_Write_Data queued =
+        Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key().toLower(), job, {}, "y");
+    VDO_Pending row = view_of_write(queued, true);
+    row.job_id = job.Ticketid;
+    open_editor(Shared::Current_Pending::WRITE, row);
+    EXPECT_TRUE(page().shows("pnl_Advice"));
+
+    enter("IF_Details", "Se cambia la fecha");
+    save_and_leave();
+    const auto stored = writes();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].PK, queued.PK);
+    EXPECT_EQ(stored[0].Status, "CANCEL");
+    EXPECT_TRUE(stored[0].changes_status());
+    EXPECT_EQ(stored[0].Memo, "Duplicado");
+    EXPECT_EQ(stored[0].Seguridad, "1");
+    EXPECT_EQ(stored[0].Obligatorio, "1");
+    EXPECT_EQ(stored[0].Description_Longdescription, "Se cambia la fecha");
+}
+
+} // namespace
