@@ -5,6 +5,7 @@
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "net/endpoints.h"
 #include "screens/pending_jobs/editor/job_views.h"
 #include "support/journey/field_journey.h"
 
@@ -102,6 +103,38 @@ TEST_F(Job_Editor_Saves, a_queued_change_of_status_saved_again_keeps_its_status_
     EXPECT_EQ(stored[0].Seguridad, "1");
     EXPECT_EQ(stored[0].Obligatorio, "1");
     EXPECT_EQ(stored[0].Description_Longdescription, "Se cambia la fecha");
+}
+
+TEST_F(Job_Editor_Saves, a_refused_change_is_corrected_and_sent_again_under_its_key_and_request) {
+    device.set_online(true);
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY,
+                      Fault::refuse("500", "BMXAA4129E - El estado no es válido").times(1));
+    DO_Pending job = brushes();
+    job.Description = "Escobillas cambiadas";
+    job.Reqmat = "2";
+    const Pending_Write_Data sent =
+        Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key().toLower(), job, {}, "n");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+    const Pending_Write_Data refused = DAO_Write_Saved_Data::Get_Pending_Conflicts().front();
+    tap("btn_Resolve_Later");
+
+    VDO_Pending row = view_of_write(refused, true);
+    row.is_conflict = true;
+    open_editor(Shared::Current_Pending::CONFLICT, row);
+    EXPECT_TRUE(page().shows_text("BMXAA4129E - El estado no es válido"));
+    EXPECT_EQ(read("IF_Description"), "Escobillas cambiadas");
+    picture("refused-change");
+
+    backend.clear_journal();
+    enter("IF_Description", "Escobillas cambiadas por el fabricante");
+    tap("btn_Add_Pending");
+    wait_until([this] { return backend.requests(Server_Config::PENDING_JOBS_MODIFY).size() == 1; }, "the resend");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().empty(); }, "the conflict to go");
+    const auto resent = backend.requests(Server_Config::PENDING_JOBS_MODIFY).front().json();
+    EXPECT_EQ(resent["description"], "Escobillas cambiadas por el fabricante");
+    // A change of a job that Maximo has stays open while it is corrected.
+    EXPECT_EQ(scene(), Pending_Job_OT);
+    EXPECT_EQ(refused.PK, sent.PK);
 }
 
 } // namespace
