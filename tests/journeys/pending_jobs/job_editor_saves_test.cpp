@@ -137,4 +137,33 @@ TEST_F(Job_Editor_Saves, a_refused_change_is_corrected_and_sent_again_under_its_
     EXPECT_EQ(refused.PK, sent.PK);
 }
 
+TEST_F(Job_Editor_Saves, a_refused_new_job_corrected_from_its_notice_leaves_the_list_of_refused_writes_behind) {
+    device.set_online(true);
+    backend.set_fault(Server_Config::PENDING_JOBS_CREATE,
+                      Fault::refuse("500", "BMXAA0024E - Falta el activo").times(1));
+    DO_Pending job;
+    job.Siteid = brushes().Siteid;
+    job.Location = brushes().Location;
+    job.Description = "Grieta en la carcasa";
+    job.Reportedpriority = "2";
+    job.Duration = "1";
+    job.Reqmat = "2";
+    Maximo_Write_Requests_Manager::Create_Pending_Request(new_write_key().toLower(), job, {});
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+    const QString key = DAO_Write_Saved_Data::Get_Pending_Conflicts().front().PK;
+
+    tap("btn_Resolve_Now");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    EXPECT_EQ(read("txt_Add_Pending_Title"), word("txt_Add_Pending_Title"));
+    enter("IF_Description", "Grieta en la carcasa del generador");
+    tap("btn_Add_Pending");
+    wait_for_scene(App_Config::Pending_Conflict_List);
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().empty(); }, "the conflict to go");
+    wait_until([this] { return backend.requests(Server_Config::PENDING_JOBS_CREATE).size() == 2; }, "the resend");
+    const auto sent = backend.requests(Server_Config::PENDING_JOBS_CREATE);
+    EXPECT_EQ(sent.back().json()["description"], "Grieta en la carcasa del generador");
+    wait_until([&] { return !DAO_Write_Saved_Data::Get_Pending_Write_By_PK(key); }, "Maximo to create the job");
+}
+
 } // namespace

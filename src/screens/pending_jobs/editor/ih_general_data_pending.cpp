@@ -765,10 +765,13 @@ void IH_General_Data_Pending::save_final(const QString& memo) {
     forget_cancellation_shown(save->job);
     if (stays_open_after(*save))
         return;
-    // A new job corrected from the notice over another screen leaves only the list of refused writes behind.
-    if (save->conflict && Navigation::Check_If_Scene_Is_In_Tracker(App_Config::Pending_Conflict_List) &&
-        !Navigation::Check_If_Scene_Is_Last_In_Tracker(App_Config::Pending_Conflict_List))
-        return Navigation::To_Specific_Scene(App_Config::Pending_Conflict_List);
+    // A new job corrected from the notice over another screen leaves that screen, and a row it was editing, behind:
+    // what is left is the list of refused writes.
+    if (save->conflict && !Navigation::Check_If_Scene_Is_Last_In_Tracker(App_Config::Pending_Conflict_List)) {
+        if (Navigation::Check_If_Scene_Is_In_Tracker(App_Config::Pending_Conflict_List))
+            return Navigation::To_Specific_Scene(App_Config::Pending_Conflict_List);
+        return Navigation::To_Next_Scene_Whitout_Tracking(App_Config::Pending_Conflict_List);
+    }
     Navigation::To_Previous_Scene();
 }
 
