@@ -63,7 +63,7 @@ TEST_F(Conflicts, a_refused_change_is_told_over_the_scene_and_again_in_the_next_
     refuse_a_change_of_the_brushes();
     EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job") + " 1006");
     EXPECT_EQ(read("txt_Reason"), "BMXAA4129E - El estado no es válido");
-    EXPECT_FALSE(shows("btn_Resolve_Now"));
+    EXPECT_TRUE(shows("btn_Resolve_Now")); // in the job editor
     picture("job-refused-notice");
     open_conflicts(Shared::Conflict_Page::Pending);
     EXPECT_EQ(pop_up_count(), 1);
