@@ -72,7 +72,7 @@ const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
      }},
     {"protective item",
      [](Main_Road& road, const QString& text) {
-         const json item = first_row(road, "oc_epis", "detectable", true);
+         const json item = first_row(road, "oc_epis", "epi_code", Operation_Round::missing_item);
          road.backend.change("oc_epis", item["epi_uid"], {{"epi_description", text}});
      }},
     {"mail recipient",
@@ -84,6 +84,7 @@ const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
     {"lock-out explanation", [](Main_Road&, const QString& text) { Operation_Round::explanation = text; }},
     {"step not done", [](Main_Road&, const QString& text) { Operation_Round::not_done_comment = text; }},
     {"work order", [](Main_Road&, const QString& text) { Operation_Round::workorder_code = text; }},
+    {"justification", [](Main_Road&, const QString& text) { Operation_Round::justification = text; }},
 };
 
 /// Where she reads a text of the server, and what the screen shows of it there.
@@ -127,6 +128,7 @@ struct Round_As_It_Was {
         Operation_Round::explanation = explanation;
         Operation_Round::not_done_comment = not_done_comment;
         Operation_Round::workorder_code = workorder_code;
+        Operation_Round::justification = justification;
     }
     QString name = Safety_Round::name;
     decltype(Safety_Round::answers) answers = Safety_Round::answers;
@@ -135,6 +137,7 @@ struct Round_As_It_Was {
     QString explanation = Operation_Round::explanation;
     QString not_done_comment = Operation_Round::not_done_comment;
     QString workorder_code = Operation_Round::workorder_code;
+    QString justification = Operation_Round::justification;
 };
 
 /// What the "path" text would have made of the folders above the data folder, had it been followed.
