@@ -50,13 +50,6 @@ QStringList in_charge_of(const DO_OC_Report_Header& header) {
     return {found->Jbmail, found->Jpmail, found->Staffmail, found->Staff2mail, found->Staff3mail};
 }
 
-/// Stored, and sent at once when nothing of it is still to be known.
-void store_and_send(const DO_DS_Send_Email& mail) {
-    operations_db().InsertOrReplace(mail);
-    if (!mail.has_placeholders())
-        IH_OC_Sender::Instance().SendEmail(mail);
-}
-
 DO_DS_Send_Email mail_of(const DO_OC_Report_Header& header, const QString& photo_uid, bool results) {
     DO_DS_Send_Email mail;
     mail.Id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
@@ -146,31 +139,8 @@ QString record_ppe_check(const QString& report_header_uid, const PPE_Check& chec
             log("OC-<color=red>Report error: the detector's results could not be written</color>");
     }
 
-    // The photo first: the records name it.
-    DAO_Binary::Insert_Binary(photo, App_Config::DB_Instruction_Binary);
-    const bool header_changes = !header->has_epi_validation;
-    auto& db = operations_db();
-    db.RunInTransaction([&] {
-        if (header_changes)
-            db.Table<DO_OC_Report_Header>().Where_Key(report_header_uid).Set("has_epi_validation = 1, pending = 1");
-        db.InsertAll(items);
-        db.InsertOrReplace(verification);
-        db.InsertOrReplace(record);
-    });
-    IH_OC_Sender& sender = IH_OC_Sender::Instance();
-    if (header_changes) {
-        header->has_epi_validation = header->pending = true;
-        if (open && open->report_header_uid == report_header_uid)
-            open->has_epi_validation = true;
-        // One whose work order is still being checked goes once the check has an outcome.
-        if (header->wo_validated != DO_OC_Report_Header::waiting)
-            sender.send(sender.Create_Report_Headers_Requests({*header}), {report_header_uid});
-    }
-    // Without the report's number the check waits for it; the photo and its record need none.
-    sender.SendEpiVerification(verification.report_header_id != 0 ? std::optional(verification) : std::nullopt, items,
-                               photo.Binary_uid, record);
-    log("Verification EPIS enviada");
-
+    // The mails are stored with the check, lest a check be kept whose mails were never written.
+    std::vector<DO_DS_Send_Email> mails;
     const PPE_Mails::Place place = place_of(*header);
     if (const QString to = PPE_Mails::recipients(detector_followers()); !to.isEmpty()) {
         DO_DS_Send_Email results = mail_of(*header, photo.Binary_uid, true);
@@ -178,7 +148,7 @@ QString record_ppe_check(const QString& report_header_uid, const PPE_Check& chec
         results.Email_Senders = to;
         results.FileName = results_file;
         log("Emails output" + to);
-        store_and_send(results);
+        mails.push_back(std::move(results));
     }
     if (!all_found) {
         const QString to = PPE_Mails::recipients(in_charge_of(*header));
@@ -201,9 +171,41 @@ QString record_ppe_check(const QString& report_header_uid, const PPE_Check& chec
             justification.Email_Body = PPE_Mails::justification_body(*header, place, why);
             justification.Email_Senders = to;
             log("Emails output" + to);
-            store_and_send(justification);
+            mails.push_back(std::move(justification));
         }
     }
+
+    // The photo first: the records name it.
+    DAO_Binary::Insert_Binary(photo, App_Config::DB_Instruction_Binary);
+    const bool header_changes = !header->has_epi_validation;
+    auto& db = operations_db();
+    db.RunInTransaction([&] {
+        if (header_changes)
+            db.Table<DO_OC_Report_Header>().Where_Key(report_header_uid).Set("has_epi_validation = 1, pending = 1");
+        db.InsertAll(items);
+        db.InsertOrReplace(verification);
+        db.InsertOrReplace(record);
+        for (const DO_DS_Send_Email& mail : mails)
+            db.InsertOrReplace(mail);
+    });
+    IH_OC_Sender& sender = IH_OC_Sender::Instance();
+    if (header_changes) {
+        header->has_epi_validation = header->pending = true;
+        if (open && open->report_header_uid == report_header_uid)
+            open->has_epi_validation = true;
+        // One whose work order is still being checked goes once the check has an outcome.
+        if (header->wo_validated != DO_OC_Report_Header::waiting)
+            sender.send(sender.Create_Report_Headers_Requests({*header}), {report_header_uid});
+    }
+    // Without the report's number the check waits for it; the photo and its record need none.
+    sender.SendEpiVerification(verification.report_header_id != 0 ? std::optional(verification) : std::nullopt, items,
+                               photo.Binary_uid, record);
+    log("Verification EPIS enviada");
+
+    // Each is sent at once when nothing of it is still to be known.
+    for (const DO_DS_Send_Email& mail : mails)
+        if (!mail.has_placeholders())
+            sender.SendEmail(mail);
     return verification.kel_ds_verification_uid;
 }
 
