@@ -1,6 +1,7 @@
 #include "core/app_config.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/sweep.h"
 #include "support/journey/capture.h"
 
@@ -85,6 +86,14 @@ const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
     {"step not done", [](Main_Road&, const QString& text) { Operation_Round::not_done_comment = text; }},
     {"work order", [](Main_Road&, const QString& text) { Operation_Round::workorder_code = text; }},
     {"justification", [](Main_Road&, const QString& text) { Operation_Round::justification = text; }},
+    {"request title", [](Main_Road&, const QString& text) { Support_Tasks::request.title = text; }},
+    {"request description", [](Main_Road&, const QString& text) { Support_Tasks::request.description = text; }},
+    {"document name", [](Main_Road&, const QString& text) { Support_Tasks::request.document_name = text; }},
+    {"request type",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("sat_types", Support_Tasks::request.type_uid, {{"type_data", text}});
+         Support_Tasks::request.type_name = text;
+     }},
 };
 
 /// Where she reads a text of the server, and what the screen shows of it there.
@@ -129,6 +138,7 @@ struct Round_As_It_Was {
         Operation_Round::not_done_comment = not_done_comment;
         Operation_Round::workorder_code = workorder_code;
         Operation_Round::justification = justification;
+        Support_Tasks::request = request;
     }
     QString name = Safety_Round::name;
     decltype(Safety_Round::answers) answers = Safety_Round::answers;
@@ -138,6 +148,7 @@ struct Round_As_It_Was {
     QString not_done_comment = Operation_Round::not_done_comment;
     QString workorder_code = Operation_Round::workorder_code;
     QString justification = Operation_Round::justification;
+    Support_Tasks::Request request = Support_Tasks::request;
 };
 
 /// What the "path" text would have made of the folders above the data folder, had it been followed.

@@ -83,6 +83,8 @@ void Technician::take_turn() {
         launch();
     } else if (app_.pop_up_count() > 0) {
         answer_pop_up();
+    } else if (follows_the_way()) {
+        // which has taken the turn
     } else if (scene == App_Config::BV_Home) {
         at_home();
     } else if (scene == App_Config::Configuracion) {
@@ -90,7 +92,7 @@ void Technician::take_turn() {
     } else if (scene == App_Config::CLD_Menu) {
         in_menu();
     } else if (scene == App_Config::CLD_Campos) {
-        in_checklist();
+        do_task();
     } else if (app_.shows("btn_Back")) {
         note("go back");
         app_.tap("btn_Back");
@@ -161,10 +163,12 @@ void Technician::in_settings() {
 }
 
 void Technician::in_menu() {
+    const Safety_Round::Task* task = next_task();
     // Cut short in the very moment of closing, she finds the checklist gone from the list.
-    if (progress_.tasks_done == std::ssize(tasks()) - 1 && tasks().back().is_stored())
+    const bool is_close = task && task->scene.isEmpty() && (task == &tasks().back() || !task[1].scene.isEmpty());
+    if (is_close && task->is_stored())
         return finish_task();
-    if (progress_.tasks_done == std::ssize(tasks())) {
+    if (!task || !task->scene.isEmpty()) {
         note("go home");
         return app_.tap("btn_Return");
     }
@@ -177,9 +181,32 @@ void Technician::in_menu() {
     cell.tap(lacks_questions ? "btn_Synchronization" : "txt_CheckList_Name");
 }
 
-void Technician::in_checklist() {
+const Safety_Round::Task* Technician::next_task() const {
+    return progress_.tasks_done < std::ssize(tasks()) ? &tasks()[progress_.tasks_done] : nullptr;
+}
+
+/// Towards the scene of a task done outside the checklist, and the task once there.
+bool Technician::follows_the_way() {
+    const Safety_Round::Task* task = next_task();
+    if (!task || task->scene.isEmpty() || !progress_.sites_chosen)
+        return false;
+    if (app_.scene() == task->scene) {
+        do_task();
+        return true;
+    }
+    for (const QString& button : task->way | std::views::reverse) {
+        if (app_.shows(button)) {
+            note("on the way to \"" + task->name + '"');
+            app_.tap(button);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Technician::do_task() {
     app_.device.set_online(!goes_offline);
-    const Safety_Round::Task& task = tasks().at(progress_.tasks_done);
+    const Safety_Round::Task& task = *next_task();
     if (task.is_stored())
         return finish_task();
 
@@ -187,7 +214,9 @@ void Technician::in_checklist() {
     const QString earlier_toast = app_.toast();
     task.perform(app_);
     app_.draw();
-    if (app_.pop_up_count() == 0 && app_.toast() == earlier_toast)
+    const bool is_shown_stored =
+        app_.pop_up_count() == 0 && (task.scene.isEmpty() ? app_.toast() == earlier_toast : app_.scene() != task.scene);
+    if (is_shown_stored)
         finish_task();
     else
         on_refusal(task.name);

@@ -14,12 +14,12 @@ struct Work_Done {
     int total() const { return tasks_done + operations_done; }
 };
 
-/// All her tasks, in the order she does them: the checklist's, then the lock-out's.
+/// All her tasks, in the order she does them: the checklist's and the support desks', then the lock-out's.
 const Safety_Round::Task& task_at(int index);
 int task_count();
 
 /// Lucía on the main road: launch, register, log in, choose sites, download, go offline, fill in the safety round,
-/// sign, close, record the lock-out done meanwhile, come online, upload.
+/// sign, close, ask the support desks, record the lock-out done meanwhile, come online, upload.
 ///
 /// She follows no script. At each turn she looks at where the application is and does what a technician would to carry
 /// on: accepts what she is told and tries again, starts anew through the launcher, reconfigures the profile, or waits.
@@ -57,7 +57,9 @@ private:
     void at_home();
     void in_settings();
     void in_menu();
-    void in_checklist();
+    const Safety_Round::Task* next_task() const;
+    bool follows_the_way();
+    void do_task();
     void finish_task();
     void do_operation();
     void upload();

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/support_tasks.h"
 #include "net/unsent/unsent_work.h"
 
 #include <QImage>
@@ -100,7 +101,8 @@ QStringList unsent_on_device() {
 }
 
 int verdict(Test_Backend& backend) {
-    QStringList lost = lost_answers(backend) + lost_photos(backend) + left_of_earlier_visit(backend);
+    QStringList lost =
+        lost_answers(backend) + lost_photos(backend) + left_of_earlier_visit(backend) + Support_Tasks::lost(backend);
     if (!has_signature(backend))
         lost << "the signature";
     if (!is_closed(backend))

@@ -139,7 +139,7 @@ QString record_ppe_check(const QString& report_header_uid, const PPE_Check& chec
             log("OC-<color=red>Report error: the detector's results could not be written</color>");
     }
 
-    // The mails are stored with the check, lest a check be kept whose mails were never written.
+    // The photo first: the records name it.
     std::vector<DO_DS_Send_Email> mails;
     const PPE_Mails::Place place = place_of(*header);
     if (const QString to = PPE_Mails::recipients(detector_followers()); !to.isEmpty()) {
@@ -175,7 +175,8 @@ QString record_ppe_check(const QString& report_header_uid, const PPE_Check& chec
         }
     }
 
-    // The photo first: the records name it.
+    // The photo first, since the records name it; then all that tells of the check at once, so that a check is
+    // never stored without its mails.
     DAO_Binary::Insert_Binary(photo, App_Config::DB_Instruction_Binary);
     const bool header_changes = !header->has_epi_validation;
     auto& db = operations_db();
@@ -188,6 +189,7 @@ QString record_ppe_check(const QString& report_header_uid, const PPE_Check& chec
         for (const DO_DS_Send_Email& mail : mails)
             db.InsertOrReplace(mail);
     });
+
     IH_OC_Sender& sender = IH_OC_Sender::Instance();
     if (header_changes) {
         header->has_epi_validation = header->pending = true;
@@ -201,8 +203,7 @@ QString record_ppe_check(const QString& report_header_uid, const PPE_Check& chec
     sender.SendEpiVerification(verification.report_header_id != 0 ? std::optional(verification) : std::nullopt, items,
                                photo.Binary_uid, record);
     log("Verification EPIS enviada");
-
-    // Each is sent at once when nothing of it is still to be known.
+    // A mail with a placeholder left waits for the upload to learn what it stands for.
     for (const DO_DS_Send_Email& mail : mails)
         if (!mail.has_placeholders())
             sender.SendEmail(mail);
