@@ -73,7 +73,7 @@ const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
      }},
     {"protective item",
      [](Main_Road& road, const QString& text) {
-         const json item = first_row(road, "oc_epis", "detectable", true);
+         const json item = first_row(road, "oc_epis", "epi_code", Operation_Round::missing_item);
          road.backend.change("oc_epis", item["epi_uid"], {{"epi_description", text}});
      }},
     {"mail recipient",
@@ -85,6 +85,7 @@ const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
     {"lock-out explanation", [](Main_Road&, const QString& text) { Operation_Round::explanation = text; }},
     {"step not done", [](Main_Road&, const QString& text) { Operation_Round::not_done_comment = text; }},
     {"work order", [](Main_Road&, const QString& text) { Operation_Round::workorder_code = text; }},
+    {"justification", [](Main_Road&, const QString& text) { Operation_Round::justification = text; }},
     {"request title", [](Main_Road&, const QString& text) { Support_Tasks::request.title = text; }},
     {"request description", [](Main_Road&, const QString& text) { Support_Tasks::request.description = text; }},
     {"document name", [](Main_Road&, const QString& text) { Support_Tasks::request.document_name = text; }},
@@ -136,6 +137,7 @@ struct Round_As_It_Was {
         Operation_Round::explanation = explanation;
         Operation_Round::not_done_comment = not_done_comment;
         Operation_Round::workorder_code = workorder_code;
+        Operation_Round::justification = justification;
         Support_Tasks::request = request;
     }
     QString name = Safety_Round::name;
@@ -145,6 +147,7 @@ struct Round_As_It_Was {
     QString explanation = Operation_Round::explanation;
     QString not_done_comment = Operation_Round::not_done_comment;
     QString workorder_code = Operation_Round::workorder_code;
+    QString justification = Operation_Round::justification;
     Support_Tasks::Request request = Support_Tasks::request;
 };
 

@@ -1,4 +1,5 @@
 #include "journeys/main_road/main_road.h"
+#include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/sweep.h"
 
 #include <QDirIterator>
@@ -25,6 +26,7 @@ struct Orders {
     QString hand_off;
     QString notes;             ///< where its progress is kept, as JSON
     int killed_after_task = 0; ///< it dies once that many of all her tasks are shown as stored
+    QString answer_lost_at;    ///< "PATH N": the request that the server applied after the death of a run
 };
 
 json to_json(const Orders& orders) {
@@ -34,7 +36,8 @@ json to_json(const Orders& orders) {
             {"launcher_key", orders.backend.launcher_key},
             {"hand_off", orders.hand_off},
             {"notes", orders.notes},
-            {"killed_after_task", orders.killed_after_task}};
+            {"killed_after_task", orders.killed_after_task},
+            {"answer_lost_at", orders.answer_lost_at}};
 }
 
 Orders orders_from(const json& given) {
@@ -43,7 +46,8 @@ Orders orders_from(const json& given) {
                         given["launcher_key"].get<QString>()},
             .hand_off = given["hand_off"].get<QString>(),
             .notes = given["notes"].get<QString>(),
-            .killed_after_task = given["killed_after_task"].get<int>()};
+            .killed_after_task = given["killed_after_task"].get<int>(),
+            .answer_lost_at = given["answer_lost_at"].get<QString>()};
 }
 
 json read_notes(const QString& path) {
@@ -100,6 +104,7 @@ void play_in_this_process(const Orders& orders) {
     };
 
     EXPECT_NO_THROW(technician.work()) << "diary: " << technician.diary().join(", ").toStdString();
+    Operation_Round::answer_lost_at = orders.answer_lost_at;
     notes["lost"] = verdict(road.backend);
     keep_notes();
 }
@@ -160,8 +165,10 @@ int answers_lost_when_killed_at(const QString& point) {
     const bool at_a_task = parts.value(0) == "task";
     if (at_a_task)
         orders.killed_after_task = parts.value(1).toInt();
-    else
+    else {
         road.backend.set_fault(parts.value(0), Fault::hold().on_request(parts.value(1).toInt()));
+        orders.answer_lost_at = point;
+    }
 
     for (int run = 1; run <= most_runs; ++run) {
         const QString log = notes.filePath(QString("run-%1.log").arg(run));

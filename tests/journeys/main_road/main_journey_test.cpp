@@ -24,7 +24,11 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
     EXPECT_EQ(technician.diary().count("launch"), 1);
-    EXPECT_EQ(technician.diary().last(), "come online") << "all goes at once, with no wait for a resend";
+    // All goes at once, with no wait for a resend; but the mails of the lock-out learn the outcome of its work
+    // order's check only at the next full resend.
+    const QStringList after_coming_online = technician.diary().mid(technician.diary().lastIndexOf("come online"));
+    EXPECT_EQ(after_coming_online, QStringList({"come online", "wait 60 s"}));
+    EXPECT_EQ(backend.count("common/mail/send/mail_ds"), 2);
 }
 
 } // namespace

@@ -13,6 +13,12 @@ inline QString explanation = "Sustitución de la celda de protección del transf
 /// Why the first step could not be done.
 inline QString not_done_comment = "Sin cobertura de radio; avisado el jefe de parque por teléfono";
 
+/// Why the detector did not find her helmet in the photo of her equipment, which it looks for first.
+inline QString justification_type = "EPI no detectada";
+inline QString justification = "El casco queda fuera del encuadre al llevar el arnés puesto";
+inline const QString missing_item = "EPI-01";
+inline const QSize equipment_photo{400, 300};
+
 /// What she keeps of each step of the template, in its order: the first not done, then five photos, told apart on the
 /// server by their sizes, and last the signature.
 struct Step {
@@ -28,7 +34,8 @@ inline const std::array<Step, 7> steps{{{"report the call not made", std::nullop
                                         {"photograph the closed disconnector", QSize{280, 210}},
                                         {"sign the return to service", QSize{360, 120}}}};
 
-/// The report, its steps, and last its finish. Each is one call of the writer, which throws when it stores nothing.
+/// The report, the check of her protective equipment, the steps, and last the finish. Each is one call of the writer,
+/// which throws when it stores nothing.
 const std::vector<Safety_Round::Task>& tasks();
 
 /// Her report on the device, found by what she typed.
@@ -39,7 +46,13 @@ std::optional<DO_OC_Report_Header> the_report();
 bool needs_finishing_again();
 void finish_again();
 
-/// What the server lacks of the report, each thing once: its header, its phases, and each step with its image.
+/// What the server lacks of the report, each thing once: its header, its phases, each step with its image, the check
+/// of the equipment with its photo and items, and each of its two mails.
+///
+/// A mail that reached the server twice is lost too, unless the answer to one of its sends was: `answer_lost_at`.
 QStringList lost_on_server(Test_Backend& backend);
+
+/// "PATH N": the Nth request to that path, which the server applied, and whose answer a sweep lost.
+inline QString answer_lost_at;
 
 } // namespace Operation_Round
