@@ -83,8 +83,22 @@ std::vector<Row> of_documents(const std::vector<int>& repository_ids) {
         ids_of(repository_ids));
 }
 
+/// What a step counter reads of a step: not its description, nor its image.
+struct Step_Progress {
+    RECORD_BEGIN(Step_Progress);
+    FIELD(QString, report_row_uid);
+    FIELD(QString, report_group_uid);
+    FIELD(int, report_row_order, .tolerant = true);
+    FIELD(bool, completed, .tolerant = true);
+    FIELD(bool, report_row_accomplished, .tolerant = true);
+    FIELD(QString, report_row_comment);
+    FIELD(QString, following_row_uid);
+    RECORD_END();
+};
+using Steps_Progress = std::vector<Step_Progress>;
+
 /// Where the report stands: the step counter and the phase.
-void describe_progress(VDO_OC_Report_Header& header, const Report_Rows& rows, int group_count) {
+void describe_progress(VDO_OC_Report_Header& header, const Steps_Progress& rows, int group_count) {
     const int count = int(rows.size());
     const bool any_not_done = std::ranges::any_of(rows, [](const auto& row) { return !blank(row.report_row_comment); });
     const bool any_following = std::ranges::any_of(rows, [](const auto& row) { return !blank(row.following_row_uid); });
@@ -140,18 +154,7 @@ struct Progress_Sources {
         header_uids.reserve(qsizetype(headers.size()));
         for (const VDO_OC_Report_Header& header : headers)
             header_uids += header.report_header_uid;
-        struct Group_Place {
-            QString header_uid;
-            int order = 0;
-        };
-        QHash<QString, Group_Place> place_of_group;
-        for (const DO_OC_Report_Group& group : groups().Where("report_header_uid IN (?)", header_uids).ToList()) {
-            place_of_group.insert(group.report_group_uid, {group.report_header_uid, group.report_group_order});
-            ++group_counts_[group.report_header_uid];
-        }
-        // Only what a counter reads of a step, and no image. Each report's steps are put in order apart, which
-        // keeps the cost of a long list in line with its length.
-        auto rows = operations_db().Query<DO_OC_Report_Row>(
+        auto rows = operations_db().Query<Step_Progress>(
             "SELECT DO_OC_Report_Row.report_row_uid, DO_OC_Report_Row.report_group_uid, "
             "DO_OC_Report_Row.report_row_order, DO_OC_Report_Row.completed, DO_OC_Report_Row.report_row_accomplished, "
             "DO_OC_Report_Row.report_row_comment, DO_OC_Report_Row.following_row_uid "
@@ -159,27 +162,37 @@ struct Progress_Sources {
             "ON DO_OC_Report_Group.report_group_uid = DO_OC_Report_Row.report_group_uid "
             "WHERE DO_OC_Report_Group.report_header_uid IN (?)",
             header_uids);
-        for (DO_OC_Report_Row& row : rows)
-            steps_[place_of_group.value(row.report_group_uid).header_uid].push_back(std::move(row));
-        const auto in_step_order = [&](const DO_OC_Report_Row& a, const DO_OC_Report_Row& b) {
-            const int group_a = place_of_group.value(a.report_group_uid).order;
-            const int group_b = place_of_group.value(b.report_group_uid).order;
-            return std::tie(group_a, a.report_row_order, a.report_row_uid) <
-                   std::tie(group_b, b.report_row_order, b.report_row_uid);
-        };
-        for (Report_Rows& steps : steps_)
-            std::ranges::sort(steps, in_step_order);
+        QHash<QString, Steps_Progress> steps_of_group;
+        for (Step_Progress& row : rows)
+            steps_of_group[row.report_group_uid].push_back(std::move(row));
+
+        // Each report's steps in step order: its groups in turn, each group's steps in theirs.
+        const auto groups_in_order = operations_db().Query<DO_OC_Report_Group>(
+            "SELECT report_group_uid, report_header_uid FROM DO_OC_Report_Group WHERE report_header_uid IN (?) "
+            "ORDER BY report_header_uid, report_group_order, report_group_uid",
+            header_uids);
+        for (const DO_OC_Report_Group& group : groups_in_order) {
+            ++group_counts_[group.report_header_uid];
+            const auto found = steps_of_group.find(group.report_group_uid);
+            if (found == steps_of_group.end())
+                continue;
+            std::ranges::sort(*found, [](const Step_Progress& a, const Step_Progress& b) {
+                return std::tie(a.report_row_order, a.report_row_uid) < std::tie(b.report_row_order, b.report_row_uid);
+            });
+            Steps_Progress& steps = steps_[group.report_header_uid];
+            steps.insert(steps.end(), std::make_move_iterator(found->begin()), std::make_move_iterator(found->end()));
+        }
     }
 
     void describe(VDO_OC_Report_Header& header) const {
-        static const Report_Rows none;
+        static const Steps_Progress none;
         const auto steps = steps_.constFind(header.report_header_uid);
         describe_progress(header, steps == steps_.cend() ? none : *steps,
                           group_counts_.value(header.report_header_uid));
     }
 
 private:
-    QHash<QString, Report_Rows> steps_;
+    QHash<QString, Steps_Progress> steps_;
     QHash<QString, int> group_counts_;
 };
 
