@@ -46,6 +46,16 @@ TEST_F(Report_Queries, the_counter_shows_the_current_step_and_the_phase_label_th
         EXPECT_EQ(view->report_group_description, word(c.phase)) << uid;
         EXPECT_EQ(view->machine_code, "S1.L1.T01");
     }
+    // Read together, as a list reads them, each report keeps its own counter and phase.
+    const auto listed = DAO_OC_Report_Header::DOs_To_VDOs(
+        operations_db().Query<VDO_OC_Report_Header>("SELECT * FROM DO_OC_Report_Header ORDER BY report_header_uid"));
+    ASSERT_EQ(listed.size(), std::size(cases));
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i].report_header_uid, "H" + QString::number(i));
+        EXPECT_EQ(listed[i].total_rows, "10") << i;
+        EXPECT_EQ(listed[i].actual_Row_Number, cases[i].shown) << i;
+        EXPECT_EQ(listed[i].report_group_description, word(cases[i].phase)) << i;
+    }
 
     // A step not done sends the technician to its following step, when that lies beyond.
     store_report("J", discharge, ten);

@@ -6,7 +6,10 @@
 #include "modules/operations/queries/tables.h"
 #include "sync/binaries/dao_binary.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <tuple>
 
 namespace {
 
@@ -80,10 +83,22 @@ std::vector<Row> of_documents(const std::vector<int>& repository_ids) {
         ids_of(repository_ids));
 }
 
+/// What a step counter reads of a step: not its description, nor its image.
+struct Step_Progress {
+    RECORD_BEGIN(Step_Progress);
+    FIELD(QString, report_row_uid);
+    FIELD(QString, report_group_uid);
+    FIELD(int, report_row_order, .tolerant = true);
+    FIELD(bool, completed, .tolerant = true);
+    FIELD(bool, report_row_accomplished, .tolerant = true);
+    FIELD(QString, report_row_comment);
+    FIELD(QString, following_row_uid);
+    RECORD_END();
+};
+using Steps_Progress = std::vector<Step_Progress>;
+
 /// Where the report stands: the step counter and the phase.
-void describe_progress(VDO_OC_Report_Header& header) {
-    // The steps without their images, which a counter does not need.
-    const auto rows = DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(header.report_header_uid);
+void describe_progress(VDO_OC_Report_Header& header, const Steps_Progress& rows, int group_count) {
     const int count = int(rows.size());
     const bool any_not_done = std::ranges::any_of(rows, [](const auto& row) { return !blank(row.report_row_comment); });
     const bool any_following = std::ranges::any_of(rows, [](const auto& row) { return !blank(row.following_row_uid); });
@@ -126,12 +141,60 @@ void describe_progress(VDO_OC_Report_Header& header) {
         }
     if (!changed)
         before.reset();
-    const bool one_group =
-        DAO_OC_Report_Group::Select_Report_Group_By_Report_Header_Uid(header.report_header_uid).size() == 1;
     const bool in_service =
-        !one_group && header.report_status_uid != Shared::Report_Status_Discharge && before != after;
+        group_count != 1 && header.report_status_uid != Shared::Report_Status_Discharge && before != after;
     header.report_group_description = word(in_service ? "txt_OC_On_Service" : "txt_OC_On_Discharge");
 }
+
+/// What the counters of these reports read, fetched for all of them at once: a list costs the same few queries
+/// however many reports it shows.
+struct Progress_Sources {
+    explicit Progress_Sources(const std::vector<VDO_OC_Report_Header>& headers) {
+        QStringList header_uids;
+        header_uids.reserve(qsizetype(headers.size()));
+        for (const VDO_OC_Report_Header& header : headers)
+            header_uids += header.report_header_uid;
+        auto rows = operations_db().Query<Step_Progress>(
+            "SELECT DO_OC_Report_Row.report_row_uid, DO_OC_Report_Row.report_group_uid, "
+            "DO_OC_Report_Row.report_row_order, DO_OC_Report_Row.completed, DO_OC_Report_Row.report_row_accomplished, "
+            "DO_OC_Report_Row.report_row_comment, DO_OC_Report_Row.following_row_uid "
+            "FROM DO_OC_Report_Row INNER JOIN DO_OC_Report_Group "
+            "ON DO_OC_Report_Group.report_group_uid = DO_OC_Report_Row.report_group_uid "
+            "WHERE DO_OC_Report_Group.report_header_uid IN (?)",
+            header_uids);
+        QHash<QString, Steps_Progress> steps_of_group;
+        for (Step_Progress& row : rows)
+            steps_of_group[row.report_group_uid].push_back(std::move(row));
+
+        // Each report's steps in step order: its groups in turn, each group's steps in theirs.
+        const auto groups_in_order = operations_db().Query<DO_OC_Report_Group>(
+            "SELECT report_group_uid, report_header_uid FROM DO_OC_Report_Group WHERE report_header_uid IN (?) "
+            "ORDER BY report_header_uid, report_group_order, report_group_uid",
+            header_uids);
+        for (const DO_OC_Report_Group& group : groups_in_order) {
+            ++group_counts_[group.report_header_uid];
+            const auto found = steps_of_group.find(group.report_group_uid);
+            if (found == steps_of_group.end())
+                continue;
+            std::ranges::sort(*found, [](const Step_Progress& a, const Step_Progress& b) {
+                return std::tie(a.report_row_order, a.report_row_uid) < std::tie(b.report_row_order, b.report_row_uid);
+            });
+            Steps_Progress& steps = steps_[group.report_header_uid];
+            steps.insert(steps.end(), std::make_move_iterator(found->begin()), std::make_move_iterator(found->end()));
+        }
+    }
+
+    void describe(VDO_OC_Report_Header& header) const {
+        static const Steps_Progress none;
+        const auto steps = steps_.constFind(header.report_header_uid);
+        describe_progress(header, steps == steps_.cend() ? none : *steps,
+                          group_counts_.value(header.report_header_uid));
+    }
+
+private:
+    QHash<QString, Steps_Progress> steps_;
+    QHash<QString, int> group_counts_;
+};
 
 } // namespace
 
@@ -196,17 +259,29 @@ void Update_Report_Header_Status_By_Report_Header_Uid(const QString& report_head
 }
 
 std::vector<VDO_OC_Report_Header> DOs_To_VDOs(std::vector<VDO_OC_Report_Header> views) {
-    std::vector<VDO_OC_Report_Header> kept;
-    kept.reserve(views.size());
-    for (VDO_OC_Report_Header& view : views) {
-        const auto machine = DAO_KEL::Select_Machine_By_Uid(view.machine_uid);
-        if (!machine)
-            continue;
-        view.machine_code = machine->Machine_Code;
-        describe_progress(view);
-        kept.push_back(std::move(view));
-    }
-    return kept;
+    // Most reports share a few turbines: each is read once.
+    QHash<QString, std::optional<QString>> machine_codes;
+    const auto machine_code = [&](const QString& machine_uid) {
+        auto found = machine_codes.find(machine_uid);
+        if (found == machine_codes.end()) {
+            const auto machine = DAO_KEL::Select_Machine_By_Uid(machine_uid);
+            found = machine_codes.insert(machine_uid, machine ? std::optional(machine->Machine_Code) : std::nullopt);
+        }
+        return *found;
+    };
+    std::erase_if(views, [&](VDO_OC_Report_Header& view) {
+        const auto code = machine_code(view.machine_uid);
+        if (code)
+            view.machine_code = *code;
+        return !code;
+    });
+
+    if (views.empty())
+        return views;
+    const Progress_Sources sources(views);
+    for (VDO_OC_Report_Header& view : views)
+        sources.describe(view);
+    return views;
 }
 
 std::vector<VDO_OC_Report_Header> Select_Report_Header_InProgress_By_Deployment_Machine(const QString& machine_uid,
