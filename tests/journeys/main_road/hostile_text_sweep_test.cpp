@@ -1,4 +1,5 @@
 #include "core/app_config.h"
+#include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/sweep.h"
 #include "support/journey/capture.h"
@@ -24,30 +25,37 @@ const std::map<QString, QString> hostile_texts{
     {"long", QString(10'000, 'x')},
 };
 
+using Place = std::function<void(Main_Road&, const QString&)>;
+
 /// Where a text can come from: the server, or her fingers.
-const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
-    {"checklist name",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("checklists", Demo::safety.uid, {{"checklist_type_name", text}});
-         Safety_Round::name = text;
-     }},
-    {"question",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("checklist_rows", Demo::descender, {{"question_description", text}});
-     }},
-    {"turbine",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("checklists", Demo::safety.uid, {{"location_description", text}});
-     }},
-    {"picture uid",
-     [](Main_Road& road, const QString& text) {
-         road.backend.set_file(text, Samples::png(Samples::photo({160, 120})));
-         road.backend.change("checklist_images", "seal of the extinguisher", {{"image_uid", text}});
-     }},
-    {"comment", [](Main_Road&, const QString& text) { Safety_Round::answers[1].comment = text; }},
-    {"photo name", [](Main_Road&, const QString& text) { Safety_Round::photos[1].name = text; }},
-    {"signer", [](Main_Road&, const QString& text) { Safety_Round::signer = text; }},
-};
+const std::map<QString, Place> places = [] {
+    std::map<QString, Place> all{
+        {"checklist name",
+         [](Main_Road& road, const QString& text) {
+             road.backend.change("checklists", Demo::safety.uid, {{"checklist_type_name", text}});
+             Safety_Round::name = text;
+         }},
+        {"question",
+         [](Main_Road& road, const QString& text) {
+             road.backend.change("checklist_rows", Demo::descender, {{"question_description", text}});
+         }},
+        {"turbine",
+         [](Main_Road& road, const QString& text) {
+             road.backend.change("checklists", Demo::safety.uid, {{"location_description", text}});
+         }},
+        {"picture uid",
+         [](Main_Road& road, const QString& text) {
+             road.backend.set_file(text, Samples::png(Samples::photo({160, 120})));
+             road.backend.change("checklist_images", "seal of the extinguisher", {{"image_uid", text}});
+         }},
+        {"comment", [](Main_Road&, const QString& text) { Safety_Round::answers[1].comment = text; }},
+        {"photo name", [](Main_Road&, const QString& text) { Safety_Round::photos[1].name = text; }},
+        {"signer", [](Main_Road&, const QString& text) { Safety_Round::signer = text; }},
+    };
+    for (auto [place, put] : Job_Task::hostile_places())
+        all.emplace(place, [put](Main_Road& road, const QString& text) { put(road.backend, text); });
+    return all;
+}();
 
 /// Where she reads a text of the server, and what the screen shows of it there.
 const std::map<QString, std::function<std::optional<QString>(Main_Road&)>> sights{
@@ -92,6 +100,7 @@ struct Round_As_It_Was {
     decltype(Safety_Round::answers) answers = Safety_Round::answers;
     decltype(Safety_Round::photos) photos = Safety_Round::photos;
     QString signer = Safety_Round::signer;
+    Job_Task::Typed job_task;
 };
 
 /// What the "path" text would have made of the folders above the data folder, had it been followed.
