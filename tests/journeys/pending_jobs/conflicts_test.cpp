@@ -1,11 +1,11 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/pending_jobs/job_events.h"
+#include "modules/pending_jobs/queries/dao_materials.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/attachment_rows.h"
-#include "modules/pending_jobs/views/vdo_pending.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "support/journey/field_journey.h"
@@ -18,12 +18,7 @@ using testing::SizeIs;
 using Writes = Maximo_Write_Requests_Manager;
 
 struct Conflicts : Field_Journey {
-    /// `prepare` adds the test's own scenes before the application starts.
-    explicit Conflicts(const std::function<void(Journey&)>& prepare = {}) {
-        if (prepare)
-            prepare(*this);
-        reach_home();
-    }
+    Conflicts() { reach_home(); }
 
     static DO_Pending brushes() { return DAO_Pending::Get_Pending_By_Ticketid("1006").value(); }
 
@@ -32,7 +27,10 @@ struct Conflicts : Field_Journey {
                           Fault::refuse("500", "BMXAA4129E - El estado no es válido"));
         DO_Pending job = brushes();
         job.Description = "Escobillas cambiadas";
-        Writes::Modify_Pending_Request(new_write_key(), job, {}, "n");
+        std::vector<Material_Write> materials;
+        for (const DO_Pending_Materials& line : DAO_Pending_Materials::Get_Local_Pending_Materials(job.Ticketid))
+            materials.push_back(Material_Write::from(line));
+        Writes::Modify_Pending_Request(new_write_key(), job, materials, "n");
         wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
         wait_for("btn_Resolve_Later");
     }
@@ -65,7 +63,7 @@ TEST_F(Conflicts, a_refused_change_is_told_over_the_scene_and_again_in_the_next_
     refuse_a_change_of_the_brushes();
     EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job") + " 1006");
     EXPECT_EQ(read("txt_Reason"), "BMXAA4129E - El estado no es válido");
-    EXPECT_FALSE(shows("btn_Resolve_Now"));
+    EXPECT_TRUE(shows("btn_Resolve_Now")); // in the job editor
     picture("job-refused-notice");
     open_conflicts(Shared::Conflict_Page::Pending);
     EXPECT_EQ(pop_up_count(), 1);
@@ -146,6 +144,58 @@ TEST_F(Conflicts, a_refused_attachment_is_renamed_within_twenty_characters_and_s
     EXPECT_EQ(read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
 }
 
+TEST_F(Conflicts, a_refusal_left_for_later_is_counted_at_home_then_corrected_and_resent_under_its_key_and_request) {
+    refuse_a_change_of_the_brushes();
+    tap("btn_Resolve_Later");
+    open(App_Config::BV_Home);
+    EXPECT_EQ(inside("btn_Conflict_Manager").read("badge"), "1");
+    picture("conflict-counted");
+    tap("btn_Conflict_Manager");
+    wait_for_scene(Pending_Conflict_List);
+    const Pending_Write_Data refused = DAO_Write_Saved_Data::Get_Pending_Conflicts().at(0);
+    ASSERT_FALSE(refused.Request_ID.isEmpty());
+
+    backend.clear_faults();
+    device.set_online(false); // the corrected write stays queued, to be read
+    page().tap("btn_Edit");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    draw();
+    EXPECT_EQ(read("IF_Conflict"), "BMXAA4129E - El estado no es válido");
+    EXPECT_EQ(read("IF_Description"), "Escobillas cambiadas");
+    picture("correcting");
+    enter("IF_Description", "Escobillas de fase cambiadas");
+    tap("btn_Add_Pending");
+    draw();
+
+    EXPECT_THAT(DAO_Write_Saved_Data::Get_Pending_Conflicts(), IsEmpty());
+    const auto queued = write_db().Table<Pending_Write_Data>().ToList();
+    ASSERT_THAT(queued, SizeIs(1));
+    EXPECT_EQ(queued[0].PK, refused.PK);
+    EXPECT_EQ(queued[0].Request_ID, refused.Request_ID);
+    EXPECT_TRUE(queued[0].conflict.isNull());
+    EXPECT_EQ(queued[0].mode, Server_Config::Write_Mode::Modify);
+
+    backend.clear_journal();
+    device.set_online(true);
+    advance(6s); // the queue waits that long before it sends again
+    drain();
+    const auto sent = backend.requests(Server_Config::PENDING_JOBS_MODIFY);
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].json()["ticketid"], brushes().Ticketuid);
+    EXPECT_EQ(sent[0].json()["description"], "Escobillas de fase cambiadas");
+    EXPECT_EQ(stored_writes(), 0);
+
+    // A correction of a change leaves the job on screen, as Maximo has it now.
+    EXPECT_EQ(scene(), App_Config::Pending_Job_OT);
+    EXPECT_EQ(read("IF_Description"), "Escobillas de fase cambiadas");
+    tap("btn_Cerrar");
+    wait_for_scene(Pending_Conflict_List);
+    draw();
+    EXPECT_EQ(read("btn_Pending_Conflicts"), word("txt_Job_Conflicts"));
+    EXPECT_FALSE(page().shows("txt_conflict"));
+    picture("corrected");
+}
+
 } // namespace
 
 namespace {
@@ -169,47 +219,3 @@ TEST_F(Conflicts, writes_that_maximo_takes_together_are_told_one_after_another) 
 }
 
 } // namespace
-
-namespace {
-
-/// Stands for the job editor, and keeps what it finds handed over as it starts.
-class Editor_Stand_In : public Handler {
-    Q_OBJECT
-
-public:
-    static inline std::optional<std::pair<Shared::Current_Pending, VDO_Pending>> found;
-
-private:
-    void Start() override { found = {Shared::Current_Pending_Enum, Shared::Current_VDO_Pending}; }
-};
-
-struct Conflict_Correction : Conflicts {
-    Conflict_Correction() : Conflicts(stand_in) {}
-    static void stand_in(Journey& journey) {
-        Editor_Stand_In::found.reset();
-        journey.add_scene<Editor_Stand_In>(App_Config::Pending_Job_OT);
-    }
-};
-
-TEST_F(Conflict_Correction, a_refused_job_is_handed_to_the_editor_in_conflict_mode_before_its_scene_starts) {
-    refuse_a_change_of_the_brushes();
-    tap("btn_Resolve_Later");
-    open_conflicts(Shared::Conflict_Page::Pending);
-    const Pending_Write_Data refused = DAO_Write_Saved_Data::Get_Pending_Conflicts().at(0);
-    Shared::Current_Pending_Enum = Shared::Current_Pending::NORMAL;
-    page().tap("btn_Edit");
-    wait_for_scene(App_Config::Pending_Job_OT);
-    ASSERT_TRUE(Editor_Stand_In::found);
-    const auto& [mode, job] = *Editor_Stand_In::found;
-    EXPECT_EQ(mode, Shared::Current_Pending::CONFLICT);
-    EXPECT_EQ(job.PK, refused.PK);
-    EXPECT_EQ(job.request_ID, refused.Request_ID);
-    EXPECT_EQ(job.job_id, "1006");
-    EXPECT_EQ(job.long_description, "Escobillas cambiadas");
-    EXPECT_TRUE(job.is_conflict);
-    EXPECT_TRUE(job.local_data);
-}
-
-} // namespace
-
-#include "conflicts_test.moc"

@@ -1,8 +1,12 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/link_rows.h"
 #include "modules/pending_jobs/rows/write_rows.h"
+#include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "screens/pending_jobs/editor/status_words.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "ui/scenes/navigation.h"
@@ -89,6 +93,60 @@ TEST_P(Job_Editor_In, a_supervisor_cancels_a_job_after_confirming_the_change_wit
     const auto lines = stored[0].materials();
     const auto added = std::ranges::find_if(lines, [](const Material_Write& line) { return line.itemqty == "1"; });
     EXPECT_NE(added, lines.end());
+}
+
+TEST_F(Job_Editor, a_red_answer_gets_its_job_from_a_proposed_classification_held_until_the_row_is_accepted) {
+    open_checklist(Demo::annual);
+    device.set_online(false);
+    IH_PopUp_Row_Handler::Create_Row(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks).value());
+    tap("btn_NoOk");
+    tap("btn_New_Pending_Job");
+    dialog().wait_for("btn_New_Pending_Job");
+    dialog().tap("btn_New_Pending_Job");
+    dialog().wait_for_text("111 Fuga de aceite");
+    picture("proposed-classifications");
+    dialog().tap_text("111 Fuga de aceite");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+
+    // The form is filled from the classification: its route, priority, duration, a proposed date and its materials.
+    EXPECT_FALSE(read("IF_Description").isEmpty());
+    EXPECT_NE(read("dd_Reportedpriority"), "");
+    EXPECT_NE(read("IF_Duration_H") + read("IF_Duration_Min"), "00");
+    EXPECT_FALSE(read("IF_Target_Date").isEmpty());
+    const QStringList quantities = page().read_all("IF_Qty");
+    ASSERT_FALSE(quantities.isEmpty());
+    EXPECT_TRUE(quantities.contains("0"));
+    picture("new-job-from-classification");
+
+    // Until each material has a quantity, nothing is saved.
+    tap("btn_Add_Pending");
+    EXPECT_EQ(read("txt_Feedback_User"), word("txt_Missing_Qty_Material"));
+    for (int row = 0; row < quantities.size(); ++row)
+        page()
+            .inside("slh_Materials")
+            .with_text(page().read_all("txt_Material_Itemnum").value(row))
+            .enter("IF_Qty", "2");
+    tap("btn_Add_Pending");
+    while (page().shows("btn_Aceptar") && scene() == Pending_Job_OT)
+        tap("btn_Aceptar");
+    wait_for_scene(App_Config::CLD_Campos);
+    wait_for("btn_Show_Pending_Jobs");
+
+    // Held with the row: counted there, and nothing stored yet.
+    EXPECT_TRUE(read("btn_Show_Pending_Jobs").endsWith("(1)"));
+    ASSERT_EQ(Shared::lst_Request_Pending_Jobs_Create.size(), 1u);
+    EXPECT_TRUE(writes().empty());
+    for (const Material_Write& line : Shared::lst_Request_Pending_Jobs_Create[0].material_List)
+        EXPECT_EQ(line.itemqty, "2");
+    picture("row-with-its-new-job");
+
+    tap("btn_Aceptar");
+    draw();
+    const auto stored = writes();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].mode, Server_Config::Write_Mode::Create);
+    EXPECT_EQ(links_db().Table<DO_Row_Pending_Job_Temporal>().Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Job_Editor_In, testing::Values(App_Config::Language_es_ES, App_Config::Language_en_US));

@@ -52,3 +52,30 @@ TEST(Editing_Rights, material_lines_open_by_where_the_job_comes_from) {
 }
 
 } // namespace
+
+TEST(Editing_Rights, each_role_moves_a_job_to_its_own_statuses_and_a_technician_none_of_a_stored_one) {
+    using List = QStringList;
+    // By role "1", "2" and "3", for a job not yet in Maximo.
+    const std::pair<const char*, std::array<List, 3>> table[] = {
+        {"PENDING", {List{"CHECKED", "REVIEWED", "CANCEL"}, {"CHECKED", "CANCEL"}, {"RESOLVED", "CANCEL"}}},
+        {"CHECKED", {List{"PENDING", "REVIEWED", "CANCEL"}, {"PENDING", "CANCEL"}, {"RESOLVED", "PENDING", "CANCEL"}}},
+        {"REVIEWED",
+         {List{"PENDING", "CHECKED", "CANCEL"}, {"PENDING", "CHECKED", "CANCEL"}, {"RESOLVED", "PENDING", "CANCEL"}}},
+        {"RESOLVED",
+         {List{"PENDING", "CHECKED", "REVIEWED", "CANCEL"}, {"PENDING", "CHECKED", "CANCEL"}, {"PENDING", "CANCEL"}}},
+        {"INPROG",
+         {List{"PENDING", "CHECKED", "REVIEWED", "RESOLVED", "CANCEL"},
+          {"PENDING", "CHECKED", "RESOLVED", "CANCEL"},
+          {"PENDING", "CHECKED"}}},
+        {"NEW", {List{}, {}, {}}},
+        {"CANCEL", {List{}, {}, {}}},
+    };
+    for (const auto& [status, expected] : table)
+        for (int role = 0; role < 3; ++role)
+            EXPECT_EQ(next_statuses(QString(status), QString::number(role + 1), false), expected[role])
+                << status << " " << role + 1;
+    EXPECT_TRUE(next_statuses(QString("INPROG"), "3", true).isEmpty());
+    EXPECT_EQ(next_statuses(QString("INPROG"), "1", true).size(), 5);
+    EXPECT_TRUE(next_statuses(std::nullopt, "1", false).isEmpty());
+    EXPECT_TRUE(next_statuses(QString("PENDING"), "", false).isEmpty());
+}

@@ -23,14 +23,9 @@ ColumnLayout {
     Notice {
         control: panel.handler.pnl_Conflict_Advice
         text: qsTrId("txt_Pending_Write_Refused")
+        detail: panel.handler.IF_Conflict.text
         symbol: "sync_problem"
         tone: Theme.accent
-
-        BodyText {
-            control: panel.handler.IF_Conflict
-            visible: text !== ""
-            Layout.fillWidth: true
-        }
     }
     Caption {
         control: panel.handler.txt_Feedback_User
@@ -47,13 +42,14 @@ ColumnLayout {
         Section {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
-            Layout.preferredWidth: Theme.dialog_width
+            Layout.preferredWidth: Theme.compact ? -1 : Theme.dialog_width
 
             RowLayout {
                 spacing: Theme.gap
 
                 Labelled {
                     label: qsTrId("txt_Original_OT")
+                    Layout.preferredWidth: 1
 
                     InputField {
                         control: panel.handler.IF_Origrecordid
@@ -62,6 +58,7 @@ ColumnLayout {
                 }
                 Labelled {
                     label: qsTrId("txt_Current_OT")
+                    Layout.preferredWidth: 1
 
                     InputField {
                         control: panel.handler.IF_Otactual
@@ -170,7 +167,7 @@ ColumnLayout {
         Section {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
-            Layout.preferredWidth: Theme.dialog_width
+            Layout.preferredWidth: Theme.compact ? -1 : Theme.dialog_width
 
             Labelled {
                 label: qsTrId("txt_Priority")
@@ -288,24 +285,21 @@ ColumnLayout {
     component Labelled: FormField {
         Layout.fillWidth: true
     }
-    // Says where the job's write is.
+    // Says where the job's write is, and why Maximo refused it.
     component Notice: Card {
         id: notice
 
-        property alias text: message.text
+        property string text
+        property string detail
         property alias symbol: mark.symbol
         property color tone: Theme.warning
-        default property alias more: column.data
 
         fill: tone
-        implicitHeight: layout.implicitHeight + 2 * Theme.gap
+        padding: Theme.gap
         Layout.fillWidth: true
 
         RowLayout {
-            id: layout
-
-            anchors.fill: parent
-            anchors.margins: Theme.gap
+            width: parent.width
             spacing: Theme.gap
 
             Icon {
@@ -313,18 +307,10 @@ ColumnLayout {
 
                 ink: Theme.ink_on(notice.fill)
             }
-            ColumnLayout {
-                id: column
-
-                spacing: Theme.half_gap
+            BodyText {
+                text: notice.detail === "" ? notice.text : notice.text + "\n" + notice.detail
+                ink: Theme.ink_on(notice.fill)
                 Layout.fillWidth: true
-
-                BodyText {
-                    id: message
-
-                    ink: Theme.ink_on(notice.fill)
-                    Layout.fillWidth: true
-                }
             }
         }
     }

@@ -9,13 +9,13 @@ Card {
 
     required property SLCH_Pending_Material handler
 
-    implicitHeight: row.implicitHeight + 2 * Theme.gap
+    padding: Theme.gap
+
 
     RowLayout {
         id: row
 
-        anchors.fill: parent
-        anchors.margins: Theme.gap
+        width: parent.width
         spacing: Theme.gap
 
         ColumnLayout {

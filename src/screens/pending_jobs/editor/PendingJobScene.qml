@@ -58,7 +58,8 @@ ScenePage {
         }
     }
     Scroller {
-        visible: page.editor.pnl_Pending.visible && page.editor.tab_active === 0
+        visible: page.editor.tab_active === 0
+        opacity: page.editor.pnl_Pending.visible ? 1 : 0
 
         JobGeneralData {
             handler: page.general

@@ -99,6 +99,12 @@ IH_General_Data_Pending::IH_General_Data_Pending() {
     slh_Materials.add_cell<SLCH_Pending_Material>("PendingJobs/MaterialLine.qml", this);
     connect(&dd_Reportedpriority, &Dropdown::chosen, this, &IH_General_Data_Pending::choose_priority);
     connect(&dd_Reqmat, &Dropdown::chosen, this, &IH_General_Data_Pending::choose_materials_need);
+    // A field marked as one to fill is plain again once it holds something.
+    for (Input* needed : {&IF_Description, &IF_Duration_H, &IF_Duration_Min})
+        connect(needed, &Control::text_changed, this, [needed] {
+            if (!needed->text().trimmed().isEmpty())
+                needed->set_invalid(false);
+        });
     connect(&IF_Duration_Min, &Input::committed, this,
             [this](const QString& typed) { IF_Duration_Min.set_text(checked_minutes(typed)); });
     clasification_picker.Mediator_Register(
@@ -220,6 +226,7 @@ void IH_General_Data_Pending::show_form(const Job_Form& form) {
     status_ = form.status;
     IF_Status.set_text(status_text(form.status.isEmpty() ? QString(Job_Status::is_new) : form.status));
     status_changed_ = form.status_changed;
+    status_chosen_ = false;
     memo_ = form.memo;
     lines_ = form.materials;
     repaint_materials();
@@ -647,6 +654,7 @@ void IH_General_Data_Pending::Btn_Avanzar_Status() {
                                status_ = status;
                                IF_Status.set_text(status_text(status));
                                status_changed_ = true;
+                               status_chosen_ = true;
                            }));
 }
 
@@ -736,13 +744,13 @@ void IH_General_Data_Pending::confirm_duration() {
 }
 
 void IH_General_Data_Pending::confirm_status() {
-    if (!status_changed_)
+    if (!status_chosen_)
         return confirm_cancel();
     warning.Set_Panel("txt_Warning_Status_Changed", false, owned(this, [this](const QString&) { confirm_cancel(); }));
 }
 
 void IH_General_Data_Pending::confirm_cancel() {
-    if (!form().cancels())
+    if (!status_chosen_ || !form().cancels())
         return save_final({});
     warning.Set_Panel("txt_Warning_Remove_Pending", true,
                       owned(this, [this](const QString& memo) { save_final(memo); }));
@@ -757,10 +765,13 @@ void IH_General_Data_Pending::save_final(const QString& memo) {
     forget_cancellation_shown(save->job);
     if (stays_open_after(*save))
         return;
-    // A new job corrected from the notice over another screen leaves only the list of refused writes behind.
-    if (save->conflict && Navigation::Check_If_Scene_Is_In_Tracker(App_Config::Pending_Conflict_List) &&
-        !Navigation::Check_If_Scene_Is_Last_In_Tracker(App_Config::Pending_Conflict_List))
-        return Navigation::To_Specific_Scene(App_Config::Pending_Conflict_List);
+    // A new job corrected from the notice over another screen leaves that screen, and a row it was editing, behind:
+    // what is left is the list of refused writes.
+    if (save->conflict && !Navigation::Check_If_Scene_Is_Last_In_Tracker(App_Config::Pending_Conflict_List)) {
+        if (Navigation::Check_If_Scene_Is_In_Tracker(App_Config::Pending_Conflict_List))
+            return Navigation::To_Specific_Scene(App_Config::Pending_Conflict_List);
+        return Navigation::To_Next_Scene_Whitout_Tracking(App_Config::Pending_Conflict_List);
+    }
     Navigation::To_Previous_Scene();
 }
 

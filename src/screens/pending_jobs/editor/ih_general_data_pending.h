@@ -157,6 +157,8 @@ private:
     QString status_; ///< the code of the status shown
     QString memo_;   ///< of a status change carried by the write shown
     bool status_changed_ = false;
+    /// The status was chosen in this editing, not carried by the write shown: it is to be confirmed.
+    bool status_chosen_ = false;
     bool safety_ = false;
     bool mandatory_ = false;
     bool is_wind_ = true;

@@ -151,7 +151,14 @@ std::optional<Job_Place> place_of_new_job(const QString& pk, const QString& work
         return Job_Place{stored->Siteid, stored->Location};
 
     if (Shared::CLD_Answer_Header) {
-        const auto header = DAO_CLD_Answer_Header::Get_Header_By_Workorder_Num(workorder);
+        // Work-order codes are stored as they came, with or without their leading zeros.
+        const DO_CLD_Answer_Header& open = *Shared::CLD_Answer_Header;
+        const QString unpadded = Extension_Tools::RemoveTrailingZeros(workorder);
+        auto header = Extension_Tools::RemoveTrailingZeros(open.Workorder_code) == unpadded
+                          ? std::optional(open)
+                          : DAO_CLD_Answer_Header::Get_Header_By_Workorder_Num(workorder);
+        if (!header)
+            header = DAO_CLD_Answer_Header::Get_Header_By_Workorder_Num(unpadded);
         if (!header)
             return std::nullopt;
         return Job_Place{Shared::CLD_Answer_Header->Siteid, header->Location};

@@ -9,6 +9,7 @@
 #include "modules/pending_jobs/views/vdo_conflict.h"
 #include "modules/pending_jobs/write_back/conflict_actions.h"
 #include "screens/pending_jobs/conflicts/ih_edit_attach_conflict.h"
+#include "screens/pending_jobs/editor/job_views.h"
 #include "screens/pending_jobs/notices/write_notices.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
@@ -18,8 +19,9 @@ void Write_Conflict_Notice::SetUp(std::shared_ptr<const Maximo_Write_Data> write
     done_ = std::move(done);
     txt_Subject.set_text(Data_Write_OK_Manager::Get_Data_Info(*write_, true));
     txt_Reason.set_text(write_->conflict);
-    // A job can be corrected only in its editor; an attachment here.
-    btn_Resolve_Now.set_visible(dynamic_cast<const Attach_Write_Data*>(write_.get()) != nullptr);
+    // A job is corrected in its editor; an attachment here.
+    btn_Resolve_Now.set_visible(dynamic_cast<const Attach_Write_Data*>(write_.get()) != nullptr ||
+                                Navigation::is_installed(App_Config::Pending_Job_OT));
 }
 
 void Write_Conflict_Notice::finish() {
@@ -33,7 +35,16 @@ void Write_Conflict_Notice::Btn_Resolve_Now_OnClick() {
     const auto stored = attachment ? DAO_Write_Saved_Data::Get_Attach_Conflict_By_PK(attachment->PK) : std::nullopt;
     if (stored)
         IH_Edit_Attach_Conflict::open(VDO_Attach_Conflict::from(*stored), [] {});
+    const auto* job = dynamic_cast<const Pending_Write_Data*>(write_.get());
+    const auto refused = job ? DAO_Write_Saved_Data::Get_Pending_Conflict_By_PK(job->PK) : std::nullopt;
     finish();
+    if (!refused)
+        return;
+    VDO_Pending row = view_of_write(*refused, true);
+    row.is_conflict = true;
+    Shared::Current_Pending_Enum = Shared::Current_Pending::CONFLICT;
+    Shared::Current_VDO_Pending = row;
+    Navigation::To_Next_Scene(App_Config::Pending_Job_OT);
 }
 
 void Write_Conflict_Notice::Btn_Delete_Conflict_OnClick() {

@@ -326,9 +326,7 @@ void IH_Attach_Pending::show_file(const QString& name, bool local) {
 
 void IH_Attach_Pending::_Open_Doc_Write(const QString& name, const DO_Attach_Document_Content& content) {
     _image_bytes = API_Security::Decode_Base64b(content.Documentdata).value_or(QByteArray());
-    const QString extension = extension_of(content.Document);
-    if (picture_extensions.contains(extension) || QStringList{"pdf", "doc", "docx"}.contains(extension))
-        show_file(content.Document.isEmpty() ? name : content.Document, true);
+    show_file(content.Document.isEmpty() ? name : content.Document, true);
 }
 
 void IH_Attach_Pending::_Open_Doc(const QString& name, const DO_Attach_Document_Content& content) {

@@ -1,0 +1,169 @@
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "net/endpoints.h"
+#include "screens/pending_jobs/editor/job_views.h"
+#include "support/journey/field_journey.h"
+
+namespace {
+
+using App_Config::Pending_Job_OT;
+
+/// The editor opened straight on a job, offline, so that what it saves stays queued to be read.
+struct Job_Editor_Saves : Field_Journey {
+    Job_Editor_Saves() {
+        reach_home();
+        Shared::User_CodigoRol = "1";
+        device.set_online(false);
+    }
+
+    static DO_Pending brushes() { return DAO_Pending::Get_Pending_By_Ticketid("1006").value(); }
+
+    void open_editor(Shared::Current_Pending mode, const VDO_Pending& row) {
+        Shared::Current_Pending_Enum = mode;
+        Shared::Current_VDO_Pending = row;
+        open(Pending_Job_OT);
+        wait_for_scene(Pending_Job_OT);
+        draw();
+    }
+
+    void save_and_leave() {
+        tap("btn_Add_Pending");
+        wait_until([this] { return scene() != Pending_Job_OT; }, "the editor to close");
+    }
+
+    static std::vector<Pending_Write_Data> writes() { return write_db().Table<Pending_Write_Data>().ToList(); }
+};
+
+TEST_F(Job_Editor_Saves, codes_that_the_master_cannot_show_are_shown_as_codes_and_saved_back_unchanged) {
+    DO_Pending job = brushes();
+    job.Supervisor = "EXTERNA-9";
+    job.Jpnum = "JP-GONE";
+    job.Classstructureid = "999";
+    read_db().Update(job);
+    open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+    EXPECT_EQ(read("IF_Jobplan"), "JP-GONE");
+    EXPECT_EQ(read("IF_Clasification"), "999");
+    EXPECT_EQ(read("dd_Supervisor"), "EXTERNA-9");
+    picture("codes-the-master-lacks");
+
+    enter("IF_Details", "Revisadas de nuevo");
+    save_and_leave();
+    const auto stored = writes();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Supervisor, "EXTERNA-9");
+    EXPECT_EQ(stored[0].Jpnum, "JP-GONE");
+    EXPECT_EQ(stored[0].Classstructureid, "999");
+    EXPECT_EQ(stored[0].Description_Longdescription, "Revisadas de nuevo");
+}
+
+TEST_F(Job_Editor_Saves, a_job_gone_from_the_device_is_not_saved_and_the_save_can_be_tried_again) {
+    const DO_Pending job = brushes();
+    open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+    read_db().Delete(job);
+    tap("btn_Add_Pending");
+    wait_for_text(word("txt_Pending_Job_Missing"));
+    EXPECT_EQ(scene(), Pending_Job_OT);
+    EXPECT_TRUE(writes().empty());
+    tap("accept_Button");
+    EXPECT_TRUE(is_enabled("btn_Add_Pending"));
+
+    VDO_Pending unknown = VDO_Pending::from(job);
+    unknown.job_id = "424242";
+    open_editor(Shared::Current_Pending::NORMAL, unknown);
+    wait_for_text(word("txt_Pending_Job_Missing"));
+}
+
+TEST_F(Job_Editor_Saves, a_queued_change_of_status_saved_again_keeps_its_status_memo_and_flags) {
+    DO_Pending job = brushes();
+    job.Status = "CANCEL";
+    job.Memo = "Duplicado";
+    job.Seguridad = "1";
+    job.Obligatorio = "1";
+    job.Reqmat = "2";
+    const Pending_Write_Data queued =
+        Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key().toLower(), job, {}, "y");
+    VDO_Pending row = view_of_write(queued, true);
+    row.job_id = job.Ticketid;
+    open_editor(Shared::Current_Pending::WRITE, row);
+    EXPECT_TRUE(page().shows("pnl_Advice"));
+
+    enter("IF_Details", "Se cambia la fecha");
+    save_and_leave();
+    const auto stored = writes();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].PK, queued.PK);
+    EXPECT_EQ(stored[0].Status, "CANCEL");
+    EXPECT_TRUE(stored[0].changes_status());
+    EXPECT_EQ(stored[0].Memo, "Duplicado");
+    EXPECT_EQ(stored[0].Seguridad, "1");
+    EXPECT_EQ(stored[0].Obligatorio, "1");
+    EXPECT_EQ(stored[0].Description_Longdescription, "Se cambia la fecha");
+}
+
+TEST_F(Job_Editor_Saves, a_refused_change_is_corrected_and_sent_again_under_its_key_and_request) {
+    device.set_online(true);
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY,
+                      Fault::refuse("500", "BMXAA4129E - El estado no es válido").times(1));
+    DO_Pending job = brushes();
+    job.Description = "Escobillas cambiadas";
+    job.Reqmat = "2";
+    const Pending_Write_Data sent =
+        Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key().toLower(), job, {}, "n");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+    const Pending_Write_Data refused = DAO_Write_Saved_Data::Get_Pending_Conflicts().front();
+    tap("btn_Resolve_Later");
+
+    VDO_Pending row = view_of_write(refused, true);
+    row.is_conflict = true;
+    open_editor(Shared::Current_Pending::CONFLICT, row);
+    EXPECT_TRUE(page().shows_text("BMXAA4129E - El estado no es válido"));
+    EXPECT_EQ(read("IF_Description"), "Escobillas cambiadas");
+    picture("refused-change");
+
+    backend.clear_journal();
+    enter("IF_Description", "Escobillas cambiadas por el fabricante");
+    tap("btn_Add_Pending");
+    wait_until([this] { return backend.requests(Server_Config::PENDING_JOBS_MODIFY).size() == 1; }, "the resend");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().empty(); }, "the conflict to go");
+    const auto resent = backend.requests(Server_Config::PENDING_JOBS_MODIFY).front().json();
+    EXPECT_EQ(resent["description"], "Escobillas cambiadas por el fabricante");
+    // A change of a job that Maximo has stays open while it is corrected.
+    EXPECT_EQ(scene(), Pending_Job_OT);
+    EXPECT_EQ(refused.PK, sent.PK);
+}
+
+TEST_F(Job_Editor_Saves, a_refused_new_job_corrected_from_its_notice_leaves_the_list_of_refused_writes_behind) {
+    device.set_online(true);
+    backend.set_fault(Server_Config::PENDING_JOBS_CREATE,
+                      Fault::refuse("500", "BMXAA0024E - Falta el activo").times(1));
+    DO_Pending job;
+    job.Siteid = brushes().Siteid;
+    job.Location = brushes().Location;
+    job.Description = "Grieta en la carcasa";
+    job.Reportedpriority = "2";
+    job.Duration = "1";
+    job.Reqmat = "2";
+    Maximo_Write_Requests_Manager::Create_Pending_Request(new_write_key().toLower(), job, {});
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+    const QString key = DAO_Write_Saved_Data::Get_Pending_Conflicts().front().PK;
+
+    tap("btn_Resolve_Now");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    EXPECT_EQ(read("txt_Add_Pending_Title"), word("txt_Add_Pending_Title"));
+    enter("IF_Description", "Grieta en la carcasa del generador");
+    tap("btn_Add_Pending");
+    wait_for_scene(App_Config::Pending_Conflict_List);
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().empty(); }, "the conflict to go");
+    wait_until([this] { return backend.requests(Server_Config::PENDING_JOBS_CREATE).size() == 2; }, "the resend");
+    const auto sent = backend.requests(Server_Config::PENDING_JOBS_CREATE);
+    EXPECT_EQ(sent.back().json()["description"], "Grieta en la carcasa del generador");
+    wait_until([&] { return !DAO_Write_Saved_Data::Get_Pending_Write_By_PK(key); }, "Maximo to create the job");
+}
+
+} // namespace
