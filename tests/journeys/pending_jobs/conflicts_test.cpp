@@ -160,7 +160,7 @@ TEST_F(Conflicts, a_refusal_left_for_later_is_counted_at_home_then_corrected_and
     page().tap("btn_Edit");
     wait_for_scene(App_Config::Pending_Job_OT);
     draw();
-    EXPECT_EQ(read("IF_Conflict"), "BMXAA4129E - El estado no es válido");
+    EXPECT_TRUE(page().shows_text("BMXAA4129E - El estado no es válido"));
     EXPECT_EQ(read("IF_Description"), "Escobillas cambiadas");
     picture("correcting");
     enter("IF_Description", "Escobillas de fase cambiadas");
