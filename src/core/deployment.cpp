@@ -13,7 +13,8 @@ Deployment::Environment read_environment(const QSettings& settings, const QStrin
         server += '/';
     return {.server = server,
             .web = settings.value(name + "/web").toString(),
-            .launcher_package = settings.value(name + "/launcher_package").toString()};
+            .launcher_package = settings.value(name + "/launcher_package").toString(),
+            .ppe_mail_recipients = settings.value(name + "/ppe_mail_recipients").toStringList()};
 }
 
 /// Anything but a positive number of megabytes leaves the default.

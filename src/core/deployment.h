@@ -3,6 +3,7 @@
 #include "platform/device.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +24,7 @@
 ///     server=https://field.example.com/
 ///     web=https://portal.example.com
 ///     launcher_package=torvale-suite
+///     ppe_mail_recipients=a@example.com, b@example.com ; [DEV] only: who gets every protective-equipment mail
 ///
 /// Relative paths start at the settings file.
 struct Deployment {
@@ -30,6 +32,7 @@ struct Deployment {
         QString server; ///< ends in "/"
         QString web;
         QString launcher_package;
+        QStringList ppe_mail_recipients; ///< heeded in DEV alone, in place of the real recipients
     };
 
     QString bundle;

@@ -159,3 +159,23 @@ bool VerifyMd5Hash(const QString& input, const QString& hash) {
 QString Markup::literal(QString text) {
     return text.replace('<', literal_bracket);
 }
+
+namespace Html {
+
+QString escaped(QStringView text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += u"&amp;"; break;
+        case u'<': out += u"&lt;"; break;
+        case u'>': out += u"&gt;"; break;
+        case u'"': out += u"&quot;"; break;
+        case u'\'': out += u"&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace Html

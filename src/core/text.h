@@ -38,6 +38,14 @@ bool VerifyMd5Hash(const QString& input, const QString& hash);
 
 } // namespace Data_Tools
 
+/// Texts put into the HTML of a mail.
+namespace Html {
+
+/// The text as it reads, whatever it holds: "&", "<", ">", and both quotes, so that it may stand in an attribute.
+QString escaped(QStringView text);
+
+} // namespace Html
+
 /// Texts in which the application has written `<b>` and `<color=red>` or `<color=#FF0000>` tags (drawn by `Label` and
 /// `Button`). Whatever else looks like a tag is shown as it stands.
 namespace Markup {

@@ -137,3 +137,9 @@ TEST_F(Tools, files_get_a_media_type_and_a_digest) {
     EXPECT_EQ(GetMd5Hash(QByteArray("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_TRUE(VerifyMd5Hash("abc", "900150983CD24FB0D6963F7D28E17F72"));
 }
+
+TEST(Html, escapes_what_could_open_a_tag_an_entity_or_close_an_attribute) {
+    EXPECT_EQ(Html::escaped(u"<b onclick=\"x('y')\">T&T</b> ñ"),
+              "&lt;b onclick=&quot;x(&#39;y&#39;)&quot;&gt;T&amp;T&lt;/b&gt; ñ");
+    EXPECT_EQ(Html::escaped(u"&amp;"), "&amp;amp;"); // never taken for one already escaped
+}

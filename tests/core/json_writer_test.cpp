@@ -33,6 +33,8 @@ TEST(Json_Writer, writes_nulls_or_leaves_them_out) {
     const Body body{.User = "", .lines = {{.item = "A", .count = 2}}};
     EXPECT_EQ(Json::write(body), R"({"user":"","page":null,"date":null,"lines":[{"item":"A","count":2,"note":null}]})");
     EXPECT_EQ(Json::write(body, Json::Nulls::left_out), R"({"user":"","lines":[{"item":"A","count":2}]})");
+    EXPECT_EQ(Json::write(body, Json::Nulls::empty_text),
+              R"({"user":"","page":null,"date":null,"lines":[{"item":"A","count":2,"note":""}]})");
 }
 
 TEST(Json_Writer, writes_what_reads_back_the_same) {

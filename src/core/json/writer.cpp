@@ -84,6 +84,8 @@ void append(QByteArray& out, const Value_Type& type, const void* value, Nulls nu
         append_list(out, type, value, nulls);
     else if (type.kind == Value_Kind::optional && type.size(value) > 0)
         append(out, *type.element, type.at(value, 0), nulls);
+    else if (nulls == Nulls::empty_text && is_absent(type, value) && type.kind != Value_Kind::optional)
+        out += "\"\"";
     else
         with_value(type, value, Append_Value{out});
 }

@@ -7,8 +7,12 @@
 
 namespace Json {
 
-/// What becomes of an object's members that are absent.
-enum class Nulls { written, left_out };
+/// What becomes of absent values: texts that are null, optionals that are empty.
+enum class Nulls {
+    written,
+    left_out,   ///< from an object
+    empty_text, ///< a null text is written "", anything else absent as null
+};
 
 void append(QByteArray& out, const Value_Type& type, const void* value, Nulls nulls);
 

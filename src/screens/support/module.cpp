@@ -5,6 +5,7 @@
 #include "modules/support/queries/dao_sat.h"
 #include "screens/shell/shell_entries.h"
 #include "screens/support/filters/gh_advanced_filters_sat.h"
+#include "screens/support/form/ih_sat_campos.h"
 #include "screens/support/list/gh_sat_menu.h"
 #include "screens/support/service_now/gh_service_now.h"
 #include "ui/scenes/templates.h"
@@ -12,6 +13,7 @@
 void install_support_screens(Modules& modules) {
     modules.add(scene_entry<GH_SAT_Menu>(App_Config::SAT_Menu, "Support/SatMenuScene.qml"));
     modules.add(template_entry<GH_Advanced_Filters_SAT>(GH_Advanced_Filters_SAT::path, Filter_Panel::qml));
+    modules.add(scene_entry<IH_SAT_Campos>(App_Config::SAT_Campos, "Support/SatFormScene.qml"));
     modules.add(Menu_Badge{Menu_Entry::support, DAO_SAT::count_open});
 
     modules.add(scene_entry<GH_Service_Now>(App_Config::Service_Now, "Support/ServiceNowScene.qml"));

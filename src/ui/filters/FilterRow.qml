@@ -51,6 +51,7 @@ FormField {
             }
             background: FieldFrame {
                 active: choice.down || choice.visualFocus
+                invalid: line.row.btn_Value.invalid
             }
         }
         // It can act only while the line holds something.

@@ -9,8 +9,8 @@ namespace {
 
 using Safety_Round::tasks;
 
-/// The disk fills up while she fills in the checklist, signs and closes it, and has room again once she has been told
-/// that something was not stored, or once she is done.
+/// The disk fills up while she fills in the checklist, signs and closes it and records the lock-out, and has room again
+/// once she has been told that something was not stored, or once she is done.
 struct Filling_Disk {
     explicit Filling_Disk(Main_Road& road, int writes_with_room) {
         road.technician.on_turn = [this, writes_with_room](const QString& turn) {
@@ -27,13 +27,13 @@ struct Filling_Disk {
             make_room();
         };
         road.technician.on_progress = [&road, this] {
-            const int done = road.technician.progress().tasks_done;
+            const int done = road.technician.progress().total();
             if (done == 0 || !disk)
                 return;
             // What the screen has shown as stored must be on the disk now, however full.
-            const Safety_Round::Task& task = tasks().at(done - 1);
+            const Safety_Round::Task& task = task_at(done - 1);
             EXPECT_TRUE(task.is_stored()) << "\"" << task.name.toStdString() << "\" was shown as stored, and is not";
-            if (done == std::ssize(tasks())) {
+            if (done == task_count()) {
                 writes = disk->writes_made();
                 make_room();
             }
@@ -54,8 +54,8 @@ struct Filling_Disk {
     std::unique_ptr<Full_Disk> disk;
 };
 
-/// "N" for a disk that is full from the Nth write of the checklist's work on, counted from 0, up to the number of
-/// writes that the work makes with room enough.
+/// "N" for a disk that is full from the Nth write of the checklist's and the lock-out's work on, counted from 0, up to
+/// the number of writes that the work makes with room enough.
 QStringList each_write() {
     Main_Road road;
     Filling_Disk counting(road, std::numeric_limits<int>::max());

@@ -1,6 +1,8 @@
 #include "core/app_config.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
+#include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/sweep.h"
 #include "support/journey/capture.h"
 
@@ -25,33 +27,79 @@ const std::map<QString, QString> hostile_texts{
     {"long", QString(10'000, 'x')},
 };
 
+/// The first row of the table that has that value, as the server keeps it.
+Test_Backend::Row first_row(Main_Road& road, const QString& table, const char* member, const json& value) {
+    for (const json& row : road.backend.rows(table))
+        if (row.value(member, json()) == value)
+            return row;
+    throw std::logic_error("The fleet has no such row in " + table.toStdString());
+}
+
+/// The template of the lock-out that she records.
+QString lock_out_template(Main_Road& road) {
+    return first_row(road, "oc_templates", "epi_validation", true)["template_header_uid"].get<QString>();
+}
+
 using Place = std::function<void(Main_Road&, const QString&)>;
 
 /// Where a text can come from: the server, or her fingers.
+const std::map<QString, Place> road_places{
+    {"checklist name",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("checklists", Demo::safety.uid, {{"checklist_type_name", text}});
+         Safety_Round::name = text;
+     }},
+    {"question",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("checklist_rows", Demo::descender, {{"question_description", text}});
+     }},
+    {"turbine",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("checklists", Demo::safety.uid, {{"location_description", text}});
+     }},
+    {"picture uid",
+     [](Main_Road& road, const QString& text) {
+         road.backend.set_file(text, Samples::png(Samples::photo({160, 120})));
+         road.backend.change("checklist_images", "seal of the extinguisher", {{"image_uid", text}});
+     }},
+    {"comment", [](Main_Road&, const QString& text) { Safety_Round::answers[1].comment = text; }},
+    {"photo name", [](Main_Road&, const QString& text) { Safety_Round::photos[1].name = text; }},
+    {"signer", [](Main_Road&, const QString& text) { Safety_Round::signer = text; }},
+    {"template name",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("oc_templates", lock_out_template(road), {{"template_header_name", text}});
+     }},
+    {"template step",
+     [](Main_Road& road, const QString& text) {
+         const json step = first_row(road, "oc_template_rows", "template_header_uid", lock_out_template(road));
+         road.backend.change("oc_template_rows", step["template_row_uid"], {{"template_row_description", text}});
+     }},
+    {"protective item",
+     [](Main_Road& road, const QString& text) {
+         const json item = first_row(road, "oc_epis", "detectable", true);
+         road.backend.change("oc_epis", item["epi_uid"], {{"epi_description", text}});
+     }},
+    {"mail recipient",
+     [](Main_Road& road, const QString& text) {
+         const json recipient = first_row(road, "oc_mail_recipients", "enabled", true);
+         road.backend.change("oc_mail_recipients", recipient["Ds_output_mail_recipient_uid"],
+                             {{"Ds_output_mail", text}});
+     }},
+    {"lock-out explanation", [](Main_Road&, const QString& text) { Operation_Round::explanation = text; }},
+    {"step not done", [](Main_Road&, const QString& text) { Operation_Round::not_done_comment = text; }},
+    {"work order", [](Main_Road&, const QString& text) { Operation_Round::workorder_code = text; }},
+    {"request title", [](Main_Road&, const QString& text) { Support_Tasks::request.title = text; }},
+    {"request description", [](Main_Road&, const QString& text) { Support_Tasks::request.description = text; }},
+    {"document name", [](Main_Road&, const QString& text) { Support_Tasks::request.document_name = text; }},
+    {"request type",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("sat_types", Support_Tasks::request.type_uid, {{"type_data", text}});
+         Support_Tasks::request.type_name = text;
+     }},
+};
+/// With those of the job that she raises.
 const std::map<QString, Place> places = [] {
-    std::map<QString, Place> all{
-        {"checklist name",
-         [](Main_Road& road, const QString& text) {
-             road.backend.change("checklists", Demo::safety.uid, {{"checklist_type_name", text}});
-             Safety_Round::name = text;
-         }},
-        {"question",
-         [](Main_Road& road, const QString& text) {
-             road.backend.change("checklist_rows", Demo::descender, {{"question_description", text}});
-         }},
-        {"turbine",
-         [](Main_Road& road, const QString& text) {
-             road.backend.change("checklists", Demo::safety.uid, {{"location_description", text}});
-         }},
-        {"picture uid",
-         [](Main_Road& road, const QString& text) {
-             road.backend.set_file(text, Samples::png(Samples::photo({160, 120})));
-             road.backend.change("checklist_images", "seal of the extinguisher", {{"image_uid", text}});
-         }},
-        {"comment", [](Main_Road&, const QString& text) { Safety_Round::answers[1].comment = text; }},
-        {"photo name", [](Main_Road&, const QString& text) { Safety_Round::photos[1].name = text; }},
-        {"signer", [](Main_Road&, const QString& text) { Safety_Round::signer = text; }},
-    };
+    std::map<QString, Place> all = road_places;
     for (auto [place, put] : Job_Task::hostile_places())
         all.emplace(place, [put](Main_Road& road, const QString& text) { put(road.backend, text); });
     return all;
@@ -95,11 +143,19 @@ struct Round_As_It_Was {
         Safety_Round::answers = answers;
         Safety_Round::photos = photos;
         Safety_Round::signer = signer;
+        Operation_Round::explanation = explanation;
+        Operation_Round::not_done_comment = not_done_comment;
+        Operation_Round::workorder_code = workorder_code;
+        Support_Tasks::request = request;
     }
     QString name = Safety_Round::name;
     decltype(Safety_Round::answers) answers = Safety_Round::answers;
     decltype(Safety_Round::photos) photos = Safety_Round::photos;
     QString signer = Safety_Round::signer;
+    QString explanation = Operation_Round::explanation;
+    QString not_done_comment = Operation_Round::not_done_comment;
+    QString workorder_code = Operation_Round::workorder_code;
+    Support_Tasks::Request request = Support_Tasks::request;
     Job_Task::Typed job_task;
 };
 

@@ -12,7 +12,6 @@
 #include <iostream>
 
 using nlohmann::json;
-using Safety_Round::tasks;
 
 namespace {
 
@@ -25,7 +24,7 @@ struct Orders {
     Backend_Address backend;
     QString hand_off;
     QString notes;             ///< where its progress is kept, as JSON
-    int killed_after_task = 0; ///< it dies once that many tasks are shown as stored
+    int killed_after_task = 0; ///< it dies once that many of all her tasks are shown as stored
 };
 
 json to_json(const Orders& orders) {
@@ -81,20 +80,22 @@ void play_in_this_process(const Orders& orders) {
     if (notes.contains("clock"))
         road.device.clock().set_now(QDateTime::fromString(notes["clock"].get<QString>(), Qt::ISODateWithMs));
 
-    Technician technician(
-        road, orders.hand_off,
-        {.sites_chosen = notes.value("sites_chosen", false), .tasks_done = notes.value("tasks_done", 0)});
+    Technician technician(road, orders.hand_off,
+                          {.sites_chosen = notes.value("sites_chosen", false),
+                           .tasks_done = notes.value("tasks_done", 0),
+                           .operations_done = notes.value("operations_done", 0)});
     technician.goes_offline = true;
     const auto keep_notes = [&] {
         notes["sites_chosen"] = technician.progress().sites_chosen;
         notes["tasks_done"] = technician.progress().tasks_done;
+        notes["operations_done"] = technician.progress().operations_done;
         notes["clock"] = road.device.clock().now_utc().toString(Qt::ISODateWithMs);
         write_notes(orders.notes, notes);
     };
     technician.on_turn = [&](const QString&) { keep_notes(); };
     technician.on_progress = [&] {
         keep_notes();
-        if (orders.killed_after_task > 0 && technician.progress().tasks_done == orders.killed_after_task)
+        if (orders.killed_after_task > 0 && technician.progress().total() == orders.killed_after_task)
             raise(SIGKILL);
     };
 
@@ -130,11 +131,11 @@ QString tail_of(const QString& log) {
     return lines.mid(std::max(0, int(lines.size()) - 40)).join('\n');
 }
 
-/// "task N" kills the application once the screen has shown the Nth task as stored. "PATH N" kills it while the Nth
-/// request to that path is at the server, which applies it afterwards.
+/// "task N" kills the application once the screen has shown the Nth of all her tasks as stored. "PATH N" kills it while
+/// the Nth request to that path is at the server, which applies it afterwards.
 QStringList each_request_and_each_task() {
     QStringList points;
-    for (int task = 1; task <= std::ssize(tasks()); ++task)
+    for (int task = 1; task <= task_count(); ++task)
         points << "task " + QString::number(task);
 
     Main_Road road;
@@ -192,12 +193,12 @@ int answers_lost_when_killed_at(const QString& point) {
         if (application.exitStatus() == QProcess::NormalExit) {
             EXPECT_EQ(application.exitCode(), 0) << "run " << run << " ended so:\n" << tail_of(log).toStdString();
             std::cout << "runs: " << run << std::endl;
-            return read_notes(orders.notes).value("lost", int(tasks().size()));
+            return read_notes(orders.notes).value("lost", task_count());
         }
         EXPECT_THAT(damaged_databases(orders.data_folder), testing::IsEmpty()) << "after run " << run;
     }
     ADD_FAILURE() << "The application never got to the end";
-    return int(tasks().size());
+    return task_count();
 }
 
 TEST(Kill_Sweep, a_killed_application_starts_again_whole_and_loses_nothing_that_it_showed_as_stored) {

@@ -43,9 +43,14 @@ struct Task {
     std::function<void(Journey&)> perform;
     /// Whether it is on the device, for whoever was interrupted and cannot know.
     std::function<bool()> is_stored;
+    /// Of a task done elsewhere than in the checklist: the scene where it is done, which shows it stored by closing,
+    /// and the buttons that lead there from home, one on each scene of the way.
+    QString scene = {};
+    QStringList way = {};
 };
 
-/// The answers, one of them corrected afterwards, the photos, the signature, and last the close.
+/// The answers, one of them corrected afterwards, the photos, the signature and the close; then what she asks of
+/// the support desks.
 const std::vector<Task>& tasks();
 
 /// Leaves the checklist's questions, and a picture of one of them, to be downloaded on demand, with the answers and the

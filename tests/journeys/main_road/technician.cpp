@@ -2,6 +2,8 @@
 
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "db/sqlite/sqlite_error.h"
+#include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/verdict.h"
 #include "modules/checklists/queries/dao_cld.h"
@@ -21,7 +23,20 @@ bool awaits_the_server() {
            Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::CLD);
 }
 
+bool operations_done(const Work_Done& progress) {
+    return progress.operations_done == std::ssize(Operation_Round::tasks()) &&
+           !Operation_Round::needs_finishing_again();
+}
+
 } // namespace
+
+const Safety_Round::Task& task_at(int index) {
+    return index < std::ssize(tasks()) ? tasks().at(index) : Operation_Round::tasks().at(index - tasks().size());
+}
+
+int task_count() {
+    return int(tasks().size() + Operation_Round::tasks().size());
+}
 
 Technician::Technician(Journey& journey, QString hand_off, Work_Done progress)
     : app_(journey), hand_off_(std::move(hand_off)), progress_(progress) {}
@@ -52,8 +67,9 @@ void Technician::launch() {
 }
 
 bool Technician::is_finished() const {
-    return progress_.tasks_done == std::ssize(tasks()) && app_.scene() == App_Config::BV_Home &&
-           app_.pop_up_count() == 0 && Request_Manager::Instance().All_Request_Done() && unsent_on_device().isEmpty();
+    return progress_.tasks_done == std::ssize(tasks()) && operations_done(progress_) &&
+           app_.scene() == App_Config::BV_Home && app_.pop_up_count() == 0 &&
+           Request_Manager::Instance().All_Request_Done() && unsent_on_device().isEmpty();
 }
 
 void Technician::take_turn() {
@@ -67,6 +83,8 @@ void Technician::take_turn() {
         launch();
     } else if (app_.pop_up_count() > 0) {
         answer_pop_up();
+    } else if (follows_the_way()) {
+        // which has taken the turn
     } else if (scene == App_Config::BV_Home) {
         at_home();
     } else if (scene == App_Config::Configuracion) {
@@ -74,7 +92,7 @@ void Technician::take_turn() {
     } else if (scene == App_Config::CLD_Menu) {
         in_menu();
     } else if (scene == App_Config::CLD_Campos) {
-        in_checklist();
+        do_task();
     } else if (scene == App_Config::Pending_Job_OT) {
         note("leave the job");
         app_.tap("btn_Cerrar");
@@ -134,7 +152,7 @@ void Technician::download_pictures() {
 
 void Technician::at_home() {
     if (progress_.tasks_done == std::ssize(tasks()))
-        return upload();
+        return operations_done(progress_) ? upload() : do_operation();
     // A first login that stopped before the choice of sites does not offer it again.
     note(progress_.sites_chosen ? "go to the checklists" : "go to the settings");
     app_.tap(progress_.sites_chosen ? "btn_CheckList" : "btn_Configuration");
@@ -148,10 +166,12 @@ void Technician::in_settings() {
 }
 
 void Technician::in_menu() {
+    const Safety_Round::Task* task = next_task();
     // Cut short in the very moment of closing, she finds the checklist gone from the list.
-    if (progress_.tasks_done == std::ssize(tasks()) - 1 && tasks().back().is_stored())
+    const bool is_close = task && task->scene.isEmpty() && (task == &tasks().back() || !task[1].scene.isEmpty());
+    if (is_close && task->is_stored())
         return finish_task();
-    if (progress_.tasks_done == std::ssize(tasks())) {
+    if (!task || !task->scene.isEmpty()) {
         note("go home");
         return app_.tap("btn_Return");
     }
@@ -164,9 +184,32 @@ void Technician::in_menu() {
     cell.tap(lacks_questions ? "btn_Synchronization" : "txt_CheckList_Name");
 }
 
-void Technician::in_checklist() {
+const Safety_Round::Task* Technician::next_task() const {
+    return progress_.tasks_done < std::ssize(tasks()) ? &tasks()[progress_.tasks_done] : nullptr;
+}
+
+/// Towards the scene of a task done outside the checklist, and the task once there.
+bool Technician::follows_the_way() {
+    const Safety_Round::Task* task = next_task();
+    if (!task || task->scene.isEmpty() || !progress_.sites_chosen)
+        return false;
+    if (app_.scene() == task->scene) {
+        do_task();
+        return true;
+    }
+    for (const QString& button : task->way | std::views::reverse) {
+        if (app_.shows(button)) {
+            note("on the way to \"" + task->name + '"');
+            app_.tap(button);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Technician::do_task() {
     app_.device.set_online(!goes_offline);
-    const Safety_Round::Task& task = tasks().at(progress_.tasks_done);
+    const Safety_Round::Task& task = *next_task();
     if (task.is_stored())
         return finish_task();
 
@@ -174,7 +217,9 @@ void Technician::in_checklist() {
     const QString earlier_toast = app_.toast();
     task.perform(app_);
     app_.draw();
-    if (app_.pop_up_count() == 0 && app_.toast() == earlier_toast)
+    const bool is_shown_stored =
+        app_.pop_up_count() == 0 && (task.scene.isEmpty() ? app_.toast() == earlier_toast : app_.scene() != task.scene);
+    if (is_shown_stored)
         finish_task();
     else
         on_refusal(task.name);
@@ -182,6 +227,26 @@ void Technician::in_checklist() {
 
 void Technician::finish_task() {
     ++progress_.tasks_done;
+    on_progress();
+}
+
+/// The lock-out has no screen of its own yet: she records it through the writer, which throws what it cannot store.
+void Technician::do_operation() {
+    if (progress_.operations_done == std::ssize(Operation_Round::tasks())) {
+        note("finish the lock-out report again");
+        return Operation_Round::finish_again();
+    }
+    app_.device.set_online(!goes_offline);
+    const Safety_Round::Task& task = Operation_Round::tasks().at(progress_.operations_done);
+    if (!task.is_stored()) {
+        note(task.name);
+        try {
+            task.perform(app_);
+        } catch (const SQLite_Error&) {
+            return on_refusal(task.name);
+        }
+    }
+    ++progress_.operations_done;
     on_progress();
 }
 

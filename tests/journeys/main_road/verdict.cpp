@@ -3,7 +3,9 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/support_tasks.h"
 #include "net/unsent/unsent_work.h"
 
 #include <QImage>
@@ -100,12 +102,14 @@ QStringList unsent_on_device() {
 }
 
 int verdict(Test_Backend& backend) {
-    QStringList lost = lost_answers(backend) + lost_photos(backend) + left_of_earlier_visit(backend);
+    QStringList lost =
+        lost_answers(backend) + lost_photos(backend) + left_of_earlier_visit(backend) + Support_Tasks::lost(backend);
     lost += Job_Task::lost(backend);
     if (!has_signature(backend))
         lost << "the signature";
     if (!is_closed(backend))
         lost << "the close";
+    lost += Operation_Round::lost_on_server(backend);
     EXPECT_THAT(lost, IsEmpty());
     EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());

@@ -80,7 +80,7 @@ TEST_F(SAT_List, the_sent_tab_puts_what_waits_for_the_technician_first_and_hides
                                                Shared::Asignado_Uid, Shared::Pendiente_Uid, Shared::Borrado_Uid));
     EXPECT_TRUE(with_text("SOLICITUD DE CIERRE").shows("txt_ID"));
     EXPECT_FALSE(with_text("SOLICITUD DE CIERRE").shows("btn_Trash")) << "the desk has not finished with it";
-    EXPECT_FALSE(is_enabled("txt_Nuevo_SAT")) << "the form is not installed";
+    EXPECT_TRUE(is_enabled("txt_Nuevo_SAT")) << "the form is installed";
     picture("sent");
 
     device.set_online(false);

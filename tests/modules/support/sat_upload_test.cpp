@@ -5,9 +5,11 @@
 #include "modules/support/queries/dao_sat_document.h"
 #include "modules/support/rules/sat_documents.h"
 #include "modules/support/upload/ih_sat_sender.h"
+#include "modules/support/upload/ih_service_now_sender.h"
 #include "modules/support/upload/sat_work.h"
 #include "net/endpoints.h"
 #include "net/unsent/unsent_work.h"
+#include "net/users/shared_user.h"
 #include "support/db/test_database.h"
 #include "support/device/captured_errors.h"
 #include "support/session/test_session.h"
@@ -251,6 +253,94 @@ TEST_F(SAT_Upload, a_rejection_sends_empty_rating_and_evaluation_and_a_second_an
     EXPECT_EQ(last["status_uid"], Shared::Asignado_Uid.toStdString());
     EXPECT_EQ(backend.row("sat_requests", "report_uid", uid.toStdString())["resolution"], "No se ha resuelto");
     EXPECT_EQ(count_unsent(Unsent_Topic::request_feedback), 0);
+}
+
+} // namespace
+
+namespace {
+
+/// A new profile resets the device at the next login, which must keep what waits for either desk and send it after.
+TEST_F(SAT_Upload, a_new_profile_keeps_the_outboxes_of_both_desks_and_the_login_sends_each_once) {
+    device.set_online(false);
+    const auto sent = stored("SELECT Report_uid FROM DO_SAT WHERE Delivery_status = 'Close' ORDER BY Report_uid");
+    ASSERT_GE(sent.size(), 3u);
+    raise("R1", "Fuga de aceite", {"foto.jpg"});
+    SAT_Work::send_request("R1", Users::lucia.alias);
+    SAT_Work::add_comment(sent[0], "Sigue igual", Users::lucia.alias);
+    SAT_Work::remove_sent(sent[1]);
+    DO_SAT_Feedback answer;
+    answer.Report_uid = sent[2];
+    answer.Status_uid = Shared::Asignado_Uid;
+    answer.Report_resolution = "Vuelve a fallar";
+    answer.Changed_By = Users::lucia.alias;
+    SAT_Work::answer_closure(answer);
+    DO_Service_Now_Incident incident;
+    incident.incident_id = "i1";
+    incident.caller_id = Users::lucia.alias;
+    incident.short_description = "Sin cobertura";
+    incident.urgency = "3";
+    DO_Service_Now_Attachment file;
+    file.attachment_id = "a1";
+    file.file_name = "registro.txt";
+    file.binary = QByteArray("sin red").toBase64();
+    IH_Service_Now_Sender::Instance().Send_SN_Incident(incident, {file});
+    DO_Service_Now_Telephone phone;
+    phone.telephone_id = "t1";
+    phone.user_uid = Users::lucia.alias;
+    phone.phone = "600 999 000";
+    IH_Service_Now_Sender::Instance().Send_SN_Telephone(phone);
+
+    restart();
+    device.set_online(true);
+    backend.change("users", Users::lucia.upn, {{"schema_signature", "other sites"}});
+    sign_in();
+    drain();
+
+    ASSERT_EQ(Shared::User_Auth->schema_signature, "other sites") << "the device was reset";
+    EXPECT_EQ(backend.row("sat_requests", "report_uid", "R1")["title"], "Fuga de aceite");
+    EXPECT_EQ(backend.count(SAT_Create_Document), 1);
+    EXPECT_EQ(backend.count(Create_Document_Relation), 1);
+    EXPECT_EQ(backend.count(SAT_Create_Email), 0) << "the reset took the types, which the mail needs";
+    EXPECT_EQ(unsent(), 1);
+    EXPECT_THAT(std::string(backend.row("sat_requests", "report_uid", sent[0])["notes"]),
+                testing::StartsWith("Sigue igual"));
+    EXPECT_EQ(backend.row("sat_requests", "report_uid", sent[1])["enabled"], "0");
+    EXPECT_EQ(backend.row("sat_requests", "report_uid", sent[2])["resolution"], "Vuelve a fallar");
+    const std::string sys_id = backend.row("sn_incidents", "incident_id", "i1")["sys_id"];
+    EXPECT_EQ(backend.row("sn_attachments", "attachment_id", "a1")["sys_id"], sys_id);
+    EXPECT_EQ(backend.row("users", "AliasUsuario", Users::lucia.alias.toStdString())["TelefonoServNow"], "600 999 000");
+    EXPECT_EQ(backend.count(SN_Incident), 1);
+    EXPECT_EQ(IH_Service_Now_Sender::Counter_SN_Requests(), 0);
+
+    Sync_Manager::Sync_Master_Data_Module(BV_Module::SAT);
+    ASSERT_TRUE(eventually([] { return Sync_Manager::has_completed(BV_Module::SAT); }));
+    IH_SAT_Sender::Instance().Send_All_SAT();
+    drain();
+    ASSERT_EQ(backend.count(SAT_Create_Email), 1);
+    const auto mail = backend.requests(SAT_Create_Email).front().json();
+    EXPECT_EQ(mail["report_uid"], "R1");
+    EXPECT_THAT(std::string(mail["body"]), HasSubstr("Fuga de aceite"));
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(SAT_Upload, a_mail_owed_for_a_type_that_the_download_no_longer_brings_is_dropped) {
+    device.set_online(false);
+    raise("R1", "Fuga de aceite");
+    SAT_Work::send_request("R1", Users::lucia.alias);
+    restart();
+    device.set_online(true);
+    backend.change("users", Users::lucia.upn, {{"schema_signature", "other sites"}});
+    backend.disable("sat_types", mailed_type);
+    sign_in();
+    drain();
+    EXPECT_EQ(unsent(), 1) << "owed until the download ends";
+
+    Sync_Manager::Sync_Master_Data_Module(BV_Module::SAT);
+    ASSERT_TRUE(eventually([] { return Sync_Manager::has_completed(BV_Module::SAT); }));
+    IH_SAT_Sender::Instance().Send_All_SAT();
+    drain();
+    EXPECT_EQ(backend.count(SAT_Create_Email), 0);
+    EXPECT_EQ(unsent(), 0);
 }
 
 } // namespace

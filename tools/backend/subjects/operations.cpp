@@ -136,11 +136,11 @@ const Step lock_out[] = {
     {"Comunicar al centro de control la parada de la turbina", false, false, false},
     {"Abrir el seccionador de media tensión y colocar el candado", true, true, false},
     {"Verificar ausencia de tensión en el transformador", true, true, false},
-    {"Colocar la tarjeta de consignación firmada", false, false, true},
+    {"Colocar la tarjeta de consignación firmada", false, true, false},
 };
 const Step return_to_service[] = {
     {"Retirar candados y tarjetas de consignación", true, true, false},
-    {"Cerrar el seccionador y rearmar la turbina", false, false, false},
+    {"Cerrar el seccionador y rearmar la turbina", false, true, false},
     {"Confirmar con el centro de control la puesta en servicio", false, false, true},
 };
 

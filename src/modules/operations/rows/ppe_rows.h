@@ -40,6 +40,8 @@ struct DO_DS_Verification_Epi : DO {
     ROW_END();
 };
 
+using PPE_Items = std::vector<DO_DS_Verification_Epi>;
+
 /// A check as it is uploaded.
 struct DS_Verification_Struct {
     RECORD_BEGIN(DS_Verification_Struct);

@@ -235,6 +235,7 @@ int IH_OC_Sender::Send_All_OC() {
         "ON DO_OC_Report_Group.report_group_uid = DO_OC_Report_Row.report_group_uid WHERE DO_OC_Report_Row.pending = 1 "
         "ORDER BY DO_OC_Report_Group.report_group_order DESC, DO_OC_Report_Row.report_row_order DESC");
     Report_Photos photos = db.Table<DO_OC_Report_Row_Photo>().Where("pending = 1").ToList();
+    PPE_Held ppe = CheckVerificationsAndEmails();
 
     const Request_Ptr headers = Create_Report_Headers_Requests(validated);
     const Request_Ptr group_request =
@@ -249,9 +250,10 @@ int IH_OC_Sender::Send_All_OC() {
     QStringList images = pending_images();
     images.removeIf([this](const QString& uid) { return under_way_.has(image_key(uid)); });
     std::erase_if(photos, [this](const auto& photo) { return under_way_.has(record_key(photo.binary_uid)); });
-    send_images(images, photos);
+    send_images(images, photos, ppe);
     for (const DO_OC_Report_Row_Photo& photo : photos)
         send(Create_Report_Row_Photo_Request(photo), {record_key(photo.binary_uid)});
+    send_held(ppe);
 
     const QString origin = Shared::to_string(Shared::PJ_Types::OC);
     IH_PJ_Sender& links = IH_PJ_Sender::Instance();
@@ -283,7 +285,7 @@ int IH_OC_Sender::Send_All_OC() {
 }
 
 /// In pairs, each waiting for the pair before, and each record behind its image.
-void IH_OC_Sender::send_images(const QStringList& binary_uids, Report_Photos& photos) {
+void IH_OC_Sender::send_images(const QStringList& binary_uids, Report_Photos& photos, PPE_Held& ppe) {
     std::vector<Request_Ptr> images;
     QStringList previous_pair;
     for (qsizetype start = 0; start < binary_uids.size(); start += 2) {
@@ -296,12 +298,17 @@ void IH_OC_Sender::send_images(const QStringList& binary_uids, Report_Photos& ph
             if (photo != photos.end()) {
                 send(Create_Report_Row_Photo_Request(*photo, {image->ID}), {record_key(photo->binary_uid)});
                 photos.erase(photo);
-            }
+            } else
+                send_images_records(uid, image->ID, ppe);
         }
         previous_pair = pair;
     }
     for (auto image = images.rbegin(); image != images.rend(); ++image)
-        send(*image, {image_key(std::static_pointer_cast<Image_Upload>(*image)->binary_uid)});
+        send_image(*image);
+}
+
+QString IH_OC_Sender::send_image(const Request_Ptr& image) {
+    return send(image, {image_key(std::static_pointer_cast<Image_Upload>(image)->binary_uid)});
 }
 
 int IH_OC_Sender::Counter_OC_Requests() {
@@ -354,6 +361,9 @@ bool IH_OC_Sender::headers_answered(const Report_Headers& answer, const Request_
             echo.report_header_id != 0)
             Shared::Actual_Report_Header->report_header_id = echo.report_header_id;
         emit header_acknowledged(echo.report_header_uid, echo.report_header_id);
+        // The checks and mails that waited for the report's number.
+        SendVerificationWithReportID(echo.report_header_id, echo.report_header_uid);
+        SendEmailWithReportID(echo.report_header_id, echo.report_header_uid);
     }
     return answer.size() == sent.size();
 }
@@ -422,6 +432,7 @@ bool IH_OC_Sender::image_answered(const QString& answered_uid, const Request_Ptr
                 DAO_OC_Report_Row_Photo::Delete_Report_Row_Photo_By_Binary_Uid(local);
                 db.InsertOrReplace(*record);
             }
+            UpdateBinaryUIDS(local, answered_uid);
         });
     }
     DAO_Binary::Update_Binary_Pending_By_Binary_Uid(answered_uid, false, file);

@@ -2,8 +2,17 @@
 
 #include "core/singleton.h"
 #include "modules/checklists/upload/uploads_under_way.h"
+#include "modules/operations/rows/ppe_rows.h"
 #include "modules/operations/rows/report_rows.h"
 #include "net/queue/web_request.h"
+
+/// The records of protective-equipment checks that a full resend may send.
+struct PPE_Held {
+    std::vector<DO_EPI_Photo_Metadata> records;
+    std::vector<DO_DS_Verification> checks;
+    PPE_Items items;
+    std::vector<DO_DS_Send_Email> mails;
+};
 
 /// Uploads the reports: headers before their phases, phases before their steps, and each image before its record,
 /// two images at a time. Everything to send is marked in the tables, so a full resend finds it all again; a mark is
@@ -29,6 +38,18 @@ public:
     /// Queues a request, behind those that carry the same records.
     QString send(const Request_Ptr& request, const QStringList& records);
 
+    // The protective-equipment check of a report, and its mails. A check needs the report's number, and a mail the
+    // outcome of the work order's check too: what lacks them is held, and goes once the server has told them.
+
+    /// The photo, and behind it its record, the check and its items. A check of a report without a number, or none,
+    /// is held: the photo and its record go alone.
+    void SendEpiVerification(const std::optional<DO_DS_Verification>& verification, const PPE_Items& items,
+                             const QString& photo_uid, const DO_EPI_Photo_Metadata& record);
+    void SendEmail(const DO_DS_Send_Email& mail, const QString& blocked_uid = {});
+    /// The header of the report is acknowledged: its held checks and mails may go.
+    void SendVerificationWithReportID(int report_header_id, const QString& report_header_uid);
+    void SendEmailWithReportID(int report_header_id, const QString& report_header_uid);
+
 signals:
     /// The server has closed the report, or taken its cancellation: it is gone from the device.
     void report_closed(const QString& report_header_uid);
@@ -47,8 +68,24 @@ private:
     bool image_answered(const QString& answered_uid, const Request_Ptr& request);
     bool photo_answered(const DO_OC_Report_Row_Photo& answer, const Request_Ptr& request);
 
-    void send_images(const QStringList& binary_uids, Report_Photos& photos);
+    void send_images(const QStringList& binary_uids, Report_Photos& photos, PPE_Held& ppe);
+    QString send_image(const Request_Ptr& image);
     void forget_report(const QString& report_header_uid);
+
+    template <class Echo, class Handler>
+    void expect_ppe(WebRequest& request, Handler acknowledge);
+    /// What of the checks and mails can go now, the numbers and work orders that have become known filled in.
+    PPE_Held CheckVerificationsAndEmails();
+    void send_held(PPE_Held& ppe);
+    void send_images_records(const QString& binary_uid, const QString& image_request, PPE_Held& ppe);
+    void send_record(const DO_EPI_Photo_Metadata& record, const QString& blocking);
+    void send_check(const DO_DS_Verification& check, PPE_Items items, const QString& blocking);
+    void send_items(const PPE_Items& items, const QString& blocking);
+    void UpdateBinaryUIDS(const QString& old_uid, const QString& new_uid);
+
+    bool check_answered(const std::vector<DO_DS_Verification>& answer, const Request_Ptr& request);
+    bool items_answered(const PPE_Items& answer, const Request_Ptr& request);
+    bool mail_answered(const QString& response, const Request_Ptr& request);
 
     Uploads_Under_Way under_way_;
 };

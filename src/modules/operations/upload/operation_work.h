@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/operations/rows/report_rows.h"
+#include "modules/operations/rows/view_rows.h"
 
 #include <QByteArray>
 
@@ -36,6 +37,20 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome);
 void finish(const QString& report_header_uid);
 /// Given up while in progress: the server is told, and then it is deleted.
 void cancel(const QString& report_header_uid);
+
+/// What the photo check of the protective equipment found.
+struct PPE_Check {
+    std::vector<VDO_OC_Epi> items; ///< those listed, with their `detection_Status`; only the detectable ones count
+    QByteArray photo;              ///< JPEG, in Base64
+    QStringList detector_results;  ///< the detector's lines, kept for the results mail
+    QString justification_type;    ///< why an item is missing, when one is
+    QString justification;         ///< as typed
+};
+/// The check with the outcome of each item, its photo, and the two mails that tell of it: the results to those who
+/// follow the detector, and, when an item was not found, the missing ones to those in charge of the turbine. What
+/// the server has not yet said of the report is filled in by the upload. Gives the check's uid. A check without its
+/// photo throws std::invalid_argument, and stores nothing.
+QString record_ppe_check(const QString& report_header_uid, const PPE_Check& check);
 
 /// Whether every part of the finished report has reached the server.
 bool fully_sent(const QString& report_header_uid);

@@ -9,10 +9,12 @@
 
 namespace {
 
+/// `also` narrows the pending rows, as a condition.
 template <class Row>
-Unsent_Kind kind(const QString& uid_column, const QString& pending_column, const QString& label) {
+Unsent_Kind kind(const QString& uid_column, const QString& pending_column, const QString& label,
+                 const QString& also = {}) {
     const QString table = table_name(description_of<Row>());
-    const QString pending = " WHERE " + pending_column + " = 1";
+    const QString pending = " WHERE " + pending_column + " = 1" + (also.isEmpty() ? QString() : " AND " + also);
     return {.name = Row::described_name,
             .count = [=] { return operations_db().Scalar<int>("SELECT COUNT(*) FROM " + table + pending); },
             .uids = [=] { return texts_of(operations_db(), "SELECT " + uid_column + " FROM " + table + pending); },
@@ -22,6 +24,7 @@ Unsent_Kind kind(const QString& uid_column, const QString& pending_column, const
 } // namespace
 
 Unsent_Work unsent_operation_work() {
+    const QString of_stored_report = "report_header_uid IN (SELECT report_header_uid FROM DO_OC_Report_Header)";
     std::vector<Unsent_Kind> kinds{
         kind<DO_OC_Report_Header>("report_header_uid", "pending", "txt_Feedback_Downloading_OC_Report_Header"),
         kind<DO_OC_Report_Group>("report_group_uid", "pending", "txt_Feedback_Downloading_OC_Report_Group"),
@@ -32,10 +35,15 @@ Unsent_Work unsent_operation_work() {
          .uids = [] { return texts_of(operation_files_db(), "SELECT Binary_uid FROM DO_Binary WHERE Pending = 1"); },
          .label = "txt_Feedback_Downloading_Binary"},
         kind<DO_EPI_Photo_Metadata>("photoUID", "pending", "txt_Feedback_Downloading_OC_Report_Photo_Metadata"),
+        // Held for a report that is gone, they would wait for ever.
         kind<DO_DS_Verification>("kel_ds_verification_uid", "pending",
-                                 "txt_Feedback_Downloading_OC_Report_Verification"),
-        kind<DO_DS_Verification_Epi>("kel_ds_verification_epi_uid", "pending", "txt_Feedback_Downloading_OC_EPI"),
-        kind<DO_DS_Send_Email>("Id", "IsPending", "txt_Feedback_Downloading_OC_Email"),
+                                 "txt_Feedback_Downloading_OC_Report_Verification", of_stored_report),
+        kind<DO_DS_Verification_Epi>("kel_ds_verification_epi_uid", "pending", "txt_Feedback_Downloading_OC_EPI",
+                                     "kel_ds_verification_uid IN (SELECT kel_ds_verification_uid FROM "
+                                     "DO_DS_Verification WHERE " +
+                                         of_stored_report + ")"),
+        kind<DO_DS_Send_Email>("Id", "IsPending", "txt_Feedback_Downloading_OC_Email",
+                               "Report_Header_Uid IN (SELECT report_header_uid FROM DO_OC_Report_Header)"),
     };
     std::ranges::copy(unsent_link_kinds(Shared::PJ_Types::OC), std::back_inserter(kinds));
     return {.module = Shared::modules::OC,

@@ -1,6 +1,7 @@
 #include "modules/support/rules/sat_email.h"
 
 #include "core/date_time.h"
+#include "core/text.h"
 
 #include <QRegularExpression>
 
@@ -33,7 +34,7 @@ QString fill(const QString& html, const QHash<QString, QString>& values) {
         const auto found = match.next();
         filled += QStringView(html).mid(from, found.capturedStart() - from);
         const auto value = values.constFind(found.captured(1));
-        filled += value == values.cend() ? found.captured(0) : value->toHtmlEscaped();
+        filled += value == values.cend() ? found.captured(0) : Html::escaped(*value);
         from = found.capturedEnd();
     }
     filled += QStringView(html).mid(from);

@@ -12,6 +12,7 @@
 #include "net/server_config.h"
 #include "net/unsent/unsent_work.h"
 #include "net/users/dao_user_auth.h"
+#include "sync/download/sync_manager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,15 @@ const QString document_kind = DO_SAT_Document::described_name;
 const QString link_kind = DO_SAT_Document_Relation::described_name;
 const QString feedback_kind = DO_SAT_Feedback::described_name;
 const QString email_kind = DO_SAT_Email::described_name;
+
+/// Marks a mail that cannot be written yet: pending, without a body.
+DO_SAT_Email owed_email(const DO_SAT& accepted) {
+    DO_SAT_Email email;
+    email.report_uid = accepted.Report_uid;
+    email.type_uid = accepted.Type_uid;
+    email.pending = true;
+    return email;
+}
 
 void report_sent(const QString& kind) {
     emit Send_Reports::Instance().sent(Shared::modules::SAT, kind);
@@ -87,8 +97,16 @@ int IH_SAT_Sender::Send_All_SAT() {
     const auto comments = DAO_SAT::Select_SAT_Update_Pending();
     const auto links = DAO_SAT_Document_Relation::Select_Pending_SAT_Document_Relations();
     const auto removals = DAO_SAT::Select_Pending_Disabled_SAT();
-    const auto emails = DAO_SAT_Email::Select_Pending();
     const auto feedback = DAO_SAT::Select_SAT_Feedback();
+    std::vector<DO_SAT_Email> emails;
+    for (const DO_SAT_Email& email : DAO_SAT_Email::Select_Pending()) {
+        if (!email.body.isEmpty())
+            emails.push_back(email);
+        else if (const auto request = DAO_SAT::Select_SAT_By_Report_Uid(email.report_uid))
+            make_email(*request, true);
+        else
+            DAO_SAT_Email::Delete_SAT_Email_By_Uid(email.report_uid);
+    }
 
     std::vector<DO_SAT> creations;
     for (const auto& request : requests)
@@ -270,16 +288,26 @@ void IH_SAT_Sender::feedback_accepted(const std::vector<DO_SAT>& answer) {
     report_sent(feedback_kind);
 }
 
-void IH_SAT_Sender::make_email(const DO_SAT& accepted) {
+void IH_SAT_Sender::make_email(const DO_SAT& accepted, bool is_owed) {
     const auto type = DAO_Sat_Types::Get_Type_From_Type_uid(accepted.Type_uid);
-    if (!type || !type->Mail)
+    if (!type && !Sync_Manager::has_completed(BV_Module::SAT)) {
+        // A reset has emptied the types, and the download that brings them back has not ended: the mail is owed,
+        // and written by the first resend that finds its type.
+        if (!is_owed)
+            DAO_SAT_Email::store(owed_email(accepted));
         return;
-    const auto recipients = DAO_SAT_Email_Address::Select_SAT_Email_Address_By_Type_Uid(type->Type_uid);
-    if (recipients.empty())
+    }
+    const auto recipients = type && type->Mail
+                                ? DAO_SAT_Email_Address::Select_SAT_Email_Address_By_Type_Uid(type->Type_uid)
+                                : std::vector<DO_SAT_Email_Address>();
+    const auto body = recipients.empty()
+                          ? std::nullopt
+                          : SAT_Email::body(App_Config::html(), accepted, type->Type_data, Server_Config::web());
+    if (!body) {
+        if (is_owed)
+            DAO_SAT_Email::Delete_SAT_Email_By_Uid(accepted.Report_uid);
         return;
-    const auto body = SAT_Email::body(App_Config::html(), accepted, type->Type_data, Server_Config::web());
-    if (!body)
-        return;
+    }
     QJsonArray to;
     for (const DO_SAT_Email_Address& recipient : recipients)
         to.append(recipient.email);

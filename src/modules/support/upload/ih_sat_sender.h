@@ -35,7 +35,8 @@ private:
     void link_answered(const std::vector<DO_SAT_Document_Relation>& answer);
     void removal_accepted(const std::vector<DO_SAT>& answer);
     void feedback_accepted(const std::vector<DO_SAT>& answer);
-    void make_email(const DO_SAT& accepted);
+    /// For a request accepted now, or one whose mail is owed since.
+    void make_email(const DO_SAT& accepted, bool is_owed = false);
     void queue(const Request_Ptr& request, const QString& kind);
 };
 

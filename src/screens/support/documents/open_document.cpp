@@ -46,12 +46,12 @@ QString place_for(const QString& uid, const QString& name) {
     return device().folders().in_data("Docs/" + folder + '/' + last_component(name));
 }
 
-void open(QObject* owner, const QString& uid, const QString& name, const QByteArray& base64) {
+void open(QObject* owner, const QString& uid, const QString& name, const QByteArray& base64, const QString& file_name) {
     const QString extension = extension_of(name);
     if (extension.isEmpty())
         return;
     const bool shown_here = extension == "pdf" || picture_extensions.contains(extension);
-    const QString file = shown_here ? QString() : place_for(uid, name);
+    const QString file = shown_here ? QString() : place_for(uid, file_name.isEmpty() ? name : file_name);
     Background::compute(
         owner,
         [base64, file] {

@@ -13,6 +13,8 @@ namespace Open_Document {
 QString place_for(const QString& uid, const QString& name);
 
 /// Decodes and writes on a worker. A name without an extension opens nothing; a content that is not Base64 says so.
-void open(QObject* owner, const QString& uid, const QString& name, const QByteArray& base64);
+/// A file handed to the system is named `file_name`, or `name` when none is given.
+void open(QObject* owner, const QString& uid, const QString& name, const QByteArray& base64,
+          const QString& file_name = {});
 
 } // namespace Open_Document

@@ -1,0 +1,207 @@
+#include "journeys/main_road/support_tasks.h"
+
+#include "core/app_config.h"
+#include "db/db_access.h"
+#include "support/journey/capture.h"
+
+#include <QImage>
+
+using nlohmann::json;
+
+namespace Support_Tasks {
+namespace {
+
+QString text(const json& row, const char* member) {
+    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+SQLiteConnection& kel() {
+    return database(App_Config::DB_KEL);
+}
+
+/// What the field holds, which is what reaches the server.
+QString entered(Journey& app, const QString& field, const QString& text) {
+    app.enter(field, text);
+    return app.read(field);
+}
+
+void choose(Journey& app, const QString& button, const QString& option) {
+    if (app.read(button) == option)
+        return;
+    app.tap(button);
+    app.tap_text(option);
+}
+
+/// Once more if the form refused it: what was stored of it stays in the form.
+void raise_request(Journey& app) {
+    if (!app.shows("btn_Enviar")) {
+        // The form could not make the request's row, and offers only the way back: she starts again.
+        app.tap("btn_Cancelar");
+        app.wait_for_scene(App_Config::SAT_Menu);
+        app.tap("txt_Nuevo_SAT");
+        app.wait_for_scene(App_Config::SAT_Campos);
+        if (!app.shows("btn_Enviar"))
+            return;
+    }
+    choose(app, "Btn_Parque", "Alto del Viento");
+    choose(app, "Btn_Tecnologia", "Aura 90");
+    choose(app, "Btn_Conjunto", "Generador");
+    choose(app, "btn_Tipo_Solicitud", request.type_name);
+    choose(app, "btn_Urgencia", "ALTA");
+    app.tap("btn_No");
+    app.tap("btn_Si_Maquina");
+    request.technician = entered(app, "if_Tecnico", request.technician);
+    request.phone = entered(app, "if_Telefono", request.phone);
+    request.description = entered(app, "if_Comentarios", request.description);
+    if (app.read_all("txt_doc_name").isEmpty()) {
+        app.tap("btn_Add_Attachment");
+        app.tap("btn_Camera");
+        take_photo(app, Samples::photo(request.photo_size));
+        app.wait_for("img_Muestra");
+        request.document_name = entered(app, "IF_Doc_Name", request.document_name);
+        app.tap("btn_Save");
+        if (app.pop_up_count() > 0) // it could not be stored, and she is told so
+            return app.tap("btn_Cancel");
+    }
+    request.title = entered(app, "if_Title", request.title);
+    app.tap("btn_Enviar");
+    if (app.shows("btn_Aceptar_Envio"))
+        app.tap("btn_Aceptar_Envio");
+}
+
+/// Sent or waiting to be, with its photo.
+bool is_request_stored() {
+    const QString uid = kel().Scalar<QString>(
+        "SELECT Report_uid FROM DO_SAT WHERE Title = ? AND Delivery_status IN ('Pending', 'Close')", request.title);
+    return !uid.isEmpty() && kel().Exists("SELECT 1 FROM DO_SAT_Document WHERE Report_Uid = ?", uid);
+}
+
+/// Once more if the form refused it: what was attached stays in the form.
+void report_incident(Journey& app) {
+    app.enter("Short_Description", incident.summary);
+    app.enter("Description", incident.description);
+    app.enter("Telephone", incident.phone);
+    if (app.read_all("txt_doc_name").isEmpty()) {
+        app.tap("btn_Attachment");
+        app.tap("btn_Find");
+        pick_file(app, incident.file_name + ".txt", incident.content);
+        incident.file_name = app.read("IF_Doc_Name"); // what reaches the desk is what the field holds
+        app.tap("btn_Save");
+    }
+    app.tap("btn_Send");
+    app.tap("accept_Button");
+}
+
+/// An incident leaves nothing on the device once the desk has it all, and she did it offline: so it is stored while
+/// the outbox holds it with its file, or the file alone once the desk has accepted the incident.
+bool is_incident_stored() {
+    const QString incident_id = kel().Scalar<QString>(
+        "SELECT incident_id FROM DO_Service_Now_Incident WHERE short_description = ?", incident.summary);
+    if (!incident_id.isEmpty())
+        return kel().Exists("SELECT 1 FROM DO_Service_Now_Attachment WHERE incident_id = ?", incident_id);
+    return kel().Exists("SELECT 1 FROM DO_Service_Now_Attachment WHERE file_name = ? AND sys_id IS NOT NULL",
+                        incident.file_name + ".txt");
+}
+
+/// A text or a number, as text.
+QString value(const json& row, const char* member) {
+    if (row.contains(member) && row[member].is_number())
+        return QString::number(row[member].get<double>());
+    return text(row, member);
+}
+
+std::vector<json> enabled_rows(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
+    std::vector<json> rows = backend.rows(table);
+    std::erase_if(rows, [&](const json& row) { return text(row, member) != value || text(row, "enabled") != "1"; });
+    return rows;
+}
+
+QSize picture_size(Test_Backend& backend, const QString& uid) try {
+    return QImage::fromData(backend.file(uid)).size();
+} catch (const std::runtime_error&) {
+    return {};
+}
+
+QStringList lost_request(Test_Backend& backend) {
+    std::vector<json> requests = backend.rows("sat_requests");
+    std::erase_if(requests, [](const json& row) { return text(row, "title") != request.title; });
+    if (requests.size() != 1)
+        return {QString("the request, there %1 times").arg(requests.size())};
+
+    QStringList lost;
+    const json& sent = requests.front();
+    const QString uid = text(sent, "report_uid");
+    const QStringList said{text(sent, "notes"),           text(sent, "technician"),     text(sent, "phone"),
+                           text(sent, "type_uid"),        text(sent, "user_uid"),       value(sent, "priority_id"),
+                           value(sent, "security_issue"), value(sent, "machine_stoped")};
+    if (said != QStringList{request.description, request.technician, request.phone, request.type_uid,
+                            Users::lucia.alias, "3", "0", "1"})
+        lost << "what the request says: " + said.join(" | ").left(300);
+
+    const auto documents = enabled_rows(backend, "sat_documents", "report_uid", uid);
+    const bool has_photo = documents.size() == 1 && text(documents[0], "name") == request.document_name + ".jpg" &&
+                           picture_size(backend, text(documents[0], "document_uid")) == request.photo_size;
+    if (!has_photo)
+        lost << QString("the photo of the request, there %1 times").arg(documents.size());
+    else if (enabled_rows(backend, "sat_links", "document_uid", text(documents[0], "document_uid")).size() != 1)
+        lost << "the link of the photo";
+
+    const auto mails = backend.rows("sat_mails");
+    const auto is_its_mail = [&](const json& mail) { return text(mail, "report_uid") == uid; };
+    const auto shows_as_text = [](const json& mail) {
+        const QString body = text(mail, "body");
+        return body.contains(request.title.toHtmlEscaped()) && body.contains(request.description.toHtmlEscaped()) &&
+               body.contains(request.type_name.toHtmlEscaped());
+    };
+    if (std::ranges::none_of(mails, is_its_mail))
+        lost << "the mail of the request";
+    for (const json& mail : mails)
+        if (is_its_mail(mail) && !shows_as_text(mail))
+            lost << "what the mail of the request says";
+    return lost;
+}
+
+QStringList lost_incident(Test_Backend& backend) {
+    std::vector<json> incidents = backend.rows("sn_incidents");
+    std::erase_if(incidents, [](const json& row) { return text(row, "short_description") != incident.summary; });
+    if (incidents.size() != 1)
+        return {QString("the incident, there %1 times").arg(incidents.size())};
+
+    QStringList lost;
+    const json& sent = incidents.front();
+    if (text(sent, "description") != incident.description || text(sent, "u_phone") != incident.phone ||
+        text(sent, "caller_id") != Users::lucia.alias)
+        lost << "what the incident says";
+    std::vector<json> files = backend.rows("sn_attachments");
+    std::erase_if(files, [&](const json& row) { return text(row, "sys_id") != text(sent, "sys_id"); });
+    if (files.size() != 1 || text(files[0], "file_name") != incident.file_name + ".txt" ||
+        QByteArray::fromBase64(text(files[0], "binary").toLatin1()) != incident.content)
+        lost << "the file of the incident";
+    const json user = backend.row("users", "AliasUsuario", Users::lucia.alias);
+    if (text(user, "TelefonoServNow") != incident.phone)
+        lost << "the new phone";
+    return lost;
+}
+
+} // namespace
+
+std::vector<Safety_Round::Task> tasks() {
+    return {
+        {.name = "raise a request",
+         .perform = raise_request,
+         .is_stored = is_request_stored,
+         .scene = App_Config::SAT_Campos,
+         .way = {"btn_SAT", "txt_Nuevo_SAT"}},
+        {.name = "report an incident",
+         .perform = report_incident,
+         .is_stored = is_incident_stored,
+         .scene = App_Config::Service_Now,
+         .way = {"btn_Configuration", "btn_Create_Incidence"}},
+    };
+}
+
+QStringList lost(Test_Backend& backend) {
+    return lost_request(backend) + lost_incident(backend);
+}
+
+} // namespace Support_Tasks

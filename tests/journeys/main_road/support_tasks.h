@@ -1,0 +1,41 @@
+#pragma once
+
+#include "journeys/main_road/safety_round.h"
+
+/// What the technician asks of the support desks once the checklist is closed, and what the server must then hold.
+namespace Support_Tasks {
+
+/// For the technical-assistance desk, from home, of what she found in the turbine. This and the incident below may be
+/// changed for one play of the road.
+struct Request {
+    QString title = "Ruido en el rodamiento del generador";
+    QString description = "Chirrido al girar la góndola, más fuerte con viento alto";
+    QString technician = "Lucía Ferrer";
+    QString phone = "600321654";
+    /// As the server names the type, which announces its requests by mail.
+    QString type_name = "Avería mecánica";
+    QString type_uid = "5A1C0D2E-0001-4B7A-9C11-5A7E00000001";
+    /// Of the photo, without its ".jpg". Told apart on the server by its size.
+    QString document_name = "rodamiento";
+    QSize photo_size = {320, 240};
+};
+inline Request request;
+
+/// For the IT service desk, from the settings.
+struct Incident {
+    QString summary = "La tableta no sincroniza";
+    QString description = "Desde la góndola no se descargan los planos";
+    QString phone = "600 321 654";
+    /// Of a text file, without its ".txt".
+    QString file_name = "registro";
+    QByteArray content = "09:12 sin red\n09:40 sin red\n";
+};
+inline Incident incident;
+
+/// In the order done.
+std::vector<Safety_Round::Task> tasks();
+
+/// What of it the server lacks, or has more than once.
+QStringList lost(Test_Backend& backend);
+
+} // namespace Support_Tasks
