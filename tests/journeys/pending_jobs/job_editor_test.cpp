@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(, Job_Editor_In, testing::Values(App_Config::Language_e
 namespace {
 
 /// The jobs of Á-01, a turbine of the distributed-generation plant, which Maximo holds under its own organisation.
-TEST_F(Job_Editor, a_job_of_a_plant_of_its_own_that_the_master_no_longer_describes_shows_its_codes_and_asks_for_unavailability) {
+TEST_F(Job_Editor,
+       a_job_of_a_plant_of_its_own_that_the_master_no_longer_describes_shows_its_codes_and_asks_for_unavailability) {
     move_to_turbine(Demo::annual, "Á-01");
     open_checklist(Demo::annual);
     Shared::User_CodigoRol = "1";
