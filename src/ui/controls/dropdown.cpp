@@ -19,3 +19,8 @@ void Dropdown::choose(int index) {
     set_index(index);
     emit chosen(index_);
 }
+
+void Dropdown::set_invalid(bool invalid) {
+    if (assign(invalid_, invalid))
+        emit invalid_changed();
+}

@@ -12,6 +12,7 @@ class Dropdown : public Control {
     QML_UNCREATABLE("Declared by a handler")
     Q_PROPERTY(QStringList options READ options NOTIFY options_changed FINAL)
     Q_PROPERTY(int index READ index NOTIFY index_changed FINAL)
+    Q_PROPERTY(bool invalid READ invalid NOTIFY invalid_changed FINAL)
 
 public:
     using Control::Control;
@@ -23,6 +24,10 @@ public:
     int index() const { return index_; }
     void set_index(int index);
 
+    /// Frames the field in red.
+    bool invalid() const { return invalid_; }
+    void set_invalid(bool invalid);
+
     /// The user has picked an option.
     Q_INVOKABLE void choose(int index);
 
@@ -30,8 +35,10 @@ signals:
     void chosen(int index);
     void options_changed();
     void index_changed();
+    void invalid_changed();
 
 private:
     QStringList options_;
     int index_ = -1;
+    bool invalid_ = false;
 };

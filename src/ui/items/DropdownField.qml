@@ -43,6 +43,7 @@ T.AbstractButton {
     }
     background: FieldFrame {
         active: menu.visible || field.visualFocus
+        invalid: field.control.invalid
     }
 
     T.Popup {

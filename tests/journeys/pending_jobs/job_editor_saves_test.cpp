@@ -1,11 +1,13 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/pending_jobs/queries/dao_materials.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
+#include "screens/pending_jobs/editor/ih_pending_job.h"
 #include "screens/pending_jobs/editor/job_views.h"
 #include "support/journey/field_journey.h"
 
@@ -44,13 +46,20 @@ TEST_F(Job_Editor_Saves, codes_that_the_master_cannot_show_are_shown_as_codes_an
     job.Supervisor = "EXTERNA-9";
     job.Jpnum = "JP-GONE";
     job.Classstructureid = "999";
+    job.Reqmat = "1";
     read_db().Update(job);
+    DAO_Pending_Materials::Delete_Materials_By_TicketID(job.Ticketid);
     open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
     EXPECT_EQ(read("IF_Jobplan"), "JP-GONE");
     EXPECT_EQ(read("IF_Clasification"), "999");
     EXPECT_EQ(read("dd_Supervisor"), "EXTERNA-9");
     picture("codes-the-master-lacks");
 
+    // It needs materials and has none: said, and its drop-down framed in red.
+    tap("btn_Add_Pending");
+    EXPECT_EQ(read("txt_Feedback_User"), word("txt_Need_Materials"));
+    EXPECT_TRUE(IH_Pending_Job::Instance()->editor.general.dd_Reqmat.invalid());
+    page().choose("dd_Reqmat", "2-Sin Material");
     enter("IF_Details", "Revisadas de nuevo");
     save_and_leave();
     const auto stored = writes();

@@ -9,6 +9,7 @@
 #include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "screens/pending_jobs/editor/status_words.h"
 #include "support/checklist_journey/checklist_journey.h"
+#include "support/journey/capture.h"
 #include "ui/scenes/navigation.h"
 
 namespace {
@@ -127,6 +128,16 @@ TEST_F(Job_Editor, a_red_answer_gets_its_job_from_a_proposed_classification_held
             .inside("slh_Materials")
             .with_text(page().read_all("txt_Material_Itemnum").value(row))
             .enter("IF_Qty", "2");
+    // A photo of the leak, held until the job has a key.
+    tap("btn_Doc_Adjuntos");
+    tap("Btn_New_Row");
+    tap("btn_Find");
+    pick_file(*this, "racor.jpg", "a photo of the leak");
+    tap("btn_Save");
+    draw();
+    EXPECT_TRUE(page().shows_text("racor"));
+    picture("new-job-photo");
+    tap("btn_General");
     tap("btn_Add_Pending");
     while (page().shows("btn_Aceptar") && scene() == Pending_Job_OT)
         tap("btn_Aceptar");
@@ -147,6 +158,9 @@ TEST_F(Job_Editor, a_red_answer_gets_its_job_from_a_proposed_classification_held
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].mode, Server_Config::Write_Mode::Create);
     EXPECT_EQ(links_db().Table<DO_Row_Pending_Job_Temporal>().Count(), 1);
+    const auto photos = write_db().Table<Attach_Write_Data>().ToList();
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(photos[0].Ownerid, stored[0].PK);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Job_Editor_In, testing::Values(App_Config::Language_es_ES, App_Config::Language_en_US));

@@ -22,8 +22,8 @@ using namespace Server_Config;
 namespace {
 
 struct Operation_Download : Download_Test {
-    Operation_Download()
-        : Download_Test({install_assets, install_documents, install_pending_jobs, install_operations}) {}
+    explicit Operation_Download(const Backend_Options& fleet = {})
+        : Download_Test({install_assets, install_documents, install_pending_jobs, install_operations}, fleet) {}
 
     /// The documents come first: the templates are those published under them.
     [[nodiscard]] bool download_operations(bool first_time) { return download(REP, first_time) && completes(OPC); }
@@ -92,13 +92,22 @@ TEST_F(Operation_Download, completes_only_once_every_answer_of_both_waves_is_sto
     }
 }
 
-TEST_F(Operation_Download, a_later_download_removes_what_was_disabled_and_keeps_what_is_current) {
-    device.clock().advance(std::chrono::minutes(1)); // past the server's copy of the model
+/// Of the demo fleet, and of the large one.
+struct Later_Download : Operation_Download, testing::WithParamInterface<const char*> {
+    Later_Download() : Operation_Download({.fleet = GetParam()}) {}
+};
+
+TEST_P(Later_Download, removes_what_was_disabled_and_keeps_what_is_current) {
+    // Past the server's copy of the model, which a large fleet marks later.
+    const auto model = Date_Time::parse_any(backend.row("oc_models", "name", "model")["changed_at"].get<QString>());
+    ASSERT_TRUE(model);
+    device.clock().advance(std::max(*model - Date_Time::now_utc(), Date_Time::Span{}) + std::chrono::minutes(1));
     ASSERT_TRUE(download_operations(true));
     ASSERT_TRUE(eventually([] { return database(Shared::READ_DB_NAME).Table<DO_DS_Email>().Count() > 0; }));
     const QString mark = DAO::Get_Changed_At_By_Table_Name("DO_Tflite_Model");
     const auto step = backend.rows("oc_template_rows")[0];
     backend.disable("oc_template_rows", step["template_row_uid"]);
+    const int recipients = int(backend.rows("oc_mail_recipients").size());
     const auto recipient = backend.rows("oc_mail_recipients")[0];
     backend.change("oc_mail_recipients", recipient["Ds_output_mail_recipient_uid"],
                    {{"Ds_output_mail", "nuevo.jefe@torvale.example"}});
@@ -113,12 +122,11 @@ TEST_F(Operation_Download, a_later_download_removes_what_was_disabled_and_keeps_
     operations_db().InsertOrReplace(mine);
 
     // Every illustration on the device: the templates, replaced whole, still say so afterwards.
+    std::vector<DO_Binary> images;
     for (const QString& uid : texts_of(operations_db(), "SELECT template_row_img FROM DO_OC_Template_Row WHERE "
-                                                        "template_row_img <> ''")) {
-        DO_Binary image;
-        image.Binary_uid = uid;
-        operation_files_db().InsertOrReplace(image);
-    }
+                                                        "template_row_img <> ''"))
+        images.emplace_back().Binary_uid = uid;
+    operation_files_db().InsertOrReplaceAll(images);
 
     device.clock().advance(std::chrono::days(7) + std::chrono::minutes(1));
     restart();
@@ -128,7 +136,7 @@ TEST_F(Operation_Download, a_later_download_removes_what_was_disabled_and_keeps_
     EXPECT_EQ(operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_OC_Template_Row WHERE template_row_uid = ?",
                                           step["template_row_uid"].get<QString>()),
               0);
-    EXPECT_EQ(count("DO_DS_Output_Mail_Recipient"), 2);
+    EXPECT_EQ(count("DO_DS_Output_Mail_Recipient"), recipients);
     EXPECT_EQ(count("DO_DS_Output_Mail_Recipient", "Ds_output_mail = 'nuevo.jefe@torvale.example'"), 1);
     EXPECT_EQ(operations_db().Scalar<int>(
                   "SELECT COUNT(*) FROM DO_Template_Header_Classification WHERE template_header_classification_uid = ?",
@@ -141,6 +149,8 @@ TEST_F(Operation_Download, a_later_download_removes_what_was_disabled_and_keeps_
     EXPECT_EQ(backend.count(OC_Template_Row), 2); // its rows, and those that the server has disabled
     EXPECT_EQ(count("DO_OC_Template_Header", "repository_group_status = 3"), templates_on_server());
 }
+
+INSTANTIATE_TEST_SUITE_P(Fleets, Later_Download, testing::Values("demo", "large"));
 
 TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_nor_pruned) {
     ASSERT_TRUE(download_operations(true));

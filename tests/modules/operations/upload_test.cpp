@@ -16,6 +16,7 @@
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/row_owner.h"
+#include "modules/pending_jobs/rows/material_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
@@ -232,6 +233,24 @@ TEST_F(Operation_Upload, the_work_order_check_records_its_outcome_and_the_header
     EXPECT_EQ(warned, QStringList({"16", "6"}));
 }
 
+TEST_F(Operation_Upload, the_check_names_the_turbine_as_maximo_knows_it_or_none) {
+    const QString report = create();
+    const QString turbine = backend.rows("machines")[0]["machine_code"].get<QString>();
+    operations_db().Execute("UPDATE DO_OC_Report_Header SET machine_uid = 'nowhere' WHERE report_header_uid = ?",
+                            report);
+    Work_Order_Check::Instance().Send_OT_Validation_Data(*header_of(report));
+    drain();
+    const std::vector<Received_Request> checks = backend.requests(OC_OT_Validation);
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].body, R"({"workorder_code":"0004200001","workorderid":null,"siteid":")" +
+                                  turbine.section('.', 0, 0).toUtf8() + R"(","location":")" +
+                                  turbine.section('.', 1, 2).toUtf8() +
+                                  R"(","tecnologia":null,"description":null,"status":null})");
+    EXPECT_EQ(checks[1].body, R"({"workorder_code":"0004200001","workorderid":null,"siteid":null,"location":".",)"
+                              R"("tecnologia":null,"description":null,"status":null})");
+    EXPECT_EQ(header_of(report)->validation_state, "INCORRECT"); // Maximo has it for no turbine
+}
+
 TEST_F(Operation_Upload, a_check_cut_by_the_loss_of_the_network_marks_only_the_open_report) {
     backend.set_fault(OC_OT_Validation, Fault::hold());
     const QString report = create();
@@ -260,6 +279,16 @@ TEST_F(Operation_Upload, a_confirmed_work_order_takes_the_reports_jobs_and_their
     DO_Pending edited = downloaded[1];
     link(linked, steps[0].report_row_uid);
     link(edited, steps[2].report_row_uid);
+    read_db().Execute("DELETE FROM DO_Pending_Materials WHERE Ticketid = ?", linked.Ticketid);
+    for (const auto& [item, variable] : {std::pair{"M-FIXED", "false"}, {"M-ANY", ""}}) {
+        DO_Pending_Materials line;
+        line.SRMaterialid = item;
+        line.Itemnum = item;
+        line.Itemqty = "2";
+        line.Cvariable = variable;
+        line.Ticketid = linked.Ticketid;
+        read_db().InsertOrReplace(line);
+    }
 
     // Raised from two steps while the work order was unconfirmed: a new job with materials, and a change of status.
     from_step(steps[1].report_row_uid);
@@ -312,7 +341,12 @@ TEST_F(Operation_Upload, a_confirmed_work_order_takes_the_reports_jobs_and_their
     }
     ASSERT_TRUE(by_description.contains("Cambiado sin conexión"));
     EXPECT_EQ(by_description["Cambiado sin conexión"]["status"], "RESOLVED");
-    EXPECT_TRUE(by_description.contains(linked.Description.toStdString()));
+    ASSERT_TRUE(by_description.contains(linked.Description.toStdString()));
+    // Only a line that says so has a fixed quantity.
+    std::map<std::string, int> variable;
+    for (const auto& line : by_description[linked.Description.toStdString()]["srmaterial"])
+        variable[line["itemnum"].get<std::string>()] = line["cvariable"].get<int>();
+    EXPECT_EQ(variable, (std::map<std::string, int>{{"M-ANY", 1}, {"M-FIXED", 0}}));
     EXPECT_EQ(Writes::Counter_QOD_Requests(), 0);
 
     // Once Maximo has them there, a later confirmation changes nothing.
@@ -342,6 +376,28 @@ TEST_F(Operation_Upload, a_refused_work_order_reopens_a_finished_report_and_a_la
     EXPECT_EQ(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report)->wo_validated, 2);
     resend_until_sent();
     EXPECT_EQ(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report)->validation_state, "CORRECT");
+}
+
+TEST_F(Operation_Upload, a_finished_report_stays_finished_while_a_later_check_is_still_to_decide) {
+    device.set_online(false);
+    const QString report = create("4200007");
+    walk(report); // which queues its check
+    backend.set_fault(OC_OT_Validation, Fault::hold().times(2));
+    reconnect();
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    Work_Order_Check::Instance().Send_OT_Validation_Data(*header_of(report)); // waits for the first
+    const int headers_sent = backend.count(OC_Create_Multiple_Report_Header);
+
+    backend.release();
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; })); // the second, once the first is refused
+    EXPECT_TRUE(header_of(report)->finished());
+    EXPECT_EQ(backend.count(OC_Create_Multiple_Report_Header), headers_sent);
+
+    backend.release();
+    drain();
+    EXPECT_EQ(header_of(report)->report_status_uid, Shared::Report_Status_Commissioning);
+    EXPECT_EQ(header_of(report)->wo_validated, 0);
+    EXPECT_EQ(server_report(report)["report_status_uid"], Shared::Report_Status_Commissioning.toStdString());
 }
 
 TEST_F(Operation_Upload, a_check_that_maximo_does_not_answer_in_time_is_made_again) {

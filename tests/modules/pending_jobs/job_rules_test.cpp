@@ -150,7 +150,7 @@ TEST_F(Jobs, the_servers_identifiers_cannot_lead_out_of_the_attachments_folder) 
     content.Docinfoid = "../../9";
     content.Ownerid = "./.\\7";
     content.Document = "photo./../user.gd";
-    EXPECT_EQ(local_file_of(content), device.folders().in_data("Docs/9_7.gd"));
+    EXPECT_EQ(local_file_of(content), device.folders().in_data("Docs/9_.7.gd"));
 }
 
 } // namespace

@@ -150,8 +150,9 @@ QJsonValue check_work_order(const Call& call) {
     body.needs({"workorder_code"});
     QJsonArray found;
     if (const Row* order = call.store["work_orders"].find(body.text("workorder_code"))) {
-        if ((*order)["siteid"].toString() == body.value("siteid").toString() &&
-            (*order)["location"].toString() == body.value("location").toString())
+        // A body without a turbine, its site null, finds none.
+        if ((*order)["siteid"].toString() == body.json()["siteid"].toString() &&
+            (*order)["location"].toString() == body.json()["location"].toString())
             found.append(only(*order, {"workorder_code", "workorderid", "siteid", "location", "tecnologia",
                                        "description", "status"}));
     }

@@ -1,4 +1,5 @@
 #include "modules/operations/upload/ih_oc_sender.h"
+#include "modules/operations/upload/sender_answers.h"
 
 #include "core/json/reader.h"
 #include "core/json/writer.h"
@@ -110,21 +111,6 @@ private:
 };
 
 } // namespace
-
-template <class Echo, class Handler>
-void IH_OC_Sender::expect(WebRequest& request, Handler acknowledge) {
-    const auto on_ok = [this, acknowledge](Echo& echo, const Request_Ptr& answered) {
-        on_answer(answered, [&] { return acknowledge(echo, answered); });
-    };
-    if constexpr (std::ranges::range<Echo>)
-        request.expect_list<typename Echo::value_type>(this, on_ok);
-    else
-        request.expect_one<Echo>(this, on_ok);
-    request.Wrapping = false;
-    request.on_failure(this, [this](const Error_Package& error, const Request_Ptr& failed) {
-        Answer_ERROR(error.error.message, failed);
-    });
-}
 
 void IH_OC_Sender::on_answer(const Request_Ptr& request, const std::function<bool()>& acknowledge) {
     bool whole = false;

@@ -72,8 +72,6 @@ private:
     QString send_image(const Request_Ptr& image);
     void forget_report(const QString& report_header_uid);
 
-    template <class Echo, class Handler>
-    void expect_ppe(WebRequest& request, Handler acknowledge);
     /// What of the checks and mails can go now, the numbers and work orders that have become known filled in.
     PPE_Held CheckVerificationsAndEmails();
     void send_held(PPE_Held& ppe);

@@ -8,6 +8,7 @@
 #include "modules/operations/rows/detector_rows.h"
 #include "modules/operations/rules/ppe_mails.h"
 #include "modules/operations/upload/ih_oc_sender.h"
+#include "modules/operations/upload/sender_answers.h"
 #include "modules/operations/upload/upload_bodies.h"
 #include "modules/operations/upload/work_order_check.h"
 #include "net/endpoints.h"
@@ -160,21 +161,6 @@ PPE_Items take_items_of(PPE_Items& items, const QString& check_uid) {
 
 } // namespace
 
-template <class Echo, class Handler>
-void IH_OC_Sender::expect_ppe(WebRequest& request, Handler acknowledge) {
-    const auto on_ok = [this, acknowledge](Echo& echo, const Request_Ptr& answered) {
-        on_answer(answered, [&] { return acknowledge(echo, answered); });
-    };
-    if constexpr (std::ranges::range<Echo>)
-        request.expect_list<typename Echo::value_type>(this, on_ok);
-    else
-        request.expect_one<Echo>(this, on_ok);
-    request.Wrapping = false;
-    request.on_failure(this, [this](const Error_Package& error, const Request_Ptr& failed) {
-        Answer_ERROR(error.error.message, failed);
-    });
-}
-
 void IH_OC_Sender::SendEpiVerification(const std::optional<DO_DS_Verification>& verification, const PPE_Items& items,
                                        const QString& photo_uid, const DO_EPI_Photo_Metadata& record) {
     under_way_.forget_finished();
@@ -189,7 +175,7 @@ void IH_OC_Sender::SendEpiVerification(const std::optional<DO_DS_Verification>& 
 void IH_OC_Sender::send_record(const DO_EPI_Photo_Metadata& record, const QString& blocking) {
     const auto request = std::make_shared<PPE_Record_Upload>(record);
     request->wait_for(blocking);
-    expect_ppe<DO_EPI_Photo_Metadata>(*request, [](DO_EPI_Photo_Metadata&, const Request_Ptr& answered) {
+    expect<DO_EPI_Photo_Metadata>(*request, [](DO_EPI_Photo_Metadata&, const Request_Ptr& answered) {
         const auto& sent = static_cast<const PPE_Record_Upload&>(*answered).record;
         operations_db().Execute("UPDATE DO_EPI_Photo_Metadata SET pending = 0 WHERE photoUID = ?", sent.photoUID);
         return true;
@@ -203,10 +189,10 @@ void IH_OC_Sender::send_check(const DO_DS_Verification& check, PPE_Items items, 
     request->ID = new_request_id();
     request->Ignore_Fields = true;
     request->wait_for(blocking);
-    expect_ppe<std::vector<DO_DS_Verification>>(
-        *request, [this](std::vector<DO_DS_Verification>& echo, const Request_Ptr& answered) {
-            return check_answered(echo, answered);
-        });
+    expect<std::vector<DO_DS_Verification>>(*request,
+                                            [this](std::vector<DO_DS_Verification>& echo, const Request_Ptr& answered) {
+                                                return check_answered(echo, answered);
+                                            });
     send_items(items, request->ID);
     send(request, {check_key(check.kel_ds_verification_uid)});
 }
@@ -222,8 +208,8 @@ void IH_OC_Sender::send_items(const PPE_Items& items, const QString& blocking) {
     request->Parameters = items;
     request->Ignore_Fields = true;
     request->wait_for(blocking);
-    expect_ppe<PPE_Items>(
-        *request, [this](PPE_Items& echo, const Request_Ptr& answered) { return items_answered(echo, answered); });
+    expect<PPE_Items>(*request,
+                      [this](PPE_Items& echo, const Request_Ptr& answered) { return items_answered(echo, answered); });
     send(request, keys);
 }
 
@@ -232,7 +218,7 @@ void IH_OC_Sender::SendEmail(const DO_DS_Send_Email& mail, const QString& blocke
     request->Parameters = mail;
     request->Ignore_Fields = true;
     request->wait_for(blocked_uid);
-    expect_ppe<EmailResponse>(*request, [this](EmailResponse& echo, const Request_Ptr& answered) {
+    expect<EmailResponse>(*request, [this](EmailResponse& echo, const Request_Ptr& answered) {
         return mail_answered(echo.Response, answered);
     });
     send(request, {mail_key(mail.Id)});

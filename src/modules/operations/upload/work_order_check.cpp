@@ -86,11 +86,15 @@ void record(DO_OC_Report_Header& header, int wo_validated, Shared::OT_Validation
 
 QString Work_Order_Check::Send_OT_Validation_Data(const DO_OC_Report_Header& header) {
     const auto code = DAO_OC_Report_Header::Get_Machine_Code_By_Header_Uid(header.report_header_uid);
-    const DAO_OC::Site_Location place = DAO_OC::split_machine_code(code.value_or(QString()));
     DO_OT body;
     body.workorder_code = header.workorder_code;
-    body.siteid = place.siteid;
-    body.location = place.location;
+    if (code && !code->isEmpty()) {
+        const DAO_OC::Site_Location place = DAO_OC::split_machine_code(*code);
+        body.siteid = place.siteid;
+        body.location = place.location;
+    } else {
+        body.location = "."; // as Maximo is asked about no turbine
+    }
     const auto request = std::make_shared<Webrequest_OT_Validation>(Json::write(body), time_out);
     request->Parameters = Check_Parameters{header.report_header_uid, header.workorder_code};
     for (const Request_Ptr& earlier : queued_checks_of(header.report_header_uid))

@@ -7,18 +7,42 @@
 #include "net/server_config.h"
 #include "net/transfer/web_access.h"
 #include "platform/device.h"
+#include "platform/files.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
-QString local_file_of(const DO_Attach_Document_Content& content) {
-    const qsizetype dot = content.Document.lastIndexOf('.');
-    QString name = content.Docinfoid + '_' + content.Ownerid + (dot < 0 ? QString() : content.Document.mid(dot));
-    name.remove(QRegularExpression(R"([/\\\x00])")).remove("..");
+namespace {
 
-    const QString folder = device().folders().in_data("Docs");
-    QDir().mkpath(folder);
-    return folder + '/' + name;
+/// A piece of a file name: no separator, no "..", nothing that a file system refuses.
+QString safe_piece(QString piece) {
+    static const QRegularExpression unsafe(R"([/\\:*?"<>|\x00-\x1f])");
+    piece.remove(unsafe);
+    while (piece.contains(".."))
+        piece.replace("..", ".");
+    return piece;
+}
+
+/// The extension as written in the name, with its point; empty when the name has none.
+QString extension_of(const QString& name) {
+    const QString base = name.section('/', -1).section('\\', -1);
+    const qsizetype point = base.lastIndexOf('.');
+    return point <= 0 ? QString() : base.mid(point);
+}
+
+} // namespace
+
+QString document_file_path(const QString& data_folder, const QString& docinfoid, const QString& owner_id,
+                           const QString& name) {
+    QString file = safe_piece(docinfoid + "_" + owner_id + extension_of(name));
+    while (file.startsWith('.'))
+        file.remove(0, 1);
+    return data_folder + "/Docs/" + file;
+}
+
+QString local_file_of(const DO_Attach_Document_Content& content) {
+    const QString& data = device().folders().data;
+    make_private_folder(data + "/Docs");
+    return document_file_path(data, content.Docinfoid, content.Ownerid, content.Document);
 }
 
 void DAO_Attach::Request_Document_Data(const VDO_Report_Attach& doc,

@@ -125,6 +125,7 @@ void Local_Copies::remove_attachment(const Attach_Write_Data& write) {
         if (content)
             read_db().Delete(*content);
     });
+    // The file is where it was written when the attachment was opened, or else where it would have been.
     if (content)
-        QFile::remove(local_file_of(*content));
+        QFile::remove(content->LocalFile.isEmpty() ? local_file_of(*content) : content->LocalFile);
 }

@@ -125,7 +125,7 @@ Pending_Write_Data Manager::Modify_Pending_Request(const QString& PK, const DO_P
 
 void Manager::Move_To_Work_Order(const QString& PK, const QString& otactual) {
     auto stored = DAO_Pending::Select_Pending_Write_Data_By_PK(PK);
-    if (!stored)
+    if (!stored || stored->Otactual == otactual)
         return;
     if (!stored->conflict.isEmpty()) {
         write_db().Table<Pending_Write_Data>().Where_Key(PK).Set("Otactual = ?", otactual);

@@ -38,7 +38,7 @@ public:
 
     /// Queues the stored write again under another current work order, and with nothing else changed: a create stays a
     /// create with its materials, and a change of status stays one. A write in conflict only takes the number, and
-    /// stays for the user to settle.
+    /// stays for the user to settle. One already under that work order is left as it is.
     static void Move_To_Work_Order(const QString& PK, const QString& otactual);
 
     /// The owner of a file for an unsent job is that job's `PK`, and `blocking_id` its `Request_ID`; either will do.

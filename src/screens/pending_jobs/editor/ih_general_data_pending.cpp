@@ -25,7 +25,6 @@
 #include "ui/calendar/ih_calendar_2.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
-#include "ui/theme/theme.h"
 
 namespace {
 
@@ -298,7 +297,7 @@ void IH_General_Data_Pending::plain_frames() {
     for (Input* field : {&IF_Description, &IF_Duration_H, &IF_Duration_Min, &IF_Location, &IF_Target_Date})
         field->set_invalid(false);
     for (Dropdown* dropdown : {&dd_Reqmat, &dd_Reportedpriority, &dd_Unavailability})
-        dropdown->reset_colour();
+        dropdown->set_invalid(false);
 }
 
 // The openings
@@ -733,7 +732,7 @@ void IH_General_Data_Pending::Btn_Save_OnClick() {
         if (auto* field = findChild<Input*>(name, Qt::FindDirectChildrenOnly))
             field->set_invalid(true);
         else if (auto* dropdown = findChild<Dropdown*>(name, Qt::FindDirectChildrenOnly))
-            dropdown->set_colour(Theme::accent);
+            dropdown->set_invalid(true);
     }
 }
 

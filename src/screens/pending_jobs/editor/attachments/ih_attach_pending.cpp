@@ -14,7 +14,6 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "screens/pending_jobs/editor/attachments/slch_report_attach.h"
-#include "screens/pending_jobs/editor/document_file.h"
 #include "ui/capture/attachments/ih_new_attach.h"
 #include "ui/viewers/ih_open_img_file.h"
 #include "ui/viewers/sh_pdf_viewer.h"

@@ -1,4 +1,4 @@
-#include "screens/pending_jobs/editor/document_file.h"
+#include "modules/pending_jobs/attachments/attachment_content.h"
 
 #include <gtest/gtest.h>
 
