@@ -1,4 +1,5 @@
 #include "core/app_config.h"
+#include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -39,8 +40,10 @@ QString lock_out_template(Main_Road& road) {
     return first_row(road, "oc_templates", "epi_validation", true)["template_header_uid"].get<QString>();
 }
 
+using Place = std::function<void(Main_Road&, const QString&)>;
+
 /// Where a text can come from: the server, or her fingers.
-const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
+const std::map<QString, Place> road_places{
     {"checklist name",
      [](Main_Road& road, const QString& text) {
          road.backend.change("checklists", Demo::safety.uid, {{"checklist_type_name", text}});
@@ -95,6 +98,13 @@ const std::map<QString, std::function<void(Main_Road&, const QString&)>> places{
          Support_Tasks::request.type_name = text;
      }},
 };
+/// With those of the job that she raises.
+const std::map<QString, Place> places = [] {
+    std::map<QString, Place> all = road_places;
+    for (auto [place, put] : Job_Task::hostile_places())
+        all.emplace(place, [put](Main_Road& road, const QString& text) { put(road.backend, text); });
+    return all;
+}();
 
 /// Where she reads a text of the server, and what the screen shows of it there.
 const std::map<QString, std::function<std::optional<QString>(Main_Road&)>> sights{
@@ -149,6 +159,7 @@ struct Round_As_It_Was {
     QString workorder_code = Operation_Round::workorder_code;
     QString justification = Operation_Round::justification;
     Support_Tasks::Request request = Support_Tasks::request;
+    Job_Task::Typed job_task;
 };
 
 /// What the "path" text would have made of the folders above the data folder, had it been followed.

@@ -1,3 +1,4 @@
+#include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 
 namespace {
@@ -9,8 +10,9 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
                                           {"downloaded", "main-2-downloaded"},
                                           {"download questions", "main-3-checklists"},
                                           {"pictures downloaded", "main-4-pictures"},
-                                          {"close", "main-5-signed"},
-                                          {"come online", "main-6-unsent"}};
+                                          {"close", "main-6-signed"},
+                                          {"come online", "main-7-unsent"}};
+    Job_Task::on_filled = [](Journey& app) { app.picture("main-5-job"); };
     technician.on_turn = [&](const QString& turn) {
         if (pictures.contains(turn))
             picture(pictures[turn]);
@@ -20,7 +22,7 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
         }
     };
     play();
-    picture("main-7-sent");
+    picture("main-8-sent");
 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
     EXPECT_EQ(technician.diary().count("launch"), 1);

@@ -1,6 +1,7 @@
 #include "journeys/main_road/safety_round.h"
 
 #include "core/shared_identifiers.h"
+#include "journeys/main_road/job_task.h"
 #include "journeys/main_road/support_tasks.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
@@ -107,6 +108,7 @@ const std::vector<Task>& tasks() {
         {"photograph the label", photograph_label, has_photos(2)},
         measure("correct the pressure", Demo::extinguisher_pressure, answers[2].value),
         correct("correct the descender", Demo::descender),
+        Job_Task::task(),
         {"sign", sign_it, is_signed},
         {"close", close_it, is_closed},
     };
@@ -120,6 +122,7 @@ const std::vector<Task>& tasks() {
 
 void prepare(Test_Backend& backend) {
     backend.change("checklists", Demo::safety.uid, {{"_on_demand", true}});
+    Job_Task::prepare(backend);
     backend.set_file("seal", Samples::png(Samples::photo({160, 120})));
     backend.put("checklist_images", {{"answer_row_image_uid", "seal of the extinguisher"},
                                      {"answer_row_uid", Demo::extinguisher},

@@ -93,6 +93,9 @@ void Technician::take_turn() {
         in_menu();
     } else if (scene == App_Config::CLD_Campos) {
         do_task();
+    } else if (scene == App_Config::Pending_Job_OT) {
+        note("leave the job");
+        app_.tap("btn_Cerrar");
     } else if (app_.shows("btn_Back")) {
         note("go back");
         app_.tap("btn_Back");

@@ -2,6 +2,7 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -103,6 +104,7 @@ QStringList unsent_on_device() {
 int verdict(Test_Backend& backend) {
     QStringList lost =
         lost_answers(backend) + lost_photos(backend) + left_of_earlier_visit(backend) + Support_Tasks::lost(backend);
+    lost += Job_Task::lost(backend);
     if (!has_signature(backend))
         lost << "the signature";
     if (!is_closed(backend))

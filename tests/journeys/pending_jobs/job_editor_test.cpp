@@ -166,3 +166,39 @@ TEST_F(Job_Editor, a_red_answer_gets_its_job_from_a_proposed_classification_held
 INSTANTIATE_TEST_SUITE_P(, Job_Editor_In, testing::Values(App_Config::Language_es_ES, App_Config::Language_en_US));
 
 } // namespace
+
+namespace {
+
+/// The jobs of Á-01, a turbine of the distributed-generation plant, which Maximo holds under its own organisation.
+TEST_F(Job_Editor,
+       a_job_of_a_plant_of_its_own_that_the_master_no_longer_describes_shows_its_codes_and_asks_for_unavailability) {
+    move_to_turbine(Demo::annual, "Á-01");
+    open_checklist(Demo::annual);
+    Shared::User_CodigoRol = "1";
+    tap("btn_More");
+    tap("btn_Pending_Jobs");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    page().with_text("Cambio del retén del eje rápido").tap("txt_description");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    EXPECT_TRUE(read("IF_Clasification").contains("299"));
+    EXPECT_EQ(read("IF_Jobplan"), "GM-RETIRADA-299");
+    for (const char* item : {"990001", "990002", "100011"})
+        EXPECT_TRUE(page().shows_text(item)) << item;
+    EXPECT_TRUE(shows("dd_Unavailability")) << "outside the wind farms and met masts";
+    picture("editor-plant-of-its-own");
+
+    tap("btn_Cerrar");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    page().with_text("Fuga en el grupo hidráulico").tap("txt_description");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    EXPECT_EQ(read("IF_Locations2"), "Grupo hidráulico");
+    tap("btn_Doc_Adjuntos");
+    draw();
+    EXPECT_THAT(page().read_all("txt_doc_name"), testing::IsSupersetOf({"Esquema.pdf", "Informe.docx"}));
+}
+
+} // namespace

@@ -99,7 +99,8 @@ TEST_F(Checklist_Download, asks_for_each_table_in_its_own_form) {
                 UnorderedElementsAre(R"({"user_uid":"lferrer","enabled":true,"page":1,"page_size":10})",
                                      R"({"user_uid":"lferrer","enabled":false})"));
     EXPECT_THAT(bodies(CLD_Answer_Header_Signature), Contains(since + R"("enabled":false})"));
-    EXPECT_THAT(bodies(OT_List), ElementsAre(R"({"workorder_code":["2404101","2404102","2404103","2404104"]})"));
+    EXPECT_THAT(bodies(OT_List),
+                ElementsAre(R"({"workorder_code":["0002404101","0002404102","0002404103","0002404104"]})"));
 }
 
 TEST_F(Checklist_Download, overwrites_no_unsent_work) {
@@ -237,7 +238,7 @@ TEST_F(Checklist_Download, knows_the_files_that_are_already_on_the_device) {
 
 TEST_F(Checklist_Download, a_refresh_of_the_work_orders_leaves_the_next_block_whole) {
     download_checklists();
-    backend.change("work_orders", "2404101", {{"status", "6"}});
+    backend.change("work_orders", "0002404101", {{"status", "6"}});
     backend.set_fault(OT_List, Fault::hold());
     for (const With_Maximo_Refresh& other : Modules::all<With_Maximo_Refresh>())
         other.request();

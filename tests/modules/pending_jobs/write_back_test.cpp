@@ -182,8 +182,7 @@ TEST_F(Write_Back, a_refusal_keeps_the_newest_edit_and_its_photo_while_other_wri
 }
 
 TEST_F(Write_Back, an_answer_that_cannot_be_processed_is_a_conflict_and_frees_the_queue) {
-    for (const char* answer : {"<html>Bad gateway</html>", "{}", R"({"response":"1"})",
-                               R"({"response":"1","ticketuid":"2","colour":"red"})"}) {
+    for (const char* answer : {"{}", R"({"response":"1"})", R"({"response":"1","ticketuid":"2","colour":"red"})"}) {
         SCOPED_TRACE(answer);
         backend.set_fault(PENDING_JOBS_CREATE, Fault::answer(answer));
         save_with_photo("First");
@@ -266,9 +265,22 @@ TEST_F(Write_Back, a_write_belongs_to_the_open_row_only_while_its_checklist_is_o
     EXPECT_EQ(stored().Relation_Origin, "QOD");
 }
 
+/// A gateway's page may stand for a write that arrived or one that did not, so Maximo is asked before the next create.
+TEST_F(Write_Back, a_page_that_is_not_maximos_is_no_refusal_and_the_job_and_its_photo_arrive_once) {
+    backend.set_fault(PENDING_JOBS_CREATE, Fault::garbage());
+    backend.set_fault(ATTACH_CREATE, Fault::garbage());
+    save_with_photo("First");
+    let_time_pass();
+    EXPECT_THAT(events, testing::Not(testing::Contains("refused")));
+    EXPECT_THAT(descriptions_in_maximo(), ElementsAre("First"));
+    EXPECT_THAT(backend.rows("job_attachments"), SizeIs(1));
+    EXPECT_GE(backend.count(PENDING_JOBS_CREATE_GET), 1);
+    EXPECT_EQ(stored_writes(), 0);
+}
+
 TEST_F(Write_Back, an_unreadable_answer_does_not_lose_the_photo) {
     const DO_Pending existing = existing_job();
-    for (const Fault& fault : {Fault::garbage(), Fault::answer("{}")}) {
+    for (const Fault& fault : {Fault::answer("{}"), Fault::answer(R"({"docinfoid":[]})")}) {
         backend.set_fault(ATTACH_CREATE, fault);
         Writes::Create_Attach_Request(photo(existing.Ticketuid));
         drain();

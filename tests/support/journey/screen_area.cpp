@@ -33,7 +33,8 @@ void press_and_release(QQuickItem& item, const QString& what) {
         fail(what + " went away before it could be tapped");
     if (!item.isEnabled())
         fail(what + " is disabled");
-    const QPoint middle = item.mapToScene(item.boundingRect().center()).toPoint();
+    // Not the bounding rectangle: a text field's reaches over the whole of a long text.
+    const QPoint middle = item.mapToScene(QRectF(0, 0, item.width(), item.height()).center()).toPoint();
     if (!QRect({}, window.size()).contains(middle))
         fail(what + " lies outside the window");
 

@@ -169,6 +169,16 @@ void touch_job(Store& store, const QString& ticketuid) {
     store["pending_jobs"].change(job_with_uid(store, ticketuid)["ticketid"], {});
 }
 
+/// Maximo's number for a new attachment, unless a test has named the next ones in "next_docinfoids".
+QString next_docinfoid(Store& store, int number) {
+    Table& named = store["next_docinfoids"];
+    if (named.size() == 0)
+        return QString::number(number);
+    const QJsonValue chosen = (*named.rows().begin())["docinfoid"];
+    named.remove(chosen);
+    return chosen.toString();
+}
+
 QJsonValue create_attachment(const Call& call) {
     const Record body = call.body();
     body.needs({"ownertable", "docname", "documentdata", "intcreateby", "intsendersys", "lang"});
@@ -176,7 +186,7 @@ QJsonValue create_attachment(const Call& call) {
 
     const int number = call.store.next_number("attachment", 9001);
     const Row attachment{{"ownertable", body.text("ownertable")},
-                         {"docinfoid", QString::number(number)},
+                         {"docinfoid", next_docinfoid(call.store, number)},
                          {"doctype", "Attachments"},
                          {"filename", body.text("docname")},
                          {"ownerid", body.text("ownerid")},
@@ -218,6 +228,7 @@ QJsonValue attachment_content(const Call& call) {
 }
 
 void serve(Api& api) {
+    api.table("next_docinfoids", "docinfoid", Mark::none);
     api.post("kel/common/maximo/pending_jobs/create/", create_job);
     api.post("kel/common/maximo/pending_jobs/modify/", modify_job);
     api.post("kel/common/maximo/pending_jobs/create_get/", find_created_job);

@@ -1,5 +1,6 @@
 #include "modules/pending_jobs/write_back/attachment_writer.h"
 
+#include "core/json/error_package.h"
 #include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
@@ -87,7 +88,13 @@ Write_Request_Ptr Attachment_Writer::request_for(const Attachment_Write& write) 
         write->GET ? std::make_shared<WebRequest_Write_Attach_GET>(write) : std::make_shared<Request>(write);
     request->ID = write->Request_ID;
     request->expect_text(this, [this](const QByteArray& answer, const Request_Ptr& answered) {
-        on_answer(static_cast<const Request&>(*answered), answer);
+        const auto request = std::static_pointer_cast<Request>(answered);
+        if (is_not_maximos(answer) && !(request->purpose == Purpose::check && says_not_found(answer))) {
+            const Error_Package error = not_maximos_answer();
+            on_failure(request, error);
+            return Write_Reports::failed(Attach_Write_Data::described_name, *answered, error);
+        }
+        on_answer(*request, answer);
         Write_Reports::answered(Attach_Write_Data::described_name, *answered, answer);
     });
     request->on_failure(this, [this](const Error_Package& error, const Request_Ptr& failed) {

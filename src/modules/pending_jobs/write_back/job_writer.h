@@ -14,7 +14,8 @@ struct Write_Response_Pending;
 ///
 ///     (*) and a modify, if the job has been edited since the create that was found
 ///
-/// An answer that cannot be processed is a conflict too. Create, check and retry share one request id, which keeps the
+/// An answer that is no JSON at all, as a gateway's page, is not Maximo's: it counts as "any other failure". One that
+/// Maximo gave and cannot be processed is a conflict. Create, check and retry share one request id, which keeps the
 /// job's attachments blocked throughout.
 ///
 /// The user may edit the job at any point. The edit replaces a request that has not gone out, and follows, as a modify,

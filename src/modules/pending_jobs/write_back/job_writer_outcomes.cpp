@@ -1,4 +1,5 @@
 // What Maximo's answers, and the lack of them, do to a job's write. The table in job_writer.h is the summary.
+#include "core/json/error_package.h"
 #include "core/log.h"
 #include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/links/confirmed_links.h"
@@ -45,6 +46,8 @@ void Job_Writer::on_answer(const std::shared_ptr<Request>& request, const QByteA
     const Job_Write& write = request->data;
     if (request->purpose == Purpose::check && says_not_found(answer))
         return create_again(write);
+    if (is_not_maximos(answer)) // a gateway's page, say: the write may or may not have arrived
+        return on_failure(request, not_maximos_answer());
 
     const bool found_older_version = request->purpose == Purpose::check && body_of(*write) != request->JSON;
     try {

@@ -3,6 +3,7 @@
 #include "core/json/error_package.h"
 #include "core/json/reader.h"
 
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 Write_Response_Pending Write_Response_Pending::read(const QByteArray& answer) {
@@ -49,4 +50,17 @@ Write_Failure failure_of(const Error_Package& package) {
 bool says_file_is_gone(const Error_Package& package) {
     const QString& message = package.error.message;
     return message.contains("BMXAA8251E") || message.contains("BMXDOC: THAT FILE DOES NOT EXIST");
+}
+
+bool is_not_maximos(const QByteArray& answer) {
+    QJsonParseError error;
+    QJsonDocument::fromJson(answer, &error);
+    return error.error != QJsonParseError::NoError;
+}
+
+Error_Package not_maximos_answer() {
+    Error_Package package;
+    package.error.code = "0";
+    package.error.message = "The answer is not Maximo's";
+    return package;
 }

@@ -54,5 +54,11 @@ enum class Write_Failure {
 
 Write_Failure failure_of(const Error_Package& error);
 
+/// Whether an answer is no JSON at all, as a gateway's or a proxy's page: Maximo has said nothing, and the write may or
+/// may not have reached it.
+bool is_not_maximos(const QByteArray& answer);
+/// The failure for such an answer, which is `uncertain`.
+Error_Package not_maximos_answer();
+
 /// Whether a refusal only says that the file to be deleted is not there.
 bool says_file_is_gone(const Error_Package& error);

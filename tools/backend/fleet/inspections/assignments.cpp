@@ -36,8 +36,9 @@ private:
         store_[table].put(std::move(row));
     }
 
+    /// Maximo writes its work orders with ten digits.
     Row add_work_order() {
-        const Row order{{"workorder_code", QString::number(2'400'000 + assignment_.number)},
+        const Row order{{"workorder_code", padded(2'400'000 + assignment_.number, 10)},
                         {"workorderid", QString::number(880'000 + assignment_.number)},
                         {"siteid", machine_["_siteid"]},
                         {"location", machine_["_location"]},

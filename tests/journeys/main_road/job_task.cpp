@@ -1,0 +1,181 @@
+#include "journeys/main_road/job_task.h"
+
+#include "core/app_config.h"
+#include "modules/checklists/rows/colours.h"
+#include "modules/pending_jobs/queries/dao_row_pending_job.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/attachment_rows.h"
+#include "modules/pending_jobs/rows/write_rows.h"
+#include "support/journey/capture.h"
+
+#include <QImage>
+
+using nlohmann::json;
+
+namespace Job_Task {
+namespace {
+
+/// Of the lifeline, in the classification tree of the turbine's technology.
+const QString classification = "142";
+const QString cable = "100009";
+const QString proposal_uid = "classification of " + row;
+
+QString text(const json& row, const char* member) {
+    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+std::vector<json> rows_where(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
+    std::vector<json> rows = backend.rows(table);
+    std::erase_if(rows, [&](const json& row) { return text(row, member) != value; });
+    return rows;
+}
+
+/// Whether a pop-up or a toast has come that she did not ask for, and which she must read first.
+bool is_interrupted(Journey& app, int pop_ups, const QString& toast) {
+    app.draw();
+    return app.pop_up_count() != pop_ups || app.toast() != toast;
+}
+
+void open_the_question(Journey& app) {
+    if (!app.shows("cell " + row))
+        app.tap_text("Base de la torre");
+    app.inside("cell " + row).tap("btn_Respuesta");
+}
+
+/// In the job's scene, as the classification has filled it.
+void fill_in_the_job(Journey& app) {
+    app.enter("IF_Description", description);
+    description = app.read("IF_Description"); // what reaches the server is what the fields hold
+    app.enter("IF_Details", details);
+    details = app.read("IF_Details");
+    app.with_text(cable).enter("IF_Qty", quantity);
+    quantity = app.with_text(cable).read("IF_Qty");
+
+    app.tap("btn_Doc_Adjuntos");
+    app.tap("Btn_New_Row");
+    app.tap("btn_Camera");
+    take_photo(app, Samples::photo(photo.size));
+    app.wait_for("img_Muestra");
+    app.enter("IF_Doc_Name", photo.name);
+    photo.name = app.read("IF_Doc_Name");
+    app.tap("btn_Save");
+    app.tap("btn_General");
+}
+
+/// From the open checklist to the tap that stores the answer with its job. She stops wherever the screen tells her
+/// something, and the next turn takes it from there.
+void report_the_lifeline(Journey& app) {
+    const QString toast = app.toast();
+    open_the_question(app);
+    app.tap("btn_NoOk");
+    app.tap("btn_New_Pending_Job"); // the turbine's jobs
+    app.wait_for("txt_Title");
+    app.tap("btn_New_Pending_Job");  // among them, a new one
+    app.tap("cell " + proposal_uid); // the classification that the question proposes
+    app.wait_for_scene(App_Config::Pending_Job_OT);
+    fill_in_the_job(app);
+    on_filled(app);
+    app.tap("btn_Add_Pending");
+    if (app.scene() == App_Config::Pending_Job_OT || is_interrupted(app, 1, toast))
+        return;
+    app.wait_for("btn_Aceptar");
+    app.tap("btn_Aceptar");
+}
+
+bool is_stored() {
+    if (stored_row(row).Answer_value_1 != "NO OK")
+        return false;
+    return !DAO_Row_Pending_Job_Temporal::Select_Row_Pendings_Temporal_By_Row_Uid(row).empty() ||
+           !DAO_Row_Pending_Job::Select_Row_Pendings_By_Row_Uid(row).empty();
+}
+
+} // namespace
+
+Safety_Round::Task task() {
+    return {"report the lifeline", report_the_lifeline, is_stored};
+}
+
+void prepare(Test_Backend& backend) {
+    Test_Backend::Row question = backend.row("checklist_rows", "answer_row_uid", Demo::emergency_stop);
+    question.update({{"answer_row_uid", row},
+                     {"answer_row_order", 4},
+                     {"mprev_code", "1.4"},
+                     {"question_row_uid", "question of " + row},
+                     {"question_description", "Comprobar el cable de la línea de vida"},
+                     {"is_mandatory_pending_job", "1"}});
+    backend.put("checklist_rows", question);
+
+    const json task = backend.row("classification", "clasificacion", classification);
+    const json family = backend.row("classification", "clasificacion", task["parent"]);
+    backend.put("checklist_classifications", {{"question_row_classification_uid", proposal_uid},
+                                              {"question_row_uid", "question of " + row},
+                                              {"classification", classification},
+                                              {"description_classification_child", task["description_es"]},
+                                              {"classification_parent", family["clasificacion"]},
+                                              {"description_classification_parent", family["description_es"]},
+                                              {"enabled", "1"}});
+}
+
+QStringList lost(Test_Backend& backend) {
+    QStringList lost;
+    const json answer = backend.row("checklist_rows", "answer_row_uid", row);
+    if (text(answer, "answer_value_1") != "NO OK" || text(answer, "answer_category_1") != Colour::red)
+        lost << "the answer " + row;
+
+    std::vector<json> tickets = backend.rows("pending_jobs");
+    std::erase_if(tickets, [](const json& job) { return !job.contains("_created_from"); });
+    EXPECT_LE(tickets.size(), 1u) << "the job is in Maximo twice";
+    if (tickets.empty())
+        return lost << "the job";
+    const json& ticket = tickets.front();
+    if (text(ticket, "description") != description || text(ticket, "description_longdescription") != details)
+        lost << "the last edit of the job";
+    const auto materials = rows_where(backend, "job_materials", "ticketid", text(ticket, "ticketid"));
+    if (std::ranges::none_of(materials, [](const json& line) {
+            return text(line, "itemnum") == cable && text(line, "itemqty") == quantity;
+        }))
+        lost << "the cable of the job";
+
+    const auto attachments = rows_where(backend, "job_attachments", "ownerid", text(ticket, "ticketuid"));
+    EXPECT_LE(attachments.size(), 1u) << "the photo of the job is there twice";
+    const auto is_the_photo = [&](const json& attachment) {
+        if (text(attachment, "filename") != photo.name + ".jpg")
+            return false;
+        try {
+            return QImage::fromData(backend.file("attachment-" + text(attachment, "docinfoid")), "JPEG").size() ==
+                   photo.size;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    if (std::ranges::none_of(attachments, is_the_photo))
+        lost << "the photo of the job";
+
+    const auto links = rows_where(backend, "checklist_job_links", "ticket_Uid", text(ticket, "ticketuid"));
+    if (std::ranges::none_of(links, [](const json& link) { return text(link, "row_Uid") == row; }))
+        lost << "the link of the job";
+
+    EXPECT_EQ(write_db().Table<Pending_Write_Data>().Count(), 0) << "a job write is left on the device";
+    EXPECT_EQ(write_db().Table<Attach_Write_Data>().Count(), 0) << "an attachment write is left on the device";
+    return lost;
+}
+
+std::map<QString, std::function<void(Test_Backend&, const QString&)>> hostile_places() {
+    return {
+        {"job description", [](Test_Backend&, const QString& text) { description = text; }},
+        {"job details", [](Test_Backend&, const QString& text) { details = text; }},
+        {"material description",
+         [](Test_Backend& backend, const QString& text) {
+             backend.change("materials", cable, {{"desitem_es", text}, {"desitem_en", text}});
+         }},
+        {"classification description",
+         [](Test_Backend& backend, const QString& text) {
+             backend.change("classification", classification, {{"description_es", text}, {"description_en", text}});
+             backend.change("checklist_classifications", proposal_uid, {{"description_classification_child", text}});
+         }},
+        {"docinfoid",
+         [](Test_Backend& backend, const QString& text) { backend.put("next_docinfoids", {{"docinfoid", text}}); }},
+    };
+}
+
+} // namespace Job_Task
