@@ -56,7 +56,7 @@ TEST_F(Large_Sites_Journey, a_new_user_chooses_sites_and_lands_at_home) {
     wait_for("Pnl_Searching");
     EXPECT_FALSE(is_enabled("Btn_Accept"));
     await_sites();
-    EXPECT_THAT(read_all("txt_description"), ElementsAre("Eólica (WIND)"));
+    EXPECT_THAT(read_all("txt_description"), ElementsAre("Generación distribuida (GD)", "Eólica (WIND)"));
     EXPECT_EQ(read("txt_children_number"), "450");
 
     line("WIND...").tap("btn_Fold");
@@ -224,7 +224,7 @@ TEST_F(Sites_Journey, a_changed_choice_replaces_the_data_and_keeps_the_unsent_wo
 TEST_F(Sites_Journey, a_choice_that_comes_to_nothing_leaves_the_data_alone) {
     const auto expect_untouched = [&] {
         expect_left_for_the_launcher();
-        EXPECT_EQ(count("DO_KEL_machine"), 24);
+        EXPECT_EQ(count("DO_KEL_machine"), 26);
         EXPECT_NE(Sync_Dates::Get_KEL_Last_Sync(), Shared::date_reset);
         EXPECT_TRUE(Shared::from_Profile_Configuration);
     };

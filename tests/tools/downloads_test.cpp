@@ -18,15 +18,15 @@ protected:
 TEST_F(Downloads, pages_follow_the_change_order_and_end_on_an_empty_one) {
     backend.change("machines", 1, {{"machine_txt", "A-01 bis"}});
     const json whole = download(machines, json::object());
-    ASSERT_EQ(whole.size(), 24);
+    ASSERT_EQ(whole.size(), 26);
     EXPECT_EQ(whole.back()["machine_txt"], "A-01 bis");
     EXPECT_FALSE(whole.back().contains("_location"));
     for (size_t row = 1; row < whole.size(); ++row)
         EXPECT_LT(whole[row - 1]["changed_at"], whole[row]["changed_at"]);
 
-    EXPECT_EQ(download(machines, {{"page", 1}, {"page_size", 12}}), json(whole.begin(), whole.begin() + 12));
-    EXPECT_EQ(download(machines, {{"page", 2}, {"page_size", 12}}), json(whole.begin() + 12, whole.end()));
-    EXPECT_EQ(download(machines, {{"page", 3}, {"page_size", 12}}), json::array());
+    EXPECT_EQ(download(machines, {{"page", 1}, {"page_size", 13}}), json(whole.begin(), whole.begin() + 13));
+    EXPECT_EQ(download(machines, {{"page", 2}, {"page_size", 13}}), json(whole.begin() + 13, whole.end()));
+    EXPECT_EQ(download(machines, {{"page", 3}, {"page_size", 13}}), json::array());
 }
 
 TEST_F(Downloads, a_mark_gets_only_what_changed_after_it) {
@@ -52,7 +52,7 @@ TEST_F(Downloads, the_site_choice_counts_from_its_last_page) {
                                                             {"last_package", last}});
     };
     choose("ALV.A-07-NAV-1,ALV.A-08-NAV-0", false);
-    EXPECT_EQ(download(machines, json::object()).size(), 24);
+    EXPECT_EQ(download(machines, json::object()).size(), 26);
 
     const json answer = choose("PDL.P-01-CYL-1", true);
     EXPECT_EQ(backend.row("users", "_upn", Users::lucia.upn)["schema_signature"], answer["hash"]);

@@ -5,6 +5,7 @@
 #include "modules/pending_jobs/pop_up_entry.h"
 #include "screens/pending_jobs/conflicts/conflict_manager_mediator.h"
 #include "screens/pending_jobs/conflicts/ih_edit_attach_conflict.h"
+#include "screens/pending_jobs/editor/ih_pending_job.h"
 #include "screens/pending_jobs/list/pending_jobs_mediator.h"
 #include "screens/pending_jobs/materials/ih_add_pending_material.h"
 #include "screens/pending_jobs/notices/write_conflict_notice.h"
@@ -14,6 +15,7 @@
 #include "ui/scenes/templates.h"
 
 void install_pending_job_screens(Modules& modules) {
+    modules.add(scene_entry<IH_Pending_Job>(App_Config::Pending_Job_OT, "PendingJobs/PendingJobScene.qml"));
     modules.add(scene_entry<Pending_Jobs_Mediator>(App_Config::Pending_Jobs_List, "PendingJobs/JobListScene.qml"));
     modules.add(
         scene_entry<Conflict_Manager_Mediator>(App_Config::Pending_Conflict_List, "PendingJobs/ConflictScene.qml"));

@@ -22,6 +22,7 @@ ViewerPage {
     }
 
     title_control: handler.txt_Title
+    actions_shown: !handler.unreadable
     symbol: "picture_as_pdf"
     onClose_clicked: handler.Btn_Exit_OnClick()
 
@@ -55,39 +56,53 @@ ViewerPage {
         }
     ]
 
-    ZoomArea {
-        id: area
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
 
-        padding: Theme.compact ? Theme.gap : Theme.margin
-        natural_width: Math.min(width - 2 * padding, Theme.wide_dialog_width)
-        natural_height: natural_width * page.handler.length
-        least_zoom: Theme.compact ? 1 : 1 / 2.25
+        ZoomArea {
+            id: area
 
-        Repeater {
-            model: page.handler.page_count
+            anchors.fill: parent
+            visible: !page.handler.unreadable
+            padding: Theme.compact ? Theme.gap : Theme.margin
+            natural_width: Math.min(width - 2 * padding, Theme.wide_dialog_width)
+            natural_height: natural_width * page.handler.length
+            least_zoom: Theme.compact ? 1 : 1 / 2.25
 
-            Rectangle {
-                id: paper
+            Repeater {
+                model: page.handler.page_count
 
-                required property int index
-                readonly property bool near: y + height > area.contentY - area.height && y < area.contentY + 2 * area.height
+                Rectangle {
+                    id: paper
 
-                y: Math.round(page.handler.top_of(index) * width)
-                width: page.page_width
-                height: Math.round(page.handler.height_of(index) * width)
-                visible: near
-                color: Theme.card
+                    required property int index
+                    readonly property bool near: y + height > area.contentY - area.height && y < area.contentY + 2 * area.height
 
-                Picture_Item {
-                    objectName: "page " + (paper.index + 1)
-                    anchors.fill: parent
-                    control: Pdf_Page {
-                        viewer: page.handler
-                        index: paper.index
-                        pixel_width: paper.near ? paper.width * page.Screen.devicePixelRatio : 0
+                    y: Math.round(page.handler.top_of(index) * width)
+                    width: page.page_width
+                    height: Math.round(page.handler.height_of(index) * width)
+                    visible: near
+                    color: Theme.card
+
+                    Picture_Item {
+                        objectName: "page " + (paper.index + 1)
+                        anchors.fill: parent
+                        control: Pdf_Page {
+                            viewer: page.handler
+                            index: paper.index
+                            pixel_width: paper.near ? paper.width * page.Screen.devicePixelRatio : 0
+                        }
                     }
                 }
             }
+        }
+        ViewerNotice {
+            objectName: "pnl_Unreadable"
+            visible: page.handler.unreadable
+            symbol: "broken_image"
+            title: qsTrId("txt_Document_Unreadable")
+            text: qsTrId("txt_Document_Unreadable_Hint")
         }
     }
 }

@@ -11,6 +11,7 @@ ScenePage {
     property alias title: heading.text
     property alias symbol: mark.symbol
     property alias actions: bar.actions
+    property alias actions_shown: bar.visible
 
     signal close_clicked
 

@@ -3,6 +3,8 @@
 #include "ui/scenes/handler.h"
 #include "ui/viewers/pdf_document.h"
 
+#include <QPointer>
+
 /// Shows a PDF on the whole screen, its pages one below the other. Places in that column are measured in page widths,
 /// and so hold at any zoom.
 class SH_PDF_Viewer : public Handler {
@@ -11,6 +13,7 @@ class SH_PDF_Viewer : public Handler {
     QML_UNCREATABLE("Created with its template")
     Q_PROPERTY(int page_count READ page_count NOTIFY document_changed FINAL)
     Q_PROPERTY(double length READ length NOTIFY document_changed FINAL)
+    Q_PROPERTY(bool unreadable READ unreadable NOTIFY document_changed FINAL)
 
 public:
     static constexpr const char* path = "PDFViewer";
@@ -18,15 +21,18 @@ public:
     /// Opens nothing for bytes that are no readable PDF.
     static void Open_PDF_Viewer(const QByteArray& bytes, const QString& title = {});
     static void Open_PDF_Viewer(std::shared_ptr<Pdf_Document> document, const QString& title = {});
+    /// Opens in any case: bytes that are no readable PDF are said to be one that cannot be shown.
+    static QPointer<SH_PDF_Viewer> Open_Document(const QByteArray& bytes, const QString& title = {});
 
     CONTROL(Label, txt_Title)
 
     const std::shared_ptr<Pdf_Document>& document() const { return document_; }
     int page_count() const { return int(tops_.size()); }
     double length() const { return length_; }
+    bool unreadable() const { return !document_; }
 
     Q_INVOKABLE double top_of(int page) const { return tops_.value(page); }
-    Q_INVOKABLE double height_of(int page) const { return document_->page_shapes().value(page); }
+    Q_INVOKABLE double height_of(int page) const { return document_ ? document_->page_shapes().value(page) : 0; }
     Q_INVOKABLE int page_at(double place) const;
 
     Q_INVOKABLE void Btn_Exit_OnClick() { Destroy(); }
@@ -35,6 +41,8 @@ signals:
     void document_changed();
 
 private:
+    static SH_PDF_Viewer* open(std::shared_ptr<Pdf_Document> document, const QString& title);
+
     std::shared_ptr<Pdf_Document> document_;
     QList<double> tops_;
     double length_ = 0;

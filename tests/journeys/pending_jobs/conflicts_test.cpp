@@ -5,6 +5,7 @@
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/attachment_rows.h"
+#include "modules/pending_jobs/views/vdo_pending.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "support/journey/field_journey.h"
@@ -17,7 +18,12 @@ using testing::SizeIs;
 using Writes = Maximo_Write_Requests_Manager;
 
 struct Conflicts : Field_Journey {
-    Conflicts() { reach_home(); }
+    /// `prepare` adds the test's own scenes before the application starts.
+    explicit Conflicts(const std::function<void(Journey&)>& prepare = {}) {
+        if (prepare)
+            prepare(*this);
+        reach_home();
+    }
 
     static DO_Pending brushes() { return DAO_Pending::Get_Pending_By_Ticketid("1006").value(); }
 
@@ -163,3 +169,47 @@ TEST_F(Conflicts, writes_that_maximo_takes_together_are_told_one_after_another) 
 }
 
 } // namespace
+
+namespace {
+
+/// Stands for the job editor, and keeps what it finds handed over as it starts.
+class Editor_Stand_In : public Handler {
+    Q_OBJECT
+
+public:
+    static inline std::optional<std::pair<Shared::Current_Pending, VDO_Pending>> found;
+
+private:
+    void Start() override { found = {Shared::Current_Pending_Enum, Shared::Current_VDO_Pending}; }
+};
+
+struct Conflict_Correction : Conflicts {
+    Conflict_Correction() : Conflicts(stand_in) {}
+    static void stand_in(Journey& journey) {
+        Editor_Stand_In::found.reset();
+        journey.add_scene<Editor_Stand_In>(App_Config::Pending_Job_OT);
+    }
+};
+
+TEST_F(Conflict_Correction, a_refused_job_is_handed_to_the_editor_in_conflict_mode_before_its_scene_starts) {
+    refuse_a_change_of_the_brushes();
+    tap("btn_Resolve_Later");
+    open_conflicts(Shared::Conflict_Page::Pending);
+    const Pending_Write_Data refused = DAO_Write_Saved_Data::Get_Pending_Conflicts().at(0);
+    Shared::Current_Pending_Enum = Shared::Current_Pending::NORMAL;
+    page().tap("btn_Edit");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    ASSERT_TRUE(Editor_Stand_In::found);
+    const auto& [mode, job] = *Editor_Stand_In::found;
+    EXPECT_EQ(mode, Shared::Current_Pending::CONFLICT);
+    EXPECT_EQ(job.PK, refused.PK);
+    EXPECT_EQ(job.request_ID, refused.Request_ID);
+    EXPECT_EQ(job.job_id, "1006");
+    EXPECT_EQ(job.long_description, "Escobillas cambiadas");
+    EXPECT_TRUE(job.is_conflict);
+    EXPECT_TRUE(job.local_data);
+}
+
+} // namespace
+
+#include "conflicts_test.moc"

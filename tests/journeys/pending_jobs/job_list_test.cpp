@@ -11,6 +11,7 @@ namespace {
 using App_Config::Pending_Jobs_List;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Pair;
 using testing::SizeIs;
 
 const QString brushes = "Escobillas de fase cerca del límite de desgaste";
@@ -94,6 +95,7 @@ TEST_F(Job_List, a_job_marked_done_rises_with_its_banner_and_is_sent_once_and_th
     const auto sent = backend.requests(Server_Config::PENDING_JOBS_MODIFY);
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_EQ(sent[0].json()["status"], "RESOLVED");
+    EXPECT_FALSE(sent[0].json().contains("requiereind")) << "Maximo's wind farms have none";
 
     tap("btn_Cerrar_Pending");
     wait_for_scene(App_Config::CLD_Campos);
@@ -228,6 +230,49 @@ TEST_F(Job_List, opened_from_the_menu_it_no_longer_keeps_to_the_turbine_of_a_che
     EXPECT_EQ(read("IF_Machine_Desc"), "");
     EXPECT_FALSE(Shared::Get_Filters("pending").contains("IF_Machine_Desc"));
     picture("from-menu");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Job_List, a_turbine_with_accents_lists_its_jobs_and_a_change_keeps_what_the_device_cannot_describe) {
+    const QString withdrawn = "Cambio del retén del eje rápido";
+    const QString undated = "Impacto de rayo en la pala C";
+    const QString hydraulics = "Fuga en el grupo hidráulico";
+    move_to_turbine(Demo::annual, "Á-01");
+    open_from_checklist();
+    EXPECT_EQ(read("IF_Machine_Desc"), "Ágreda Á-01");
+    EXPECT_EQ(read("txt_Contador"), word("txt_Total") + "3");
+    EXPECT_EQ(listed().value(0), withdrawn);
+    EXPECT_FALSE(with_text(undated).shows("txt_target_start"));
+    EXPECT_FALSE(with_text(withdrawn).shows("txt_system_subsystem"));
+    EXPECT_EQ(with_text(hydraulics).read("txt_system_subsystem"), "Grupo hidráulico");
+    picture("turbine-with-accents");
+
+    // Its classification, job plan and two of its materials are no longer in the master: they go back as they were,
+    // the half unit with Maximo's comma.
+    with_text(withdrawn).tap("btn_Realize");
+    tap("btn_Aceptar");
+    wait_until([this] { return writes_stored() == 0; }, "the first modification");
+    draw();
+    with_text(hydraulics).tap("btn_Realize");
+    tap("btn_Aceptar");
+    wait_until([this] { return writes_stored() == 0; }, "the second modification");
+    const auto sent = backend.requests(Server_Config::PENDING_JOBS_MODIFY);
+    ASSERT_THAT(sent, SizeIs(2));
+    const auto body = sent[0].json();
+    EXPECT_EQ(body["classstructureid"], "299");
+    EXPECT_EQ(body["jpnum"], "GM-RETIRADA-299");
+    std::map<QString, QString> quantities;
+    for (const auto& line : body["srmaterial"])
+        quantities[line["itemnum"].get<QString>()] = line["itemqty"].get<QString>();
+    EXPECT_THAT(quantities, ElementsAre(Pair("100011", "2"), Pair("990001", "1"), Pair("990002", "0,5")));
+    EXPECT_EQ(body["requiereind"], "S") << "a plant outside the wind farms and met masts has one";
+    // A job under one of the turbine's systems stays there.
+    EXPECT_EQ(sent[1].json()["location"], "AGR.A-01.GH");
+    EXPECT_EQ(backend.row("pending_jobs", "description", hydraulics)["locations2"], "AGR.A-01.GH");
+    EXPECT_THAT(backend.refusals(), testing::IsEmpty());
 }
 
 } // namespace

@@ -193,3 +193,25 @@ TEST_F(Row_Pop_Up_In_English, the_date_is_typed_month_first) {
 }
 
 } // namespace
+
+namespace {
+
+using Machine_Jobs = Checklist_Journey;
+
+TEST_F(Machine_Jobs, a_turbine_with_accents_shows_its_jobs_with_their_system_and_no_date_where_maximo_has_none) {
+    const QString hydraulics = "Fuga en el grupo hidráulico";
+    const QString undated = "Impacto de rayo en la pala C";
+    move_to_turbine(Demo::annual, "Á-01");
+    open_checklist(Demo::annual);
+    IH_PopUp_Row_Handler::Create_Row(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks).value());
+    tap("btn_New_Pending_Job");
+    wait_for_text(hydraulics);
+    EXPECT_THAT(read_all("txt_Location"), testing::Each(QString("Á-01")));
+    EXPECT_EQ(with_text(hydraulics).read("txt_Locations2"), "Grupo hidráulico");
+    EXPECT_NE(with_text(hydraulics).read("txt_Target_Date"), "");
+    EXPECT_FALSE(with_text(undated).shows("txt_Locations2"));
+    EXPECT_FALSE(with_text(undated).shows("txt_Target_Date"));
+    picture("machine-jobs-with-accents");
+}
+
+} // namespace

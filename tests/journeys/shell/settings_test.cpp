@@ -54,7 +54,7 @@ TEST_F(Settings, show_the_user_and_the_wind_farms_and_a_crumb_leads_home) {
     int turbines = 0;
     for (const QString& count : read_all("if_Count"))
         turbines += count.toInt();
-    EXPECT_EQ(turbines, 24);
+    EXPECT_EQ(turbines, 26);
     picture("locations");
 
     tap_text("QRN");
@@ -142,7 +142,7 @@ TEST_F(Settings, a_resynchronisation_changes_nothing_until_it_is_accepted) {
     picture("resynchronise");
     tap("cancel_Button");
     EXPECT_EQ(device.preferences().text("Last_Update"), "yesterday");
-    EXPECT_EQ(turbines_named("stale"), 24);
+    EXPECT_EQ(turbines_named("stale"), 26);
 
     tap("Btn_Cargar_Perfil");
     tap("accept_Button");

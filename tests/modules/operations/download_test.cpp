@@ -2,6 +2,7 @@
 #include "modules/assets/module.h"
 #include "modules/assets/rows/do_ds_email.h"
 #include "modules/documents/module.h"
+#include "modules/operations/download/mail_list.h"
 #include "modules/operations/module.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
@@ -173,6 +174,38 @@ TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_no
     EXPECT_TRUE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do("KEEP"));
     EXPECT_FALSE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do("GONE"));
     EXPECT_FALSE(DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid("GONE-R"));
+}
+
+TEST_F(Operation_Download, the_list_of_addresses_is_asked_for_once_a_week_or_when_its_date_cannot_be_read) {
+    using namespace std::chrono;
+    const Date_Time now = Date_Time::now_utc();
+    const auto mark = [](const Date_Time& moment, const QString& format = "yyyy-MM-dd HH:mm:ss") {
+        return moment.to_string(format);
+    };
+    const std::pair<QString, bool> cases[] = {
+        {mark(now - days(1)), false},
+        {mark(now - days(7) + seconds(1)), false}, // whole days
+        {mark(now - days(7)), true},
+        {mark(now - days(1), "yyyy-MM-dd HH:mm:ss.fff"), false},
+        {mark(now - days(8), "yyyy-MM-dd HH:mm:ss.fff"), true},
+        {"ayer", true},
+        {"", true},
+    };
+    for (const auto& [stored, due] : cases) {
+        DAO::Set_Changed_At_By_Table_Name("DO_DS_Email", stored);
+        EXPECT_EQ(Operation_Mail_List::is_due(), due) << stored.toStdString();
+    }
+
+    // A date that cannot be read is replaced by one that can, once the list is stored.
+    ASSERT_TRUE(download_operations(true));
+    ASSERT_TRUE(eventually([] { return !Operation_Mail_List::is_due(); }));
+    DAO::Set_Changed_At_By_Table_Name("DO_DS_Email", "2026-13-45 99:99:99");
+    for (int login = 0; login < 2; ++login) {
+        restart();
+        ASSERT_TRUE(download_operations(false));
+        ASSERT_TRUE(eventually([] { return !Operation_Mail_List::is_due(); }));
+    }
+    EXPECT_EQ(backend.count(JDBC_USER_DS_MAIL), 2);
 }
 
 } // namespace

@@ -10,7 +10,13 @@
 #include "modules/operations/upload/ih_oc_sender.h"
 #include "modules/operations/upload/operation_work.h"
 #include "modules/operations/upload/work_order_check.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/module.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/queries/dao_pending_writes.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/row_owner.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
 #include "net/unsent/unsent_work.h"
@@ -25,11 +31,16 @@ namespace {
 
 const QString valid_order = "4200001";
 
+/// The jobs raised meanwhile come from the steps of a report.
+void from_operations(Modules& modules) {
+    modules.add(Job_Origin_Source{[] { return Shared::PJ_Types::OC; }});
+}
+
 /// Lucía, signed in, with everything downloaded.
 struct Operation_Upload : testing::Test, Test_Session {
     Operation_Upload()
         : Test_Session({.modules = {install_sync, install_assets, install_documents, install_pending_jobs,
-                                    install_checklists, install_operations}}) {
+                                    install_checklists, install_operations, from_operations}}) {
         download_all();
         drain();
         backend.clear_journal();
@@ -78,6 +89,24 @@ struct Operation_Upload : testing::Test, Test_Session {
     void resend_until_sent() {
         for (int round = 0; round < 6 && unsent() > 0; ++round)
             resend();
+    }
+
+    static std::optional<DO_OC_Report_Header> header_of(const QString& report) {
+        return DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report);
+    }
+    static void link(const DO_Pending& job, const QString& step) {
+        DO_Row_Pending_Job link;
+        link.row_pending_jobs_uid = "link-" + job.Ticketid;
+        link.ticket_Uid = job.Ticketuid;
+        link.row_Uid = step;
+        link.relation_Origin = "OC";
+        link.created_In_App = true;
+        links_db().InsertOrReplace(link);
+    }
+    /// As the step's pending-job pop-up leaves it.
+    static void from_step(const QString& step) {
+        Shared::From_APP_To_Pending_Jobs = true;
+        Shared::PJ_Row = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(step)->Clone();
     }
 
     nlohmann::json server_report(const QString& uid) { return backend.row("oc_reports", "report_header_uid", uid); }
@@ -181,15 +210,115 @@ TEST_F(Operation_Upload, the_work_order_check_records_its_outcome_and_the_header
         {"4200016", 0, "INCORRECT"}, // economically closed
         {"4200006", 0, "INCORRECT"}, // closed
     };
+    QStringList warned;
+    QObject::connect(&Work_Order_Check::Instance(), &Work_Order_Check::work_order_ended,
+                     [&](const QString&, const QString& status) { warned += status; });
+    const DO_Pending job = DAO_Pending::Get_All_Pending().at(0);
     for (const Case& c : cases) {
         const QString report = create(c.typed);
+        link(job, steps_of(report)[0].report_row_uid); // before the answer
+        const QString before = DAO_Pending::Get_Pending_By_Ticketid(job.Ticketid)->Otactual;
         resend_until_sent();
         const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report);
         EXPECT_EQ(header->wo_validated, c.wo_validated) << c.typed.toStdString();
         EXPECT_EQ(header->validation_state, c.state) << c.typed.toStdString();
         EXPECT_EQ(server_report(report)["wo_validated"], c.wo_validated) << c.typed.toStdString();
         EXPECT_FALSE(header->pending);
+        EXPECT_EQ(DAO_Pending::Get_Pending_By_Ticketid(job.Ticketid)->Otactual,
+                  c.wo_validated == 1 ? header->workorder_code : before)
+            << c.typed.toStdString();
     }
+    // Maximo knows the last two, closed: the technician is to be warned.
+    EXPECT_EQ(warned, QStringList({"16", "6"}));
+}
+
+TEST_F(Operation_Upload, a_check_cut_by_the_loss_of_the_network_marks_only_the_open_report) {
+    backend.set_fault(OC_OT_Validation, Fault::hold());
+    const QString report = create();
+    Shared::Actual_Report_Header = header_of(report);
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    device.set_online(false);
+    ASSERT_TRUE(eventually([] { return Shared::Actual_Report_Header->validation_state == "OFFLINE"; }));
+    EXPECT_EQ(header_of(report)->wo_validated, 2);
+    EXPECT_EQ(header_of(report)->validation_state, "WAITING");
+    backend.release();
+    reconnect();
+    resend_until_sent();
+    EXPECT_EQ(header_of(report)->validation_state, "CORRECT");
+    EXPECT_EQ(Shared::Actual_Report_Header->validation_state, "CORRECT");
+    EXPECT_EQ(server_report(report)["wo_validated"], 1);
+}
+
+TEST_F(Operation_Upload, a_confirmed_work_order_takes_the_reports_jobs_and_their_writes_keep_the_rest) {
+    using Writes = Maximo_Write_Requests_Manager;
+    device.set_online(false);
+    const QString report = create("0000000001");
+    const Report_Rows steps = steps_of(report);
+    const std::vector<DO_Pending> downloaded = DAO_Pending::Get_All_Pending();
+    ASSERT_GE(downloaded.size(), 2u);
+    const DO_Pending& linked = downloaded[0];
+    DO_Pending edited = downloaded[1];
+    link(linked, steps[0].report_row_uid);
+    link(edited, steps[2].report_row_uid);
+
+    // Raised from two steps while the work order was unconfirmed: a new job with materials, and a change of status.
+    from_step(steps[1].report_row_uid);
+    DO_Pending raised = linked;
+    raised.Ticketid = raised.Ticketuid = raised.Otactual = "";
+    raised.Description = "Fuga de aceite en el transformador";
+    Writes::Create_Pending_Request("new-job", raised, {{.itemnum = "M1", .itemqty = "1,5", .cvariable = 1}});
+    from_step(steps[2].report_row_uid);
+    edited.Description = "Cambiado sin conexión";
+    edited.Status = "RESOLVED";
+    Writes::Modify_Pending_Request("edit", edited, {}, "y");
+    Shared::From_APP_To_Pending_Jobs = false;
+    Shared::lst_Request_Pending_Jobs_Create.push_back({.PK = "deferred", .job = raised});
+
+    // Confirmed twice, as a second check of the report would.
+    DO_OC_Report_Header confirmed = *header_of(report);
+    confirmed.workorder_code = "0004200001";
+    Work_Order_Check::Change_OT_In_DO_Pending(confirmed);
+    Work_Order_Check::Change_OT_In_DO_Pending(confirmed);
+    const QString code = confirmed.workorder_code;
+
+    const Pending_Write_Data created = DAO_Pending::Select_Pending_Write_Data_By_PK("new-job").value();
+    EXPECT_EQ(created.mode, Write_Mode::Create);
+    EXPECT_EQ(created.Row_Uid, steps[1].report_row_uid);
+    EXPECT_EQ(created.Otactual, code);
+    const Pending_Write_Data modified = DAO_Pending::Select_Pending_Write_Data_By_PK("edit").value();
+    EXPECT_EQ(modified.mode, Write_Mode::Modify);
+    EXPECT_TRUE(modified.changes_status());
+    EXPECT_EQ(modified.Otactual, code);
+    EXPECT_EQ(DAO_Pending::Get_Pending_By_Ticketid(linked.Ticketid)->Otactual, code);
+    EXPECT_EQ(DAO_Pending::Get_Pending_By_Ticketid(edited.Ticketid)->Otactual, code);
+    EXPECT_EQ(Shared::lst_Request_Pending_Jobs_Create.at(0).job.Otactual, code);
+    Shared::lst_Request_Pending_Jobs_Create.clear();
+
+    reconnect();
+    drain();
+    // The new job reaches Maximo as it was raised, under the confirmed work order.
+    ASSERT_EQ(backend.count(PENDING_JOBS_CREATE), 1);
+    const auto create_body = backend.requests(PENDING_JOBS_CREATE)[0].json();
+    EXPECT_EQ(create_body["otactual"], code.toStdString());
+    EXPECT_EQ(create_body["description"], "Fuga de aceite en el transformador");
+    EXPECT_EQ(create_body["srmaterial"].dump(), R"([{"cvariable":1,"itemnum":"M1","itemqty":"1,5","orgid":"WIND"}])");
+    // One change for each job that Maximo has: the edited one carries its own edit, the other only the work order.
+    const std::vector<Received_Request> modifies = backend.requests(PENDING_JOBS_MODIFY);
+    ASSERT_EQ(modifies.size(), 2u);
+    std::map<std::string, nlohmann::json> by_description;
+    for (const Received_Request& request : modifies) {
+        EXPECT_EQ(request.json()["otactual"], code.toStdString());
+        by_description[request.json()["description"].get<std::string>()] = request.json();
+    }
+    ASSERT_TRUE(by_description.contains("Cambiado sin conexión"));
+    EXPECT_EQ(by_description["Cambiado sin conexión"]["status"], "RESOLVED");
+    EXPECT_TRUE(by_description.contains(linked.Description.toStdString()));
+    EXPECT_EQ(Writes::Counter_QOD_Requests(), 0);
+
+    // Once Maximo has them there, a later confirmation changes nothing.
+    Work_Order_Check::Change_OT_In_DO_Pending(confirmed);
+    drain();
+    EXPECT_EQ(backend.count(PENDING_JOBS_MODIFY), 2);
 }
 
 TEST_F(Operation_Upload, a_refused_work_order_reopens_a_finished_report_and_a_late_answer_changes_nothing) {
@@ -253,6 +382,7 @@ TEST_F(Operation_Upload, the_next_user_first_sends_the_reports_under_the_previou
         if (request.path.startsWith("kel/instruction/"))
             EXPECT_FALSE(request.body.toLower().contains(Users::marcos.alias.toUtf8())) << request.body.toStdString();
     EXPECT_EQ(unsent(), 0);
+    EXPECT_FALSE(header_of(report)) << "Lucía's report leaves the device once it is on the server";
 }
 
 TEST_F(Operation_Upload, a_full_service_user_needs_no_check) {
@@ -262,6 +392,107 @@ TEST_F(Operation_Upload, a_full_service_user_needs_no_check) {
     EXPECT_EQ(backend.count(OC_OT_Validation), 0);
     EXPECT_EQ(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report)->validation_state, "FULL_SERVICE_ROL");
     EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(Operation_Upload, an_empty_echo_acknowledges_nothing_and_the_next_resend_sends_it_again) {
+    const std::pair<QString, QString> cases[] = {
+        {OC_Create_Multiple_Report_Header, "DO_OC_Report_Header"},
+        {OC_Create_Multiple_Report_Group, "DO_OC_Report_Group"},
+        {OC_Create_Multiple_Report_Row, "DO_OC_Report_Row"},
+    };
+    for (const auto& [path, table] : cases) {
+        backend.set_fault(path, Fault::answer("[]"));
+        create();
+        drain();
+        EXPECT_GT(operations_db().Scalar<int>("SELECT COUNT(*) FROM " + table + " WHERE pending = 1"), 0)
+            << path.toStdString();
+        resend_until_sent();
+        EXPECT_EQ(unsent(), 0) << path.toStdString();
+    }
+}
+
+TEST_F(Operation_Upload, each_step_of_an_echo_says_for_itself_whether_its_report_is_closed) {
+    const QString closed = create();
+    const QString open = create();
+    resend_until_sent();
+    backend.change("oc_reports", closed.toStdString(), {{"_closed", true}});
+    device.set_online(false);
+    Operation_Work::store_step(steps_of(open)[0].report_row_uid, {.comment = "Hecho"});
+    Operation_Work::store_step(steps_of(closed)[0].report_row_uid, {.comment = "Hecho"});
+    const QByteArray open_step = steps_of(open)[0].report_row_uid.toUtf8();
+    const QByteArray closed_step = steps_of(closed)[0].report_row_uid.toUtf8();
+    backend.clear_journal();
+    reconnect();
+    resend_until_sent();
+    ASSERT_TRUE(std::ranges::any_of(backend.requests(OC_Create_Multiple_Report_Row), [&](const Received_Request& sent) {
+        return sent.body.contains(open_step) && sent.body.contains(closed_step);
+    })) << "both in one request";
+
+    EXPECT_FALSE(header_of(closed));
+    EXPECT_TRUE(steps_of(closed).empty());
+    ASSERT_TRUE(header_of(open));
+    EXPECT_FALSE(DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(steps_of(open)[0].report_row_uid)->pending);
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(Operation_Upload, the_record_of_an_image_whose_report_is_gone_is_not_written_back) {
+    const QString report = create();
+    resend_until_sent();
+    backend.set_fault(OC_Create_Report_Row_Photo, Fault::hold_answer());
+    Operation_Work::store_step(steps_of(report)[0].report_row_uid, {.image = image(1)});
+    const QString photo = steps_of(report)[0].photo_uid;
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    DAO_OC::Delete_OC_By_Report_Header_Uid(report); // closed on the server meanwhile
+    backend.release();
+    drain();
+    EXPECT_FALSE(DAO_OC_Report_Row_Photo::Select_Report_Row_Photo_By_Binary_Uid(photo));
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(Operation_Upload, a_search_finds_the_turbines_open_work_orders_and_an_answer_without_its_list_fails) {
+    const QString turbine = backend.rows("machines")[0]["machine_code"].get<QString>();
+    const QString site = turbine.section('.', 0, 0);
+    const QString location = turbine.section('.', 1, 2);
+    const auto body_of = [](const QString& code) { return DAO_OC::Struct_OT_List_Search::of_machine(code).body(); };
+    EXPECT_EQ(body_of(turbine), R"({"siteid":")" + site.toUtf8() + R"(","location":")" + location.toUtf8() +
+                                    R"(","excluded_status":["7","16","6"]})");
+    EXPECT_EQ(body_of("NAV.ALV"), R"({"siteid":"NAV","location":"ALV","excluded_status":["7","16","6"]})");
+
+    struct Case {
+        QString answer; ///< the server's own, when null
+        std::optional<int> found;
+    };
+    const Case cases[] = {
+        {{}, 1}, // the closed and blocked ones are left out
+        {R"({"items":[]})", 0},
+        {R"({"count":0})", std::nullopt},
+        {R"({"code":"500","file":"","line":"","message":"Maximo no responde"})", std::nullopt},
+        {"<html>Bad gateway</html>", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        if (!c.answer.isNull())
+            backend.set_fault(OT_List_By_Siteid_Location, Fault::answer(c.answer));
+        std::optional<std::vector<DO_OT_Search>> found;
+        bool failed = false;
+        QObject caller;
+        DAO_OC::Request_OT_Find(
+            &caller, [&](std::vector<DO_OT_Search>& orders) { found = orders; },
+            [&](const Error_Package&) { failed = true; }, body_of(turbine));
+        drain();
+        EXPECT_EQ(failed, !c.found) << c.answer.toStdString();
+        ASSERT_EQ(found.has_value(), c.found.has_value()) << c.answer.toStdString();
+        if (!found)
+            continue;
+        ASSERT_EQ(int(found->size()), *c.found) << c.answer.toStdString();
+        if (found->empty())
+            continue;
+        const DO_OT_Search& open = found->front();
+        EXPECT_EQ(open.WORKORDER_CODE, "0004200001");
+        EXPECT_EQ(open.STATUS, "3");
+        EXPECT_EQ(open.SITEID, site);
+        EXPECT_FALSE(open.DESCRIPTION.isEmpty());
+        EXPECT_FALSE(open.LOCATION_DESCRIPTION.isEmpty());
+    }
 }
 
 } // namespace

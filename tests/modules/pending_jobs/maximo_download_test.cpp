@@ -160,6 +160,7 @@ TEST_F(Maximo_Refresh, removes_what_a_changed_job_has_lost_and_tells_the_screen)
     Job_Screen screen;
     manager().Register_Observer(&screen, {"DO_Pending_Materials"});
     const int lines = count("DO_Pending_Materials");
+    const int attachments = count("DO_Attach_Document");
     drop_a_line_and_the_photo();
     backend.change("pending_jobs", "1006", {{"memo", "Not the screen's"}});
 
@@ -167,7 +168,7 @@ TEST_F(Maximo_Refresh, removes_what_a_changed_job_has_lost_and_tells_the_screen)
 
     EXPECT_THAT(validity_of_lines(), ElementsAre("1"));
     EXPECT_EQ(count("DO_Pending_Materials"), lines - 1);
-    EXPECT_EQ(count("DO_Attach_Document"), 1);
+    EXPECT_EQ(count("DO_Attach_Document"), attachments - 1);
     EXPECT_EQ(description(), "Changed");
     EXPECT_EQ(screen.updated, 1u);
     EXPECT_EQ(screen.deleted, 1u);
@@ -264,7 +265,7 @@ TEST_F(Maximo_Refresh, a_reset_drops_its_late_answers) {
 
     EXPECT_EQ(count("DO_Pending"), 0);
     ASSERT_TRUE(refreshes());
-    EXPECT_EQ(count("DO_Pending"), 8);
+    EXPECT_EQ(count("DO_Pending"), int(backend.rows("pending_jobs").size()));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(After_The_Login, failed_requests_are_repeated_and_the_download_keeps_its_
     const QStringList paths = backend.paths();
     EXPECT_TRUE(paths[paths.indexOf(Tables_Pag) - 1].startsWith("kel/notification/"));
     EXPECT_LT(paths.lastIndexOf(Tables_Pag), paths.indexOf(KEL_machine));
-    EXPECT_EQ(machines(), 24);
+    EXPECT_EQ(machines(), 26);
     EXPECT_EQ(stored_signature(), servers_signature());
     EXPECT_EQ(Data_Sync_Manager::Instance().Get_Download_State(), Data_Sync_Manager::Workorder_Download_Phase::Waiting);
 }
@@ -81,7 +81,7 @@ TEST_F(After_The_Login, a_resynchronisation_fills_the_tables_again) {
     ASSERT_EQ(machines(), 0);
 
     ASSERT_TRUE(eventually([&] { return completed; }));
-    EXPECT_EQ(machines(), 24);
+    EXPECT_EQ(machines(), 26);
 }
 
 } // namespace

@@ -37,3 +37,14 @@ void Checklist_Journey::fetch(const Fleet_Checklist& checklist) {
         wait_until([] { return !Data_Sync_Binary::Instance().is_fetching(module); }, "the pictures");
     }
 }
+
+void Checklist_Journey::move_to_turbine(const Fleet_Checklist& checklist, const QString& turbine) {
+    const auto machine = backend.row("machines", "machine_txt", turbine);
+    backend.change("checklists", checklist.uid,
+                   {{"machine_id", machine["machine_id"]},
+                    {"deployment_id", machine["deployment_id"]},
+                    {"location_description", machine["machine_txt"]},
+                    {"siteid", machine["_siteid"]},
+                    {"location", machine["_location"]},
+                    {"tecnologia", machine["_technology"]}});
+}

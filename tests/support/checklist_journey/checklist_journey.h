@@ -18,4 +18,7 @@ public:
     void tap_cell(const Fleet_Checklist& checklist) { cell(checklist).tap("txt_CheckList_Name"); }
     /// Brings its questions and its pictures onto the device, without the screens that do so.
     void fetch(const Fleet_Checklist& checklist);
+
+    /// Before it is downloaded: the checklist is for that turbine of the fleet, named as the server names it.
+    void move_to_turbine(const Fleet_Checklist& checklist, const QString& turbine);
 };

@@ -33,16 +33,22 @@ void add_domains(Store& store) {
                                    {"INPROG", "En curso", "In progress"},
                                    {"RESOLVED", "Resuelto", "Resolved"},
                                    {"CANCEL", "Cancelado", "Cancelled"}});
-    add_values(
-        store["responsable"],
-        {{"1", "Personal propio", "Own staff"}, {"2", "Fabricante", "Manufacturer"}, {"3", "Contrata", "Contractor"}});
+    add_values(store["responsable"], {{"1", "Personal propio", "Own staff"},
+                                      {"2", "Fabricante", "Manufacturer"},
+                                      {"3", "Contrata", "Contractor"},
+                                      {"4", "INTERNA", "INTERNA"}}); // the one that a new job proposes
     add_values(store["genericloc"], {{"1", "Base de la torre", "Tower base"},
                                      {"2", "Torre", "Tower"},
                                      {"3", "Góndola", "Nacelle"},
                                      {"4", "Buje", "Hub"},
                                      {"5", "Palas", "Blades"}});
-    add_values(store["srobjective"],
-               {{"1", "Seguridad", "Safety"}, {"2", "Disponibilidad", "Availability"}, {"3", "Mejora", "Improvement"}});
+    // "PrioridadN" holds the days within which a job of the Nth priority is to start: none of them the default.
+    add_values(store["srobjective"], {{"1", "Seguridad", "Safety"},
+                                      {"2", "Disponibilidad", "Availability"},
+                                      {"3", "Mejora", "Improvement"},
+                                      {"10", "Prioridad2", "Prioridad2"},
+                                      {"45", "Prioridad3", "Prioridad3"},
+                                      {"120", "Prioridad4", "Prioridad4"}});
 }
 
 void add_mates(Store& store) {

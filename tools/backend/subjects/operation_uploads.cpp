@@ -3,6 +3,8 @@
 #include "backend/api/subject.h"
 #include "backend/fleet/files.h"
 
+#include <QSet>
+
 namespace {
 
 /// The server's number for a report, the same every time it is posted.
@@ -156,6 +158,34 @@ QJsonValue check_work_order(const Call& call) {
     return items(found);
 }
 
+/// The work orders of a turbine, but those of the statuses that the body leaves out, in Maximo's upper-case keys.
+QJsonValue search_work_orders(const Call& call) {
+    const Record body = call.body();
+    body.allows_only({"siteid", "location", "excluded_status"});
+    body.needs({"excluded_status"});
+    QSet<QString> excluded;
+    for (const QJsonValue status : body.list("excluded_status"))
+        excluded.insert(status.toString());
+    const QString siteid = body.text("siteid");
+    const QString location = body.text("location");
+    QString place;
+    for (const Row& machine : call.store["machines"].where("machine_code", siteid + '.' + location))
+        place = machine["machine_txt"].toString();
+    QJsonArray found;
+    for (const Row& order : call.store["work_orders"].rows())
+        if (order["siteid"].toString() == siteid && order["location"].toString() == location &&
+            !excluded.contains(order["status"].toString()))
+            found.append(QJsonObject{{"WORKORDERID", order["workorderid"]},
+                                     {"SITEID", order["siteid"]},
+                                     {"LOCATION", order["location"]},
+                                     {"TECNOLOGIA", order["tecnologia"]},
+                                     {"DESCRIPTION", order["description"]},
+                                     {"LOCATION_DESCRIPTION", place},
+                                     {"STATUS", order["status"]},
+                                     {"WORKORDER_CODE", order["workorder_code"]}});
+    return items(found);
+}
+
 void serve(Api& api) {
     api.table("oc_images", "binary_uid");
     api.table("oc_ppe_photos", "photoUID");
@@ -166,6 +196,7 @@ void serve(Api& api) {
     api.post("kel/instruction/binary/raw/create", create_image);
     api.post("kel/instruction/binary/create", create_record);
     api.post("kel/common/maximo/ot_machine", check_work_order);
+    api.post("kel/common/maximo/ot_by_siteid_location", search_work_orders);
 }
 
 /// A work order that Maximo knows for the first turbine, and one in each state that refuses it.

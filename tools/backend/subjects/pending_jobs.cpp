@@ -119,8 +119,9 @@ constexpr Job jobs[] = {
     {13, "PENDING", "13", "3", "Partículas metálicas en el filtro de aceite", "Conviene ver la etapa planetaria."},
 };
 
-/// The series "ticket", "job_material" and "attachment" number whatever is added later, too.
-Row add_job(Fleet& fleet, const Job& job, const QDateTime& reported) {
+/// The series "ticket", "job_material" and "attachment" number whatever is added later, too. `odd` replaces what the
+/// job's classification would give.
+Row add_job(Fleet& fleet, const Job& job, const QDateTime& reported, const Row& odd = {}) {
     Store& store = fleet.store;
     const Row& machine = store["machines"].at((job.machine - 1) % store["machines"].size() + 1);
     const Row& task = store["classification"].at(key_text(machine["machine_template_id"]) + job.task);
@@ -162,30 +163,70 @@ Row add_job(Fleet& fleet, const Job& job, const QDateTime& reported) {
          {"memo", "origrecordid", "woidorig", "otactual", "woidact", "notifygroup", "obligatoriedad", "locations2",
           "locdes", "relation_origin", "storeroom", "binnum", "lead"})
         row.insert(member, "");
-    return store["pending_jobs"].put(row);
+    return store["pending_jobs"].put(merged(row, odd));
+}
+
+void add_material(Store& store, const Row& job, const QJsonValue& itemnum, const QString& quantity) {
+    store["job_materials"].put({{"srmaterialid", QString::number(store.next_number("job_material", 30'001))},
+                                {"itemnum", itemnum},
+                                {"itemqty", quantity},
+                                {"cvariable", "0"},
+                                {"ticketid", job["ticketid"]}});
 }
 
 void add_materials(Store& store, const Row& job) {
     for (const Row& proposed : store["classification_material"].where("classstructureid", job["classstructureid"]))
-        store["job_materials"].put({{"srmaterialid", QString::number(store.next_number("job_material", 30'001))},
-                                    {"itemnum", proposed["itemnum"]},
-                                    {"itemqty", "2"},
-                                    {"cvariable", "0"},
-                                    {"ticketid", job["ticketid"]}});
+        add_material(store, job, proposed["itemnum"], "2");
 }
 
-/// The content is the file "attachment-" followed by the "docinfoid".
-void add_photo(Store& store, const Row& job, const QString& caption) {
+/// The content is the file "attachment-" followed by the "docinfoid". Gives that name.
+QString add_attachment(Store& store, const Row& job, const QString& name) {
     const int number = store.next_number("attachment", 9001);
     store["job_attachments"].put({{"ownertable", "SR"},
                                   {"docinfoid", QString::number(number)},
                                   {"doctype", "Attachments"},
-                                  {"filename", caption + ".jpg"},
+                                  {"filename", name},
                                   {"ownerid", job["ticketuid"]},
                                   {"doclinksid", QString::number(number + 50'000)},
                                   {"createdate", job["reportdate"]},
                                   {"createby", job["reportedby"]}});
-    add_picture(store, "attachment-" + QString::number(number), caption);
+    return "attachment-" + QString::number(number);
+}
+
+void add_photo(Store& store, const Row& job, const QString& caption) {
+    add_picture(store, add_attachment(store, job, caption + ".jpg"), caption);
+}
+
+/// Jobs of Á-01 that the device's reference data cannot wholly describe, as Maximo's often are: one under a system of
+/// the turbine, with a drawing and a report; one with no date to start; one whose classification, job plan and
+/// materials were withdrawn from the master.
+void add_odd_jobs(Fleet& fleet) {
+    constexpr int turbine = 25;
+    Store& store = fleet.store;
+    const Row& machine = store["machines"].at((turbine - 1) % store["machines"].size() + 1);
+
+    const Row leak = add_job(fleet,
+                             {turbine, "PENDING", "11", "3", "Fuga en el grupo hidráulico",
+                              "Pierde por el acumulador de freno. Revisar con el esquema del fabricante."},
+                             fleet.days_ago(3),
+                             {{"locations2", machine["_location"].toString() + ".GH"}, {"locdes", "Grupo hidráulico"}});
+    add_materials(store, leak);
+    add_pdf(store, add_attachment(store, leak, "Esquema.pdf"), "Esquema del grupo hidráulico",
+            {"Acumuladores", "Freno de disco"});
+    add_file(store, add_attachment(store, leak, "Informe.docx"), QByteArray("PK\x03\x04 informe").toBase64());
+
+    add_job(fleet,
+            {turbine, "PENDING", "32", "5", "Impacto de rayo en la pala C",
+             "Marcas de quemado en el receptor. Sin fecha hasta la inspección de palas."},
+            fleet.days_ago(2), {{"targetstart", QJsonValue()}});
+
+    const Row withdrawn = add_job(
+        fleet,
+        {turbine, "INPROG", "12", "3", "Cambio del retén del eje rápido", "Según la antigua gama del fabricante."},
+        fleet.days_ago(1), {{"classstructureid", "299"}, {"jpnum", "GM-RETIRADA-299"}, {"reqmat", "1"}});
+    add_material(store, withdrawn, "990001", "1");
+    add_material(store, withdrawn, "990002", "0.5");
+    add_material(store, withdrawn, "100011", "2");
 }
 
 void populate(Fleet& fleet) {
@@ -200,6 +241,7 @@ void populate(Fleet& fleet) {
         if (job.photo)
             add_photo(fleet.store, row, job.photo);
     }
+    add_odd_jobs(fleet);
 }
 
 const Subject subject("pending_jobs", Stage::jobs, serve, populate);

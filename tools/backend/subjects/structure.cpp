@@ -31,6 +31,7 @@ struct Wind_Farm {
     QString site;
     int technology;
     int turbines;
+    QString orgid = "WIND"; ///< Maximo's organisation
 };
 
 QList<Assembly> assemblies_of(const Fleet_Plan& plan) {
@@ -55,6 +56,14 @@ QList<Assembly> assemblies_of(const Fleet_Plan& plan) {
     return assemblies;
 }
 
+QString without_accents(const QString& text) {
+    QString plain;
+    for (const QChar letter : text.normalized(QString::NormalizationForm_D))
+        if (letter.category() != QChar::Mark_NonSpacing)
+            plain += letter;
+    return plain;
+}
+
 QString invented_name(int number) {
     static const QStringList places{"Loma", "Cerro", "Collado", "Llano", "Mirador"};
     static const QStringList of{"del Águila", "de la Luna", "del Roble", "de San Roque", "del Molino"};
@@ -67,9 +76,14 @@ QList<Wind_Farm> wind_farms_of(const Fleet_Plan& plan) {
         {"Alto del Viento", "ALV", "NAV", "Navarra", 0, 12},
         {"Sierra del Cierzo", "SDC", "NAV", "Navarra", 1, 8},
         {"Páramo de Lerma", "PDL", "CYL", "Castilla y León", 2, 4},
+        // Two small turbines of the distributed-generation business, whose names have accents.
+        {"Ágreda", "AGR", "SOR", "Soria", 1, 2, "GD"},
     };
+    int demo = 0;
+    for (const Wind_Farm& farm : named)
+        demo += farm.turbines;
     QList<Wind_Farm> farms;
-    int left = plan.turbines > 0 ? plan.turbines : plan.large ? 500 : 24;
+    int left = plan.turbines > 0 ? plan.turbines : plan.large ? 500 : demo;
     for (int number = 0; left > 0; ++number) {
         Wind_Farm farm = named.value(number, {invented_name(number), "P" + padded(number, 3), "ARA", "Aragón",
                                               number % int(std::size(technologies)), 25});
@@ -146,10 +160,10 @@ private:
     void add_wind_farm(const Wind_Farm& farm, const Design& design) {
         const Reference deployment =
             add("deployment", farm.name,
-                {Row{{"deployment_group_uid", farm.siteid}, {"orgid", "WIND"}, {"_site", farm.site}}});
+                {Row{{"deployment_group_uid", farm.siteid}, {"orgid", farm.orgid}, {"_site", farm.site}}});
         for (int number = 1; number <= farm.turbines; ++number) {
             const QString name = farm.name.left(1) + "-" + padded(number, 2);
-            const QString location = farm.code + "." + name;
+            const QString location = farm.code + "." + without_accents(name); // Maximo's codes are plain letters
             const Row in_maximo{{"machine_code", farm.siteid + "." + location},
                                 {"_siteid", farm.siteid},
                                 {"_location", location},

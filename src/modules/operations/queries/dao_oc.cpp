@@ -1,11 +1,14 @@
 #include "modules/operations/queries/dao_oc.h"
 
+#include "core/json/error_package.h"
+#include "core/json/writer.h"
 #include "core/rows/column_of.h"
 #include "modules/assets/queries/asset_lookups.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
+#include "net/queue/request_manager.h"
 #include "sync/binaries/dao_binary.h"
 
 namespace {
@@ -57,6 +60,21 @@ const QString pending_parts_of_report =
     "UNION ALL SELECT 1 FROM DO_OC_Report_Row_Photo WHERE pending = 1 AND binary_uid IN "
     "(SELECT photo_uid FROM DO_OC_Report_Row WHERE report_group_uid IN "
     "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = ?))";
+
+/// Unlike the other lists, a search answer without its list is not an empty one.
+struct Found_Work_Orders {
+    RECORD_BEGIN(Found_Work_Orders);
+    FIELD(std::optional<std::vector<DO_OT_Search>>, items);
+    RECORD_END();
+};
+
+Answer read_found(const Json::Value& json, bool, Json::Reading reading) {
+    std::optional<std::vector<DO_OT_Search>> found = Json::read<Found_Work_Orders>(json, reading).items;
+    if (!found)
+        throw Json::Error("The search of work orders has no list");
+    const int count = int(found->size());
+    return Answer::of(std::move(*found), count);
+}
 
 } // namespace
 
@@ -134,6 +152,28 @@ QStringList Get_MachineCodeForOCs() {
 Site_Location split_machine_code(const QString& machine_code) {
     const QStringList parts = machine_code.split('.');
     return {.siteid = parts.value(0), .location = parts.mid(1, 2).join('.')};
+}
+
+Struct_OT_List_Search Struct_OT_List_Search::of_machine(const QString& machine_code) {
+    const Site_Location place = split_machine_code(machine_code);
+    return {.siteid = place.siteid,
+            .location = place.location,
+            .excluded_status = {Shared::OT_Blocked_Status, Shared::OT_Economically_Closed_Status,
+                                Shared::OT_Closed_Status}};
+}
+
+QByteArray Struct_OT_List_Search::body() const {
+    return Json::write(*this, Json::Nulls::left_out);
+}
+
+void Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
+                     std::function<void(const Error_Package&)> on_error, const QByteArray& json, const QString& path) {
+    const auto request = make_request(path, json);
+    request->expect_list<DO_OT_Search>(owner, std::move(on_done));
+    request->Return_Type.read = read_found;
+    request->Ignore_Fields = true;
+    request->on_failure(owner, std::move(on_error));
+    Request_Manager::Instance().Create_Request(request);
 }
 
 } // namespace DAO_OC

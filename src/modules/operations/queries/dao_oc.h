@@ -2,8 +2,14 @@
 
 #include "modules/checklists/rows/do_ot.h"
 #include "modules/operations/rows/report_rows.h"
+#include "net/endpoints.h"
 
 #include <QStringList>
+
+#include <functional>
+
+struct Error_Package;
+class QObject;
 
 /// What spans the tables of a report, or leaves the module's file.
 namespace DAO_OC {
@@ -40,5 +46,23 @@ struct Site_Location {
     QString location;
 };
 Site_Location split_machine_code(const QString& machine_code);
+
+/// What a search for a turbine's work orders asks: those that are blocked or closed are left out.
+struct Struct_OT_List_Search {
+    RECORD_BEGIN(Struct_OT_List_Search);
+    FIELD(QString, siteid);
+    FIELD(QString, location);
+    FIELD(std::vector<QString>, excluded_status);
+    RECORD_END();
+
+    static Struct_OT_List_Search of_machine(const QString& machine_code);
+    QByteArray body() const;
+};
+
+/// Queues a search of Maximo's work orders. An answer that holds no list of them is a failure. Nothing is queued,
+/// and nobody is told, once the sign-in has expired.
+void Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
+                     std::function<void(const Error_Package&)> on_error, const QByteArray& json,
+                     const QString& path = Server_Config::OT_List_By_Siteid_Location);
 
 } // namespace DAO_OC

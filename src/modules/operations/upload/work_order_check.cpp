@@ -9,6 +9,12 @@
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/upload/ih_oc_sender.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "modules/pending_jobs/queries/dao_materials.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/queries/dao_pending_writes.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/connection_manager.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
@@ -50,6 +56,13 @@ QString name_of(Shared::OT_Validation_States state) {
     case ERROR_NO_CONTROLED: return "ERROR_NO_CONTROLED";
     }
     return {};
+}
+
+/// As Maximo takes a job's material line: a quantity that may vary, unless the line says otherwise.
+Material_Write material_of(const DO_Pending_Materials& line) {
+    Material_Write written = Material_Write::from(line);
+    written.cvariable = line.Cvariable == u"false" ? 0 : 1;
+    return written;
 }
 
 void log(const QString& text) {
@@ -106,15 +119,23 @@ void Work_Order_Check::answered(const QString& report_header_uid, const QString&
                                 const std::vector<DO_OT>& orders) {
     if (!orders.empty())
         checklist_db().InsertOrReplace(orders.front());
-    if (orders.empty() || orders.front().has_ended())
+    if (orders.empty())
         return failed(report_header_uid, code, true);
+    if (orders.front().has_ended()) {
+        failed(report_header_uid, code, true);
+        if (const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+            header && header->workorder_code == code)
+            emit work_order_ended(report_header_uid, orders.front().status);
+        return;
+    }
     auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
     // The technician may have typed another code since.
     if (!header || header->workorder_code != code)
         return;
     record(*header, DO_OC_Report_Header::validated, Shared::OT_Validation_States::CORRECT);
-    database(App_Config::DB_KEL).InsertOrReplace(orders.front());
     operations_db().InsertOrReplace(*header);
+    database(App_Config::DB_KEL).InsertOrReplace(orders.front());
+    Change_OT_In_DO_Pending(*header);
     emit checked(report_header_uid, header->validation_state);
     upload(*header);
 }
@@ -144,6 +165,46 @@ void Work_Order_Check::failed(const QString& report_header_uid, const QString& c
     operations_db().InsertOrReplace(*header);
     emit checked(report_header_uid, header->validation_state);
     upload(*header);
+}
+
+void Work_Order_Check::Change_OT_In_DO_Pending(const DO_OC_Report_Header& header) {
+    const QString& code = header.workorder_code;
+    QStringList steps;
+    for (const DO_OC_Report_Row& step :
+         DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(header.report_header_uid))
+        steps += step.report_row_uid;
+    const std::vector<DO_Row_Pending_Job> links = DAO_Pending::Select_Pending_Jobs_From_Rows(steps);
+    const std::vector<Pending_Write_Data> writes = DAO_Pending::Get_Pending_Write_Data_By_Row_Uids(steps);
+    const std::vector<DO_Pending> jobs = DAO_Pending::Select_Pending_Jobs(links);
+
+    read_db()
+        .Table<DO_Pending>()
+        .Where("Ticketid IN (?)", column_of(jobs, &DO_Pending::Ticketid))
+        .Set("Otactual = ?", code);
+    for (const Pending_Write_Data& write : writes)
+        Maximo_Write_Requests_Manager::Move_To_Work_Order(write.PK, code);
+
+    // A job already under the work order needs nothing, and one that has a write is that write's: a second write, under
+    // a key of its own, would undo its changes.
+    for (DO_Pending job : jobs) {
+        if (job.Otactual == code || DAO_Pending::Get_Pending_Write_Data_By_Ticketuid(job.Ticketuid) ||
+            DAO_Pending::Get_Answer_Pending_Write_Data_By_Ticketid(job.Ticketid))
+            continue;
+        std::vector<Material_Write> lines;
+        for (const DO_Pending_Materials& line : DAO_Materials::Get_Pending_Materials_By_Ticketid({job.Ticketid}))
+            lines.push_back(material_of(line));
+        const auto link = std::ranges::find(links, job.Ticketuid, &DO_Row_Pending_Job::ticket_Uid);
+        const bool created_in_app = link != links.end() && link->created_In_App;
+        job.Otactual = code;
+        Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key(), job, lines, "n", false, created_in_app,
+                                                              job.Obligatoriedad);
+    }
+
+    // Jobs raised in the open step and not yet written go to Maximo under it too.
+    for (auto& request : Shared::lst_Request_Pending_Jobs_Create)
+        request.job.Otactual = code;
+    for (auto& request : Shared::lst_Request_Pending_Jobs_Modify)
+        request.job.Otactual = code;
 }
 
 /// Only a header whose check has settled is uploaded; one still waiting is sent by its own check.

@@ -18,9 +18,17 @@ public:
     /// Whether a check of the report is queued.
     static bool is_queued(const QString& report_header_uid);
 
+    /// Moves the jobs of the report's steps to the work order that the header now holds, as confirmed: their queued
+    /// writes, the jobs that Maximo has, and those of the open step that are still to be written. A write keeps
+    /// everything but its work order, and a job that has a write of its own is left to that write.
+    static void Change_OT_In_DO_Pending(const DO_OC_Report_Header& header);
+
 signals:
     /// The report's work order has been confirmed, refused, or could not be checked.
     void checked(const QString& report_header_uid, const QString& validation_state);
+    /// Maximo has the work order, blocked or closed: the technician may carry on, but should be warned that the jobs
+    /// raised under it may be refused.
+    void work_order_ended(const QString& report_header_uid, const QString& status);
 
 private:
     void answered(const QString& report_header_uid, const QString& code, const std::vector<struct DO_OT>& orders);

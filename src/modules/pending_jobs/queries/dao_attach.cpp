@@ -34,6 +34,18 @@ std::optional<DO_Attach_Document_Content> Get_Local_Document_Binary(const DO_Att
     return contents().Where_Key(attach.PK()).FirstOrDefault();
 }
 
+bool Has_Local_Document_Binary(const DO_Attach_Document& attach) {
+    return contents().Where_Key(attach.PK()).Any();
+}
+
+void Insert_Document_Binary_If_Absent(const DO_Attach_Document_Content& content) {
+    read_db().InsertOrIgnore(content);
+}
+
+void Store_Document_Binary(const DO_Attach_Document_Content& content) {
+    read_db().InsertOrReplace(content);
+}
+
 bool Has_Attachments(const QString& ownerid, const QString& ownertable) {
     return attachments_of(ownerid, ownertable).Any();
 }

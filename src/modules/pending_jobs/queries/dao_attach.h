@@ -10,6 +10,12 @@ namespace DAO_Attach {
 
 std::vector<DO_Attach_Document> Get_Local_Document_List(const QString& ownerid, const QString& ownertable);
 std::optional<DO_Attach_Document_Content> Get_Local_Document_Binary(const DO_Attach_Document& attach);
+/// Whether its content is on the device, without reading it.
+bool Has_Local_Document_Binary(const DO_Attach_Document& attach);
+/// A content that was downloaded: one already stored is kept.
+void Insert_Document_Binary_If_Absent(const DO_Attach_Document_Content& content);
+/// A content with the file it has been written to.
+void Store_Document_Binary(const DO_Attach_Document_Content& content);
 bool Has_Attachments(const QString& ownerid, const QString& ownertable);
 /// The work orders that have attachments.
 QStringList Get_All_Attachments();

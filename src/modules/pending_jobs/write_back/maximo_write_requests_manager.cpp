@@ -6,6 +6,7 @@
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "modules/pending_jobs/rules/job_turbine.h"
 #include "modules/pending_jobs/write_back/job_writer.h"
@@ -120,6 +121,19 @@ Pending_Write_Data Manager::Modify_Pending_Request(const QString& PK, const DO_P
     write->Request_ID = request_id;
     Instance().jobs_->submit(write);
     return *write;
+}
+
+void Manager::Move_To_Work_Order(const QString& PK, const QString& otactual) {
+    auto stored = DAO_Pending::Select_Pending_Write_Data_By_PK(PK);
+    if (!stored)
+        return;
+    if (!stored->conflict.isEmpty()) {
+        write_db().Table<Pending_Write_Data>().Where_Key(PK).Set("Otactual = ?", otactual);
+        return;
+    }
+    const auto write = std::make_shared<Pending_Write_Data>(std::move(*stored));
+    write->Otactual = otactual;
+    Instance().jobs_->submit(write);
 }
 
 void Manager::Create_Attach_Request(const DO_Attach_Document_Content& doc, const QString& blocking_id) {

@@ -36,6 +36,11 @@ public:
                                                      const QString& obligatoriedad = {},
                                                      const QString& request_id = {});
 
+    /// Queues the stored write again under another current work order, and with nothing else changed: a create stays a
+    /// create with its materials, and a change of status stays one. A write in conflict only takes the number, and
+    /// stays for the user to settle.
+    static void Move_To_Work_Order(const QString& PK, const QString& otactual);
+
     /// The owner of a file for an unsent job is that job's `PK`, and `blocking_id` its `Request_ID`; either will do.
     static void Create_Attach_Request(const DO_Attach_Document_Content& doc, const QString& blocking_id = {});
     static void Delete_Attach_Request(const DO_Attach_Document& doc);

@@ -74,6 +74,13 @@ Card {
             }
         }
         IconButton {
+            control: cell.handler.btn_Edit
+            symbol: "edit"
+            Accessible.name: qsTrId("txt_Correct_Conflict")
+            Layout.alignment: Qt.AlignTop
+            onClicked: cell.handler.Btn_Edit_OnClick()
+        }
+        IconButton {
             control: cell.handler.btn_trash
             symbol: "delete"
             Accessible.name: qsTrId("txt_Discard_Conflict")

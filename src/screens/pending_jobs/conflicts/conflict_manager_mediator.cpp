@@ -12,6 +12,7 @@
 #include "modules/pending_jobs/write_back/conflict_actions.h"
 #include "screens/pending_jobs/conflicts/ih_edit_attach_conflict.h"
 #include "screens/pending_jobs/conflicts/slch_conflicts.h"
+#include "screens/pending_jobs/editor/job_views.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
 
@@ -74,6 +75,7 @@ void Conflict_Manager_Mediator::Load_Pending_Conflicts() {
     for (const Pending_Write_Data& write : DAO_Write_Saved_Data::Get_Pending_Conflicts()) {
         auto row = std::make_shared<VDO_Write_Pending>(VDO_Write_Pending::from(write));
         row->id = int(rows.size());
+        row->on_Click = [this](VDO_Conflict& conflict) { On_Conflict_Edit(conflict); };
         row->on_Delete = [this](VDO_Conflict& conflict) { On_Conflict_Delete(conflict); };
         rows.push_back(std::move(row));
     }
@@ -102,6 +104,20 @@ void Conflict_Manager_Mediator::Update_Num_Conflicts() {
                             DAO_Write_Saved_Data::Count_Attach_Conflicts(Owner_Table::job);
     btn_Pending_Conflicts.set_text(tab_title("txt_Job_Conflicts", qsizetype(jobs)));
     btn_Attach_Conflicts.set_text(tab_title("txt_Attachment_Conflicts", attachments));
+}
+
+void Conflict_Manager_Mediator::On_Conflict_Edit(VDO_Conflict& conflict) {
+    const auto stored = DAO_Write_Saved_Data::Get_Pending_Conflict_By_PK(conflict.PK);
+    if (!stored) {
+        refresh();
+        return;
+    }
+    // The editor reads these as its scene starts, so they are set before it is asked for.
+    VDO_Pending job = view_of_write(*stored, true);
+    job.is_conflict = true;
+    Shared::Current_VDO_Pending = job;
+    Shared::Current_Pending_Enum = Shared::Current_Pending::CONFLICT;
+    Navigation::To_Next_Scene(App_Config::Pending_Job_OT);
 }
 
 void Conflict_Manager_Mediator::On_Conflict_Delete(VDO_Conflict& conflict) {

@@ -8,8 +8,8 @@
 
 struct VDO_Conflict;
 
-/// The writes that Maximo refused: of jobs on one tab, of their attachments on the other. Each can be given up, and an
-/// attachment can be corrected and sent again. The scene opens on the tab last used.
+/// The writes that Maximo refused: of jobs on one tab, of their attachments on the other. Each can be given up or
+/// corrected and sent again: an attachment here, a job in the job editor. The scene opens on the tab last used.
 class Conflict_Manager_Mediator : public Handler,
                                   public In_Scene<Conflict_Manager_Mediator>,
                                   public IData_Observer,
@@ -43,6 +43,7 @@ private:
     void Load_Attach_Conflicts();
     void Update_Num_Conflicts();
 
+    void On_Conflict_Edit(VDO_Conflict& conflict);
     void On_Conflict_Delete(VDO_Conflict& conflict);
     void On_Attach_Edit(VDO_Conflict& conflict);
 };

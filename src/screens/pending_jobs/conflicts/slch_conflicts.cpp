@@ -46,6 +46,11 @@ void SLCH_Write_Pending::Set_Data(const std::shared_ptr<VDO_Write_Pending>& row)
     txt_conflict.set_text(row->conflict);
 }
 
+void SLCH_Write_Pending::Btn_Edit_OnClick() {
+    if (row_ && row_->on_Click)
+        row_->on_Click(*row_);
+}
+
 void SLCH_Write_Pending::Btn_Trash_OnClick() {
     if (row_ && row_->on_Delete)
         row_->on_Delete(*row_);

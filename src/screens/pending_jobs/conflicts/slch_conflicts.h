@@ -8,7 +8,7 @@ struct VDO_Attach_Conflict;
 struct VDO_Conflict;
 struct VDO_Write_Pending;
 
-/// A refused write of a job: what it changes, and why Maximo refused it.
+/// A refused write of a job: what it changes, and why Maximo refused it. It is corrected in the job editor.
 class SLCH_Write_Pending : public SLCH2 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,10 +24,12 @@ public:
     CONTROL(Label, txt_otactual)
     CONTROL(Label, txt_otorigen)
     CONTROL(Label, txt_conflict)
+    CONTROL(Button, btn_Edit)
     CONTROL(Button, btn_trash)
 
     void Set_Data(const std::shared_ptr<VDO_Write_Pending>& row);
 
+    Q_INVOKABLE void Btn_Edit_OnClick();
     Q_INVOKABLE void Btn_Trash_OnClick();
 
 private:

@@ -2,6 +2,10 @@
 
 #include "modules/pending_jobs/rows/do_pending.h"
 
+#include <QHash>
+
+#include <array>
+
 namespace Editing_Rights {
 
 namespace {
@@ -50,6 +54,26 @@ bool materials(Source source, const QString& status, const QString& role, bool r
                                       (status == Job_Status::in_progress && has_role(role)));
     }
     return false;
+}
+
+QStringList next_statuses(const std::optional<QString>& status_before, const QString& role, bool has_ticket) {
+    using namespace Job_Status;
+    if (!status_before || (role == "3" && has_ticket))
+        return {};
+    static const QHash<QString, std::array<QStringList, 3>> offered{
+        {pending, {{{checked, reviewed, cancelled}, {checked, cancelled}, {resolved, cancelled}}}},
+        {checked, {{{pending, reviewed, cancelled}, {pending, cancelled}, {resolved, pending, cancelled}}}},
+        {reviewed, {{{pending, checked, cancelled}, {pending, checked, cancelled}, {resolved, pending, cancelled}}}},
+        {resolved, {{{pending, checked, reviewed, cancelled}, {pending, checked, cancelled}, {pending, cancelled}}}},
+        {in_progress,
+         {{{pending, checked, reviewed, resolved, cancelled},
+           {pending, checked, resolved, cancelled},
+           {pending, checked}}}},
+    };
+    const auto found = offered.constFind(*status_before);
+    if (found == offered.constEnd() || !has_role(role))
+        return {};
+    return (*found)[role.toInt() - 1];
 }
 
 } // namespace Editing_Rights

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,5 +36,9 @@ enum class Source {
 /// Whether its material lines may be changed. A queued write shown because Maximo has just refused it is locked
 /// (`refused_meanwhile`) until it is opened for correction.
 bool materials(Source source, const QString& status, const QString& role, bool refused_meanwhile = false);
+
+/// The statuses to which the user may move a job from `status_before`, in the order offered. A technician moves none
+/// of a job that Maximo already has (`has_ticket`).
+QStringList next_statuses(const std::optional<QString>& status_before, const QString& role, bool has_ticket);
 
 } // namespace Editing_Rights
