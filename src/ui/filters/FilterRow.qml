@@ -37,7 +37,7 @@ FormField {
             Layout.fillWidth: true
 
             contentItem: BodyText {
-                text: choice.text || qsTrId("txt_Filter_Any")
+                text: choice.text || line.row.prompt || qsTrId("txt_Filter_Any")
                 ink: choice.text ? Theme.ink : Theme.second_ink
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight

@@ -18,6 +18,13 @@ Filter_Row::Filter_Row(Kind kind, const QString& name, QString title, Options op
         btn_Value.on_click([this] { open_options(); });
 }
 
+void Filter_Row::set_prompt(const QString& prompt) {
+    if (prompt_ != prompt) {
+        prompt_ = prompt;
+        emit prompt_changed();
+    }
+}
+
 std::optional<Filter_Option> Filter_Row::take_value() {
     const QString text = control().text();
     if (kind_ == Choice)

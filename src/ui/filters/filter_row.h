@@ -20,6 +20,7 @@ class Filter_Row : public Handler {
     QML_UNCREATABLE("Added to a Filter_Panel")
     Q_PROPERTY(Kind kind MEMBER kind_ CONSTANT FINAL)
     Q_PROPERTY(QString title MEMBER title_ CONSTANT FINAL)
+    Q_PROPERTY(QString prompt READ prompt NOTIFY prompt_changed FINAL)
 
 public:
     enum Kind { Typed, Date, Choice };
@@ -41,12 +42,20 @@ public:
 
     const QString& title() const { return title_; }
 
+    /// What an empty choice reads; "any" unless the screen asks for something else, as a form does.
+    const QString& prompt() const { return prompt_; }
+    void set_prompt(const QString& prompt);
+
+signals:
+    void prompt_changed();
+
 private:
     Control& control();
     void open_options();
 
     Kind kind_;
     QString title_;
+    QString prompt_;
     Options options_;
     QString code_;
 };

@@ -110,6 +110,14 @@ Trail of_support_tab() {
     return {home(), {"SAT"}, here(open ? "txt_Title_Filter_SAT_InProgress" : "txt_Title_Filter_SAT_Sent")};
 }
 
+Trail of_support_request(const QString& subject) {
+    const bool open = Shared::sat_Type == Shared::SAT_Type::open;
+    return {home(),
+            {"SAT", SAT_Menu},
+            {word(open ? "txt_Title_Filter_SAT_InProgress" : "txt_Title_Filter_SAT_Sent")},
+            {.text = subject, .red = true}};
+}
+
 Trail of_operations_tab(Critical_Operations_Type type) {
     constexpr const char* tabs[] = {"txt_Master", "txt_InProgress", "txt_Sent"};
     return {home(), inert(operations()), here(tabs[int(type)])};

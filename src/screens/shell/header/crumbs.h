@@ -30,6 +30,8 @@ using Trail = QList<Crumb>;
 Trail of_scene(const QString& scene);
 
 Trail of_support_tab();
+/// A request opened from the list, by what names it: its number, or its title while it has none.
+Trail of_support_request(const QString& subject);
 Trail of_operations_tab(App_Config::Critical_Operations_Type type);
 Trail of_documents_tab(App_Config::Documentation_Type type);
 

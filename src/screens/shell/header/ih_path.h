@@ -12,6 +12,7 @@ class IH_Path : public Handler, public In_Scene<IH_Path> {
 
 public:
     void Change_SAT_Path() { show(Crumbs::of_support_tab()); }
+    void Change_SAT_Request_Path(const QString& subject) { show(Crumbs::of_support_request(subject)); }
     void Change_OC_Path(App_Config::Critical_Operations_Type type) { show(Crumbs::of_operations_tab(type)); }
     void Change_Documentation_Path(App_Config::Documentation_Type type) { show(Crumbs::of_documents_tab(type)); }
 

@@ -108,19 +108,20 @@ ScenePage {
         }
     }
 
+    // Above the fields, so that it is read wherever the form is scrolled to.
+    BodyText {
+        control: page.handler.txt_Error_Guardado
+        ink: Theme.accent
+        font.weight: Font.DemiBold
+        Layout.fillWidth: true
+    }
+    BodyText {
+        control: page.handler.txt_Error_Verificacion
+        ink: Theme.accent
+        font.weight: Font.DemiBold
+        Layout.fillWidth: true
+    }
     Scroller {
-        BodyText {
-            control: page.handler.txt_Error_Guardado
-            ink: Theme.accent
-            font.weight: Font.DemiBold
-            Layout.fillWidth: true
-        }
-        BodyText {
-            control: page.handler.txt_Error_Verificacion
-            ink: Theme.accent
-            font.weight: Font.DemiBold
-            Layout.fillWidth: true
-        }
 
         Section {
             control: page.handler.pnl_Campos_Web

@@ -1,6 +1,7 @@
 #include "screens/support/form/ih_sat_campos.h"
 
 #include "core/app_config.h"
+#include "core/background.h"
 #include "core/data_tools.h"
 #include "core/log.h"
 #include "core/owned.h"
@@ -12,6 +13,7 @@
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/support/queries/dao_sat_document.h"
+#include "modules/support/rules/sat_documents.h"
 #include "modules/support/shared_sat.h"
 #include "net/users/dao_user_auth.h"
 #include "platform/device.h"
@@ -67,9 +69,18 @@ IH_SAT_Campos::IH_SAT_Campos() {
     lst_Documents.add_cell<SLCH_SAT_Document>("Support/SatDocumentCell.qml", this);
 }
 
+IH_SAT_Campos::~IH_SAT_Campos() {
+    if (!leaving_ && !discarding_)
+        Item_Filter_Manager::Filters.clear();
+}
+
 void IH_SAT_Campos::Start() {
     Data_Sync_Manager::Instance().Remove_Observer();
     structure.offer({form_levels.begin(), form_levels.end()});
+    for (Filter_Row* level : structure.findChildren<Filter_Row*>())
+        level->set_prompt(word("txt_SAT_Choose"));
+    request_filter.row(Filter_SAT::type).set_prompt(word("txt_SAT_Choose"));
+    request_filter.row(Filter_SAT::priority).set_prompt(word("txt_SAT_Choose"));
     lst_Documents.set_text(word("txt_SAT_No_Documents"));
     if_Date.set_read_only(true);
 
@@ -106,6 +117,8 @@ void IH_SAT_Campos::apply_mode() {
     const DO_SAT& request = request_->request();
     if_Date.set_text(request_->shown_date());
     if (request_->mode() != SAT_Form_Request::Mode::fresh) {
+        const QString subject = request.Report_id.isEmpty() ? request.Title : request.Report_id;
+        header.path.Change_SAT_Request_Path(subject.isEmpty() ? word("txt_SAT_Untitled") : subject);
         request_filter.Load_Filters(
             {{Filter_SAT::type, request.Type_uid}, {Filter_SAT::priority, request_->priority_text()}});
         if_Tecnico.set_text(request.Technician);
@@ -219,6 +232,10 @@ bool IH_SAT_Campos::store(const QString& field, const std::function<void()>& wri
     } catch (const SQLite_Error&) {
         unstored_.insert(field);
         show_unstored();
+        for (Input* input : {&if_Tecnico, &if_Telefono, &if_Title, &if_Comentarios}) {
+            if (input->objectName() == field)
+                input->set_invalid(true);
+        }
         return false;
     }
 }
@@ -476,12 +493,22 @@ void IH_SAT_Campos::btn_Attachment_OnClick() {
     if (!dialog_)
         return;
     dialog_->Mediator_Register(owned(this, [this](const QString& name, const QVariantList& more) {
-        add_document(name, more.value(IH_New_Attach::origin).toString(),
-                     more.value(IH_New_Attach::content).toByteArray());
+        // A content of tens of MB is checked on a worker; it is stored once its check is known, and once only
+        // however often Save is tapped meanwhile.
+        if (std::exchange(adding_document_, true))
+            return;
+        const QByteArray base64 = more.value(IH_New_Attach::content).toByteArray();
+        Background::compute(
+            this, [base64] { return SAT_Documents::md5_of(base64); },
+            [this, name, origin = more.value(IH_New_Attach::origin).toString(), base64](const QString& md5) {
+                adding_document_ = false;
+                add_document(name, origin, base64, md5);
+            });
     }));
 }
 
-void IH_SAT_Campos::add_document(const QString& name, const QString& origin, const QByteArray& base64) {
+void IH_SAT_Campos::add_document(const QString& name, const QString& origin, const QByteArray& base64,
+                                 const QString& md5) {
     auto document = std::make_shared<DO_SAT_Document>();
     document->Document_Uid = new_upper_uid();
     document->Report_Uid = request_->report_uid();
@@ -491,6 +518,7 @@ void IH_SAT_Campos::add_document(const QString& name, const QString& origin, con
     document->Path = origin;
     document->Downloaded = true;
     document->Pending = true;
+    document->MD5 = md5;
     try {
         request_->add_document(*document, QString::fromLatin1(base64));
     } catch (const SQLite_Error&) {

@@ -26,6 +26,8 @@ class IH_SAT_Campos : public Handler, public In_Scene<IH_SAT_Campos> {
 
 public:
     IH_SAT_Campos();
+    /// However the form is left, the request's levels do not stay behind to narrow the lists.
+    ~IH_SAT_Campos() override;
 
     CONTROL(GH_Ruta, header)
     CONTROL(Item_Filter_Manager, structure)
@@ -147,7 +149,7 @@ private:
     /// Every field commits what is being typed before a button acts on the request.
     void commit_fields();
     void leave();
-    void add_document(const QString& name, const QString& origin, const QByteArray& base64);
+    void add_document(const QString& name, const QString& origin, const QByteArray& base64, const QString& md5);
     void load_documents();
     QString confirmation_text() const;
     std::array<Button*, 5> stars();
@@ -156,5 +158,6 @@ private:
     QSet<QString> unstored_;
     bool discarding_ = false;
     bool leaving_ = false;
+    bool adding_document_ = false;
     QPointer<IH_New_Attach> dialog_;
 };

@@ -183,7 +183,8 @@ void SAT_Form_Request::add_comment(const QString& comment, const QString& user_a
 void SAT_Form_Request::add_document(DO_SAT_Document document, const QString& base64) {
     // The row carries its content and its check until the server has it.
     document.Binary = base64;
-    document.MD5 = SAT_Documents::md5_of(base64.toLatin1());
+    if (document.MD5.isEmpty())
+        document.MD5 = SAT_Documents::md5_of(base64.toLatin1());
     if (mode_ == Mode::sent)
         held_.emplace_back(document, base64);
     else

@@ -76,7 +76,7 @@ public:
     /// yet taken by the desk, so that both go; nothing is stored before `accept`.
     void add_comment(const QString& comment, const QString& user_alias);
     /// A document added to the request: stored at once for a new or open one; for a sent one held here until
-    /// `accept`, and dropped with the form. Its content and the check of it are filled in here.
+    /// `accept`, and dropped with the form. Its content is filled in here, and its check unless it comes with one.
     void add_document(DO_SAT_Document document, const QString& base64);
     /// A document added on this visit to a sent request, no longer wanted.
     void drop_document(const QString& document_uid);
