@@ -25,9 +25,8 @@ QString entered(Journey& app, const QString& field, const QString& text) {
     return app.read(field);
 }
 
+/// Again when it is chosen already, since the form may have told her that it was not stored.
 void choose(Journey& app, const QString& button, const QString& option) {
-    if (app.read(button) == option)
-        return;
     app.tap(button);
     app.tap_text(option);
 }
