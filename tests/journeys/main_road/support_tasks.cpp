@@ -148,7 +148,8 @@ QStringList lost_request(Test_Backend& backend) {
     const auto mails = backend.rows("sat_mails");
     const auto is_its_mail = [&](const json& mail) { return text(mail, "report_uid") == uid; };
     const auto shows_as_text = [](const json& mail) {
-        const QString body = text(mail, "body");
+        // An apostrophe may stand as it is or as its entity: either shows as text.
+        const QString body = text(mail, "body").replace("&#39;", "'");
         return body.contains(request.title.toHtmlEscaped()) && body.contains(request.description.toHtmlEscaped()) &&
                body.contains(request.type_name.toHtmlEscaped());
     };
