@@ -16,6 +16,7 @@
 #include "screens/documents/module.h"
 #include "screens/login/module.h"
 #include "screens/notifications/module.h"
+#include "screens/operations/module.h"
 #include "screens/pending_jobs/module.h"
 #include "screens/shell/module.h"
 #include "screens/support/module.h"
@@ -46,4 +47,5 @@ void install_modules(Modules& modules) {
     install_pending_job_screens(modules);
     install_login_screens(modules);
     install_support_screens(modules);
+    install_operation_screens(modules);
 }
