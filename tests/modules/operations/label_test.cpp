@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPdfDocument>
 #include <QPdfSelection>
@@ -149,6 +150,23 @@ TEST_F(Lockout_Label, a_text_too_long_for_its_box_is_cut_at_the_box_and_moves_no
         .save(pictures.filePath("lockout-label-long-texts.png"));
 }
 
+TEST_F(Lockout_Label, texts_from_the_server_or_the_technician_are_drawn_as_they_are_written) {
+    struct Case {
+        QString written, drawn;
+    };
+    for (const Case& text : {Case{R"(O'Brien "El Rápido" \ ../../x)", R"(O'Brien "El Rápido" \ ../../x)"},
+                             Case{"<b>Parque</b> &amp; %1 %s", "<b>Parque</b> &amp; %1 %s"},
+                             Case{QString("Lucía") + QChar(0) + "Ferrer\tGil", "LucíaFerrer Gil"},
+                             Case{"Revisión 🔒 hecha", "Revisión"}}) {
+        SCOPED_TRACE(text.written.toStdString());
+        const Label_Files files =
+            Complete_PDF_ToPrint({text.written, text.written, text.written, text.written, text.written}, 1, "es_ES");
+        ASSERT_TRUE(files.built()) << files.error;
+        EXPECT_EQ(QFileInfo(files.resizedFile).fileName(), "EtiquetaResized.pdf");
+        EXPECT_EQ(Pdf(files.resizedFile).text().simplified().count(text.drawn), 5);
+    }
+}
+
 TEST_F(Lockout_Label, two_builds_never_share_a_file_and_each_leaves_nothing_once_dropped) {
     PDF_Print other = step_three();
     other.Step_Index_And_Header_Description = "Retirada del bloqueo (12/12)";
@@ -192,6 +210,7 @@ TEST_F(Lockout_Label, a_build_that_fails_says_what_failed_and_leaves_no_file) {
         const Label_Files files = Complete_PDF_ToPrint(step_three(), failing.copies, "es_ES");
         EXPECT_FALSE(files.built());
         EXPECT_FALSE(files.error.isEmpty());
+        EXPECT_TRUE(files.resizedFile.isNull());
         EXPECT_TRUE(builds().isEmpty());
     }
 }
@@ -199,7 +218,7 @@ TEST_F(Lockout_Label, a_build_that_fails_says_what_failed_and_leaves_no_file) {
 TEST_F(Lockout_Label, a_label_file_is_copied_whole_from_the_packaged_ones_only_when_missing) {
     const QString spanish = File_Access::Get_File_Path("EtiquetaV2.pdf");
     EXPECT_EQ(spanish, in_folder("EtiquetaV2.pdf"));
-    QFile packaged(":/label/EtiquetaV2.pdf");
+    QFile packaged(File_Access::packaged_folder + "EtiquetaV2.pdf");
     ASSERT_TRUE(packaged.open(QIODevice::ReadOnly));
     QFile copied(spanish);
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));

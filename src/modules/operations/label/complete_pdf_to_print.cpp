@@ -157,46 +157,41 @@ Label_Folder::~Label_Folder() {
     held_folders.erase(path);
 }
 
-struct Label_Builder {
-    static Label_Files build(const PDF_Print& texts, int copies, const QString& language) {
-        const bool spanish = language == App_Config::Language_es_ES;
-        Label_Files files;
-        files.oldFile = File_Access::Get_File_Path(spanish ? "EtiquetaV2.pdf" : "EtiquetaV2_EN.pdf");
-        try {
-            if (copies < 1)
-                throw std::runtime_error("a label of no copy was asked for");
-            if (!QFile::exists(files.oldFile))
-                throw std::runtime_error("the label template " + files.oldFile.toStdString() + " is missing");
-            files.folder_ = new_build_folder();
-            const QDir folder(files.folder_->path);
-            files.newFile = folder.filePath("EtiquetaModif.pdf");
-            files.resizedFile = folder.filePath("EtiquetaResized.pdf");
-            files.conFile = folder.filePath("EtiquetaConcat.pdf");
-
-            const std::string template_path = local_path(files.oldFile);
-            const std::string texts_page = overlay(texts, spanish, Label_Pages::first_page(template_path));
-            Label_Pages::Collection copies_of_label;
-            for (int copy = 0; copy < copies; ++copy) {
-                Label_Pages::stamp(template_path, texts_page, local_path(files.newFile));
-                Label_Pages::turn_and_lay(local_path(files.newFile), local_path(files.resizedFile),
-                                          {0, 0, Complete_PDF_To_Print::page_width, Complete_PDF_To_Print::page_height},
-                                          0, 150);
-                copies_of_label.append_pages_of(local_path(files.resizedFile));
-            }
-            copies_of_label.write(local_path(files.conFile));
-        } catch (const std::exception& failure) {
-            files.error = QString::fromStdString(failure.what());
-            files.folder_.reset();
-            qWarning().noquote() << "The lock-out label was not built:" << files.error;
-        }
-        return files;
-    }
-};
-
 namespace Complete_PDF_To_Print {
 
 Label_Files Complete_PDF_ToPrint(const PDF_Print& pdf_print, int number_copies, const QString& language) {
-    return Label_Builder::build(pdf_print, number_copies, language);
+    const bool spanish = language == App_Config::Language_es_ES;
+    Label_Files files;
+    files.oldFile = File_Access::Get_File_Path(spanish ? "EtiquetaV2.pdf" : "EtiquetaV2_EN.pdf");
+    try {
+        if (number_copies < 1)
+            throw std::runtime_error("a label of no copy was asked for");
+        if (!QFile::exists(files.oldFile))
+            throw std::runtime_error("the label template " + files.oldFile.toStdString() + " is missing");
+        files.folder_ = new_build_folder();
+        const QDir folder(files.folder_->path);
+        files.newFile = folder.filePath("EtiquetaModif.pdf");
+        files.resizedFile = folder.filePath("EtiquetaResized.pdf");
+        files.conFile = folder.filePath("EtiquetaConcat.pdf");
+
+        const std::string template_path = local_path(files.oldFile);
+        const std::string texts_page = overlay(pdf_print, spanish, Label_Pages::first_page(template_path));
+        Label_Pages::Collection copies_of_label;
+        for (int copy = 0; copy < number_copies; ++copy) {
+            Label_Pages::stamp(template_path, texts_page, local_path(files.newFile));
+            Label_Pages::turn_and_lay(local_path(files.newFile), local_path(files.resizedFile),
+                                      {0, 0, Complete_PDF_To_Print::page_width, Complete_PDF_To_Print::page_height}, 0,
+                                      150);
+            copies_of_label.append_pages_of(local_path(files.resizedFile));
+        }
+        copies_of_label.write(local_path(files.conFile));
+    } catch (const std::exception& failure) {
+        files.error = QString::fromStdString(failure.what());
+        files.newFile = files.resizedFile = files.conFile = QString();
+        files.folder_.reset();
+        qWarning().noquote() << "The lock-out label was not built:" << files.error;
+    }
+    return files;
 }
 
 } // namespace Complete_PDF_To_Print

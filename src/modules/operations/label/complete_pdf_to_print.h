@@ -7,22 +7,7 @@
 
 #include <memory>
 
-/// The files of one label build. They lie in a folder of their own, so that two builds never share one, and the
-/// folder goes when the last copy of this is dropped.
-struct Label_Files {
-    QString oldFile; ///< the template that was read
-    QString newFile; ///< "EtiquetaModif.pdf": the template with the texts on its first page
-    QString
-        resizedFile; ///< "EtiquetaResized.pdf": that page turned and laid on the printer's page; printed once a copy
-    QString conFile; ///< "EtiquetaConcat.pdf": one such page for each copy
-    QString error;   ///< null when the label was built; else what failed, for the log
-
-    bool built() const { return error.isNull(); }
-
-private:
-    friend struct Label_Builder;
-    std::shared_ptr<const struct Label_Folder> folder_;
-};
+struct Label_Files;
 
 namespace Complete_PDF_To_Print {
 
@@ -39,3 +24,19 @@ Label_Files Complete_PDF_ToPrint(const PDF_Print& pdf_print, int number_copies,
                                  const QString& language = LocalizationManager::GetLang());
 
 } // namespace Complete_PDF_To_Print
+
+/// The files of one label build. They lie in a folder of their own, so that two builds never share one, and the
+/// folder goes when the last copy of this is dropped. After a failure only the template is named.
+struct Label_Files {
+    QString oldFile;     ///< the template that was read
+    QString newFile;     ///< "EtiquetaModif.pdf": the template with the texts on its first page
+    QString resizedFile; ///< "EtiquetaResized.pdf": that page turned and laid on the printer's page, once a copy
+    QString conFile;     ///< "EtiquetaConcat.pdf": one such page for each copy
+    QString error;       ///< null when the label was built; else what failed, for the log
+
+    bool built() const { return error.isNull(); }
+
+private:
+    friend Label_Files Complete_PDF_To_Print::Complete_PDF_ToPrint(const PDF_Print&, int, const QString&);
+    std::shared_ptr<const struct Label_Folder> folder_;
+};

@@ -9,4 +9,6 @@ struct PDF_Print {
     QString Header_Name_And_Status;            ///< report name, ": ", the phase it is in
     QString Step_Index_And_Header_Description; ///< report description, " (", step, "/", steps, ")"
     QString Print_Date;                        ///< local date and time of printing
+
+    bool operator==(const PDF_Print&) const = default;
 };
