@@ -5,36 +5,22 @@
 #include "db/db_access.h"
 #include "db/table_entry.h"
 #include "modules/assets/rows/structure.h"
+#include "modules/operations/label/complete_pdf_to_print.h"
+#include "modules/operations/label/file_access.h"
 #include "modules/operations/open_report.h"
-#include "modules/operations/printer/file_access.h"
-#include "modules/operations/printer/label_builder.h"
+#include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
 #include "platform/files.h"
 #include "screens/operations/print/printer.h"
 #include "support/journey/journey.h"
 #include "ui/viewers/pdf_document.h"
 
-#include <mutex>
-
 namespace {
 
 /// The print job of a step's label, from the copies dialog to the stand-in printer.
 struct Label_Print : Journey {
-    std::mutex mutex;
-    std::vector<std::pair<PDF_Print, int>> built;
-    std::atomic<bool> builder_fails = false;
-
     Label_Print() {
         add_scene("Steps");
-        install([this](Modules& modules) {
-            modules.add(Label_Builder{.build = [this](const PDF_Print& texts, int copies) {
-                if (builder_fails)
-                    throw std::runtime_error("The label template cannot be read");
-                write_label(File_Access::Get_File_Path("EtiquetaResized.pdf"));
-                const std::scoped_lock lock(mutex);
-                built.emplace_back(texts, copies);
-            }});
-        });
         open("Steps");
         store_report();
     }
@@ -83,36 +69,28 @@ struct Label_Print : Journey {
         draw();
     }
 
+    /// The label as the job should have built it for that step.
+    static Label_Files label_of_step(int step) {
+        const auto report = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Vdo("R1");
+        return Complete_PDF_To_Print::Complete_PDF_ToPrint(
+            Printer::texts_of(*report, step, ::device().clock().now_local()), 1);
+    }
+
     Stand_In_Printer& printer = device.printer_ports();
 };
 
 TEST_F(Label_Print, copies_reach_the_printer_each_as_the_label_page_and_the_dialogs_close) {
-    Printer job;
-    job.Ask_Copies(2);
-    draw();
-    tap("btn_Plus");
-    tap("btn_Plus");
-    EXPECT_TRUE(dialog().shows_text("3"));
-    picture("copies");
-    tap("accept_Button");
+    Printer::Instance().Print(3, 2);
     draw();
     EXPECT_TRUE(dialog().shows_text(word("txt_Enviando_Impresion")));
     picture("sending");
     finish_job();
 
-    ASSERT_EQ(built.size(), 1u);
-    EXPECT_EQ(built[0].second, 3);
-    const PDF_Print& texts = built[0].first;
-    EXPECT_EQ(texts.Agent_Name, "Lucía Peña");
-    EXPECT_EQ(texts.Wind_Farm_And_Machine, "Ágreda   AG-07");
-    EXPECT_TRUE(texts.Header_Name_And_Status.startsWith("Descargo de aerogenerador: "));
-    EXPECT_EQ(texts.Step_Index_And_Header_Description, "Bloqueo del rotor (2/9)");
-    EXPECT_TRUE(texts.Print_Date.contains("10:00")) << texts.Print_Date; // 09:00 UTC in Madrid
-
-    const QString label = File_Access::Get_File_Path("EtiquetaResized.pdf");
+    const Label_Files label = label_of_step(2);
+    ASSERT_TRUE(label.built()) << label.error;
     ASSERT_EQ(printer.labels.size(), 3u);
     for (const QImage& printed : printer.labels)
-        EXPECT_EQ(printed, expected_dots(label));
+        EXPECT_EQ(printed, expected_dots(label.resizedFile));
     EXPECT_EQ(printer.closes, 3) << "closed after every copy";
     EXPECT_EQ(printer.links_open, 0);
     EXPECT_EQ(pop_up_count(), 0) << "nothing failed, so nothing is left to read";
@@ -120,13 +98,31 @@ TEST_F(Label_Print, copies_reach_the_printer_each_as_the_label_page_and_the_dial
     // The printer's picture beside the page it was sent.
     const QDir folder(QDir(QUrl(url_of("..")).toLocalFile()).filePath("build/screens"));
     printer.labels[0].save(folder.filePath("Steps-label-printed.png"));
-    Pdf_Document::load(*read_file(label))->render(0, 384).save(folder.filePath("Steps-label-page.png"));
+    Pdf_Document::load(*read_file(label.resizedFile))->render(0, 384).save(folder.filePath("Steps-label-page.png"));
+}
+
+TEST_F(Label_Print, the_label_texts_come_from_the_open_report_and_the_moment_of_the_request) {
+    const auto report = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Vdo("R1");
+    ASSERT_TRUE(report);
+    const PDF_Print texts = Printer::texts_of(*report, 2, device.clock().now_local());
+    EXPECT_EQ(texts.Agent_Name, "Lucía Peña");
+    EXPECT_EQ(texts.Wind_Farm_And_Machine, "Ágreda   AG-07");
+    EXPECT_TRUE(texts.Header_Name_And_Status.startsWith("Descargo de aerogenerador: "));
+    EXPECT_EQ(texts.Step_Index_And_Header_Description, "Bloqueo del rotor (2/9)");
+    EXPECT_TRUE(texts.Print_Date.contains("10:00")) << texts.Print_Date; // 09:00 UTC in Madrid
+
+    // A turbine that is gone leaves its text empty, and the report its own.
+    database(App_Config::DB_KEL).Execute("DELETE FROM DO_KEL_machine");
+    ASSERT_FALSE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Vdo("R1"));
+    Printer::Instance().Print(1, 4);
+    finish_job();
+    EXPECT_EQ(printer.labels.size(), 1u);
+    EXPECT_EQ(pop_up_count(), 0);
 }
 
 TEST_F(Label_Print, failed_copies_are_named_in_one_dialog_at_the_end) {
     printer.out_of_paper = true;
-    Printer job;
-    job.Print(2, 1);
+    Printer::Instance().Print(2, 1);
     finish_job();
     EXPECT_EQ(pop_up_count(), 1);
     EXPECT_TRUE(dialog().shows_text(word("txt_Print_Failed").arg(2).arg(2)));
@@ -139,8 +135,7 @@ TEST_F(Label_Print, failed_copies_are_named_in_one_dialog_at_the_end) {
     tap("accept_Button");
     printer.out_of_paper = false;
     printer.bonded.clear();
-    Printer unpaired;
-    unpaired.Print(1, 1);
+    Printer::Instance().Print(1, 1);
     finish_job();
     EXPECT_EQ(pop_up_count(), 1);
     EXPECT_TRUE(dialog().shows_text("no SPP-R200III printer is paired")) << dialog().texts().join('|').toStdString();
@@ -148,9 +143,9 @@ TEST_F(Label_Print, failed_copies_are_named_in_one_dialog_at_the_end) {
 }
 
 TEST_F(Label_Print, a_label_that_cannot_be_built_is_told_and_nothing_is_sent) {
-    builder_fails = true;
-    Printer job;
-    job.Print(1, 3);
+    for (const QString& template_file : {"EtiquetaV2.pdf", "EtiquetaV2_EN.pdf"})
+        ASSERT_TRUE(write_atomically(File_Access::Get_File_Path(template_file), "no document"));
+    Printer::Instance().Print(1, 3);
     finish_job();
     EXPECT_EQ(pop_up_count(), 1);
     EXPECT_TRUE(dialog().shows_text(word("txt_Label_Not_Built")));
@@ -159,18 +154,17 @@ TEST_F(Label_Print, a_label_that_cannot_be_built_is_told_and_nothing_is_sent) {
 }
 
 TEST_F(Label_Print, one_job_at_a_time) {
-    Printer job;
-    job.Print(1, 1);
-    job.Print(1, 2);
+    Printer::Instance().Print(1, 1);
+    Printer::Instance().Print(1, 2);
     EXPECT_EQ(toast(), word("txt_Printing_Under_Way"));
     finish_job();
-    ASSERT_EQ(built.size(), 1u);
-    EXPECT_TRUE(built[0].first.Step_Index_And_Header_Description.endsWith("(1/9)"));
     EXPECT_EQ(printer.labels.size(), 1u);
+    EXPECT_EQ(printer.labels[0], expected_dots(label_of_step(1).resizedFile)) << "the first step's label";
 
-    job.Print(1, 2);
+    Printer::Instance().Print(1, 2);
     finish_job();
-    EXPECT_EQ(built.size(), 2u) << "once it has ended, another may start";
+    ASSERT_EQ(printer.labels.size(), 2u) << "once it has ended, another may start";
+    EXPECT_EQ(printer.labels[1], expected_dots(label_of_step(2).resizedFile));
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST(Label_Printing, a_failed_print_is_retried_once_only_when_even_the_close_fai
         test.set_up(own);
         External_Printer_Handler handler;
         auto outcome = std::make_shared<Printer_Outcome>();
-        const Routine routine = handler.TryPrintPDF(outcome);
+        const Routine routine = handler.TryPrintPDF(own_device.folders().in_data("EtiquetaResized.pdf"), outcome);
         for (int turn = 0; turn < 30 && routine.is_running(); ++turn) {
             settle();
             own_device.clock().advance(1s);

@@ -1,11 +1,10 @@
 #include "screens/operations/print/printer.h"
 
 #include "core/log.h"
-#include "core/modules.h"
 #include "core/words.h"
 #include "modules/assets/queries/dao_listable.h"
+#include "modules/operations/label/complete_pdf_to_print.h"
 #include "modules/operations/open_report.h"
-#include "modules/operations/printer/label_builder.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "platform/device.h"
 #include "platform/toasts.h"
@@ -49,20 +48,10 @@ void tell_failure(const QStringList& lines, const QString& details = {}) {
 
 } // namespace
 
-Printer::Printer(QObject* parent) : QObject(parent), printer_(this) {}
+Printer::Printer() : printer_(this) {}
 
 bool Printer::is_printing() {
     return job_under_way;
-}
-
-void Printer::Ask_Copies(int actual_row_index) {
-    auto copies = std::make_shared<Dialog>();
-    *copies = Pop_Up_Handler::Create_Printer(word("txt_Printer_Info"), word("txt_Print_Copies"),
-                                             owned(this, [this, copies, actual_row_index](const QString& number) {
-                                                 if (*copies)
-                                                     (*copies)->Destroy();
-                                                 Print(number.toInt(), actual_row_index);
-                                             }));
 }
 
 void Printer::Print(int number_copies, int actual_row_index) {
@@ -97,24 +86,15 @@ Routine Printer::Generate_PDF_Print(int number_copies, PDF_Print print_doc) {
         Pop_Up_Handler::Create_PopUp_Sin_Boton(word("txt_Printer_Info"), word("txt_Enviando_Impresion"));
     co_await wait(1s);
 
-    QString build_error;
-    const std::vector<Label_Builder>& builders = Modules::all<Label_Builder>();
-    if (builders.empty()) {
-        build_error = "No label builder is installed";
-    } else {
-        try {
-            co_await in_background([build = builders.front().build, print_doc, copies = std::max(number_copies, 1)] {
-                build(print_doc, copies);
-            });
-        } catch (const std::exception& error) {
-            build_error = QString::fromUtf8(error.what());
-        }
-    }
-    if (!build_error.isEmpty()) {
-        Debug_Handler::Debug_Message_Show("The label was not built: " + build_error, Shared::modules::OC);
+    const Label_Files label =
+        co_await in_background([print_doc, number_copies, language = LocalizationManager::GetLang()] {
+            return Complete_PDF_To_Print::Complete_PDF_ToPrint(print_doc, number_copies, language);
+        });
+    if (!label.built()) {
+        Debug_Handler::Debug_Message_Show("The label was not built: " + label.error, Shared::modules::OC);
         if (sending)
             sending->Destroy();
-        tell_failure({word("txt_Label_Not_Built")}, build_error);
+        tell_failure({word("txt_Label_Not_Built")}, label.error);
         co_return;
     }
 
@@ -124,7 +104,7 @@ Routine Printer::Generate_PDF_Print(int number_copies, PDF_Print print_doc) {
         if (sending)
             sending->message.set_text(word("txt_Printing_Copy").arg(copy).arg(number_copies));
         auto outcome = std::make_shared<Printer_Outcome>();
-        co_await printer_.TryPrintPDF(outcome);
+        co_await printer_.TryPrintPDF(label.resizedFile, outcome);
         if (!outcome->ok) {
             reasons << word("txt_Print_Copy_Failed").arg(copy).arg(word(word_of(outcome->fault)));
             messages << outcome->message;
