@@ -147,6 +147,7 @@ ScenePage {
                         }
                     }
                     RowLayout {
+                        visible: page.handler.btn_OC_Photo.visible
                         spacing: Theme.gap
                         Layout.fillWidth: true
 

@@ -44,6 +44,10 @@ void Pop_Up_Handler_Photo::Start() {
         pj_mandatory_ = on;
         btn_Add_Pending_Jobs.set_invalid(false);
     });
+    connect(&if_Comment, &Input::edited, this, [this](const QString& text) {
+        if (!text.trimmed().isEmpty())
+            if_Comment.set_invalid(false);
+    });
     set_photo(Shared::img_Step);
     if (!Shared::comment_Step.isNull())
         if_Comment.set_text(Shared::comment_Step);

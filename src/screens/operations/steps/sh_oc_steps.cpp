@@ -74,6 +74,10 @@ void SH_OC_Steps::Start() {
     });
     connect(&tgl_OC_Verify, &Toggle::toggled, this, [this] { Tgl_OC_Verified_OnValueChanged(); });
     tgl_OC_Verify.set_text(word("txt_OC_Step_Verified"));
+    connect(&pizarra, &Pizarra::drawing_changed, this, [this] {
+        if (pizarra.has_strokes())
+            pizarra.set_invalid(false);
+    });
 
     if (!Shared::Actual_Report_Header || !load_steps()) {
         // A report has at least one step; one without is no report to carry on.
