@@ -1,12 +1,15 @@
 #include "core/app_config.h"
+#include "core/modules.h"
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/upload/operation_work.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "screens/operations/steps/pop_up_handler_photo.h"
 #include "screens/operations/steps/sh_oc_steps.h"
+#include "screens/operations/steps/step_entries.h"
 #include "screens/operations/steps/step_state.h"
 #include "support/journey/capture.h"
 #include "support/journey/field_journey.h"
@@ -254,6 +257,71 @@ TEST_F(Operation_Steps, a_refused_work_order_blocks_the_end_until_it_is_mended_a
     const DO_OC_Report_Row after = steps().back();
     EXPECT_EQ(after.photo_uid, last.photo_uid) << "the last step keeps its signature";
     EXPECT_EQ(after.end_date, last.end_date) << "and is not stored again";
+}
+
+TEST_F(Operation_Steps, leaving_through_the_header_drops_the_jobs_raised_on_the_step) {
+    device.set_online(false);
+    create();
+    open_steps();
+    EXPECT_TRUE(Shared::IsStepsScene);
+    EXPECT_TRUE(Shared::From_APP_To_Pending_Jobs);
+    Shared::lst_Request_Pending_Jobs_Create.push_back({});
+    tap("btn_Return");
+    wait_for_scene(App_Config::BV_Home);
+    EXPECT_TRUE(Shared::lst_Request_Pending_Jobs_Create.empty());
+    EXPECT_FALSE(Shared::IsStepsScene);
+}
+
+/// With a print job of the test's own in place of the printer's.
+struct Label_Printing : Operation_Steps {
+    Label_Printing() {
+        install([this](Modules& modules) {
+            modules.add(Label_Print_Job{[this](int copies, int step) { printed.emplace_back(copies, step); }});
+        });
+        restart();
+        reach_home();
+    }
+    std::vector<std::pair<int, int>> printed;
+};
+
+TEST_F(Label_Printing, the_label_of_the_step_on_screen_is_printed_in_the_copies_chosen) {
+    device.set_online(false);
+    create();
+    open_steps();
+    tick_and_next();
+    EXPECT_EQ(counter(), "2 / 7");
+    tap("btn_Print");
+    dialog().tap("btn_Plus");
+    dialog().tap("btn_Plus");
+    dialog().tap("accept_Button");
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(printed, (std::vector<std::pair<int, int>>{{3, 2}}));
+}
+
+TEST_F(Operation_Steps, the_not_done_dialog_left_for_a_pending_job_opens_again_as_it_was) {
+    create();
+    drain();
+    open_steps();
+    tap("btn_OC_Not_Done");
+    dialog().type("if_Comment", "Candado dañado");
+    dialog().tap("btn_Photo");
+    take_photo(*this);
+    dialog().wait_for("img_Comment");
+    dialog().tap("btn_Add_Pending_Jobs");
+    ASSERT_TRUE(Shared::Not_Realized_Pop_Up_Opened);
+
+    // The job's editor ends the scene, which is loaded again once the job is saved.
+    close_pop_ups();
+    open_steps();
+    EXPECT_EQ(dialog().read("if_Comment"), "Candado dañado");
+    EXPECT_TRUE(dialog().shows("img_Comment"));
+
+    dialog().tap("btn_Cancel");
+    EXPECT_TRUE(Shared::img_Step.isNull());
+    EXPECT_TRUE(Shared::comment_Step.isEmpty());
+    tap("btn_OC_Not_Done");
+    EXPECT_EQ(dialog().read("if_Comment"), "") << "a dialog starts with nothing of the last";
+    EXPECT_FALSE(dialog().shows("img_Comment"));
 }
 
 } // namespace
