@@ -11,8 +11,11 @@
 #include "screens/operations/steps/sh_oc_steps.h"
 #include "screens/operations/steps/step_entries.h"
 #include "screens/operations/steps/step_state.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
 #include "support/journey/field_journey.h"
+#include "sync/binaries/dao_binary.h"
 #include "ui/scenes/navigation.h"
 
 namespace {
@@ -257,6 +260,42 @@ TEST_F(Operation_Steps, a_refused_work_order_blocks_the_end_until_it_is_mended_a
     const DO_OC_Report_Row after = steps().back();
     EXPECT_EQ(after.photo_uid, last.photo_uid) << "the last step keeps its signature";
     EXPECT_EQ(after.end_date, last.end_date) << "and is not stored again";
+}
+
+TEST_F(Operation_Steps, a_step_that_cannot_be_stored_stays_on_screen_with_its_photo_and_is_stored_once_there_is_room) {
+    device.set_online(false);
+    create();
+    open_steps();
+    tick_and_next();
+    tap("tgl_OC_Verify");
+    photograph();
+    // The disk fills up at ever later writes, until there is room for all of them.
+    int room = 0;
+    for (;; ++room) {
+        const Captured_Errors errors;
+        const Full_Disk disk(room);
+        next();
+        if (pop_up_count() == 0)
+            break;
+        ASSERT_EQ(dialog().read("message"), word("txt_Answer_Not_Correct"));
+        dialog().tap("accept_Button");
+        ASSERT_EQ(counter(), "2 / 7");
+        ASSERT_FALSE(steps()[1].completed);
+        ASSERT_TRUE(shows("img_Btn_Photo")) << "with " << room << " writes";
+    }
+    EXPECT_GT(room, 0);
+    EXPECT_EQ(counter(), "3 / 7");
+    EXPECT_FALSE(steps()[1].photo_uid.isEmpty());
+}
+
+TEST_F(Operation_Steps, in_english) {
+    LocalizationManager::SetLang("en_US");
+    create();
+    drain();
+    open_steps();
+    picture("english");
+    tap("btn_OC_Not_Done");
+    picture("not-done-english");
 }
 
 TEST_F(Operation_Steps, leaving_through_the_header_drops_the_jobs_raised_on_the_step) {

@@ -3,6 +3,7 @@
 #include "core/data_tools.h"
 #include "core/new_uid.h"
 #include "core/shared.h"
+#include "db/sqlite/sqlite_error.h"
 #include "modules/documents/queries/dao_kel_repository.h"
 #include "modules/operations/queries/dao_oc.h"
 #include "modules/operations/queries/dao_oc_report.h"
@@ -240,27 +241,43 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome) {
         row->start_date = outcome.start_date;
 
     auto& db = operations_db();
-    db.RunInTransaction([&] {
+    try {
+        db.RunInTransaction([&] {
+            if (record)
+                db.InsertOrReplace(*record);
+            db.Table<DO_OC_Report_Row>()
+                .Where_Key(report_row_uid)
+                .Set("completed = 1, report_row_accomplished = ?, report_row_comment = ?, end_date = ?, user_uid = ?, "
+                     "pending = 1, photo_uid = ?, start_date = ?",
+                     row->report_row_accomplished, row->report_row_comment, row->end_date, row->user_uid,
+                     row->photo_uid, row->start_date);
+            // The report is in its return to service once a step of that phase is answered.
+            db.Execute(
+                "UPDATE DO_OC_Report_Header SET report_status_uid = ?, report_header_change_date = ?, pending = 1 "
+                "WHERE report_status_uid = ? AND report_header_uid = (SELECT report_header_uid FROM "
+                "DO_OC_Report_Group WHERE report_group_uid = ? AND template_group_type_uid = ?)",
+                Shared::Report_Status_Commissioning, moment, Shared::Report_Status_Discharge, row->report_group_uid,
+                Shared::Group_Type_Commissioning);
+        });
+    } catch (const SQLite_Error&) {
+        // The image that nothing names would be uploaded for nothing.
         if (record)
-            db.InsertOrReplace(*record);
-        db.Table<DO_OC_Report_Row>()
-            .Where_Key(report_row_uid)
-            .Set("completed = 1, report_row_accomplished = ?, report_row_comment = ?, end_date = ?, user_uid = ?, "
-                 "pending = 1, photo_uid = ?, start_date = ?",
-                 row->report_row_accomplished, row->report_row_comment, row->end_date, row->user_uid, row->photo_uid,
-                 row->start_date);
-        // The report is in its return to service once a step of that phase is answered.
-        db.Execute("UPDATE DO_OC_Report_Header SET report_status_uid = ?, report_header_change_date = ?, pending = 1 "
-                   "WHERE report_status_uid = ? AND report_header_uid = (SELECT report_header_uid FROM "
-                   "DO_OC_Report_Group WHERE report_group_uid = ? AND template_group_type_uid = ?)",
-                   Shared::Report_Status_Commissioning, moment, Shared::Report_Status_Discharge, row->report_group_uid,
-                   Shared::Group_Type_Commissioning);
-    });
+            try {
+                DAO_Binary::Delete_Binary_By_Binary_Uid(record->binary_uid, App_Config::DB_Instruction_Binary);
+            } catch (const SQLite_Error&) {
+            }
+        throw;
+    }
     if (record && !replaced.isEmpty() && replaced != record->binary_uid &&
         !DAO_OC_Report_Row_Photo::Select_Report_Row_Photo_By_Binary_Uid(replaced))
         DAO_Binary::Delete_Binary_By_Binary_Uid(replaced, App_Config::DB_Instruction_Binary);
-    if (const QString report = header_of_step(row->report_group_uid); !report.isEmpty())
-        update_phase_times(report, moment);
+    // The step is stored: the times follow at the next write if they cannot now.
+    try {
+        if (const QString report = header_of_step(row->report_group_uid); !report.isEmpty())
+            update_phase_times(report, moment);
+    } catch (const SQLite_Error& error) {
+        qWarning() << "The times of the report's phases stay as they were:" << error.what();
+    }
     upload();
 }
 
