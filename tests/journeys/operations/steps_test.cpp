@@ -2,6 +2,8 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/checklists/queries/tables.h"
+#include "modules/checklists/rows/do_ot.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
@@ -286,6 +288,45 @@ TEST_F(Operation_Steps, a_step_that_cannot_be_stored_stays_on_screen_with_its_ph
     EXPECT_GT(room, 0);
     EXPECT_EQ(counter(), "3 / 7");
     EXPECT_FALSE(steps()[1].photo_uid.isEmpty());
+}
+
+TEST_F(Operation_Steps, a_closed_work_order_blocks_the_end_but_one_unknown_to_the_device_does_not) {
+    device.set_online(false);
+    create();
+    open_steps();
+    for (int step = 1; step < 7; ++step)
+        Operation_Work::store_step(steps()[size_t(step - 1)].report_row_uid, {.image = "Zm90bw=="});
+    open_steps();
+    EXPECT_EQ(counter(), "7 / 7");
+
+    DO_OT closed;
+    closed.workorder_code = header().workorder_code;
+    closed.status = "16";
+    checklist_db().InsertOrReplace(closed);
+    tap("btn_OC_Finalizar");
+    EXPECT_EQ(dialog().read("message"), word("txt_Not_Valid_OT_Finish"));
+    dialog().tap("accept_Button");
+    EXPECT_FALSE(steps()[6].completed);
+    EXPECT_TRUE(header().in_progress());
+
+    // Of a work order that it has never seen, the device forbids nothing.
+    checklist_db().Execute("DELETE FROM DO_OT");
+    tap("tgl_OC_Verify");
+    sign(*this, "pizarra");
+    tap("btn_OC_Finalizar");
+    wait_until([this] { return header().finished(); }, "the report to be finished");
+}
+
+TEST_F(Operation_Steps, a_report_without_steps_is_not_carried_on) {
+    device.set_online(false);
+    create();
+    operations_db().Execute("DELETE FROM DO_OC_Report_Row");
+    open_steps();
+    EXPECT_EQ(dialog().read("message"), word("txt_OC_No_Steps"));
+    EXPECT_FALSE(shows("btn_OC_Next"));
+    dialog().tap("accept_Button");
+    draw();
+    EXPECT_NE(scene(), OC_Pasos);
 }
 
 TEST_F(Operation_Steps, in_english) {

@@ -304,11 +304,6 @@ void SH_OC_Steps::Set_OT_Actual(const QString& state) {
     Change_OT_Icon(state);
 }
 
-void SH_OC_Steps::Validate_OT(bool change_state, const QString& state) {
-    Change_OT_Icon(state);
-    btn_Editar_Num_OT.set_visible(change_state && !Shared::full_Service_Rol);
-}
-
 void SH_OC_Steps::Change_Pnl_Downloading_OT_Status(bool status) {
     pnl_Downloading_OT.set_visible(status);
 }

@@ -64,7 +64,6 @@ public:
 
     /// A work-order state that the check has reached: its icon, and what it allows.
     void Set_OT_Actual(const QString& state);
-    void Validate_OT(bool change_state, const QString& state);
     /// While the work orders of the turbine are fetched.
     void Change_Pnl_Downloading_OT_Status(bool status);
     /// The answer of the work-order dialog.
