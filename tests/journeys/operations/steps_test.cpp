@@ -83,6 +83,12 @@ TEST_F(Operation_Steps, each_step_asks_for_what_it_lacks_and_is_stored_as_it_is_
     EXPECT_FALSE(shows("btn_OC_Return"));
     picture("first");
 
+    // The turbine's documents, and back to the same step.
+    tap("btn_Go_To_Documentation");
+    wait_for_scene(App_Config::KEL_Documentos);
+    open_steps();
+    EXPECT_EQ(counter(), "1 / 7");
+
     next();
     EXPECT_EQ(dialog().read("message"), "1. " + word("txt_OC_Confirmar_Paso"));
     picture("missing");

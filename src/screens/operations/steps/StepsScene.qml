@@ -90,6 +90,12 @@ ScenePage {
                         Layout.fillWidth: true
                     }
                     IconButton {
+                        control: page.handler.btn_Go_To_Documentation
+                        text: qsTrId("txt_OC_Turbine_Documents")
+                        symbol: "folder_open"
+                        onClicked: page.handler.Btn_Go_To_Documentation_OnClick()
+                    }
+                    IconButton {
                         control: page.handler.btn_Step_Description
                         text: qsTrId("txt_OC_Step_Description")
                         symbol: "info"

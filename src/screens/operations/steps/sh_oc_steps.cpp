@@ -86,6 +86,7 @@ void SH_OC_Steps::Start() {
         btn_OC_Next.hide();
         btn_OC_Not_Done.hide();
         btn_Documentation.hide();
+        btn_Go_To_Documentation.hide();
         return;
     }
     const DO_OC_Report_Header& open = *Shared::Actual_Report_Header;

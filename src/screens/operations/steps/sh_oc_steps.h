@@ -38,6 +38,7 @@ public:
     CONTROL(Label, txt_Group)
     CONTROL(Label, txt_OC_Description)
     CONTROL(Button, btn_Step_Description)
+    CONTROL(Button, btn_Go_To_Documentation)
     CONTROL(Picture, img_OC_Step, Control::hidden)
     CONTROL(Label, txt_Warning_Not_Realized, Control::hidden)
     CONTROL(Toggle, tgl_OC_Verify)
