@@ -187,6 +187,9 @@ void SH_OC_Steps::Draw_Row() {
         Shared::PJ_Row = std::make_shared<DO_OC_Report_Row>(std::move(*stored));
 
     txt_Step_Number.set_text(QString("%1 / %2").arg(cnt_Row_ + 1).arg(lst_report_row_.size()));
+    if (step.group_description.isEmpty())
+        if (const auto group = DAO_OC_Report_Group::Select_Report_Group_By_Report_Group_Uid(step.report_group_uid))
+            step.group_description = group->report_group_description;
     txt_Group.set_text(step.group_description);
     txt_OC_Description.set_text(step.report_row_description);
 
