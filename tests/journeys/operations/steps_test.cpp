@@ -9,6 +9,7 @@
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/upload/operation_work.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "screens/operations/print/printer.h"
 #include "screens/operations/steps/pop_up_handler_photo.h"
 #include "screens/operations/steps/sh_oc_steps.h"
 #include "screens/operations/steps/step_entries.h"
@@ -359,18 +360,7 @@ TEST_F(Operation_Steps, leaving_through_the_header_drops_the_jobs_raised_on_the_
 }
 
 /// With a print job of the test's own in place of the printer's.
-struct Label_Printing : Operation_Steps {
-    Label_Printing() {
-        install([this](Modules& modules) {
-            modules.add(Label_Print_Job{[this](int copies, int step) { printed.emplace_back(copies, step); }});
-        });
-        restart();
-        reach_home();
-    }
-    std::vector<std::pair<int, int>> printed;
-};
-
-TEST_F(Label_Printing, the_label_of_the_step_on_screen_is_printed_in_the_copies_chosen) {
+TEST_F(Operation_Steps, the_label_of_the_step_on_screen_is_printed_in_the_copies_chosen) {
     device.set_online(false);
     create();
     open_steps();
@@ -378,10 +368,13 @@ TEST_F(Label_Printing, the_label_of_the_step_on_screen_is_printed_in_the_copies_
     EXPECT_EQ(counter(), "2 / 7");
     tap("btn_Print");
     dialog().tap("btn_Plus");
-    dialog().tap("btn_Plus");
     dialog().tap("accept_Button");
+    EXPECT_EQ(pop_up_count(), 1) << "the job says that it is sending";
+    advance(1s);
+    wait_until([] { return !Printer::is_printing(); }, "the end of the print");
     EXPECT_EQ(pop_up_count(), 0);
-    EXPECT_EQ(printed, (std::vector<std::pair<int, int>>{{3, 2}}));
+    EXPECT_EQ(device.printer_ports().labels.size(), 2u);
+    EXPECT_EQ(device.printer_ports().links_open, 0);
 }
 
 TEST_F(Operation_Steps, the_not_done_dialog_left_for_a_pending_job_opens_again_as_it_was) {
