@@ -208,5 +208,13 @@ bool Stand_In_Printer::take_command(QByteArray& pending, QByteArray& answers) {
         pending.remove(0, size);
         return true;
     }
+    if (byte(0) >= 0x20) {
+        const qsizetype end = pending.indexOf('\n');
+        if (end < 0)
+            return false;
+        lines.push_back(QString::fromUtf8(pending.left(end)));
+        pending.remove(0, end + 1);
+        return true;
+    }
     return fail("Bytes that are no command");
 }

@@ -8,7 +8,8 @@
 
 /// A label printer within reach, and paired, in the test's hands. It reads every byte it is sent as the printer's
 /// commands and fails the test on one it does not know, or on a picture block whose size belies its header. Each
-/// feed ends a label, whose picture it rebuilds from the blocks received since the last.
+/// feed ends a label, whose picture it rebuilds from the blocks received since the last. Text is taken a line at a
+/// time.
 class Stand_In_Printer : public Printer_Ports {
 public:
     static constexpr const char* address = "00:19:01:2A:3B:4C";
@@ -32,6 +33,7 @@ public:
     // What it saw.
     QByteArray received;        ///< every byte, over every link
     std::vector<QImage> labels; ///< one for each feed, black on white
+    std::vector<QString> lines; ///< of text
     std::vector<QString> opened_addresses;
     int links_open = 0;
     int closes = 0;

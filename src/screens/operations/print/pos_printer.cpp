@@ -7,6 +7,7 @@
 #include "ui/viewers/pdf_document.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -167,6 +168,14 @@ Routine POSPrinter::TryPrintBitmap(QString filePath, Outcome outcome) {
 }
 
 Routine POSPrinter::print(Drawing drawing, QString error_text, Outcome outcome) {
+    // A print whose job has gone still ends, and closes the printer, before the next may use it.
+    if (printing_) {
+        outcome->printed = false;
+        fail(*outcome, Printer_Fault::unreachable, error_text.arg("The printer is busy with another print"));
+        co_return;
+    }
+    printing_ = true;
+    const auto release = qScopeGuard([this] { printing_ = false; });
     outcome->printed = true;
     auto step = std::make_shared<Printer_Outcome>();
     co_await PreparePrinter(step);

@@ -69,6 +69,7 @@ private:
     Routine ClosePrinter(Outcome step);
 
     std::unique_ptr<Serial_Link> link_;
+    bool printing_ = false;
 };
 
 /// The texts of a fault: the driver's own messages come from the system and are not shown as they stand.

@@ -42,10 +42,9 @@ std::optional<VDO_OC_Report_Header> read_report(const QString& report_header_uid
     return report;
 }
 
-void tell_failure(const QString& message, const QStringList& reasons, const QString& details = {}) {
-    const Dialog dialog = Pop_Up_Handler::Create_Warning(word("txt_Printer_Info"), message, reasons.join('\n'));
-    if (dialog && !details.isEmpty())
-        dialog->details.set_text(details);
+/// One dialog: what failed, each reason on a line of its own, and the printer's own words folded away.
+void tell_failure(const QStringList& lines, const QString& details = {}) {
+    Pop_Up_Handler::Create(word("txt_Printer_Info"), lines.join('\n'), details, word("txt_Aceptar"));
 }
 
 } // namespace
@@ -67,6 +66,8 @@ void Printer::Ask_Copies(int actual_row_index) {
 }
 
 void Printer::Print(int number_copies, int actual_row_index) {
+    if (number_copies < 1)
+        return;
     if (is_printing()) {
         device().toasts().show(word("txt_Printing_Under_Way"));
         return;
@@ -74,7 +75,7 @@ void Printer::Print(int number_copies, int actual_row_index) {
     const auto& open = Shared::Actual_Report_Header;
     report_Header = open ? read_report(open->report_header_uid) : std::nullopt;
     if (!report_Header) {
-        tell_failure(word("txt_Label_Not_Built"), {});
+        tell_failure({word("txt_Label_Not_Built")});
         return;
     }
     Generate_PDF_Print(number_copies, texts_of(*report_Header, actual_row_index, device().clock().now_local()));
@@ -113,7 +114,7 @@ Routine Printer::Generate_PDF_Print(int number_copies, PDF_Print print_doc) {
         Debug_Handler::Debug_Message_Show("The label was not built: " + build_error, Shared::modules::OC);
         if (sending)
             sending->Destroy();
-        tell_failure(word("txt_Label_Not_Built"), {}, build_error);
+        tell_failure({word("txt_Label_Not_Built")}, build_error);
         co_return;
     }
 
@@ -132,5 +133,6 @@ Routine Printer::Generate_PDF_Print(int number_copies, PDF_Print print_doc) {
     if (sending)
         sending->Destroy();
     if (!reasons.isEmpty())
-        tell_failure(word("txt_Print_Failed").arg(reasons.size()).arg(number_copies), reasons, messages.join('\n'));
+        tell_failure(QStringList{word("txt_Print_Failed").arg(reasons.size()).arg(number_copies)} + reasons,
+                     messages.join('\n'));
 }
