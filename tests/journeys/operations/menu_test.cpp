@@ -4,6 +4,7 @@
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
+#include "modules/operations/upload/work_order_check.h"
 #include "screens/assets/filter/item_filter_manager.h"
 #include "screens/operations/menu/gh_oc_menu.h"
 #include "screens/operations/menu/ph_oc_exit_button.h"
@@ -61,17 +62,13 @@ struct Operations_Menu : Field_Journey {
             db.Execute(QString("UPDATE %1 SET repository_status = 3").arg(table));
     }
 
-    static QStringList listed_uids() {
-        QStringList uids;
-        for (const auto& row : GH_OC_Menu::Instance()->pnl_Scroll.Get_Data())
-            uids << row->Get_UID();
-        return uids;
-    }
+    /// Every template of the demo is published under a document of all the turbines.
+    static int templates() { return operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_OC_Template_Header"); }
 };
 
 TEST_F(Operations_Menu, home_opens_the_templates_and_each_tab_lists_its_reports) {
     open_menu();
-    expect_total(2);
+    expect_total(templates());
     EXPECT_TRUE(shows_text("Consignación de media tensión"));
     picture("templates");
 
@@ -139,6 +136,7 @@ TEST_F(Operations_Menu, a_report_is_resumed_only_with_its_pictures_and_goes_on_a
     ASSERT_TRUE(Shared::Actual_Report_Group);
     EXPECT_EQ(Shared::Actual_Report_Group->report_group_order, 1) << "its third step is in the lock-out";
     EXPECT_EQ(Shared::Template_Header_Selected.template_header_uid, report.template_header_uid);
+    EXPECT_TRUE(Work_Order_Check::is_queued(report.report_header_uid)) << "its work order is checked again";
     ASSERT_TRUE(Shared::Actual_Machine_Filter_From_Steps);
     EXPECT_EQ(Shared::Actual_Machine_Filter_From_Steps->Text, "A-01");
 
@@ -151,6 +149,18 @@ TEST_F(Operations_Menu, a_report_is_resumed_only_with_its_pictures_and_goes_on_a
     EXPECT_FALSE(Navigation::from_OC_To_Inprogress);
     expect_total(1);
     EXPECT_FALSE(Shared::Actual_Machine_Filter_From_Steps) << "no report is open in the menu";
+
+    // A report sent back for its work order has answered every step: it goes on in its last step's group.
+    const QString sent_back = finished().report_header_uid;
+    change(sent_back, "wo_validated = 0");
+    tap("txt_Sent");
+    tap("txt_InProgress");
+    expect_total(2);
+    tap_text(word("txt_OT_Not_Validated"));
+    wait_for_scene(App_Config::OC_Epis);
+    EXPECT_EQ(Shared::Actual_Report_Header->report_header_uid, sent_back);
+    ASSERT_TRUE(Shared::Actual_Report_Group);
+    EXPECT_EQ(Shared::Actual_Report_Group->report_group_order, 2);
 }
 
 TEST_F(Operations_Menu, the_notice_of_new_templates_leads_to_them) {
@@ -162,13 +172,13 @@ TEST_F(Operations_Menu, the_notice_of_new_templates_leads_to_them) {
     EXPECT_EQ(read("message"), word("txt_Update_OC_Master"));
     picture("templates-updated");
     tap("accept_Button");
-    expect_total(2);
+    expect_total(templates());
     EXPECT_EQ(GH_OC_Menu::Instance()->tab(), GH_OC_Menu::Tab::Master);
 }
 
 TEST_F(Operations_Menu, a_template_opens_once_its_pictures_and_its_document_are_on_the_device) {
     open_menu();
-    expect_total(2);
+    expect_total(templates());
     EXPECT_TRUE(with_text("Bloqueo del rotor").shows("img_Cloud"));
     with_text("Bloqueo del rotor").tap("btn_Steps");
     EXPECT_TRUE(read("txt_Desc_Info").startsWith("Descargo: \n\n1. "));
@@ -180,7 +190,7 @@ TEST_F(Operations_Menu, a_template_opens_once_its_pictures_and_its_document_are_
     close_pop_ups();
     download_pictures();
     open(App_Config::OC_Menu);
-    expect_total(2);
+    expect_total(templates());
     EXPECT_FALSE(with_text("Bloqueo del rotor").shows("img_Cloud"));
     tap_text("Bloqueo del rotor");
     EXPECT_TRUE(read("message").startsWith(word("txt_No_Cargar_Documento") + " MAN-002"))
@@ -254,12 +264,14 @@ TEST_F(Operations_Menu, delete_all_spares_a_finished_report_that_is_not_yet_sent
     tap("btn_Delete_All");
     EXPECT_EQ(pop_up_count(), 0) << "nothing left that may go";
 
-    // Once the server has all of it, its cell says so and offers to take it off the device.
-    change(unsent, "pending = 0");
-    operations_db().Execute("UPDATE DO_OC_Report_Group SET pending = 0");
-    operations_db().Execute("UPDATE DO_OC_Report_Row SET pending = 0");
+    // Once the server has all of it, its cell says so where it stands, and offers to take it off the device.
     tap("txt_Sent");
-    EXPECT_EQ(with_text(word("txt_Finished_No_OK")).read("txt_Sent"), word("txt_Si"));
+    expect_total(1);
+    device.set_online(true);
+    advance(std::chrono::minutes(2));
+    wait_until([&] { return with_text(word("txt_Finished_No_OK")).read("txt_Sent") == word("txt_Si"); }, "sent");
+    expect_total(1);
+    picture("sent-acknowledged");
     with_text(word("txt_Finished_No_OK")).tap("btn_Bin");
     EXPECT_EQ(read("message"), word("txt_Delete_Report_Header"));
     tap("accept_Button");
@@ -270,7 +282,7 @@ TEST_F(Operations_Menu, delete_all_spares_a_finished_report_that_is_not_yet_sent
 TEST_F(Operations_Menu, the_menu_reads_in_english) {
     LocalizationManager::SetLang(App_Config::Language_en_US);
     open_menu();
-    expect_total(2);
+    expect_total(templates());
     picture("templates-english");
     tap("txt_InProgress");
     expect_total(1);
