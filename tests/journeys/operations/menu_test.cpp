@@ -279,6 +279,29 @@ TEST_F(Operations_Menu, delete_all_spares_a_finished_report_that_is_not_yet_sent
     EXPECT_FALSE(stored(unsent));
 }
 
+TEST_F(Operations_Menu, a_report_whose_template_or_turbine_is_gone_is_still_shown_and_resumed) {
+    const DO_OC_Report_Header report = in_progress();
+    const DO_OC_Report_Header done = finished();
+    download_pictures();
+    operations_db().Execute("DELETE FROM DO_OC_Template_Header WHERE template_header_uid = ?",
+                            report.template_header_uid);
+    open_menu();
+    tap("txt_InProgress");
+    expect_total(1);
+    tap_text("Consignación de media tensión");
+    wait_for_scene(App_Config::OC_Epis); // its catalogues' links are still stored
+    EXPECT_EQ(Shared::Template_Header_Selected.template_header_uid, report.template_header_uid);
+    EXPECT_EQ(Shared::Template_Header_Selected.template_header_name, report.report_header_name);
+
+    database(App_Config::DB_KEL).Execute("DELETE FROM DO_KEL_machine WHERE Machine_uid = ?", done.machine_uid);
+    open(App_Config::OC_Menu);
+    tap("txt_Sent");
+    expect_total(1);
+    EXPECT_EQ(read("txt_Description"), done.report_header_name);
+    EXPECT_FALSE(read("txt_Start_Date").isEmpty());
+    picture("sent-turbine-gone");
+}
+
 TEST_F(Operations_Menu, the_menu_reads_in_english) {
     LocalizationManager::SetLang(App_Config::Language_en_US);
     open_menu();

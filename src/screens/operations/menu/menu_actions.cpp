@@ -139,18 +139,20 @@ void resume(const QString& report_header_uid) {
 }
 
 void cancel(GH_OC_Menu& menu, const QString& report_header_uid) {
-    Pop_Up_Handler::Create_Yes_No(word("txt_Aviso"), word("txt_Delete_Report_Header_InProgress"),
-                                  [menu = QPointer(&menu), report_header_uid] {
-                                      try {
-                                          Operation_Work::cancel(report_header_uid);
-                                      } catch (const SQLite_Error&) {
-                                          return tell_not_stored();
-                                      } catch (const std::runtime_error&) {
-                                          // Already gone from the device.
-                                      }
-                                      if (menu)
-                                          menu->Remove_OC_From_Scroll(report_header_uid);
-                                  });
+    Pop_Up_Handler::Create_Yes_No(
+        word("txt_Aviso"), word("txt_Delete_Report_Header_InProgress"),
+        [menu = QPointer(&menu), report_header_uid] {
+            try {
+                Operation_Work::cancel(report_header_uid);
+            } catch (const SQLite_Error&) {
+                return tell_not_stored();
+            } catch (const std::runtime_error&) {
+                // Already gone from the device.
+            }
+            if (menu)
+                menu->Remove_OC_From_Scroll(report_header_uid);
+        },
+        {}, word("txt_OC_Cancel_Report"), word("txt_OC_Keep_Report"));
 }
 
 void remove_sent(GH_OC_Menu& menu, const QString& report_header_uid) {
