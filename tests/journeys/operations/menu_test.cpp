@@ -302,6 +302,20 @@ TEST_F(Operations_Menu, a_report_whose_template_or_turbine_is_gone_is_still_show
     picture("sent-turbine-gone");
 }
 
+TEST_F(Operations_Menu, rows_handed_over_by_a_filter_are_not_replaced_by_a_reload_begun_before_them) {
+    open_menu();
+    expect_total(templates());
+    GH_OC_Menu& menu = *GH_OC_Menu::Instance();
+    const auto chosen = menu.pnl_Scroll.Get_Data<DO_OC_Template_Header>().front();
+    menu.Reset_Filters_Data(); // its documents are read on a worker
+    menu.Update_OC_Template_Header_List({*chosen});
+    ASSERT_TRUE(menu.is_reloading());
+    wait_until([&] { return !menu.is_reloading(); }, "the reload's end");
+    draw();
+    expect_total(1);
+    EXPECT_EQ(menu.pnl_Scroll.Get_Data().front()->Get_UID(), chosen->template_header_uid);
+}
+
 TEST_F(Operations_Menu, the_menu_reads_in_english) {
     LocalizationManager::SetLang(App_Config::Language_en_US);
     open_menu();

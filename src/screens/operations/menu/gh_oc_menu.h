@@ -53,6 +53,8 @@ public:
 
     /// Reads the open tab's rows again, for the wind farm and turbine of the structure selection.
     void Reset_Filters_Data();
+    /// Whether the templates' documents are still being read.
+    bool is_reloading() const { return reload_.is_running(); }
 
     // The fills. Each replaces the list and sets the total to the rows listed.
 
@@ -99,6 +101,7 @@ private:
     Routine show_templates(int number);
 
     Tab tab_ = Tab::Master;
+    Routine reload_;
     int latest_reload_ = 0;
     bool refresh_due_ = false;
 };
