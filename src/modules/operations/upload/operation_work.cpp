@@ -234,13 +234,35 @@ void finish(const QString& report_header_uid) {
     upload();
 }
 
+std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid) {
+    auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    if (!header || !header->validation_state.isEmpty())
+        return header;
+    // Only the state: the rest of the stored row may have changed since it was read.
+    header->validation_state = ConnectionManager::Connected() ? "WAITING" : "OFFLINE";
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where("report_header_uid = ? AND (validation_state IS NULL OR validation_state = '')", report_header_uid)
+        .Set("validation_state = ?", header->validation_state);
+    return DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+}
+
 void cancel(const QString& report_header_uid) {
     stored_header(report_header_uid);
+    // In whole seconds, as the server keeps it.
+    const Date_Time moment = Date_Time::now_utc();
+    const QString end = moment.to_string("yyyy-MM-dd HH:mm:ss") + ".000";
     operations_db()
         .Table<DO_OC_Report_Header>()
         .Where_Key(report_header_uid)
-        .Set("report_status_uid = ?, report_header_end_date = ?, pending = 1", Shared::Report_Status_Cancelled, now());
+        .Set("report_status_uid = ?, report_header_end_date = ?, pending = 1", Shared::Report_Status_Cancelled, end);
     upload();
+}
+
+void remove_sent(const QString& report_header_uid) {
+    const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    if (header && DAO_OC::Is_Fully_Sent(*header))
+        DAO_OC::Delete_OC_By_Report_Header_Uid(report_header_uid);
 }
 
 bool fully_sent(const QString& report_header_uid) {

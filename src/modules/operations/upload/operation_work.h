@@ -35,8 +35,14 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome);
 
 /// Finished, OK when every step was done.
 void finish(const QString& report_header_uid);
+/// A report taken up again from the menu: one that has never had its work order looked at is waiting for the check,
+/// or offline. Gives the stored header; none when the report is gone.
+std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid);
+
 /// Given up while in progress: the server is told, and then it is deleted.
 void cancel(const QString& report_header_uid);
+/// Taken off the device, once the server wholly has it; a report with anything unsent stays.
+void remove_sent(const QString& report_header_uid);
 
 /// What the photo check of the protective equipment found.
 struct PPE_Check {
