@@ -186,7 +186,7 @@ void GH_OC_Menu::show_rows(const std::vector<std::shared_ptr<IListable2>>& rows)
     pnl_Scroll.Clear();
     pnl_Scroll.Add(rows);
     constexpr const char* empty[] = {"txt_OC_No_Templates", "txt_OC_No_Reports_In_Progress", "txt_OC_No_Reports_Sent"};
-    pnl_Scroll.set_text(word(empty[int(tab_)]));
+    pnl_Scroll.set_text(word(filter_in_force_ && filter_in_force_() ? "txt_Filter_No_Match" : empty[int(tab_)]));
     update_total();
 }
 

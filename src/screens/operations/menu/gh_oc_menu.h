@@ -45,6 +45,8 @@ public:
 
     /// Chooses the tab with which the scene opens, from where it was reached.
     void open_first_tab();
+    /// Tells whether a filter is in force, which an empty list then says.
+    void follow_filter(std::function<bool()> in_force) { filter_in_force_ = std::move(in_force); }
 
     Q_INVOKABLE void Btn_Masters_OnClick() { UpdateCriticalOperationsType(Tab::Master); }
     Q_INVOKABLE void Btn_InProgress_OnClick() { UpdateCriticalOperationsType(Tab::InProgress); }
@@ -101,6 +103,7 @@ private:
     Routine show_templates(int number);
 
     Tab tab_ = Tab::Master;
+    std::function<bool()> filter_in_force_;
     Routine reload_;
     int latest_reload_ = 0;
     bool refresh_due_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/operations/filters/gh_filter_oc.h"
 #include "screens/operations/menu/gh_oc_menu.h"
 #include "screens/shell/header/gh_ruta.h"
 
@@ -11,6 +12,7 @@ class SH_OC_Menu : public Handler, public In_Scene<SH_OC_Menu> {
 
 public:
     CONTROL(GH_Ruta, header)
+    CONTROL(GH_Filter_OC, filter)
     CONTROL(GH_OC_Menu, menu)
 
     /// Whether the signed-in user does the full service, who works without a work order.
@@ -30,4 +32,5 @@ public:
 
 private:
     void Start() override;
+    void attach_filter();
 };
