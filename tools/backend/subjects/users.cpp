@@ -93,10 +93,17 @@ QJsonArray modules_of(const Employee& employee) {
                                                     {"3", "Técnico"},
                                                     {"5", "Técnico de servicio completo"},
                                                     {"6", "Jefe de zona"}};
+    // The directory names the roles in the employee's own language.
+    static const QHash<QString, QString> english_role_names{{"1", "Wind farm manager"},
+                                                            {"2", "Planner"},
+                                                            {"3", "Technician"},
+                                                            {"5", "Full-service technician"},
+                                                            {"6", "Area manager"}};
+    const auto& names = QString(employee.language) == "en_US" ? english_role_names : role_names;
     QJsonArray modules;
     const auto grant = [&](const char* code, const char* name, const char* role) {
         modules.append(
-            Row{{"CodigoModulo", code}, {"CodigoRol", role}, {"NombreModulo", name}, {"NombreRol", role_names[role]}});
+            Row{{"CodigoModulo", code}, {"CodigoRol", role}, {"NombreModulo", name}, {"NombreRol", names[role]}});
     };
     if (employee.may_use_application)
         grant("2", "Mantenimiento", employee.operations_role);
