@@ -1,8 +1,13 @@
 #include "screens/operations/module.h"
 
+#include "core/app_config.h"
 #include "core/modules.h"
 #include "screens/operations/filters/gh_advanced_filters_critical_operations.h"
 #include "screens/operations/filters/item_filter_manager_critical_operations.h"
+#include "screens/operations/information/gh_oc_ot_edit.h"
+#include "screens/operations/information/gh_oc_ot_list_search.h"
+#include "screens/operations/information/gh_oc_selector_mates.h"
+#include "screens/operations/information/sh_oc_information.h"
 #include "screens/operations/menu/module.h"
 #include "ui/scenes/templates.h"
 
@@ -14,4 +19,10 @@ void install_operation_screens(Modules& modules) {
                                                                         Filter_Panel::qml));
     modules.add(template_entry<GH_Filter_Pop_Up_Critical_Operations>(GH_Filter_Pop_Up_Critical_Operations::path,
                                                                      "Operations/StatusOptions.qml"));
+    modules.add(scene_entry<SH_OC_Information>(App_Config::OC_Information, "Operations/InformationScene.qml"));
+    modules.add(
+        template_entry<GH_OC_Selector_Mates>(GH_OC_Selector_Mates::_Prefab_Mates, "Operations/MatesPicker.qml"));
+    modules.add(template_entry<GH_OC_OT_List_Search>(GH_OC_OT_List_Search::_Prefab_OT_List_Search,
+                                                     "Operations/WorkOrderSearch.qml"));
+    modules.add(template_entry<GH_OC_OT_Edit>(GH_OC_OT_Edit::path, "Operations/WorkOrderEdit.qml"));
 }
