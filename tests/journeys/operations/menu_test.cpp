@@ -25,6 +25,13 @@ struct Operations_Menu : Field_Journey {
     void open_menu() {
         tap("btn_OC");
         wait_for_scene(App_Config::OC_Menu);
+        close_filter();
+    }
+
+    /// The filter opens over the templates.
+    void close_filter() {
+        if (GH_OC_Menu::Instance()->tab() == GH_OC_Menu::Tab::Master)
+            tap("btn_Close");
         draw();
     }
 
@@ -190,6 +197,7 @@ TEST_F(Operations_Menu, a_template_opens_once_its_pictures_and_its_document_are_
     close_pop_ups();
     download_pictures();
     open(App_Config::OC_Menu);
+    close_filter();
     expect_total(templates());
     EXPECT_FALSE(with_text("Bloqueo del rotor").shows("img_Cloud"));
     tap_text("Bloqueo del rotor");
@@ -295,6 +303,7 @@ TEST_F(Operations_Menu, a_report_whose_template_or_turbine_is_gone_is_still_show
 
     database(App_Config::DB_KEL).Execute("DELETE FROM DO_KEL_machine WHERE Machine_uid = ?", done.machine_uid);
     open(App_Config::OC_Menu);
+    close_filter();
     tap("txt_Sent");
     expect_total(1);
     EXPECT_EQ(read("txt_Description"), done.report_header_name);

@@ -62,6 +62,9 @@ ScenePage {
                 onClicked: page.menu.Btn_Sent_OnClick()
             }
         }
+        OperationFilterBar {
+            bar: page.handler.filter
+        }
     }
     Card {
         control: page.menu.pnl_menu_Container

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/operations/filters/gh_filter_oc.h"
 #include "screens/operations/menu/gh_oc_menu.h"
 #include "screens/shell/header/gh_ruta.h"
 
@@ -12,6 +13,7 @@ class SH_OC_Menu : public Handler, public In_Scene<SH_OC_Menu> {
 public:
     CONTROL(GH_Ruta, header)
     CONTROL(GH_OC_Menu, menu)
+    CONTROL(GH_Filter_OC, filter)
 
     /// Whether the signed-in user does the full service, who works without a work order.
     static bool full_service_user();
