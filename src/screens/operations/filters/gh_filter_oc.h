@@ -5,6 +5,7 @@
 #include "modules/assets/rules/structure_selection.h"
 #include "modules/operations/rows/view_rows.h"
 #include "screens/operations/filters/gh_advanced_filters_critical_operations.h"
+#include "screens/operations/menu/gh_oc_menu.h"
 #include "ui/filters/filter_bar.h"
 #include "ui/scenes/handler.h"
 
@@ -13,10 +14,7 @@
 /// force; removing every filter has the menu reload its tab whole.
 ///
 ///     CONTROL(GH_Filter_OC, filter)
-///     filter.Init({.Update_OC_Template_Header_List = owned(&menu, &GH_OC_Menu::Update_OC_Template_Header_List), ...});
-///     // on every tab selection
-///     filter.Set_Critical_Operations_Type(tab);
-///     filter.Reset_Filters_Values();
+///     filter.serve(menu);   // before the menu opens its first tab
 class GH_Filter_OC : public Filter_Bar, public In_Scene<GH_Filter_OC> {
     Q_OBJECT
     QML_ELEMENT
@@ -39,7 +37,13 @@ public:
     GH_Filter_OC();
 
     void Init(Menu_Lists lists) { lists_ = std::move(lists); }
-    void Set_Critical_Operations_Type(Tab tab) { tab_ = tab; }
+    /// Binds the bar to the menu's fills, follows its tabs, opens when it asks, and shows its badge.
+    void serve(GH_OC_Menu& menu);
+    /// A list still being read for the tab left is dropped.
+    void Set_Critical_Operations_Type(Tab tab) {
+        tab_ = tab;
+        ++latest_;
+    }
     Tab critical_operations_type() const { return tab_; }
 
     Q_INVOKABLE void Open_Filters_PopUp() { btn_Filter_Advanced_OnClick(); }
