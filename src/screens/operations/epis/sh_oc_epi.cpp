@@ -56,7 +56,7 @@ struct Listed {
 } // namespace
 
 SH_OC_Epi::SH_OC_Epi() {
-    pnl_Scroll.add_cell<SLCH_OC_Epi>(SLCH_OC_Epi::qml);
+    pnl_Scroll.add_cell<SLCH_OC_Epi>(SLCH_OC_Epi::qml, std::function<bool()>([this] { return photo_check(); }));
 }
 
 SH_OC_Epi::~SH_OC_Epi() {
@@ -136,7 +136,7 @@ void SH_OC_Epi::Btn_Continue_OnClick() {
         Pop_Up_Handler::Create_Extended_Comment(word("txt_Alert_Pop_Up"), word("txt_SelectableEpisError"));
         return;
     }
-    if (isPiloto && hasDetectionEPIS)
+    if (photo_check())
         Pop_Up_Handler::Create_Aceptar(word("txt_Alert_Pop_Up"), word("txt_Photo_Popup_EPI"),
                                        owned(this, &SH_OC_Epi::Btn_Camera_OnClick));
     else

@@ -43,6 +43,8 @@ public:
     Rows rows() const { return pnl_Scroll.Get_Data<VDO_OC_Epi>(); }
     bool is_loading() const { return loading_.is_running(); }
     bool is_analysing() const { return analysing_.is_running(); }
+    /// Whether continuing asks for a photo of the equipment.
+    bool photo_check() const { return isPiloto && hasDetectionEPIS; }
 
 private:
     void Start() override;

@@ -39,7 +39,8 @@ void SLCH_OC_Epi::show_detection() {
         return;
     }
     // Before the photo, those that it will be checked on say so.
+    const bool on_photo = data->detectable && photo_check_ && photo_check_();
     img_Epi_Validation.hide();
-    txt_Epi_Validation.set_text(data->detectable ? word("txt_Epi_On_Photo") : QString());
-    txt_Epi_Validation.set_visible(data->detectable);
+    txt_Epi_Validation.set_text(on_photo ? word("txt_Epi_On_Photo") : QString());
+    txt_Epi_Validation.set_visible(on_photo);
 }

@@ -7,6 +7,8 @@
 #include "ui/controls/toggle.h"
 #include "ui/lists/slch2.h"
 
+#include <functional>
+
 /// An item of protective equipment, or a lock-out tool, to tick; once a photo has been checked, whether the detector
 /// found it there.
 class SLCH_OC_Epi : public SLCH2 {
@@ -16,6 +18,9 @@ class SLCH_OC_Epi : public SLCH2 {
 
 public:
     static constexpr const char* qml = "Operations/EpiCell.qml";
+
+    /// Whether a photo will be checked for the equipment, which the cells of what it can show then say.
+    explicit SLCH_OC_Epi(std::function<bool()> photo_check) : photo_check_(std::move(photo_check)) {}
 
     CONTROL(Picture, img_Epi)
     CONTROL(Label, txt_Epi)
@@ -34,5 +39,6 @@ public:
 private:
     void show_detection();
 
+    std::function<bool()> photo_check_;
     std::shared_ptr<VDO_OC_Epi> data;
 };
