@@ -1,6 +1,7 @@
 #include "core/app_config.h"
 #include "core/modules.h"
 #include "core/words.h"
+#include "modules/assets/rows/structure.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
@@ -50,14 +51,13 @@ PPE_Detector::Analysis seen(std::vector<std::pair<QString, bool>> found) {
 /// Lucía, a pilot of the detector, at the check of her equipment before a lock-out of medium voltage. The stand-in's
 /// template lists a helmet, a harness and gloves that a photo shows, safety shoes that it does not, and three tools.
 struct Epis_Journey : Field_Journey {
-    explicit Epis_Journey(bool with_detector = true) {
+    Epis_Journey() {
         Fake_Detector::loads = true;
         Fake_Detector::answer = seen({{"helmet", true}, {"harness", true}, {"gloves", false}});
         Fake_Detector::analyses = 0;
-        if (with_detector)
-            install([](Modules& modules) {
-                modules.add(PPE_Detector_Maker{[] { return std::make_unique<Fake_Detector>(); }});
-            });
+        install([](Modules& modules) {
+            modules.add(PPE_Detector_Maker{[] { return std::make_unique<Fake_Detector>(); }});
+        });
         for (const QString& around : {App_Config::OC_Menu, App_Config::OC_Information, App_Config::OC_Pasos})
             add_scene(around);
         reach_home();
@@ -304,8 +304,39 @@ TEST_F(Epis_Journey, a_failed_analysis_finds_nothing_and_asks_to_justify_every_i
     EXPECT_THAT(missing_listed(), ElementsAre("Casco de seguridad", "Arnés anticaídas", "Guantes dieléctricos"));
 }
 
+TEST_F(Epis_Journey, a_turbine_gone_or_with_a_short_code_leaves_the_check_and_its_results_mail_whole) {
+    for (const bool gone : {true, false}) {
+        const QString report = new_report();
+        const QString machine = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report)->machine_uid;
+        auto turbines = database(App_Config::DB_KEL).Table<DO_KEL_machine>().Where("Machine_uid = ?", machine);
+        if (gone)
+            turbines.Delete();
+        else
+            turbines.Set("Machine_Code = 'NAV.ALV'");
+        open_scene(report);
+        tick_all();
+        take_check_photo();
+        dialog().choose("dropdown", word("txt_Justification_Type_Other"));
+        dialog().enter("justificationText", "Guantes en reparación");
+        dialog().tap("btn_Continue");
+        wait_for_scene(App_Config::OC_Pasos);
+
+        EXPECT_EQ(checks_of(report).size(), 1u) << gone;
+        const auto mails = mails_of(report);
+        ASSERT_EQ(mails.size(), 1u) << "no one is in charge of a turbine that cannot be found";
+        EXPECT_TRUE(mails[0].IsVerificationResultsEmail);
+    }
+}
+
+TEST_F(Epis_Journey, an_item_without_its_picture_shows_that_it_is_not_downloaded) {
+    open_check();
+    tap("btn_Epi");
+    EXPECT_TRUE(dialog().shows("img_Not_Downloaded"));
+}
+
+/// The detector could not load its model.
 struct Epis_Without_Detector : Epis_Journey {
-    Epis_Without_Detector() : Epis_Journey(false) {}
+    Epis_Without_Detector() { Fake_Detector::loads = false; }
 };
 
 TEST_F(Epis_Without_Detector, the_wait_ends_and_every_item_the_photo_should_show_is_to_be_justified) {
@@ -315,6 +346,7 @@ TEST_F(Epis_Without_Detector, the_wait_ends_and_every_item_the_photo_should_show
     EXPECT_FALSE(scene_handler().alert.is_open());
     ASSERT_NE(justification(), nullptr);
     EXPECT_THAT(missing_listed(), ElementsAre("Casco de seguridad", "Arnés anticaídas", "Guantes dieléctricos"));
+    EXPECT_EQ(Fake_Detector::analyses, 0);
     dialog().choose("dropdown", word("txt_Justification_Type_Not_Detected"));
     dialog().enter("justificationText", "Sin detector en el dispositivo");
     dialog().tap("btn_Continue");
