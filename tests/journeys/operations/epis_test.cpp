@@ -335,6 +335,28 @@ TEST_F(Epis_Journey, an_item_without_its_picture_shows_that_it_is_not_downloaded
 }
 
 /// The detector could not load its model.
+TEST_F(Epis_Journey, in_english_the_wait_the_results_on_the_cells_and_the_justification) {
+    LocalizationManager::SetLang("en_US");
+    open_check();
+    tick_all();
+    picture("english-list");
+    tap("btn_Continue");
+    picture("english-photo-asked");
+    dialog().tap("accept_Button");
+    take_photo(*this, Samples::photo({640, 480}));
+    wait_until([this] { return pop_up_count() > 0 && dialog().shows_text(word("txt_AnalyzingEPIS")); }, "the wait");
+    picture("english-analysing");
+    advance(3s);
+    draw();
+    advance(1s);
+    wait_until([] { return !scene_handler().is_analysing(); }, "the end of the analysis");
+    picture("english-justification");
+    justification()->Hide();
+    draw();
+    picture("english-results");
+    LocalizationManager::SetLang("es_ES");
+}
+
 struct Epis_Without_Detector : Epis_Journey {
     Epis_Without_Detector() { Fake_Detector::loads = false; }
 };
@@ -395,8 +417,8 @@ TEST_F(Epis_Journey, the_work_order_is_checked_again_on_entry_unless_its_check_h
 
 TEST_F(Epis_Journey, the_lock_out_tools_alone_go_on_only_once_every_one_is_ticked) {
     Shared::Actual_Report_Header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(new_report());
-    open(SH_OC_Loto_Tool::scene);
-    wait_for_scene(SH_OC_Loto_Tool::scene);
+    open(App_Config::OC_Loto_Tool);
+    wait_for_scene(App_Config::OC_Loto_Tool);
     EXPECT_THAT(page().read_all("txt_Loto_Tool"),
                 ElementsAre("Candado de consignación", "Tarjeta de peligro", "Pinza multibloqueo"));
     picture("tools");
@@ -405,7 +427,7 @@ TEST_F(Epis_Journey, the_lock_out_tools_alone_go_on_only_once_every_one_is_ticke
     tap("btn_Continue");
     EXPECT_EQ(dialog().read("message"), word("txt_SelectableToolsError"));
     dialog().tap("accept_Button");
-    EXPECT_EQ(scene(), SH_OC_Loto_Tool::scene);
+    EXPECT_EQ(scene(), App_Config::OC_Loto_Tool);
     tap_text("Pinza multibloqueo");
     tap("btn_Continue");
     wait_for_scene(App_Config::OC_Pasos);

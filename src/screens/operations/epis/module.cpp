@@ -13,5 +13,5 @@ void install_epis(Modules& modules) {
     modules.add(scene_entry<SH_OC_Epi>(App_Config::OC_Epis, "Operations/EpisScene.qml"));
     modules.add(
         template_entry<GH_PopUp_Justification>(GH_PopUp_Justification::path, "Operations/JustificationPopUp.qml"));
-    modules.add(scene_entry<SH_OC_Loto_Tool>(SH_OC_Loto_Tool::scene, "Operations/LotoToolScene.qml"));
+    modules.add(scene_entry<SH_OC_Loto_Tool>(App_Config::OC_Loto_Tool, "Operations/LotoToolScene.qml"));
 }

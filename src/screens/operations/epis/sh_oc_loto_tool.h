@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_config.h"
 #include "screens/shell/header/gh_ruta.h"
 #include "ui/controls/button.h"
 #include "ui/controls/label.h"
@@ -11,8 +12,6 @@ class SH_OC_Loto_Tool : public Handler, public In_Scene<SH_OC_Loto_Tool> {
     QML_ELEMENT
 
 public:
-    static inline const QString scene = "09_OC_Loto_Tool";
-
     SH_OC_Loto_Tool();
 
     CONTROL(GH_Ruta, header)
