@@ -17,6 +17,8 @@
 #include "support/journey/field_journey.h"
 #include "ui/scenes/navigation.h"
 
+#include <QPainter>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -51,13 +53,14 @@ PPE_Detector::Analysis seen(std::vector<std::pair<QString, bool>> found) {
 /// Lucía, a pilot of the detector, at the check of her equipment before a lock-out of medium voltage. The stand-in's
 /// template lists a helmet, a harness and gloves that a photo shows, safety shoes that it does not, and three tools.
 struct Epis_Journey : Field_Journey {
-    Epis_Journey() {
+    explicit Epis_Journey(bool fake_detector = true) {
         Fake_Detector::loads = true;
         Fake_Detector::answer = seen({{"helmet", true}, {"harness", true}, {"gloves", false}});
         Fake_Detector::analyses = 0;
-        install([](Modules& modules) {
-            modules.add(PPE_Detector_Maker{[] { return std::make_unique<Fake_Detector>(); }});
-        });
+        if (fake_detector)
+            install([](Modules& modules) {
+                modules.add(PPE_Detector_Maker{[] { return std::make_unique<Fake_Detector>(); }});
+            });
         for (const QString& around : {App_Config::OC_Menu, App_Config::OC_Information, App_Config::OC_Pasos})
             add_scene(around);
         reach_home();
@@ -126,14 +129,14 @@ struct Epis_Journey : Field_Journey {
     }
 
     /// Continue, the request for a photo, and the photo; the detector's answer comes 3 s later, the results 1 s after.
-    void take_check_photo() {
+    void take_check_photo(const QImage& photo = Samples::photo({640, 480})) {
         tap("btn_Continue");
         EXPECT_EQ(dialog().read("message"), word("txt_Photo_Popup_EPI"));
         dialog().tap("accept_Button");
-        photo_again();
+        photo_again(photo);
     }
-    void photo_again() {
-        take_photo(*this, Samples::photo({640, 480}));
+    void photo_again(const QImage& photo = Samples::photo({640, 480})) {
+        take_photo(*this, photo);
         wait_until([this] { return pop_up_count() > 0 && dialog().shows_text(word("txt_AnalyzingEPIS")); },
                    "the analysis");
         advance(3s);
@@ -332,6 +335,42 @@ TEST_F(Epis_Journey, an_item_without_its_picture_shows_that_it_is_not_downloaded
     open_check();
     tap("btn_Epi");
     EXPECT_TRUE(dialog().shows("img_Not_Downloaded"));
+}
+
+/// The device's own detector, on the small model that the stand-in serves: it sees a helmet in a red square, a
+/// harness in a green one and gloves in a blue one.
+struct Epis_With_The_Devices_Detector : Epis_Journey {
+    Epis_With_The_Devices_Detector() : Epis_Journey(false) {}
+
+    /// Grey, with a red square and a blue one, each filling a cell of the model's grid of 4 × 4.
+    static QImage helmet_and_gloves() {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(QColor(128, 128, 128));
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 160, 120, Qt::red);
+        painter.fillRect(480, 360, 160, 120, Qt::blue);
+        return image;
+    }
+};
+
+TEST_F(Epis_With_The_Devices_Detector, a_test_picture_shows_two_items_and_lists_the_third) {
+    const QString report = open_check();
+    tick_all();
+    take_check_photo(helmet_and_gloves());
+    EXPECT_EQ(status_of("Casco de seguridad"), 1);
+    EXPECT_EQ(status_of("Guantes dieléctricos"), 1);
+    EXPECT_EQ(status_of("Arnés anticaídas"), 2);
+    ASSERT_NE(justification(), nullptr);
+    EXPECT_THAT(missing_listed(), ElementsAre("Arnés anticaídas"));
+    picture("real-detector");
+    dialog().choose("dropdown", word("txt_Justification_Type_Not_Detected"));
+    dialog().enter("justificationText", "Arnés puesto bajo la chaqueta");
+    dialog().tap("btn_Continue");
+    wait_for_scene(App_Config::OC_Pasos);
+    const auto checks = checks_of(report);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_THAT(item_results(checks[0].kel_ds_verification_uid),
+                UnorderedElementsAre("Casco de seguridad OK", "Arnés anticaídas KO", "Guantes dieléctricos OK"));
 }
 
 /// The detector could not load its model.

@@ -16,7 +16,7 @@ class PPE_Detector {
 public:
     /// What one photo showed.
     struct Analysis {
-        std::vector<std::pair<QString, bool>> found; ///< each label of the model, in the order of its file
+        std::vector<std::pair<QString, bool>> found; ///< each label of the model, found or not
         QStringList lines;                           ///< a line for each detection, for the results mail
     };
     using Loaded = std::function<void(bool ready)>;
