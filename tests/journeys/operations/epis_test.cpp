@@ -8,6 +8,7 @@
 #include "modules/operations/rows/ppe_rows.h"
 #include "modules/operations/upload/operation_work.h"
 #include "net/endpoints.h"
+#include "net/unsent/unsent_work.h"
 #include "net/users/dao_user.h"
 #include "screens/operations/epis/gh_popup_justification.h"
 #include "screens/operations/epis/ppe_detector.h"
@@ -353,7 +354,7 @@ struct Epis_With_The_Devices_Detector : Epis_Journey {
     }
 };
 
-TEST_F(Epis_With_The_Devices_Detector, a_test_picture_shows_two_items_and_lists_the_third) {
+TEST_F(Epis_With_The_Devices_Detector, a_test_picture_shows_two_items_and_lists_the_third_and_all_of_it_is_sent) {
     const QString report = open_check();
     tick_all();
     take_check_photo(helmet_and_gloves());
@@ -364,13 +365,28 @@ TEST_F(Epis_With_The_Devices_Detector, a_test_picture_shows_two_items_and_lists_
     EXPECT_THAT(missing_listed(), ElementsAre("Arnés anticaídas"));
     picture("real-detector");
     dialog().choose("dropdown", word("txt_Justification_Type_Not_Detected"));
-    dialog().enter("justificationText", "Arnés puesto bajo la chaqueta");
+    dialog().enter("justificationText", "Arnés <puesto> bajo la chaqueta & el chaleco");
     dialog().tap("btn_Continue");
     wait_for_scene(App_Config::OC_Pasos);
     const auto checks = checks_of(report);
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_THAT(item_results(checks[0].kel_ds_verification_uid),
                 UnorderedElementsAre("Casco de seguridad OK", "Arnés anticaídas KO", "Guantes dieléctricos OK"));
+
+    for (int round = 0; round < 4; ++round) {
+        Unsent::send_all(Shared::modules::OC, Send_Occasion::resend);
+        drain();
+    }
+    const auto on_server = backend.row("oc_ppe_checks", "kel_ds_verification_uid", checks[0].kel_ds_verification_uid);
+    EXPECT_EQ(on_server["verification_result"], "KO");
+    EXPECT_EQ(on_server["justification"], "Arnés <puesto> bajo la chaqueta & el chaleco");
+    EXPECT_EQ(backend.rows("oc_ppe_items").size(), 3u);
+    ASSERT_EQ(backend.rows("oc_ppe_mails").size(), 2u);
+    for (const auto& mail : backend.rows("oc_ppe_mails")) {
+        const QString body = QString::fromStdString(mail["email_body"].get<std::string>());
+        EXPECT_FALSE(body.contains("****")) << body.toStdString();
+        EXPECT_FALSE(body.contains("<puesto>")) << body.toStdString();
+    }
 }
 
 /// The detector could not load its model.

@@ -237,6 +237,9 @@ void SH_OC_Epi::OnContinueFromJustification(const QString& type, const QString& 
 }
 
 void SH_OC_Epi::CreateAndSendVerifications() {
+    // A second tap before the steps open records nothing more.
+    if (recorded_)
+        return;
     try {
         Operation_Work::record_ppe_check(Shared::Actual_Report_Header->report_header_uid,
                                          {.items = copies(),
@@ -250,6 +253,7 @@ void SH_OC_Epi::CreateAndSendVerifications() {
             pnl_Justification->OpenJustificationPopUp(copies(), true, QByteArray::fromBase64(photo_));
         return;
     }
+    recorded_ = true;
     Go_To_Next_Scene();
 }
 

@@ -63,6 +63,7 @@ private:
     bool detectorInit = false;
     bool detector_ready_ = false;
     bool fromJustification = false;
+    bool recorded_ = false;
     std::unique_ptr<PPE_Detector> detector_;
     QByteArray photo_; ///< JPEG, in Base64
     QStringList ResultsFromTensor;
