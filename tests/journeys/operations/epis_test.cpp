@@ -230,9 +230,15 @@ TEST_F(Epis_Journey, an_unticked_item_is_refused_then_two_items_found_and_the_gl
 }
 
 TEST_F(Epis_Journey, a_photo_taken_again_from_the_justification_keeps_its_reason_and_text) {
-    open_check();
+    const QString report = new_report();
+    // A name is shown as it is written, never as markup.
+    operations_db().Table<DO_OC_Report_Header>().Where_Key(report).Set(
+        "report_header_name = 'Consignación <b>urgente</b> <color=#00FF00>'");
+    open_scene(report);
     tick_all();
     take_check_photo();
+    EXPECT_THAT(dialog().read("subtitle").toStdString(),
+                testing::EndsWith("Consignación <b>urgente</b> <color=#00FF00>"));
     dialog().choose("dropdown", word("txt_Justification_Type_Not_Detected"));
     dialog().enter("justificationText", "Los llevo en la mochila");
 
@@ -431,14 +437,18 @@ TEST_F(Epis_Without_Detector, the_wait_ends_and_every_item_the_photo_should_show
     EXPECT_EQ(checks_of(report)[0].verification_result, "KO");
 }
 
-TEST_F(Epis_Journey, who_is_no_pilot_goes_to_the_steps_once_everything_is_ticked_and_no_photo_is_asked) {
-    be_pilot("1");
-    const QString report = open_check();
-    tick_all();
-    tap("btn_Continue");
-    wait_for_scene(App_Config::OC_Pasos);
-    EXPECT_EQ(Fake_Detector::analyses, 0);
-    EXPECT_TRUE(checks_of(report).empty());
+TEST_F(Epis_Journey, no_photo_is_asked_of_who_is_no_pilot_nor_for_a_report_that_does_not_check_the_equipment) {
+    for (const auto& [piloto, checks_equipment] : {std::pair{"1", true}, {"0", true}, {"3", false}}) {
+        be_pilot(piloto);
+        const QString report = new_report();
+        operations_db().Table<DO_OC_Report_Header>().Where_Key(report).Set("epi_validation = ?", checks_equipment);
+        open_scene(report);
+        tick_all();
+        tap("btn_Continue");
+        wait_for_scene(App_Config::OC_Pasos);
+        EXPECT_EQ(Fake_Detector::analyses, 0);
+        EXPECT_TRUE(checks_of(report).empty());
+    }
 }
 
 TEST_F(Epis_Journey, cancel_goes_back_to_the_information_and_asks_the_menu_for_its_in_progress_tab) {
