@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "core/modules.h"
+#include "screens/operations/epis/module.h"
 #include "screens/operations/filters/gh_advanced_filters_critical_operations.h"
 #include "screens/operations/filters/item_filter_manager_critical_operations.h"
 #include "screens/operations/information/gh_oc_ot_edit.h"
@@ -25,4 +26,5 @@ void install_operation_screens(Modules& modules) {
     modules.add(template_entry<GH_OC_OT_List_Search>(GH_OC_OT_List_Search::_Prefab_OT_List_Search,
                                                      "Operations/WorkOrderSearch.qml"));
     modules.add(template_entry<GH_OC_OT_Edit>(GH_OC_OT_Edit::path, "Operations/WorkOrderEdit.qml"));
+    install_epis(modules);
 }
