@@ -10,6 +10,8 @@
 #include "screens/operations/information/gh_oc_selector_mates.h"
 #include "screens/operations/information/sh_oc_information.h"
 #include "screens/operations/menu/module.h"
+#include "screens/operations/steps/pop_up_handler_photo.h"
+#include "screens/operations/steps/sh_oc_steps.h"
 #include "ui/scenes/templates.h"
 
 /// The critical-operation screens: the menu with its lists and filters, the information scene that creates a
@@ -27,4 +29,6 @@ void install_operation_screens(Modules& modules) {
                                                      "Operations/WorkOrderSearch.qml"));
     modules.add(template_entry<GH_OC_OT_Edit>(GH_OC_OT_Edit::path, "Operations/WorkOrderEdit.qml"));
     install_epis(modules);
+    modules.add(scene_entry<SH_OC_Steps>(App_Config::OC_Pasos, "Operations/StepsScene.qml"));
+    modules.add(template_entry<Pop_Up_Handler_Photo>(Pop_Up_Handler_Photo::path, "Operations/StepCommentDialog.qml"));
 }
