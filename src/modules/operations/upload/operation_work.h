@@ -50,7 +50,6 @@ void finish(const QString& report_header_uid);
 /// or offline. Gives the stored header; none when the report is gone.
 std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid);
 
-
 /// The report is taken up again in its return to service, or after it was sent back: the moment is its change date.
 void mark_resumed(const QString& report_header_uid);
 
