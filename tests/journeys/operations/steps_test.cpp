@@ -35,7 +35,7 @@ struct Operation_Steps : Field_Journey {
         const auto machine = backend.rows("machines")[0];
         QString rotor;
         for (const auto& row : backend.rows("oc_templates"))
-            if (!row["epi_validation"].get<bool>())
+            if (row["template_header_name"].get<QString>() == "Consignación de media tensión")
                 rotor = row["template_header_uid"].get<QString>();
         report = Operation_Work::create({.template_header_uid = rotor,
                                          .deployment_uid = machine["deployment_uid"].get<QString>(),
@@ -359,7 +359,7 @@ TEST_F(Operation_Steps, leaving_through_the_header_drops_the_jobs_raised_on_the_
     EXPECT_FALSE(Shared::IsStepsScene);
 }
 
-/// With a print job of the test's own in place of the printer's.
+/// Through the print job to the stand-in printer.
 TEST_F(Operation_Steps, the_label_of_the_step_on_screen_is_printed_in_the_copies_chosen) {
     device.set_online(false);
     create();

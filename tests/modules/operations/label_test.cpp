@@ -1,5 +1,5 @@
 #include "modules/operations/label/complete_pdf_to_print.h"
-#include "modules/operations/label/file_access.h"
+#include "modules/operations/printer/file_access.h"
 #include "support/device/test_device.h"
 
 #include <QDir>
@@ -213,6 +213,23 @@ TEST_F(Lockout_Label, a_build_that_fails_says_what_failed_and_leaves_no_file) {
         EXPECT_TRUE(files.resizedFile.isNull());
         EXPECT_TRUE(builds().isEmpty());
     }
+}
+
+TEST_F(Lockout_Label, the_print_jobs_label_replaces_the_last_one_whole_and_a_failed_build_leaves_it) {
+    Complete_PDF_To_Print::Build_Printer_Label(step_three(), 2);
+    EXPECT_TRUE(Pdf(in_folder("EtiquetaResized.pdf")).text().contains("(3/12)"));
+    EXPECT_EQ(Pdf(in_folder("EtiquetaConcat.pdf")).pages(), 2);
+    EXPECT_EQ(Pdf(in_folder("EtiquetaModif.pdf")).pages(), 1);
+    EXPECT_TRUE(builds().isEmpty());
+
+    QFile damaged(in_folder("EtiquetaV2.pdf"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("%PDF-1.4 not a page");
+    damaged.close();
+    PDF_Print other = step_three();
+    other.Step_Index_And_Header_Description = "Retirada del bloqueo (12/12)";
+    EXPECT_THROW(Complete_PDF_To_Print::Build_Printer_Label(other, 1), std::runtime_error);
+    EXPECT_TRUE(Pdf(in_folder("EtiquetaResized.pdf")).text().contains("(3/12)"));
 }
 
 TEST_F(Lockout_Label, a_label_file_is_copied_whole_from_the_packaged_ones_only_when_missing) {

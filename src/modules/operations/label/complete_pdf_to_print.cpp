@@ -1,13 +1,14 @@
 #include "modules/operations/label/complete_pdf_to_print.h"
 
 #include "core/app_config.h"
-#include "modules/operations/label/file_access.h"
 #include "modules/operations/label/label_pages.h"
+#include "modules/operations/printer/file_access.h"
 #include "platform/files.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -30,6 +32,14 @@ struct Label_Folder {
 
 namespace {
 
+/// The first of the candidate folders that is there.
+QString label_folder() {
+    const QStringList candidates = File_Access::SDPath_Candidates();
+    const auto chosen =
+        std::ranges::find_if(candidates, [](const QString& folder) { return QFileInfo(folder).isDir(); });
+    return (chosen == candidates.end() ? candidates.last() : *chosen).chopped(1);
+}
+
 /// The builds' folders lie here, one for each build; what a stopped run left is removed by the next build.
 const QString builds_folder = "Labels";
 
@@ -38,7 +48,7 @@ std::mutex folders_mutex;
 std::set<QString> held_folders;
 
 std::shared_ptr<const Label_Folder> new_build_folder() {
-    const QDir builds(QDir(File_Access::Label_Folder()).filePath(builds_folder));
+    const QDir builds(QDir(label_folder()).filePath(builds_folder));
     const QString path = builds.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
     const std::scoped_lock lock(folders_mutex);
     for (const QString& name : builds.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -192,6 +202,21 @@ Label_Files Complete_PDF_ToPrint(const PDF_Print& pdf_print, int number_copies, 
         qWarning().noquote() << "The lock-out label was not built:" << files.error;
     }
     return files;
+}
+
+void Build_Printer_Label(const PDF_Print& pdf_print, int number_copies) {
+    const Label_Files files = Complete_PDF_ToPrint(pdf_print, number_copies);
+    if (!files.built())
+        throw std::runtime_error(files.error.toStdString());
+    const QDir folder(label_folder());
+    for (const QString& built : {files.newFile, files.conFile, files.resizedFile}) {
+        // A rename on one disk replaces the file whole: the printer never reads half a label.
+        std::error_code failure;
+        std::filesystem::rename(local_path(built), local_path(folder.filePath(QFileInfo(built).fileName())), failure);
+        if (failure)
+            throw std::runtime_error("the label could not be put in " + folder.path().toStdString() + ": " +
+                                     failure.message());
+    }
 }
 
 } // namespace Complete_PDF_To_Print

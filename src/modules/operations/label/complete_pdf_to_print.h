@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/words.h"
-#include "modules/operations/label/pdf_print.h"
+#include "modules/operations/printer/pdf_print.h"
 
 #include <QString>
 
@@ -22,6 +22,11 @@ inline constexpr double page_height = 1026;
 /// nothing of the build is left.
 Label_Files Complete_PDF_ToPrint(const PDF_Print& pdf_print, int number_copies,
                                  const QString& language = LocalizationManager::GetLang());
+
+/// The builder that the print job calls, on a worker: builds the label in files of its own, then puts them whole in
+/// the label folder in place of the last ones, "EtiquetaResized.pdf" last, where the printer takes it. The job runs
+/// alone, so what it prints is what it built. Throws what failed, and then leaves the last label as it was.
+void Build_Printer_Label(const PDF_Print& pdf_print, int number_copies);
 
 } // namespace Complete_PDF_To_Print
 

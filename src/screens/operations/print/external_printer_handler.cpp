@@ -1,7 +1,12 @@
 #include "screens/operations/print/external_printer_handler.h"
 
+#include "modules/operations/printer/file_access.h"
+
 External_Printer_Handler::External_Printer_Handler(QObject* parent)
-    : QObject(parent), search_(std::make_shared<Printer_Outcome>()), configuring_(Configure_Printer(this, search_)) {}
+    : QObject(parent),
+      _rutaFile(File_Access::Get_File_Path("EtiquetaResized.pdf")),
+      search_(std::make_shared<Printer_Outcome>()),
+      configuring_(Configure_Printer(this, search_)) {}
 
 Routine External_Printer_Handler::Configure_Printer(QObject* owner, POSPrinter::Outcome found) {
     (void)owner;

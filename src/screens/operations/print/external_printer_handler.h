@@ -2,9 +2,9 @@
 
 #include "screens/operations/print/pos_printer.h"
 
-/// Prints a finished lock-out label through the one driver. It finds the printer and writes its device entry as it
-/// is made, and a print that failed and could not even close the printer afterwards is tried once more, after
-/// finding the printer again.
+/// Prints the finished lock-out label, "EtiquetaResized.pdf", through the one driver. It finds the printer and writes
+/// its device entry as it is made, and a print that failed and could not even close the printer afterwards is tried
+/// once more, after finding the printer again.
 class External_Printer_Handler : public QObject {
 public:
     explicit External_Printer_Handler(QObject* parent = nullptr);
@@ -16,7 +16,8 @@ public:
     /// missing printer as such.
     Routine TryPrintPDF(QString label_file, POSPrinter::Outcome outcome);
 
-    int attempts = 0; ///< of every print so far
+    const QString _rutaFile; ///< the label file, found or copied from the packaged ones as this is made
+    int attempts = 0;        ///< of every print so far
 
 private:
     POSPrinter::Outcome search_;

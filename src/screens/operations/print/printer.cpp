@@ -1,10 +1,11 @@
 #include "screens/operations/print/printer.h"
 
 #include "core/log.h"
+#include "core/modules.h"
 #include "core/words.h"
 #include "modules/assets/queries/dao_listable.h"
-#include "modules/operations/label/complete_pdf_to_print.h"
 #include "modules/operations/open_report.h"
+#include "modules/operations/printer/label_builder.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "platform/device.h"
 #include "platform/toasts.h"
@@ -86,15 +87,23 @@ Routine Printer::Generate_PDF_Print(int number_copies, PDF_Print print_doc) {
         Pop_Up_Handler::Create_PopUp_Sin_Boton(word("txt_Printer_Info"), word("txt_Enviando_Impresion"));
     co_await wait(1s);
 
-    const Label_Files label =
-        co_await in_background([print_doc, number_copies, language = LocalizationManager::GetLang()] {
-            return Complete_PDF_To_Print::Complete_PDF_ToPrint(print_doc, number_copies, language);
-        });
-    if (!label.built()) {
-        Debug_Handler::Debug_Message_Show("The label was not built: " + label.error, Shared::modules::OC);
+    QString build_error;
+    const std::vector<Label_Builder>& builders = Modules::all<Label_Builder>();
+    if (builders.empty()) {
+        build_error = "No label builder is installed";
+    } else {
+        try {
+            co_await in_background(
+                [build = builders.front().build, print_doc, number_copies] { build(print_doc, number_copies); });
+        } catch (const std::exception& error) {
+            build_error = QString::fromUtf8(error.what());
+        }
+    }
+    if (!build_error.isEmpty()) {
+        Debug_Handler::Debug_Message_Show("The label was not built: " + build_error, Shared::modules::OC);
         if (sending)
             sending->Destroy();
-        tell_failure({word("txt_Label_Not_Built")}, label.error);
+        tell_failure({word("txt_Label_Not_Built")}, build_error);
         co_return;
     }
 
@@ -104,7 +113,7 @@ Routine Printer::Generate_PDF_Print(int number_copies, PDF_Print print_doc) {
         if (sending)
             sending->message.set_text(word("txt_Printing_Copy").arg(copy).arg(number_copies));
         auto outcome = std::make_shared<Printer_Outcome>();
-        co_await printer_.TryPrintPDF(label.resizedFile, outcome);
+        co_await printer_.TryPrintPDF(printer_._rutaFile, outcome);
         if (!outcome->ok) {
             reasons << word("txt_Print_Copy_Failed").arg(copy).arg(word(word_of(outcome->fault)));
             messages << outcome->message;

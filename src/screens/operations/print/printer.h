@@ -2,7 +2,7 @@
 
 #include "core/routine.h"
 #include "core/singleton.h"
-#include "modules/operations/label/pdf_print.h"
+#include "modules/operations/printer/pdf_print.h"
 #include "modules/operations/rows/view_rows.h"
 #include "screens/operations/print/external_printer_handler.h"
 

@@ -11,11 +11,8 @@ inline const QString packaged_folder = ":/operations/labels/";
 /// The candidate folders in order, each ending with the separator; the data folder is always the last.
 QStringList SDPath_Candidates();
 
-/// The first candidate folder that is there, without the separator.
-QString Label_Folder();
-
-/// The full path of a label file. A file that is not there yet is first copied from the packaged ones, whole or not
-/// at all; one that is packaged nowhere is not written, so the path names no file. From any thread.
+/// The full path of a label file. A file that is not there yet is first copied from the packaged ones; one that is
+/// packaged nowhere is not written, so the path names no file.
 QString Get_File_Path(const QString& fileName);
 
 } // namespace File_Access
