@@ -204,6 +204,10 @@ Report_Headers Select_Report_Headers() {
     return headers().ToList();
 }
 
+int Count_Report_Headers() {
+    return headers().Count();
+}
+
 std::optional<DO_OC_Report_Header> Select_Report_Header_By_Uid_Do(const QString& report_header_uid) {
     return headers().Where_Key(report_header_uid).FirstOrDefault();
 }

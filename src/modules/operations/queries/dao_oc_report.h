@@ -9,6 +9,7 @@
 namespace DAO_OC_Report_Header {
 
 Report_Headers Select_Report_Headers();
+int Count_Report_Headers();
 std::optional<DO_OC_Report_Header> Select_Report_Header_By_Uid_Do(const QString& report_header_uid);
 /// None when its turbine is no longer in the structure.
 std::optional<VDO_OC_Report_Header> Select_Report_Header_By_Uid_Vdo(const QString& report_header_uid);
