@@ -4,6 +4,7 @@
 #include "modules/operations/queries/tables.h"
 #include "screens/assets/filter/item_filter_manager.h"
 #include "screens/operations/filters/gh_filter_oc.h"
+#include "screens/operations/menu/gh_oc_menu.h"
 #include "support/assets/test_structure.h"
 #include "support/journey/field_journey.h"
 #include "ui/controls/label.h"
@@ -227,6 +228,83 @@ TEST_F(Menu_Filters, the_master_tab_narrows_documents_by_code_and_version_and_te
     type("IF_Master_Description", "ROTOR");
     accept_expecting({});
     EXPECT_TRUE(is_on("btn_Filter_Advanced"));
+}
+
+/// The demo user's menu, with its report in progress and its finished one.
+struct Filtered_Menu : Field_Journey {
+    Filtered_Menu() { reach_home(); }
+
+    void expect_total(int count) {
+        const QString total = word("txt_Total") + QString::number(count);
+        wait_until([&] { return read("txt_Total_Rows") == total; }, total);
+        draw();
+    }
+
+    static DO_OC_Report_Header report_in(const QStringList& states) {
+        const auto found = operations_db().Query<DO_OC_Report_Header>(
+            "SELECT * FROM DO_OC_Report_Header WHERE report_status_uid IN (?)", states);
+        EXPECT_FALSE(found.empty());
+        return found.empty() ? DO_OC_Report_Header{} : found.front();
+    }
+    static QString farm_of(const DO_OC_Report_Header& report) {
+        return database(App_Config::DB_KEL)
+            .Scalar<QString>("SELECT Deployment_txt FROM DO_KEL_deployment WHERE Deployment_uid = ?",
+                             report.deployment_uid);
+    }
+};
+
+TEST_F(Filtered_Menu, the_menu_opens_its_filter_and_a_farm_stays_applied_across_tabs_while_typed_values_do_not) {
+    const DO_OC_Report_Header working =
+        report_in({Shared::Report_Status_Discharge, Shared::Report_Status_Commissioning});
+    const bool in_discharge = working.report_status_uid == Shared::Report_Status_Discharge;
+
+    tap("btn_OC");
+    wait_for_scene(App_Config::OC_Menu);
+    EXPECT_TRUE(is_on("btn_General_Filter")) << "the templates open under the filter, on the structure";
+    picture("filter-on-entry");
+    tap("Btn_Parque");
+    tap_text(farm_of(working));
+    tap("btn_Accept_Filters");
+    wait_until([&] { return pop_up_count() == 0; }, "the panel closed");
+    EXPECT_TRUE(is_on("btn_Filter_Advanced"));
+
+    tap("txt_InProgress");
+    expect_total(1);
+    EXPECT_TRUE(is_on("btn_Filter_Advanced")) << "the structure stays applied";
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    tap("btn_InProgress_Status");
+    tap_text(word(in_discharge ? "txt_OC_On_Service" : "txt_OC_On_Discharge").toUpper());
+    tap("btn_Accept_Filters");
+    expect_total(0);
+    picture("in-progress-other-phase");
+
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    EXPECT_EQ(read("btn_InProgress_Status"), word(in_discharge ? "txt_OC_On_Service" : "txt_OC_On_Discharge").toUpper())
+        << "shown again";
+    tap("btn_InProgress_Status");
+    tap_text(word(in_discharge ? "txt_OC_On_Discharge" : "txt_OC_On_Service").toUpper());
+    tap("btn_Accept_Filters");
+    expect_total(1);
+
+    tap("txt_Sent");
+    tap("btn_Delete_Filter");
+    EXPECT_FALSE(is_on("btn_Filter_Advanced"));
+    const int sent = operations_db().Scalar<int>(
+        "SELECT COUNT(*) FROM DO_OC_Report_Header WHERE report_status_uid IN (?, ?) AND wo_validated <> 0",
+        Shared::Report_Status_Finished_OK, Shared::Report_Status_Finished_No_OK);
+    expect_total(sent);
+
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    type("IF_Sent_Description", "ninguna coincide");
+    tap("btn_Accept_Filters");
+    expect_total(0);
+    EXPECT_TRUE(is_on("btn_Filter_Advanced"));
+    tap("txt_InProgress");
+    EXPECT_FALSE(is_on("btn_Filter_Advanced")) << "a typed value lasts until the tab changes";
+    expect_total(1);
 }
 
 } // namespace

@@ -478,7 +478,10 @@ TEST_F(Operation_Upload, each_step_of_an_echo_says_for_itself_whether_its_report
     const QByteArray open_step = steps_of(open)[0].report_row_uid.toUtf8();
     const QByteArray closed_step = steps_of(closed)[0].report_row_uid.toUtf8();
     backend.clear_journal();
-    reconnect();
+    // Each store queued its own step; a new run sends all that is unsent together.
+    restart();
+    device.set_online(true);
+    sign_in();
     resend_until_sent();
     ASSERT_TRUE(std::ranges::any_of(backend.requests(OC_Create_Multiple_Report_Row), [&](const Received_Request& sent) {
         return sent.body.contains(open_step) && sent.body.contains(closed_step);

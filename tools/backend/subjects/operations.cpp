@@ -5,6 +5,7 @@
 #include "backend/api/subject.h"
 #include "backend/fleet/files.h"
 #include "backend/subjects/structure.h"
+#include "test_model/test_model.h"
 
 #include <QSet>
 
@@ -351,7 +352,9 @@ private:
         const auto model = [&](const QString& name, const QByteArray& content) {
             store_["oc_models"].put({{"name", name}, {"data", QString::fromLatin1(content.toBase64())}});
         };
-        model("model", QByteArray("TFL3").repeated(64));
+        // A small real detector, which sees a helmet in a red square, a harness in a green one and gloves in a blue
+        // one.
+        model("model", Test_Model{}.bytes());
         model("labels", "helmet\nharness\ngloves\n");
         model("scores", "0.60\n0.55\n0.70\n");
     }

@@ -39,7 +39,11 @@ public:
     GH_Filter_OC();
 
     void Init(Menu_Lists lists) { lists_ = std::move(lists); }
-    void Set_Critical_Operations_Type(Tab tab) { tab_ = tab; }
+    /// A list still being read for the tab left is dropped.
+    void Set_Critical_Operations_Type(Tab tab) {
+        tab_ = tab;
+        ++latest_;
+    }
     Tab critical_operations_type() const { return tab_; }
 
     Q_INVOKABLE void Open_Filters_PopUp() { btn_Filter_Advanced_OnClick(); }
