@@ -95,6 +95,7 @@ struct Operations_Menu_Figures : Field_Journey {
         close_pop_ups();
         tap("btn_OC");
         wait_for_scene(App_Config::OC_Menu);
+        wait_for("btn_Accept_Filters");
         close_pop_ups();
         draw();
     }

@@ -22,16 +22,16 @@ struct Operations_Menu : Field_Journey {
         reach_home();
     }
 
+    /// From home, where it opens on the templates with the filter over them.
     void open_menu() {
         tap("btn_OC");
         wait_for_scene(App_Config::OC_Menu);
-        close_filter();
+        dismiss_filter();
     }
 
-    /// The filter opens over the templates.
-    void close_filter() {
-        if (GH_OC_Menu::Instance()->tab() == GH_OC_Menu::Tab::Master)
-            tap("btn_Close");
+    void dismiss_filter() {
+        wait_for("btn_Accept_Filters");
+        close_pop_ups();
         draw();
     }
 
@@ -74,7 +74,11 @@ struct Operations_Menu : Field_Journey {
 };
 
 TEST_F(Operations_Menu, home_opens_the_templates_and_each_tab_lists_its_reports) {
-    open_menu();
+    tap("btn_OC");
+    wait_for_scene(App_Config::OC_Menu);
+    wait_for("btn_Accept_Filters");
+    picture("filter-at-entry");
+    close_pop_ups();
     expect_total(templates());
     EXPECT_TRUE(shows_text("Consignación de media tensión"));
     picture("templates");
@@ -155,6 +159,7 @@ TEST_F(Operations_Menu, a_report_is_resumed_only_with_its_pictures_and_goes_on_a
     EXPECT_EQ(GH_OC_Menu::Instance()->tab(), GH_OC_Menu::Tab::InProgress);
     EXPECT_FALSE(Navigation::from_OC_To_Inprogress);
     expect_total(1);
+    EXPECT_EQ(pop_up_count(), 0) << "no filter over the reports";
     EXPECT_FALSE(Shared::Actual_Machine_Filter_From_Steps) << "no report is open in the menu";
 
     // A report sent back for its work order has answered every step: it goes on in its last step's group.
@@ -172,7 +177,10 @@ TEST_F(Operations_Menu, a_report_is_resumed_only_with_its_pictures_and_goes_on_a
 
 TEST_F(Operations_Menu, the_notice_of_new_templates_leads_to_them) {
     Navigation::from_OC_To_Sent = true;
-    open_menu();
+    tap("btn_OC");
+    wait_for_scene(App_Config::OC_Menu);
+    draw();
+    EXPECT_EQ(pop_up_count(), 0) << "no filter over the finished reports";
     EXPECT_EQ(GH_OC_Menu::Instance()->tab(), GH_OC_Menu::Tab::Sent);
     EXPECT_FALSE(Navigation::from_OC_To_Sent);
     GH_OC_Menu::Instance()->On_OC_Download();
@@ -197,7 +205,7 @@ TEST_F(Operations_Menu, a_template_opens_once_its_pictures_and_its_document_are_
     close_pop_ups();
     download_pictures();
     open(App_Config::OC_Menu);
-    close_filter();
+    dismiss_filter();
     expect_total(templates());
     EXPECT_FALSE(with_text("Bloqueo del rotor").shows("img_Cloud"));
     tap_text("Bloqueo del rotor");
@@ -303,12 +311,50 @@ TEST_F(Operations_Menu, a_report_whose_template_or_turbine_is_gone_is_still_show
 
     database(App_Config::DB_KEL).Execute("DELETE FROM DO_KEL_machine WHERE Machine_uid = ?", done.machine_uid);
     open(App_Config::OC_Menu);
-    close_filter();
+    dismiss_filter();
     tap("txt_Sent");
     expect_total(1);
     EXPECT_EQ(read("txt_Description"), done.report_header_name);
     EXPECT_FALSE(read("txt_Start_Date").isEmpty());
     picture("sent-turbine-gone");
+}
+
+TEST_F(Operations_Menu, rows_handed_over_by_a_filter_are_not_replaced_by_a_reload_begun_before_them) {
+    open_menu();
+    expect_total(templates());
+    GH_OC_Menu& menu = *GH_OC_Menu::Instance();
+    const auto chosen = menu.pnl_Scroll.Get_Data<DO_OC_Template_Header>().front();
+    menu.Reset_Filters_Data(); // its documents are read on a worker
+    menu.Update_OC_Template_Header_List({*chosen});
+    ASSERT_TRUE(menu.is_reloading());
+    wait_until([&] { return !menu.is_reloading(); }, "the reload's end");
+    draw();
+    expect_total(1);
+    EXPECT_EQ(menu.pnl_Scroll.Get_Data().front()->Get_UID(), chosen->template_header_uid);
+}
+
+TEST_F(Operations_Menu, the_filter_narrows_the_tab_shown_and_a_refused_work_order_waits_for_the_next_reload) {
+    change(finished().report_header_uid, "wo_validated = 0");
+    open_menu();
+    tap("txt_InProgress");
+    expect_total(2);
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    type("IF_InProgress_Description", "consignación");
+    picture("filter-in-progress");
+    tap("btn_Accept_Filters");
+    expect_total(1);
+    EXPECT_FALSE(shows_text(word("txt_OT_Not_Validated"))) << "the filter lists those in progress alone";
+
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    type("IF_InProgress_Description", "no existe");
+    tap("btn_Accept_Filters");
+    expect_total(0);
+    EXPECT_TRUE(shows_text(word("txt_Filter_No_Match")));
+
+    tap("btn_Delete_Filter");
+    expect_total(2);
 }
 
 TEST_F(Operations_Menu, the_menu_reads_in_english) {

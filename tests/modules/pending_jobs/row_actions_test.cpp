@@ -1,9 +1,12 @@
 // What is done to jobs from a checklist row, and the links that come of it.
+#include "db/sqlite/sqlite_error.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/deferred/ih_pj_sender_functions.h"
 #include "modules/pending_jobs/links/ih_pj_sender.h"
 #include "modules/pending_jobs/write_back_fixture.h"
 #include "net/unsent/unsent_work.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
 
 using namespace IH_PJ_Sender_Functions;
 using enum Manage_Maximo_States;
@@ -114,6 +117,32 @@ TEST_F(Row_Actions, deleting_an_unsent_job_leaves_nothing_of_it) {
     Shared::lst_Jobs_To_Delete.emplace_back().PK = "job-1";
     Manage_Maximo(SEND_ALL);
     EXPECT_EQ(stored_writes() + temporary_links() + queued_requests(), 0);
+}
+
+TEST_F(Row_Actions, a_full_disk_stores_a_new_job_with_its_photo_or_neither_and_a_cancel_then_unlinks_it) {
+    int failures = 0;
+    for (; stored_writes() == 0 && failures < 100; ++failures) {
+        Shared::lst_Request_Pending_Jobs_Create = {{"job-1", job("Oil leak")}};
+        Shared::lst_Request_Attach_Jobs_Blocked = {{photo({}), "job-1"}};
+        try {
+            const Captured_Errors errors;
+            const Full_Disk disk(failures);
+            Manage_Maximo(SEND_ALL);
+        } catch (const SQLite_Error&) {
+            if (stored_writes() > 0)
+                break; // stored, though not all of its queueing was
+            ASSERT_EQ(queued_requests(), 0) << "after " << failures << " writes";
+            Clear_Pending_Jobs_Lists(); // she cancels, and the row is left without the job
+            ASSERT_EQ(temporary_links(), 0) << "after " << failures << " writes";
+        }
+    }
+    EXPECT_GT(failures, 2);
+    EXPECT_EQ(stored_writes(), 2);
+    Clear_Pending_Jobs_Lists();
+    EXPECT_EQ(temporary_links(), 1);
+    drain();
+    EXPECT_THAT(backend.paths(),
+                testing::UnorderedElementsAre(PENDING_JOBS_CREATE, ATTACH_CREATE, Send_Checklist_Row_Pending_Job));
 }
 
 TEST_F(Row_Actions, only_discarding_a_rows_last_job_clears_its_answer) {

@@ -223,14 +223,14 @@ QByteArray Struct_OT_List_Search::body() const {
     return Json::write(*this, Json::Nulls::left_out);
 }
 
-void Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
+bool Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
                      std::function<void(const Error_Package&)> on_error, const QByteArray& json, const QString& path) {
     const auto request = make_request(path, json);
     request->expect_list<DO_OT_Search>(owner, std::move(on_done));
     request->Return_Type.read = read_found;
     request->Ignore_Fields = true;
     request->on_failure(owner, std::move(on_error));
-    Request_Manager::Instance().Create_Request(request);
+    return !Request_Manager::Instance().Create_Request(request).isEmpty();
 }
 
 } // namespace DAO_OC

@@ -75,8 +75,8 @@ struct Struct_OT_List_Search {
 };
 
 /// Queues a search of Maximo's work orders. An answer that holds no list of them is a failure. Nothing is queued,
-/// and nobody is told, once the sign-in has expired.
-void Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
+/// and nobody is told, once the sign-in has expired: then it gives false.
+bool Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
                      std::function<void(const Error_Package&)> on_error, const QByteArray& json,
                      const QString& path = Server_Config::OT_List_By_Siteid_Location);
 

@@ -3,6 +3,7 @@
 #include "core/new_uid.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/deferred/sh_cld_pending_jobs_functions.h"
+#include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
@@ -40,16 +41,25 @@ void apply_deletions() {
         SH_CLD_Pending_Jobs_Functions::Delete_Pending_Job(job);
 }
 
+/// Each new job is stored with its files or not at all.
 void apply_creates() {
     for (const auto& record : Shared::lst_Request_Pending_Jobs_Create) {
         const QString obligatoriedad = link_to_open_row(record, "CREATING");
-        const Pending_Write_Data write =
-            Manager::Create_Pending_Request(record.PK, record.job, record.material_List, record.to_Cancel_Pending,
-                                            record.pending_Created_By_Checklist, obligatoriedad);
+        std::vector<DO_Attach_Document_Content> files;
         for (const auto& file : Shared::lst_Request_Attach_Jobs_Blocked)
-            if (file.pk == write.PK)
-                Manager::Create_Attach_Request(file.attach_Document, write.Request_ID);
+            if (file.pk == record.PK)
+                files.push_back(file.attach_Document);
+        Manager::Create_Pending_Request(record.PK, record.job, record.material_List, record.to_Cancel_Pending,
+                                        record.pending_Created_By_Checklist, obligatoriedad, {}, files);
     }
+}
+
+/// A new job that an accept linked to its row but could not store, for the disk was full, is given up with the
+/// changes held: the row keeps no link to it.
+void forget_links_of_unstored_jobs() {
+    for (const auto& record : Shared::lst_Request_Pending_Jobs_Create)
+        if (!DAO_Pending::Select_Pending_Write_Data_By_PK(record.PK))
+            DAO_Row_Pending_Job_Temporal::Delete_Temporal_Relation_By_Pending_Write_Data_PK(record.PK);
 }
 
 void apply_modifies() {
@@ -98,6 +108,7 @@ void IH_PJ_Sender_Functions::Manage_Maximo(Manage_Maximo_States state) {
 }
 
 void IH_PJ_Sender_Functions::Clear_Pending_Jobs_Lists() {
+    forget_links_of_unstored_jobs();
     Shared::lst_Request_Pending_Jobs_Create.clear();
     Shared::lst_Request_Pending_Jobs_Modify.clear();
     Shared::lst_Request_Attach_Jobs.clear();

@@ -65,6 +65,12 @@ void Attachment_Writer::resume(Attach_Write_Data write) {
     submit(std::move(write));
 }
 
+void Attachment_Writer::hold(Attach_Write_Data write, const Pending_Write_Data& job) {
+    write.conflict = {};
+    write.Ownerid = job.PK;
+    write_db().InsertOrReplace(write);
+}
+
 void Attachment_Writer::queue_behind(const Pending_Write_Data& job) {
     for (Attach_Write_Data& write : queued_writes_of(job.PK))
         submit(std::move(write));

@@ -13,6 +13,9 @@ public:
     void submit(Attach_Write_Data write, QString blocker = {});
     /// Queues a stored write that has lost its request, and so may or may not have arrived.
     void resume(Attach_Write_Data write);
+    /// Stores the write of a file for `job` while the job itself is being stored, and in the same transaction. The
+    /// job's queueing takes it along.
+    void hold(Attach_Write_Data write, const Pending_Write_Data& job);
 
     // Each of these acts on the queued writes of one owner.
 

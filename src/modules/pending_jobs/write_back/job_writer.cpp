@@ -23,7 +23,7 @@ void keep_unsent_status_change(Pending_Write_Data& write, const QString& followe
 
 } // namespace
 
-void Job_Writer::submit(const Job_Write& write) {
+void Job_Writer::submit(const Job_Write& write, std::vector<Attach_Write_Data> files) {
     inherit_from_stored(*write);
     const Struct_Status found = Verify_Request_Status(write->PK);
     keep_unsent_status_change(*write, found.blocked_id);
@@ -31,7 +31,7 @@ void Job_Writer::submit(const Job_Write& write) {
         write->Create_Body = {};
     if (queue_.is_alive(write->Request_ID))
         write->Request_ID = {};
-    store_and_send(write, found.blocked_id);
+    store_and_send(write, found.blocked_id, files);
 
     for (const Request_Ptr& orphan : found.lst_Attach_Request)
         if (const auto attachment = std::dynamic_pointer_cast<WebRequest_Write_Attach>(orphan))
@@ -90,11 +90,13 @@ Job_Writer::Struct_Status Job_Writer::Verify_Request_Status(const QString& pk) {
 }
 
 /// The row is on the disk, with the body of its create, before anything can reach Maximo.
-void Job_Writer::store_and_send(const Job_Write& write, const QString& blocked_id) {
+void Job_Writer::store_and_send(const Job_Write& write, const QString& blocked_id,
+                                const std::vector<Attach_Write_Data>& files) {
     if (write->Request_ID.isEmpty())
         write->Request_ID = new_request_id();
 
     Write_Request_Ptr request;
+    QString unreadable;
     try {
         const QByteArray body = body_of(*write);
         if (write->mode == Write_Mode::Create && write->Create_Body.isNull())
@@ -103,11 +105,17 @@ void Job_Writer::store_and_send(const Job_Write& write, const QString& blocked_i
             write->GET = write->mode == Write_Mode::Create;
         request = request_for(write, blocked_id);
     } catch (const Json::Error& error) {
-        write_db().InsertOrReplace(write);
-        return refuse(write, QString("Unreadable materials: ") + error.what());
+        unreadable = QString("Unreadable materials: ") + error.what();
     }
 
-    write_db().InsertOrReplace(write);
+    // A full disk refuses all of it, and leaves nothing half stored or on its way.
+    write_db().RunInTransaction([&] {
+        write_db().InsertOrReplace(write);
+        for (const Attach_Write_Data& file : files)
+            attachments_.hold(file, *write);
+    });
+    if (!unreadable.isEmpty())
+        return refuse(write, unreadable);
     Debug_Handler::Debug_Message_Show("QOD - Write Pending Request json: " + QString::fromUtf8(request->JSON),
                                       Shared::modules::QOD);
     queue_.send(request);

@@ -30,8 +30,10 @@ public:
 
     Job_Writer(Write_Queue& queue, Attachment_Writer& attachments) : queue_(queue), attachments_(attachments) {}
 
-    /// Stores a new version of the job and queues it, under its `Request_ID` if it has one that is free.
-    void submit(const Job_Write& write);
+    /// Stores a new version of the job and queues it, under its `Request_ID` if it has one that is free. The writes of
+    /// `files` are stored with it, in one transaction, and follow it: the job is stored with all of them or not at
+    /// all, and nothing is queued before it is.
+    void submit(const Job_Write& write, std::vector<Attach_Write_Data> files = {});
     /// Queues a stored write, unless it still has a request.
     void resume(Pending_Write_Data write);
     /// Deletes the write with its requests, its attachments and its temporary links. What is in flight may still
@@ -53,7 +55,8 @@ private:
 
     void inherit_from_stored(Pending_Write_Data& write) const;
     Struct_Status Verify_Request_Status(const QString& pk);
-    void store_and_send(const Job_Write& write, const QString& blocked_id = {});
+    void store_and_send(const Job_Write& write, const QString& blocked_id = {},
+                        const std::vector<Attach_Write_Data>& files = {});
     Write_Request_Ptr request_for(const Job_Write& write, const QString& blocked_id = {});
 
     void on_answer(const std::shared_ptr<Request>& request, const QByteArray& answer);

@@ -66,6 +66,16 @@ Attach_Write_Data new_attachment_write(Write_Mode mode, const auto& doc) {
     return write;
 }
 
+Attach_Write_Data new_file_write(const DO_Attach_Document_Content& doc) {
+    Attach_Write_Data write = new_attachment_write(Write_Mode::Create, doc);
+    write.Docname = doc.Document;
+    write.Documentdata = doc.Documentdata;
+    write.lang = LocalizationManager::GetLang();
+    write.intcreateby = DAO_User::personid();
+    write.intsendersys = Server_Config::INTSENDERSYS;
+    return write;
+}
+
 } // namespace
 
 Manager::Maximo_Write_Requests_Manager()
@@ -90,7 +100,8 @@ int Manager::Counter_QOD_Requests() {
 Pending_Write_Data Manager::Create_Pending_Request(const QString& PK, const DO_Pending& pending,
                                                    const std::vector<Material_Write>& materials, bool to_cancel_pending,
                                                    bool pending_created_by_checklist, const QString& obligatoriedad,
-                                                   const QString& request_id) {
+                                                   const QString& request_id,
+                                                   const std::vector<DO_Attach_Document_Content>& files) {
     const Job_Write write = new_job_write(Write_Mode::Create, PK, pending, materials);
     write->intcreateby = DAO_User::personid();
     write->To_Cancel_Pending = to_cancel_pending;
@@ -99,7 +110,10 @@ Pending_Write_Data Manager::Create_Pending_Request(const QString& PK, const DO_P
                                 ? DAO_Row_Pending_Job::Select_Max_Obligatoriedad_By_Ticket_Uid(false, {}, {}, PK)
                                 : obligatoriedad;
     write->Request_ID = request_id;
-    Instance().jobs_->submit(write);
+    std::vector<Attach_Write_Data> file_writes;
+    for (const DO_Attach_Document_Content& file : files)
+        file_writes.push_back(new_file_write(file));
+    Instance().jobs_->submit(write, std::move(file_writes));
     return *write;
 }
 
@@ -137,13 +151,7 @@ void Manager::Move_To_Work_Order(const QString& PK, const QString& otactual) {
 }
 
 void Manager::Create_Attach_Request(const DO_Attach_Document_Content& doc, const QString& blocking_id) {
-    Attach_Write_Data write = new_attachment_write(Write_Mode::Create, doc);
-    write.Docname = doc.Document;
-    write.Documentdata = doc.Documentdata;
-    write.lang = LocalizationManager::GetLang();
-    write.intcreateby = DAO_User::personid();
-    write.intsendersys = Server_Config::INTSENDERSYS;
-    Send_Attach_Request_Blocked_By(std::move(write), blocking_id);
+    Send_Attach_Request_Blocked_By(new_file_write(doc), blocking_id);
 }
 
 void Manager::Delete_Attach_Request(const DO_Attach_Document& doc) {

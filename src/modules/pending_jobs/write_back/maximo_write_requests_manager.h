@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "modules/pending_jobs/rows/attachment_rows.h"
 #include "modules/pending_jobs/rows/write_rows.h"
 
 class Attachment_Writer;
 class Job_Writer;
 class Write_Queue;
-struct DO_Attach_Document;
-struct DO_Attach_Document_Content;
 
 /// The one way by which a change to a job or to its attachments reaches Maximo. The change is stored before the call
 /// returns, and is then sent for as long as it takes: through lost connections, restarts and logins. Job_Events tells
@@ -23,11 +22,14 @@ public:
     static int Counter_QOD_Requests();
 
     /// Both return the write as stored. One that is saved again under the same `PK` replaces the earlier version, or
-    /// its conflict. Without `obligatoriedad`, a create takes that of the rows to which it is linked.
-    static Pending_Write_Data
-    Create_Pending_Request(const QString& PK, const DO_Pending& pending, const std::vector<Material_Write>& materials,
-                           bool to_cancel_pending = false, bool pending_created_by_checklist = false,
-                           const QString& obligatoriedad = {}, const QString& request_id = {});
+    /// its conflict. Without `obligatoriedad`, a create takes that of the rows to which it is linked. The `files` of a
+    /// new job are stored with it, all or none, and follow it to Maximo.
+    static Pending_Write_Data Create_Pending_Request(const QString& PK, const DO_Pending& pending,
+                                                     const std::vector<Material_Write>& materials,
+                                                     bool to_cancel_pending = false,
+                                                     bool pending_created_by_checklist = false,
+                                                     const QString& obligatoriedad = {}, const QString& request_id = {},
+                                                     const std::vector<DO_Attach_Document_Content>& files = {});
     /// `changed_status` is "y" when the job's `Status` is to be set too, and otherwise "n".
     static Pending_Write_Data Modify_Pending_Request(const QString& PK, const DO_Pending& pending,
                                                      const std::vector<Material_Write>& materials,

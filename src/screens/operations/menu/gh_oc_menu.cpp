@@ -124,7 +124,7 @@ void GH_OC_Menu::UpdateCriticalOperationsType(Tab tab) {
 void GH_OC_Menu::Reset_Filters_Data() {
     const int number = ++latest_reload_;
     switch (tab_) {
-    case Tab::Master: show_templates(number); break;
+    case Tab::Master: reload_ = show_templates(number); break;
     case Tab::InProgress: {
         const Place place = selected_place();
         auto reports = DAO_OC_Report_Header::Select_Report_Header_Vdo_Finished_By_Deployment_Machine(
@@ -181,10 +181,12 @@ void GH_OC_Menu::Update_OC_Report_Header_List_Sent(const Report_Headers& reports
 }
 
 void GH_OC_Menu::show_rows(const std::vector<std::shared_ptr<IListable2>>& rows) {
+    // A reload still under way began before these rows were chosen, and must not replace them.
+    ++latest_reload_;
     pnl_Scroll.Clear();
     pnl_Scroll.Add(rows);
     constexpr const char* empty[] = {"txt_OC_No_Templates", "txt_OC_No_Reports_In_Progress", "txt_OC_No_Reports_Sent"};
-    pnl_Scroll.set_text(word(empty[int(tab_)]));
+    pnl_Scroll.set_text(word(filter_in_force_ && filter_in_force_() ? "txt_Filter_No_Match" : empty[int(tab_)]));
     update_total();
 }
 

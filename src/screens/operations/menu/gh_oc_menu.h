@@ -45,6 +45,8 @@ public:
 
     /// Chooses the tab with which the scene opens, from where it was reached.
     void open_first_tab();
+    /// Tells whether a filter is in force, which an empty list then says.
+    void follow_filter(std::function<bool()> in_force) { filter_in_force_ = std::move(in_force); }
 
     Q_INVOKABLE void Btn_Masters_OnClick() { UpdateCriticalOperationsType(Tab::Master); }
     Q_INVOKABLE void Btn_InProgress_OnClick() { UpdateCriticalOperationsType(Tab::InProgress); }
@@ -53,6 +55,8 @@ public:
 
     /// Reads the open tab's rows again, for the wind farm and turbine of the structure selection.
     void Reset_Filters_Data();
+    /// Whether the templates' documents are still being read.
+    bool is_reloading() const { return reload_.is_running(); }
 
     // The fills. Each replaces the list and sets the total to the rows listed.
 
@@ -99,6 +103,8 @@ private:
     Routine show_templates(int number);
 
     Tab tab_ = Tab::Master;
+    std::function<bool()> filter_in_force_;
+    Routine reload_;
     int latest_reload_ = 0;
     bool refresh_due_ = false;
 };

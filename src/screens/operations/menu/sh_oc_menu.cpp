@@ -1,6 +1,7 @@
 #include "screens/operations/menu/sh_oc_menu.h"
 
 #include "core/log.h"
+#include "core/owned.h"
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/documents/queries/dao_kel_repository.h"
@@ -24,15 +25,33 @@ void SH_OC_Menu::Start() {
 
     // A selection made in another module does not carry over.
     Structure_Filter::clear();
+    attach_filter();
     Shared::full_Service_Rol = full_service_user();
     Debug_Handler::Debug_Message_Show("OC-Reporstes al entrar el menu de OC: " +
                                           QString::number(DAO_OC_Report_Header::Select_Report_Headers().size()),
                                       Shared::modules::OC);
     Data_Sync_Manager::Instance().Remove_Observer();
-    filter.serve(menu);
     menu.open_first_tab();
     Navigation::Set_Tracker_If_Starts_In_App();
     Navigation::from_Pending_Jobs = false;
+}
+
+/// The filter hands the rows that pass to the menu's fills, and follows the menu's tab.
+void SH_OC_Menu::attach_filter() {
+    filter.keep_structure();
+    filter.Init({.Update_OC_Template_Header_List = owned(&menu, &GH_OC_Menu::Update_OC_Template_Header_List),
+                 .Update_OC_Report_Header_List_In_Progress =
+                     owned(&menu, &GH_OC_Menu::Update_OC_Report_Header_List_In_Progress),
+                 .Update_OC_Report_Header_List_Sent = owned(&menu, &GH_OC_Menu::Update_OC_Report_Header_List_Sent),
+                 .Reset_Filters_Data = owned(&menu, &GH_OC_Menu::Reset_Filters_Data)});
+    menu.follow_filter([this] { return filter.in_force(); });
+    connect(&menu, &GH_OC_Menu::tab_selected, this, [this](GH_OC_Menu::Tab tab) {
+        filter.Set_Critical_Operations_Type(tab);
+        filter.Reset_Filters_Values();
+    });
+    connect(&menu, &GH_OC_Menu::filter_wanted, &filter, &GH_Filter_OC::Open_Filters_PopUp);
+    connect(&menu, &GH_OC_Menu::side_menu_toggled, this,
+            [this](bool shown, int count) { filter.Disable_Enable_Img_Ball(!shown, count); });
 }
 
 bool SH_OC_Menu::full_service_user() {

@@ -12,8 +12,8 @@ class SH_OC_Menu : public Handler, public In_Scene<SH_OC_Menu> {
 
 public:
     CONTROL(GH_Ruta, header)
-    CONTROL(GH_OC_Menu, menu)
     CONTROL(GH_Filter_OC, filter)
+    CONTROL(GH_OC_Menu, menu)
 
     /// Whether the signed-in user does the full service, who works without a work order.
     static bool full_service_user();
@@ -32,4 +32,5 @@ public:
 
 private:
     void Start() override;
+    void attach_filter();
 };
