@@ -158,6 +158,8 @@ TEST_F(Information_Journey, offline_an_incomplete_form_is_marked_and_a_complete_
     picture("incomplete");
 
     choose_turbine(turbine(0));
+    EXPECT_THAT(marked(), ElementsAre("if_OC_Operator", "if_OC_Supervisor", "if_OC_Work_Order"))
+        << "what is filled in is marked no longer";
     EXPECT_FALSE(shows("btn_OC_Work_Order_Search")) << "offline there is no search";
     tap("if_OC_Operator");
     // Her own group first, by code; then the others by group; then those of none.
