@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "core/modules.h"
+#include "modules/operations/open_report.h"
 #include "screens/operations/epis/module.h"
 #include "screens/operations/filters/gh_advanced_filters_critical_operations.h"
 #include "screens/operations/filters/item_filter_manager_critical_operations.h"
@@ -30,6 +31,10 @@ void install_operation_screens(Modules& modules) {
     modules.add(template_entry<GH_OC_OT_List_Search>(GH_OC_OT_List_Search::_Prefab_OT_List_Search,
                                                      "Operations/WorkOrderSearch.qml"));
     modules.add(template_entry<GH_OC_OT_Edit>(GH_OC_OT_Edit::path, "Operations/WorkOrderEdit.qml"));
+    modules.add(Work_Order_Editor{[](const QString& machine_uid, Work_Order_Editor::Answer answer) {
+        const auto& report = Shared::Actual_Report_Header;
+        GH_OC_OT_Edit::Open(report ? report->workorder_code : QString(), machine_uid, std::move(answer));
+    }});
     install_epis(modules);
     modules.add(scene_entry<SH_OC_Steps>(App_Config::OC_Pasos, "Operations/StepsScene.qml"));
     modules.add(template_entry<Pop_Up_Handler_Photo>(Pop_Up_Handler_Photo::path, "Operations/StepCommentDialog.qml"));

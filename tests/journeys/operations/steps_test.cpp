@@ -257,8 +257,8 @@ TEST_F(Operation_Steps, a_refused_work_order_blocks_the_end_until_it_is_mended_a
     EXPECT_TRUE(header().in_progress());
 
     tap("btn_Editar_Num_OT");
-    dialog().type("IF_Comentarios", "4200001");
-    dialog().tap("accept_Button");
+    dialog().type("if_OC_Work_Order", "4200001");
+    dialog().tap("btn_Accept");
     drain();
     EXPECT_EQ(header().workorder_code, "0004200001");
     EXPECT_EQ(header().validation_state, "CORRECT");
