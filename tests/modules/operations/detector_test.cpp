@@ -99,6 +99,12 @@ TEST_F(Detector, reads_labels_and_thresholds_as_the_download_writes_them) {
          {{0, 0, red}},
          {{"", false}, {"blue", false}, {"green", false}, {"red", true}},
          "red"},
+        {"labels are text, whatever they hold",
+         "%2 red <b>\ngreen\nblue",
+         "0.5\n0.5\n0.5",
+         {{0, 0, red}},
+         {{"%2 red <b>", true}, {"blue", false}, {"green", false}},
+         "%2 red <b>"},
         {"a score equal to its threshold is found",
          "red\ngreen\nblue",
          "1\n0.5\n1.0001",
@@ -225,6 +231,24 @@ TEST_F(Detector, a_label_given_twice_is_reported_and_counted_once) {
     EXPECT_FALSE(*loaded);
     EXPECT_TRUE(detector.Init());
     EXPECT_THAT(analyse(photo({{0, 0, red}})).found, ElementsAre(Pair("green", false), Pair("red", true)));
+}
+
+TEST(Detector_Model, reads_the_photo_top_row_first_and_only_the_detections_it_counts) {
+    SSD ssd(Test_Model{}.bytes());
+    EXPECT_EQ(ssd.width(), 320);
+    EXPECT_EQ(ssd.height(), 320);
+    SSD::Results results;
+    QString error;
+    ASSERT_TRUE(ssd.Invoke(photo({{0, 3, red}}, {640, 480}), results, error)) << error.toStdString();
+    EXPECT_EQ(results[0].classID, 0);
+    EXPECT_FLOAT_EQ(results[0].score, 1);
+    // The top right cell, with y measured upwards from the bottom edge.
+    EXPECT_NEAR(results[0].rect.x(), 0.75, 1e-5);
+    EXPECT_NEAR(results[0].rect.y(), 1.0, 1e-5);
+    EXPECT_NEAR(results[0].rect.width(), 0.25, 1e-5);
+    EXPECT_NEAR(results[0].rect.height(), 0.25, 1e-5);
+    for (size_t n = 1; n < results.size(); ++n)
+        EXPECT_EQ(results[n].classID, -1) << n;
 }
 
 TEST(Detector_Rule, a_detection_with_a_negative_or_unreadable_class_id_finds_nothing) {

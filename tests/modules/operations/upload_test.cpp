@@ -478,7 +478,10 @@ TEST_F(Operation_Upload, each_step_of_an_echo_says_for_itself_whether_its_report
     const QByteArray open_step = steps_of(open)[0].report_row_uid.toUtf8();
     const QByteArray closed_step = steps_of(closed)[0].report_row_uid.toUtf8();
     backend.clear_journal();
-    reconnect();
+    // Each store queued its own step; a new run sends all that is unsent together.
+    restart();
+    device.set_online(true);
+    sign_in();
     resend_until_sent();
     ASSERT_TRUE(std::ranges::any_of(backend.requests(OC_Create_Multiple_Report_Row), [&](const Received_Request& sent) {
         return sent.body.contains(open_step) && sent.body.contains(closed_step);
@@ -519,7 +522,7 @@ TEST_F(Operation_Upload, a_search_finds_the_turbines_open_work_orders_and_an_ans
         std::optional<int> found;
     };
     const Case cases[] = {
-        {{}, 1}, // the closed and blocked ones are left out
+        {{}, 2}, // the closed and blocked ones are left out
         {R"({"items":[]})", 0},
         {R"({"count":0})", std::nullopt},
         {R"({"code":"500","file":"","line":"","message":"Maximo no responde"})", std::nullopt},

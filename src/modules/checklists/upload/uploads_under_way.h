@@ -16,6 +16,8 @@ public:
     /// any text that is its alone.
     QString send(const Request_Ptr& request, const QStringList& records);
     bool has(const QString& record) const { return carrier_of(record) != nullptr; }
+    /// The queued request that carries the record, or null.
+    Request_Ptr carrier(const QString& record) const { return carrier_of(record); }
     void forget_finished();
 
 private:

@@ -143,9 +143,11 @@ void SSD::check_shapes(QStringList* log) {
     clear_outputs();
 }
 
-void SSD::to_input(const QImage& picture, int width, int height, std::vector<float>& input) {
+bool SSD::to_input(const QImage& picture, int width, int height, std::vector<float>& input) {
     const QImage target = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB888);
+    if (target.isNull())
+        return false;
     input.resize(size_t(width) * size_t(height) * 3);
     float* out = input.data();
     for (int y = 0; y < height; ++y) {
@@ -153,17 +155,17 @@ void SSD::to_input(const QImage& picture, int width, int height, std::vector<flo
         for (int x = 0; x < width * 3; ++x)
             *out++ = float(row[x]) / 255.f;
     }
+    return true;
 }
 
 bool SSD::Invoke(const QImage& picture, Results& results, QString& error) {
     const std::lock_guard lock(running_);
-    if (picture.isNull()) {
+    if (!to_input(picture, width_, height_, input_)) {
         error = "there is no picture";
         clear_outputs();
         GetResults(results);
         return false;
     }
-    to_input(picture, width_, height_, input_);
     messages_.clear();
     const auto copy_out = [this](int index, float* to, size_t count) {
         return TfLiteTensorCopyToBuffer(TfLiteInterpreterGetOutputTensor(interpreter_, index), to,

@@ -55,8 +55,8 @@ public:
     bool Invoke(const QImage& picture, Results& results, QString& error);
 
     /// The picture as the model takes it: stretched to its size, each of red, green and blue from 0 to 1, top row
-    /// first.
-    static void to_input(const QImage& picture, int width, int height, std::vector<float>& input);
+    /// first. False when there is no picture.
+    static bool to_input(const QImage& picture, int width, int height, std::vector<float>& input);
 
 private:
     void check_shapes(QStringList* log);

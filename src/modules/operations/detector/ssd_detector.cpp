@@ -42,7 +42,7 @@ Loaded_Model load_model(const QString& path) {
     }
     try {
         loaded.ssd = std::make_shared<SSD>(file.readAll(), &loaded.log);
-    } catch (const std::exception& refused) {
+    } catch (const std::exception& refused) { // the model, or memory for it
         loaded.error = QString("The model was refused: %1").arg(QString::fromUtf8(refused.what()));
     }
     return loaded;
@@ -69,7 +69,7 @@ std::optional<QString> text_of(const QString& path, QString& error) {
     return text;
 }
 
-Loaded_Lists load_lists(const QString& labels_path, const QString& scores_path) {
+Loaded_Lists read_lists(const QString& labels_path, const QString& scores_path) {
     Loaded_Lists loaded;
     const std::optional<QString> labels = text_of(labels_path, loaded.error);
     const std::optional<QString> scores = labels ? text_of(scores_path, loaded.error) : std::nullopt;
@@ -80,6 +80,16 @@ Loaded_Lists load_lists(const QString& labels_path, const QString& scores_path) 
         loaded.error = QString("The label %1 occurs twice").arg(twice);
     loaded.lists = std::move(lists);
     return loaded;
+}
+
+// A load that fails in any way still ends, so that the analyses waiting for it go on.
+Loaded_Lists load_lists(const QString& labels_path, const QString& scores_path) {
+    try {
+        return read_lists(labels_path, scores_path);
+    } catch (const std::exception& failure) {
+        return {.error =
+                    QString("The labels and thresholds cannot be read: %1").arg(QString::fromUtf8(failure.what()))};
+    }
 }
 
 Detector_Answer not_analysed(const Detector_Lists* lists, const QString& error) {
@@ -175,9 +185,13 @@ void SsdDetector::start_analysis(QImage image, std::function<void(Detector_Answe
         [ssd = ssd_, lists = lists_, image = std::move(image)] {
             SSD::Results results;
             QString error;
-            if (!ssd->Invoke(image, results, error))
-                return not_analysed(lists.get(), "Error during tensor: " + error);
-            return lists->answer(results);
+            try {
+                if (ssd->Invoke(image, results, error))
+                    return lists->answer(results);
+            } catch (const std::exception& failure) {
+                error = QString::fromUtf8(failure.what());
+            }
+            return not_analysed(lists.get(), "Error during tensor: " + error);
         },
         [done = std::move(done)](Detector_Answer answer) {
             if (!answer.analysed)

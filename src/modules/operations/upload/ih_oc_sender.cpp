@@ -46,6 +46,24 @@ const Row* find_in(const std::vector<Row>& rows, QString Row::* key, const QStri
     return found == rows.end() ? nullptr : &*found;
 }
 
+/// Takes out the rows whose very version is already on its way, and gives the requests that carry them, for what
+/// depends on those rows to wait for. Offline every write would otherwise queue a copy of all that is unsent.
+template <class Record, class Row>
+QStringList drop_carried(std::vector<Row>& rows, QString Row::* key, const Uploads_Under_Way& under_way) {
+    QStringList carriers;
+    std::erase_if(rows, [&](const Row& row) {
+        const Request_Ptr carrier = under_way.carrier(row.*key);
+        const auto* carried = carrier ? std::any_cast<std::vector<Row>>(&carrier->Parameters) : nullptr;
+        const Row* sent = carried ? find_in(*carried, key, row.*key) : nullptr;
+        if (!sent || Json::write(Record::of(*sent)) != Json::write(Record::of(row)))
+            return false;
+        if (!carriers.contains(carrier->ID))
+            carriers += carrier->ID;
+        return true;
+    });
+    return carriers;
+}
+
 /// An image and its record share a uid, but not a place in the queue.
 QString image_key(const QString& uid) {
     return "image " + uid;
@@ -215,22 +233,27 @@ int IH_OC_Sender::Send_All_OC() {
         } else
             validated.push_back(std::move(header));
     }
-    const Report_Groups groups = db.Table<DO_OC_Report_Group>().Where("pending = 1").ToList();
-    const Report_Rows rows = db.Query<DO_OC_Report_Row>(
+    Report_Groups groups = db.Table<DO_OC_Report_Group>().Where("pending = 1").ToList();
+    Report_Rows rows = db.Query<DO_OC_Report_Row>(
         "SELECT DO_OC_Report_Row.* FROM DO_OC_Report_Row INNER JOIN DO_OC_Report_Group "
         "ON DO_OC_Report_Group.report_group_uid = DO_OC_Report_Row.report_group_uid WHERE DO_OC_Report_Row.pending = 1 "
         "ORDER BY DO_OC_Report_Group.report_group_order DESC, DO_OC_Report_Row.report_row_order DESC");
     Report_Photos photos = db.Table<DO_OC_Report_Row_Photo>().Where("pending = 1").ToList();
     PPE_Held ppe = CheckVerificationsAndEmails();
 
+    QStringList before_groups =
+        drop_carried<Struct_Report_Header>(validated, &DO_OC_Report_Header::report_header_uid, under_way_);
+    QStringList before_rows =
+        drop_carried<Struct_Report_Group>(groups, &DO_OC_Report_Group::report_group_uid, under_way_);
+    drop_carried<Struct_Report_Row>(rows, &DO_OC_Report_Row::report_row_uid, under_way_);
+
     const Request_Ptr headers = Create_Report_Headers_Requests(validated);
-    const Request_Ptr group_request =
-        groups.empty() ? nullptr
-                       : Create_Report_Groups_Request(groups, headers ? QStringList{headers->ID} : QStringList());
-    const Request_Ptr row_request =
-        rows.empty()
-            ? nullptr
-            : Create_Report_Rows_Requests(rows, group_request ? QStringList{group_request->ID} : QStringList());
+    if (headers)
+        before_groups += headers->ID;
+    const Request_Ptr group_request = groups.empty() ? nullptr : Create_Report_Groups_Request(groups, before_groups);
+    if (group_request)
+        before_rows += group_request->ID;
+    const Request_Ptr row_request = rows.empty() ? nullptr : Create_Report_Rows_Requests(rows, before_rows);
 
     // An image or a record never changes: one on its way needs no second copy.
     QStringList images = pending_images();

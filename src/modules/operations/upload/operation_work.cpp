@@ -3,6 +3,8 @@
 #include "core/data_tools.h"
 #include "core/new_uid.h"
 #include "core/shared.h"
+#include "db/sqlite/sqlite_error.h"
+#include "modules/documents/queries/dao_kel_repository.h"
 #include "modules/operations/queries/dao_oc.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/dao_oc_templates.h"
@@ -19,8 +21,9 @@
 
 namespace {
 
+/// In whole seconds, as the technician's clock shows it, in the format of the module's dates.
 QString now() {
-    return Date_Time::now_utc().to_string(App_Config::DB_DATETIME_SERVER_FORMAT_2);
+    return Date_Time::now_utc().to_string(App_Config::DB_DATETIME_SERVER_FORMAT) + ".000";
 }
 
 /// Numbers shorter than ten characters are stored as Maximo writes them, with leading zeros.
@@ -44,6 +47,42 @@ void upload() {
     IH_OC_Sender::Instance().Send_All_OC();
 }
 
+/// Seconds from the start of the first answered step of the phase of that type to the moment; none while there is none.
+int phase_seconds(const QString& report_header_uid, const QString& group_type, const QString& moment) {
+    const Report_Rows answered =
+        DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do_By_Status_Uid(report_header_uid, group_type);
+    if (answered.empty())
+        return 0;
+    const auto start = Date_Time::parse_any(answered.front().start_date);
+    const auto end = Date_Time::parse_any(moment);
+    if (!start || !end || *end < *start)
+        return 0;
+    return int(std::chrono::duration_cast<std::chrono::seconds>(*end - *start).count());
+}
+
+/// The time of the phase that the report is in, and the total, up to the moment.
+void update_phase_times(const QString& report_header_uid, const QString& moment) {
+    DO_OC_Report_Header header = stored_header(report_header_uid);
+    if (header.report_status_uid == Shared::Report_Status_Discharge)
+        header.spend_time_decommissioning =
+            phase_seconds(report_header_uid, Shared::Group_Type_Decommissioning, moment);
+    else if (header.report_status_uid == Shared::Report_Status_Commissioning)
+        header.spend_time_commissioning = phase_seconds(report_header_uid, Shared::Group_Type_Commissioning, moment);
+    else
+        return;
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where_Key(report_header_uid)
+        .Set("spend_time_decommissioning = ?, spend_time_commissioning = ?, spend_total_time = ?",
+             header.spend_time_decommissioning, header.spend_time_commissioning,
+             header.spend_time_decommissioning + header.spend_time_commissioning);
+}
+
+QString header_of_step(const QString& report_group_uid) {
+    const auto group = DAO_OC_Report_Group::Select_Report_Group_By_Report_Group_Uid(report_group_uid);
+    return group ? group->report_header_uid : QString();
+}
+
 } // namespace
 
 namespace Operation_Work {
@@ -54,7 +93,7 @@ QString create(const New_Report& report) {
         throw std::runtime_error("There is no such template");
     const auto user = DAO_User_Auth::Instance().User();
     const QString alias = user ? user->AliasUsuario : QString();
-    const QString start = now();
+    const QString start = report.start_date.isNull() ? now() : report.start_date;
 
     DO_OC_Report_Header header;
     header.report_header_uid = new_uid();
@@ -70,6 +109,9 @@ QString create(const New_Report& report) {
     if (Shared::full_Service_Rol) {
         header.wo_validated = DO_OC_Report_Header::validated;
         header.validation_state = "FULL_SERVICE_ROL";
+    } else if (report.work_order_from_list) {
+        header.wo_validated = DO_OC_Report_Header::validated;
+        header.validation_state = "CORRECT";
     } else {
         header.wo_validated = DO_OC_Report_Header::waiting;
         header.validation_state = ConnectionManager::Connected() ? "WAITING" : "OFFLINE";
@@ -119,8 +161,10 @@ QString create(const New_Report& report) {
     const bool checked_on_photo = chosen->epi_validation && header.digital_surveillence;
     Report_Rows rows;
     QHash<QString, QString> step_of_template;
-    for (const VDO_OC_Template_Row& step :
-         DAO_OC_Template_Row::Select_Template_Rows_By_Template_Header_Uid(chosen->template_header_uid)) {
+    const auto steps = DAO_OC_Template_Row::Select_Template_Rows_By_Template_Header_Uid(chosen->template_header_uid);
+    for (const VDO_OC_Template_Row& step : steps) {
+        // The steps begin with the first of the template, whether the report has it or not.
+        const bool first = &step == &steps.front();
         if (checked_on_photo && step.mandatory_epi_photo)
             continue;
         DO_OC_Report_Row row;
@@ -145,13 +189,21 @@ QString create(const New_Report& report) {
         row.template_row_photo_option = step.template_row_photo_option;
         row.pending = true;
         row.enabled = true;
-        row.start_date = rows.empty() ? start : QString("");
+        row.start_date = first ? now() : QString("");
         row.end_date = "";
         row.repository_status = Repository_Status::DOWNLOADED;
         rows.push_back(std::move(row));
     }
+    const auto following = [&](const QString& named) {
+        const auto from = std::ranges::find(steps, named, &VDO_OC_Template_Row::template_row_uid);
+        for (auto step = from; step != steps.end(); ++step)
+            if (step_of_template.contains(step->template_row_uid))
+                return step_of_template.value(step->template_row_uid);
+        return QString("");
+    };
     for (DO_OC_Report_Row& row : rows)
-        row.following_row_uid = step_of_template.value(row.following_row_uid, "");
+        row.following_row_uid =
+            row.following_row_uid.trimmed().isEmpty() ? QString("") : following(row.following_row_uid);
 
     auto& db = operations_db();
     db.RunInTransaction([&] {
@@ -198,49 +250,153 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome) {
     row->pending = true;
     if (record)
         row->photo_uid = record->binary_uid;
+    if (!outcome.start_date.isNull())
+        row->start_date = outcome.start_date;
 
     auto& db = operations_db();
-    db.RunInTransaction([&] {
+    try {
+        db.RunInTransaction([&] {
+            if (record)
+                db.InsertOrReplace(*record);
+            db.Table<DO_OC_Report_Row>()
+                .Where_Key(report_row_uid)
+                .Set("completed = 1, report_row_accomplished = ?, report_row_comment = ?, end_date = ?, user_uid = ?, "
+                     "pending = 1, photo_uid = ?, start_date = ?",
+                     row->report_row_accomplished, row->report_row_comment, row->end_date, row->user_uid,
+                     row->photo_uid, row->start_date);
+            // The report is in its return to service once a step of that phase is answered.
+            db.Execute(
+                "UPDATE DO_OC_Report_Header SET report_status_uid = ?, report_header_change_date = ?, pending = 1 "
+                "WHERE report_status_uid = ? AND report_header_uid = (SELECT report_header_uid FROM "
+                "DO_OC_Report_Group WHERE report_group_uid = ? AND template_group_type_uid = ?)",
+                Shared::Report_Status_Commissioning, moment, Shared::Report_Status_Discharge, row->report_group_uid,
+                Shared::Group_Type_Commissioning);
+        });
+    } catch (const SQLite_Error&) {
+        // The image that nothing names would be uploaded for nothing.
         if (record)
-            db.InsertOrReplace(*record);
-        db.Table<DO_OC_Report_Row>()
-            .Where_Key(report_row_uid)
-            .Set("completed = 1, report_row_accomplished = ?, report_row_comment = ?, end_date = ?, user_uid = ?, "
-                 "pending = 1, photo_uid = ?",
-                 row->report_row_accomplished, row->report_row_comment, row->end_date, row->user_uid, row->photo_uid);
-        // The report is in its return to service once a step of that phase is answered.
-        db.Execute("UPDATE DO_OC_Report_Header SET report_status_uid = ?, report_header_change_date = ?, pending = 1 "
-                   "WHERE report_status_uid = ? AND report_header_uid = (SELECT report_header_uid FROM "
-                   "DO_OC_Report_Group WHERE report_group_uid = ? AND template_group_type_uid = ?)",
-                   Shared::Report_Status_Commissioning, moment, Shared::Report_Status_Discharge, row->report_group_uid,
-                   Shared::Group_Type_Commissioning);
-    });
+            try {
+                DAO_Binary::Delete_Binary_By_Binary_Uid(record->binary_uid, App_Config::DB_Instruction_Binary);
+            } catch (const SQLite_Error&) {
+            }
+        throw;
+    }
     if (record && !replaced.isEmpty() && replaced != record->binary_uid &&
         !DAO_OC_Report_Row_Photo::Select_Report_Row_Photo_By_Binary_Uid(replaced))
         DAO_Binary::Delete_Binary_By_Binary_Uid(replaced, App_Config::DB_Instruction_Binary);
+    // The step is stored: the times follow at the next write if they cannot now.
+    try {
+        if (const QString report = header_of_step(row->report_group_uid); !report.isEmpty())
+            update_phase_times(report, moment);
+    } catch (const SQLite_Error& error) {
+        qWarning() << "The times of the report's phases stay as they were:" << error.what();
+    }
+    upload();
+}
+
+void enter_commissioning(const QString& report_header_uid) {
+    const QString moment = now();
+    update_phase_times(report_header_uid, moment);
+    const DO_OC_Report_Header header = stored_header(report_header_uid);
+    const QString change_date =
+        header.report_header_change_date.trimmed().isEmpty() ? moment : header.report_header_change_date;
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where_Key(report_header_uid)
+        .Set("report_status_uid = ?, report_header_change_date = ?, pending = 1", Shared::Report_Status_Commissioning,
+             change_date);
     upload();
 }
 
 void finish(const QString& report_header_uid) {
-    stored_header(report_header_uid);
+    const QString moment = now();
+    update_phase_times(report_header_uid, moment);
+    const DO_OC_Report_Header header = stored_header(report_header_uid);
     const auto rows = DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report_header_uid);
     const bool all_done = std::ranges::all_of(
         rows, [](const DO_OC_Report_Row& row) { return row.completed && row.report_row_accomplished; });
+    // Whatever was known of the work order, it is asked about again before the finished report goes.
+    const int wo_validated = header.wo_validated == DO_OC_Report_Header::validated ? DO_OC_Report_Header::validated
+                                                                                   : DO_OC_Report_Header::waiting;
     operations_db()
         .Table<DO_OC_Report_Header>()
         .Where_Key(report_header_uid)
-        .Set("report_status_uid = ?, report_header_end_date = ?, pending = 1",
-             all_done ? Shared::Report_Status_Finished_OK : Shared::Report_Status_Finished_No_OK, now());
+        .Set("report_status_uid = ?, report_header_end_date = ?, wo_validated = ?, pending = 1",
+             all_done ? Shared::Report_Status_Finished_OK : Shared::Report_Status_Finished_No_OK, moment, wo_validated);
     upload();
+}
+
+std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid) {
+    auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    if (!header || !header->validation_state.isEmpty())
+        return header;
+    // Only the state: the rest of the stored row may have changed since it was read.
+    header->validation_state = ConnectionManager::Connected() ? "WAITING" : "OFFLINE";
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where("report_header_uid = ? AND (validation_state IS NULL OR validation_state = '')", report_header_uid)
+        .Set("validation_state = ?", header->validation_state);
+    return DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+}
+
+void mark_resumed(const QString& report_header_uid) {
+    stored_header(report_header_uid);
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where_Key(report_header_uid)
+        .Set("report_header_change_date = ?", now());
+}
+
+QString change_work_order(const QString& report_header_uid, const QString& code, bool picked) {
+    stored_header(report_header_uid);
+    const QString stored = padded_work_order(code);
+    // A number typed over a confirmed one is no longer confirmed.
+    const int wo_validated = picked ? DO_OC_Report_Header::validated : DO_OC_Report_Header::waiting;
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where_Key(report_header_uid)
+        .Set("workorder_code = ?, validation_state = ?, wo_validated = ?, pending = 1", stored,
+             picked ? QString("CORRECT") : QString("WAITING"), wo_validated);
+    if (picked)
+        Work_Order_Check::Change_OT_In_DO_Pending(stored_header(report_header_uid));
+    upload();
+    return stored;
+}
+
+void forget_withdrawn_template(const QString& report_header_uid) {
+    const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    if (!header || DAO_KEL_repository::Select_Repository_By_Id(header->repository_id))
+        return;
+    if (DAO_OC_Report_Header::Select_Template_Header_Uid_By_Commisioning_Discharging().contains(
+            header->template_header_uid))
+        return;
+    auto& db = operations_db();
+    db.RunInTransaction([&] {
+        db.Table<DO_OC_Template_Header_Loto_Tool>()
+            .Where("template_header_uid = ?", header->template_header_uid)
+            .Delete();
+        db.Table<DO_Template_Header_Classification>()
+            .Where("template_header_uid = ?", header->template_header_uid)
+            .Delete();
+    });
 }
 
 void cancel(const QString& report_header_uid) {
     stored_header(report_header_uid);
+    // In whole seconds, as the server keeps it.
+    const Date_Time moment = Date_Time::now_utc();
+    const QString end = moment.to_string("yyyy-MM-dd HH:mm:ss") + ".000";
     operations_db()
         .Table<DO_OC_Report_Header>()
         .Where_Key(report_header_uid)
-        .Set("report_status_uid = ?, report_header_end_date = ?, pending = 1", Shared::Report_Status_Cancelled, now());
+        .Set("report_status_uid = ?, report_header_end_date = ?, pending = 1", Shared::Report_Status_Cancelled, end);
     upload();
+}
+
+void remove_sent(const QString& report_header_uid) {
+    const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    if (header && DAO_OC::Is_Fully_Sent(*header))
+        DAO_OC::Delete_OC_By_Report_Header_Uid(report_header_uid);
 }
 
 bool fully_sent(const QString& report_header_uid) {

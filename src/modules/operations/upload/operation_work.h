@@ -19,10 +19,15 @@ struct New_Report {
     QString explanation;
     QString technician;
     QString supervisor;
+    QString start_date; ///< when the work was done, as a table text in UTC; now when null
+    /// Chosen among the turbine's open work orders that Maximo listed: it is valid, and needs no check.
+    bool work_order_from_list = false;
 };
 
 /// A report of the template in the lock-out phase, with a phase for each of the template's and a step for each of
-/// its steps. Gives its uid.
+/// its steps, written together or not at all; its upload is queued only once it is stored. A step that is not done
+/// is followed by the one that the template names, or, when that one has no step here, by the next that has. Gives
+/// its uid.
 QString create(const New_Report& report);
 
 /// The outcome of a step: done, or not done for a reason. The image is a photo or a signature, in Base64.
@@ -30,13 +35,35 @@ struct Step_Outcome {
     bool done = true;
     QString comment;
     QByteArray image;
+    QString start_date = {}; ///< when the technician began it; null keeps the one stored
 };
+/// The times of the report's phases follow.
 void store_step(const QString& report_row_uid, const Step_Outcome& outcome);
 
-/// Finished, OK when every step was done.
+/// Into its return to service, at the change of phase or when a step that cannot be done sends the technician on to a
+/// later one. The time of the lock-out phase is brought up to date first.
+void enter_commissioning(const QString& report_header_uid);
+
+/// Finished, OK when every step was done. A work order not yet confirmed is checked before the header goes.
 void finish(const QString& report_header_uid);
+/// A report taken up again from the menu: one that has never had its work order looked at is waiting for the check,
+/// or offline. Gives the stored header; none when the report is gone.
+std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid);
+
+/// The report is taken up again in its return to service, or after it was sent back: the moment is its change date.
+void mark_resumed(const QString& report_header_uid);
+
+/// Another work order for the report. One picked from Maximo's list for the turbine is taken as valid; one typed is
+/// checked. Gives the code as stored, with Maximo's leading zeros.
+QString change_work_order(const QString& report_header_uid, const QString& code, bool picked);
+
+/// Once a report is finished: the lock-out tools and classifications of its template, when the template's document
+/// has been withdrawn and no other report in progress follows the template. Those of other templates stay.
+void forget_withdrawn_template(const QString& report_header_uid);
 /// Given up while in progress: the server is told, and then it is deleted.
 void cancel(const QString& report_header_uid);
+/// Taken off the device, once the server wholly has it; a report with anything unsent stays.
+void remove_sent(const QString& report_header_uid);
 
 /// What the photo check of the protective equipment found.
 struct PPE_Check {
