@@ -14,7 +14,6 @@ public:
     CONTROL(GH_Ruta, header)
     CONTROL(GH_Filter_OC, filter)
     CONTROL(GH_OC_Menu, menu)
-    CONTROL(GH_Filter_OC, filter)
 
     /// Whether the signed-in user does the full service, who works without a work order.
     static bool full_service_user();
