@@ -34,7 +34,7 @@ struct Operation_Steps : Field_Journey {
         const auto machine = backend.rows("machines")[0];
         QString rotor;
         for (const auto& row : backend.rows("oc_templates"))
-            if (!row["epi_validation"].get<bool>())
+            if (row["template_header_name"].get<QString>() == "Consignación de media tensión")
                 rotor = row["template_header_uid"].get<QString>();
         report = Operation_Work::create({.template_header_uid = rotor,
                                          .deployment_uid = machine["deployment_uid"].get<QString>(),
@@ -359,8 +359,8 @@ TEST_F(Operation_Steps, leaving_through_the_header_drops_the_jobs_raised_on_the_
 }
 
 /// With a print job of the test's own in place of the printer's.
-struct Label_Printing : Operation_Steps {
-    Label_Printing() {
+struct Step_Label : Operation_Steps {
+    Step_Label() {
         install([this](Modules& modules) {
             modules.add(Label_Print_Job{[this](int copies, int step) { printed.emplace_back(copies, step); }});
         });
@@ -370,7 +370,7 @@ struct Label_Printing : Operation_Steps {
     std::vector<std::pair<int, int>> printed;
 };
 
-TEST_F(Label_Printing, the_label_of_the_step_on_screen_is_printed_in_the_copies_chosen) {
+TEST_F(Step_Label, the_label_of_the_step_on_screen_is_printed_in_the_copies_chosen) {
     device.set_online(false);
     create();
     open_steps();
