@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/gui_process.h"
 #include "core/deployment.h"
+#include "platform/linux/bluetooth/linux_bluetooth.h"
 #include "platform/linux/camera/linux_camera.h"
 #include "platform/linux/linux_device.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     }
     deployment() = *settings;
 
-    Linux_Device linux_device(settings->folders, std::make_unique<Linux_Camera>());
+    Linux_Device linux_device(settings->folders, std::make_unique<Linux_Camera>(), std::make_unique<Linux_Bluetooth>());
     const Application application({});
     Application::begin();
     application.window().show();

@@ -42,6 +42,7 @@ inline const QString KEL_Material_Feature = "04_KEL_Materiales";
 inline const QString OC_Menu = "06_OC_Menu";
 inline const QString OC_Information = "07_OC_Information";
 inline const QString OC_Epis = "08_OC_Epis";
+inline const QString OC_Loto_Tool = "09_OC_Loto_Tool"; ///< reached by no button
 inline const QString OC_Pasos = "10_OC_Pasos";
 inline const QString OC_Gran_Correctivo = "10_OC_Gran_Correctivo";
 inline const QString Service_Now = "11_Service_Now";

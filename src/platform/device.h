@@ -7,6 +7,7 @@
 #include "platform/lifecycle.h"
 #include "platform/permissions.h"
 #include "platform/preferences.h"
+#include "platform/printer.h"
 #include "platform/toasts.h"
 
 #include <QStringList>
@@ -48,6 +49,7 @@ public:
     virtual Permissions& permissions() = 0;
     virtual Toasts& toasts() = 0;
     virtual Analytics& analytics() = 0;
+    virtual Printer_Ports& printer_ports() = 0;
 
     /// Null on a device without a camera.
     virtual Camera* camera() = 0;

@@ -10,8 +10,10 @@
 #include "modules/operations/download/data_sync_oc.h"
 #include "modules/operations/download/image_states.h"
 #include "modules/operations/download/operation_files.h"
+#include "modules/operations/label/complete_pdf_to_print.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/operation_rows.h"
+#include "modules/operations/printer/label_builder.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/rows/ppe_rows.h"
@@ -129,4 +131,5 @@ void install_operations(Modules& modules) {
     modules.add(On_Return_To_Login{IH_OC_Sender::Destroy_});
     modules.add(On_Return_To_Login{Work_Order_Check::Destroy_});
     modules.add(Shared::Reset_Step{forget_open_report});
+    modules.add(Label_Builder{Complete_PDF_To_Print::Build_Printer_Label});
 }

@@ -37,7 +37,8 @@ Device_Facts read_facts() {
 
 } // namespace
 
-Linux_Device::Linux_Device(const Folders& folders, std::unique_ptr<Camera> camera)
+Linux_Device::Linux_Device(const Folders& folders, std::unique_ptr<Camera> camera,
+                           std::unique_ptr<Printer_Ports> printer_ports)
     : folders_(folders),
       device_folder_(prepare_device_folder(folders)),
       facts_(read_facts()),
@@ -45,7 +46,8 @@ Linux_Device::Linux_Device(const Folders& folders, std::unique_ptr<Camera> camer
       connectivity_(device_folder_),
       launcher_(device_folder_, lifecycle_),
       analytics_(folders.in_data("analytics.jsonl")),
-      camera_(std::move(camera)) {}
+      camera_(std::move(camera)),
+      printer_ports_(printer_ports ? std::move(printer_ports) : std::make_unique<No_Printer_Ports>()) {}
 
 void Linux_Device::Process_Lifecycle::quit() {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);

@@ -10,7 +10,9 @@
 /// A Linux desktop or tablet. Launchers reach it through the folder "device" inside the data folder.
 class Linux_Device : public Device {
 public:
-    explicit Linux_Device(const Folders& folders, std::unique_ptr<Camera> camera = {});
+    /// Without `printer_ports`, no printer is ever found.
+    explicit Linux_Device(const Folders& folders, std::unique_ptr<Camera> camera = {},
+                          std::unique_ptr<Printer_Ports> printer_ports = {});
 
     const Device_Facts& facts() const override { return facts_; }
     const Folders& folders() const override { return folders_; }
@@ -22,6 +24,7 @@ public:
     Permissions& permissions() override { return permissions_; }
     Toasts& toasts() override { return toasts_; }
     Analytics& analytics() override { return analytics_; }
+    Printer_Ports& printer_ports() override { return *printer_ports_; }
     Camera* camera() override { return camera_ && camera_->is_present() ? camera_.get() : nullptr; }
     Pickers* pickers() override { return nullptr; }
 
@@ -48,4 +51,5 @@ private:
     Toasts toasts_;
     File_Analytics analytics_;
     std::unique_ptr<Camera> camera_;
+    std::unique_ptr<Printer_Ports> printer_ports_;
 };

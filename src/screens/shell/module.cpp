@@ -27,14 +27,12 @@ void add_counts(Modules& modules) {
     modules.add(Menu_Badge{Menu_Entry::notifications, unread_communications});
     modules.add(Menu_Badge{Menu_Entry::conflicts, DAO_Pending::Get_Write_Data_In_Conflict});
     modules.add(Menu_Badge{Menu_Entry::conflicts, DAO_Attach::Get_Write_Data_In_Conflict});
-    modules.add(Menu_Badge{Menu_Entry::operations, DAO_OC::Count_In_Progress});
 
     modules.add(Pending_Downloads{DAO_KEL_repository::count_not_downloaded});
     modules.add(Pending_Downloads{DAO_KEL_Notification::count_not_downloaded});
     modules.add(Pending_Downloads{DAO_CLD_Answer_Row_Photo::count_not_downloaded});
     modules.add(Pending_Downloads{DAO_CLD_Answer_Row_Image::count_not_downloaded});
     modules.add(Pending_Downloads{DAO_OC::Count_Pending_Downloads});
-    modules.add(Operation_In_Progress{DAO_OC::Any_In_Progress});
 }
 
 } // namespace

@@ -62,12 +62,13 @@ void Filter_Panel::btn_Close() {
     Destroy();
 }
 
-void Filter_Panel::add_field(int key, Filter_Row::Kind kind, const QString& name, const QString& title,
-                             Filter_Row::Options options) {
+Filter_Row& Filter_Panel::add_field(int key, Filter_Row::Kind kind, const QString& name, const QString& title,
+                                    Filter_Row::Options options) {
     fields_.push_back({key, std::make_unique<Filter_Row>(kind, name, title, std::move(options))});
     fields_.back().row->setParent(this);
     btn_Simple_Filter.show();
     emit rows_changed();
+    return *fields_.back().row;
 }
 
 void Filter_Panel::attach_structure(const std::vector<int>& levels) {

@@ -38,8 +38,9 @@ public:
     void add_date(auto key, const QString& name, const QString& title) {
         add_field(static_cast<int>(key), Filter_Row::Date, name, title, {});
     }
-    void add_choice(auto key, const QString& name, const QString& title, Filter_Row::Options options) {
-        add_field(static_cast<int>(key), Filter_Row::Choice, name, title, std::move(options));
+    /// Without options, its button is left to the caller.
+    Filter_Row& add_choice(auto key, const QString& name, const QString& title, Filter_Row::Options options) {
+        return add_field(static_cast<int>(key), Filter_Row::Choice, name, title, std::move(options));
     }
     static Filter_Row::Options yes_no(const QString& yes_code = "1", const QString& no_code = "0");
 
@@ -79,8 +80,8 @@ private:
         std::unique_ptr<Filter_Row> row;
     };
 
-    void add_field(int key, Filter_Row::Kind kind, const QString& name, const QString& title,
-                   Filter_Row::Options options);
+    Filter_Row& add_field(int key, Filter_Row::Kind kind, const QString& name, const QString& title,
+                          Filter_Row::Options options);
     void attach_structure(const std::vector<int>& levels);
     QVariantList field_rows() const;
     QVariantList level_rows() const;

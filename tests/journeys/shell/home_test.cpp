@@ -120,7 +120,8 @@ TEST_F(Home, the_checklists_wait_for_the_first_maximo_download_and_never_again) 
     EXPECT_FALSE(is_enabled("btn_CheckList"));
     EXPECT_EQ(read("btn_CheckList"), "CHECKLIST");
     EXPECT_EQ(inside("btn_CheckList").read("txt_State"), "Descargando…");
-    EXPECT_EQ(inside("btn_OC").read("txt_State"), "No disponible");
+    EXPECT_TRUE(is_enabled("btn_OC"));
+    EXPECT_FALSE(inside("btn_OC").shows("txt_State"));
     EXPECT_TRUE(is_enabled("btn_Conflict_Manager"));
     picture("downloading");
     LocalizationManager::SetLang(App_Config::Language_en_US);

@@ -13,6 +13,7 @@
 #include "platform/device.h"
 #include "sync/binaries/binary_source.h"
 #include "sync/binaries/do_binary.h"
+#include "test_model/test_model.h"
 
 #include <QFile>
 
@@ -68,7 +69,7 @@ TEST_F(Operation_Download, the_templates_come_in_two_waves_and_name_exactly_the_
     EXPECT_EQ(count("DO_OC_Template_Header", "repository_group_status = 2"), templates_on_server());
 
     // The detector's files, and the week's list of addresses.
-    EXPECT_EQ(stored_file(DO_Tflite_Model::file_name), QByteArray("TFL3").repeated(64));
+    EXPECT_EQ(stored_file(DO_Tflite_Model::file_name), Test_Model{}.bytes());
     EXPECT_EQ(stored_file(Do_Tflite_Labels::file_name), "helmet\nharness\ngloves\n");
     EXPECT_NE(DAO::Get_Changed_At_By_Table_Name("DO_Tflite_Model"), DAO::never_synchronised);
     EXPECT_TRUE(eventually([] { return database(Shared::READ_DB_NAME).Table<DO_DS_Email>().Count() > 0; }));
@@ -143,7 +144,7 @@ TEST_P(Later_Download, removes_what_was_disabled_and_keeps_what_is_current) {
                   proposal["template_header_classification_uid"].get<QString>()),
               1);
     // The model is current: its file and its mark stay.
-    EXPECT_EQ(stored_file(DO_Tflite_Model::file_name), QByteArray("TFL3").repeated(64));
+    EXPECT_EQ(stored_file(DO_Tflite_Model::file_name), Test_Model{}.bytes());
     EXPECT_EQ(DAO::Get_Changed_At_By_Table_Name("DO_Tflite_Model"), mark);
     EXPECT_EQ(backend.count(JDBC_USER_DS_MAIL), 1);
     EXPECT_EQ(backend.count(OC_Template_Row), 2); // its rows, and those that the server has disabled

@@ -522,7 +522,7 @@ TEST_F(Operation_Upload, a_search_finds_the_turbines_open_work_orders_and_an_ans
         std::optional<int> found;
     };
     const Case cases[] = {
-        {{}, 1}, // the closed and blocked ones are left out
+        {{}, 2}, // the closed and blocked ones are left out
         {R"({"items":[]})", 0},
         {R"({"count":0})", std::nullopt},
         {R"({"code":"500","file":"","line":"","message":"Maximo no responde"})", std::nullopt},

@@ -41,7 +41,7 @@ TEST_F(Login, keeps_the_user_but_not_their_secrets) {
     EXPECT_EQ(Shared::User_Conf.automatic_Update_Minutes, 17);
     EXPECT_EQ(Sync_Dates::Get_User_Password_Last_Sync(), Date_Time::now_utc());
     EXPECT_FALSE(user_file().contains("hunter2") || user_file().contains("one-time"));
-    EXPECT_EQ(device.analytics().properties["Rol"], "Técnico");
+    EXPECT_EQ(device.analytics().properties["Rol"], "Technician");
     EXPECT_THAT(device.analytics().events,
                 ElementsAre(Pair("Evento_First_Login", QVariantMap{{"First_Login_Fecha", "10/03/2026 09:00:00"}})));
 

@@ -16,7 +16,9 @@ inline const Test_User marcos{"marcos.iglesias@torvale.example", "miglesias", "M
 inline const Test_User elena{"elena.navarro@torvale.example", "enavarro", "ENAVARRO"};      // role 1
 inline const Test_User javier{"javier.ortega@torvale.example", "jortega", "JORTEGA"};       // role 2
 inline const Test_User carmen{"carmen.robles@torvale.example", "crobles", "CROBLES"};       // role 6
-inline const Test_User tom{"tom.whitaker@torvale.example", "twhitaker", "TWHITAKER"};       // none; English, London
+inline const Test_User sofia{"sofia.marin@torvale.example", "smarin", "SMARIN"};      // role 3; tries the photo check
+inline const Test_User raul{"raul.pastor@torvale.example", "rpastor", "RPASTOR"};     // role 3; full service
+inline const Test_User tom{"tom.whitaker@torvale.example", "twhitaker", "TWHITAKER"}; // none; English, London
 
 inline const Test_User without_permission{"pablo.serrano@torvale.example", "pserrano", "PSERRANO"};
 inline const Test_User without_maximo{"nuria.campos@torvale.example", "ncampos", "NCAMPOS"}; // error 606

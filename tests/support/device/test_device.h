@@ -4,6 +4,7 @@
 #include "support/device/captured_errors.h"
 #include "support/device/event_loop.h"
 #include "support/device/printers.h"
+#include "support/device/stand_in_printer.h"
 #include "support/device/test_camera.h"
 #include "support/device/test_clock.h"
 #include "support/device/test_pickers.h"
@@ -80,6 +81,7 @@ public:
     Test_Permissions& permissions() override { return permissions_; }
     Toasts& toasts() override { return toasts_; }
     Test_Analytics& analytics() override { return analytics_; }
+    Stand_In_Printer& printer_ports() override { return printer_; }
     Test_Camera* camera() override { return camera_.present ? &camera_ : nullptr; }
     Test_Pickers* pickers() override { return pickers_.present ? &pickers_ : nullptr; }
 
@@ -100,4 +102,5 @@ private:
     Test_Analytics analytics_;
     Test_Camera camera_;
     Test_Pickers pickers_;
+    Stand_In_Printer printer_;
 };

@@ -59,6 +59,33 @@ void add_mates(Store& store) {
             mate.insert(member, person[member]);
         store["mates"].put(mate);
     }
+    // Colleagues who do not use the application: of another group, of none, of the distributed generation, and one
+    // whom Maximo knows by first name only.
+    struct Colleague {
+        const char* personid;
+        const char* first_name;
+        const char* last_name;
+        const char* group;
+        const char* group_name;
+        const char* orgid;
+    };
+    for (const Colleague& colleague : {Colleague{"ALOPEZ", "Andrés", "López", "SUR", "Zona Sur", "WIND"},
+                                       Colleague{"IMORENO", "Irene", "Moreno", "SUR", "Zona Sur", "WIND"},
+                                       Colleague{"BGIL", "Beatriz", "Gil", nullptr, nullptr, "WIND"},
+                                       Colleague{"DSANZ", "Diego", nullptr, nullptr, nullptr, "WIND"},
+                                       Colleague{"CDIAZ", "Carlos", "Díaz", "GD", "Generación distribuida", "GD"}}) {
+        const auto text = [](const char* value) { return value ? QJsonValue(value) : QJsonValue(); };
+        store["mates"].put({{"personid", colleague.personid},
+                            {"laborid", QString("L-") + colleague.personid},
+                            {"orgid", colleague.orgid},
+                            {"craft", "TEC"},
+                            {"description", text(colleague.group_name)},
+                            {"idtdoc_user", QJsonValue()},
+                            {"subcontractor", "TORVALE"},
+                            {"firstname", colleague.first_name},
+                            {"lastname", text(colleague.last_name)},
+                            {"defaultpersongroup", text(colleague.group)}});
+    }
 }
 
 void add_mail_recipients(Store& store) {

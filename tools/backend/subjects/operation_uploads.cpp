@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <thread>
+
 namespace {
 
 /// The server's number for a report, the same every time it is posted.
@@ -169,6 +171,12 @@ QJsonValue search_work_orders(const Call& call) {
         excluded.insert(status.toString());
     const QString siteid = body.text("siteid");
     const QString location = body.text("location");
+    if (const Row* odd = call.store["oc_search_cases"].find(siteid + '.' + location)) {
+        if ((*odd)["answer"].toString() == "fails")
+            throw Refusal{"BMX-0042", "Maximo no responde"};
+        // As a gateway under load: the whole back end waits with it.
+        std::this_thread::sleep_for(std::chrono::milliseconds((*odd)["_ms"].toInt()));
+    }
     QString place;
     for (const Row& machine : call.store["machines"].where("machine_code", siteid + '.' + location))
         place = machine["machine_txt"].toString();
@@ -191,6 +199,7 @@ void serve(Api& api) {
     api.table("oc_images", "binary_uid");
     api.table("oc_ppe_photos", "photoUID");
     api.table("oc_settings", "name", Mark::none);
+    api.table("oc_search_cases", "machine_code", Mark::none);
     api.post("kel/instruction/report/header/create/multiple", create_headers);
     api.post("kel/instruction/report/group/create/multiple", create_groups);
     api.post("kel/instruction/report/row/create/multiple", create_rows);
@@ -200,24 +209,35 @@ void serve(Api& api) {
     api.post("kel/common/maximo/ot_by_siteid_location", search_work_orders);
 }
 
-/// A work order that Maximo knows for the first turbine, and one in each state that refuses it.
+/// Two open work orders that Maximo knows for the first turbine, and one in each state that refuses it. A search for
+/// the work orders of any other turbine finds none, but for the second turbine it fails, and for the third it is slow.
 void populate(Fleet& fleet) {
-    const Row* machine = nullptr;
-    for (const Row& row : fleet.store["machines"].rows()) {
-        machine = &row;
-        break;
-    }
-    if (!machine)
+    QList<Row> machines;
+    for (const Row& row : fleet.store["machines"].rows())
+        if (machines.size() < 3)
+            machines.append(row);
+    if (machines.isEmpty())
         return;
-    for (const auto& [code, status] :
-         {std::pair{"0004200001", "3"}, {"0004200006", "6"}, {"0004200007", "7"}, {"0004200016", "16"}})
-        fleet.store["work_orders"].put({{"workorder_code", code},
-                                        {"workorderid", QString::number(990'000 + QString(code).toInt())},
+    const Row* machine = &machines.front();
+    if (machines.size() == 3) {
+        fleet.store["oc_search_cases"].put({{"machine_code", machines[1]["machine_code"]}, {"answer", "fails"}});
+        fleet.store["oc_search_cases"].put(
+            {{"machine_code", machines[2]["machine_code"]}, {"answer", "slow"}, {"_ms", 3000}});
+    }
+    struct Order {
+        const char* code;
+        const char* status;
+        const char* description = "Consignación para cambio de transformador";
+    };
+    for (const Order& order : {Order{"0004200001", "3"}, Order{"0004200002", "3", "Revisión del seccionador de media"},
+                               Order{"0004200006", "6"}, Order{"0004200007", "7"}, Order{"0004200016", "16"}})
+        fleet.store["work_orders"].put({{"workorder_code", order.code},
+                                        {"workorderid", QString::number(990'000 + QString(order.code).toInt())},
                                         {"siteid", (*machine)["_siteid"]},
                                         {"location", (*machine)["_location"]},
                                         {"tecnologia", (*machine)["_technology"]},
-                                        {"description", "Consignación para cambio de transformador"},
-                                        {"status", status}});
+                                        {"description", order.description},
+                                        {"status", order.status}});
 }
 
 const Subject subject("operation_uploads", Stage::inspections, serve, populate);

@@ -5,6 +5,7 @@
 #include "backend/api/subject.h"
 #include "backend/fleet/files.h"
 #include "backend/subjects/structure.h"
+#include "test_model/test_model.h"
 
 #include <QSet>
 
@@ -143,6 +144,29 @@ const Step return_to_service[] = {
     {"Cerrar el seccionador y rearmar la turbina", false, true, false},
     {"Confirmar con el centro de control la puesta en servicio", false, false, true},
 };
+const Step rotor_lock[] = {
+    {"Parar la turbina y orientar el rotor a la posición de bloqueo", false, false, false},
+    {"Insertar el pasador de bloqueo del rotor y colocar el candado", true, true, false},
+    {"Comprobar que el rotor no gira con el freno liberado", false, true, false},
+};
+const Step rotor_release[] = {
+    {"Retirar el candado y el pasador de bloqueo", true, true, false},
+    {"Liberar el freno y arrancar la turbina", false, false, true},
+};
+const Step paused[] = {
+    {"Pausar la turbina desde el SCADA y avisar al centro de control", false, false, false},
+    {"Activar el freno mecánico y comprobar la pausa en el armario de base", true, true, false},
+};
+const Step unpaused[] = {
+    {"Liberar el freno y devolver la turbina a servicio desde el SCADA", false, true, true},
+};
+
+/// What a template asks the technician to show before the steps.
+enum class Equipment {
+    all,        ///< the protective equipment, the lock-out tools and the wear of the catalogue
+    tools_only, ///< the lock-out tools
+    none,
+};
 
 class Operations_Fleet {
 public:
@@ -152,7 +176,12 @@ public:
         add_catalogues();
         const QList<int> documents = published_documents();
         const QString first = add_template("Consignación de media tensión", documents.value(0, 1), true);
-        add_template("Bloqueo del rotor para trabajos en buje", documents.value(1, 1), false);
+        add_template("Bloqueo del rotor para trabajos en buje", documents.value(1, 1), false, Equipment::tools_only,
+                     rotor_lock, rotor_release);
+        // The large fleet's catalogue is made of long templates instead.
+        if (!fleet_.plan.large)
+            add_template("Pausa segura para inspección de palas", documents.value(2, 1), false, Equipment::none, paused,
+                         unpaused);
         add_models();
         add_reports(first);
         if (fleet_.plan.large)
@@ -236,7 +265,7 @@ private:
     }
 
     /// Two phases; the technician is sent back to the start of the lock-out when its last step cannot be done.
-    QString add_template(const QString& name, int document, bool checks_equipment,
+    QString add_template(const QString& name, int document, bool checks_equipment, Equipment equipment = Equipment::all,
                          std::span<const Step> first = lock_out, std::span<const Step> second = return_to_service) {
         const QString uid = fleet_.uid();
         store_["oc_templates"].put({{"template_header_uid", uid},
@@ -284,19 +313,20 @@ private:
             }
         }
         int link = 1;
-        for (const QString& epi : epis_)
+        const QStringList none;
+        for (const QString& epi : equipment == Equipment::all ? epis_ : none)
             store_["oc_template_epis"].put({{"template_header_epi_uid", fleet_.uid()},
                                             {"epi_uid", epi},
                                             {"template_header_uid", uid},
                                             {"template_header_epi_order", link++},
                                             {"enabled", true}});
-        for (const QString& tool : tools_)
+        for (const QString& tool : equipment == Equipment::none ? none : tools_)
             store_["oc_template_loto_tools"].put({{"template_header_loto_tool_uid", fleet_.uid()},
                                                   {"template_header_uid", uid},
                                                   {"loto_tool_uid", tool},
                                                   {"template_header_loto_tool_order", link++},
                                                   {"enabled", true}});
-        for (const QString& item : ppe_)
+        for (const QString& item : equipment == Equipment::all ? ppe_ : none)
             store_["oc_template_ppe"].put({{"template_header_personal_protective_equipment_uid", fleet_.uid()},
                                            {"template_header_uid", uid},
                                            {"template_status_uid", published},
@@ -322,7 +352,9 @@ private:
         const auto model = [&](const QString& name, const QByteArray& content) {
             store_["oc_models"].put({{"name", name}, {"data", QString::fromLatin1(content.toBase64())}});
         };
-        model("model", QByteArray("TFL3").repeated(64));
+        // A small real detector, which sees a helmet in a red square, a harness in a green one and gloves in a blue
+        // one.
+        model("model", Test_Model{}.bytes());
         model("labels", "helmet\nharness\ngloves\n");
         model("scores", "0.60\n0.55\n0.70\n");
     }
@@ -416,9 +448,10 @@ private:
             last = add_template(
                 "Procedimiento " + padded(store_["oc_templates"].size() + 1, 3),
                 documents.value(store_["oc_templates"].size() % std::max<qsizetype>(documents.size(), 1), 1), false,
-                first, second);
+                Equipment::all, first, second);
         std::vector<Step> sixty(30, lock_out[0]);
-        const QString long_one = add_template("Gran revisión", documents.value(0, 1), false, sixty, sixty);
+        const QString long_one =
+            add_template("Gran revisión", documents.value(0, 1), false, Equipment::all, sixty, sixty);
         int machine = 0;
         for (const Row& row : store_["machines"].rows()) {
             if (machine++ == 100)

@@ -16,6 +16,8 @@ struct Employee {
     bool in_maximo = true;
     const char* language = "es_ES";
     const char* zone = "Europe/Madrid";
+    const char* pilot = "0";           ///< "2" or "3" for those who try the photo check of the equipment
+    const char* operations_role = "3"; ///< in the critical operations; "5" works for a full-service contract
 };
 
 constexpr Employee employees[] = {
@@ -27,6 +29,18 @@ constexpr Employee employees[] = {
     {"tom.whitaker", "twhitaker", "Tom", "Whitaker", "", true, true, "en_US", "Europe/London"},
     {"pablo.serrano", "pserrano", "Pablo", "Serrano", "3", false},
     {"nuria.campos", "ncampos", "Nuria", "Campos", "3", true, false},
+    {.mailbox = "sofia.marin",
+     .alias = "smarin",
+     .first_name = "Sofía",
+     .last_name = "Marín",
+     .job_role = "3",
+     .pilot = "2"},
+    {.mailbox = "raul.pastor",
+     .alias = "rpastor",
+     .first_name = "Raúl",
+     .last_name = "Pastor",
+     .job_role = "3",
+     .operations_role = "5"},
 };
 
 Row user_with(Store& store, const QString& member, const QString& name) {
@@ -74,15 +88,25 @@ void serve(Api& api) {
 }
 
 QJsonArray modules_of(const Employee& employee) {
-    static const QHash<QString, QString> role_names{
-        {"1", "Jefe de parque"}, {"2", "Planificador"}, {"3", "Técnico"}, {"6", "Jefe de zona"}};
+    static const QHash<QString, QString> role_names{{"1", "Jefe de parque"},
+                                                    {"2", "Planificador"},
+                                                    {"3", "Técnico"},
+                                                    {"5", "Técnico de servicio completo"},
+                                                    {"6", "Jefe de zona"}};
+    // The directory names the roles in the employee's own language.
+    static const QHash<QString, QString> english_role_names{{"1", "Wind farm manager"},
+                                                            {"2", "Planner"},
+                                                            {"3", "Technician"},
+                                                            {"5", "Full-service technician"},
+                                                            {"6", "Area manager"}};
+    const auto& names = QString(employee.language) == "en_US" ? english_role_names : role_names;
     QJsonArray modules;
     const auto grant = [&](const char* code, const char* name, const char* role) {
         modules.append(
-            Row{{"CodigoModulo", code}, {"CodigoRol", role}, {"NombreModulo", name}, {"NombreRol", role_names[role]}});
+            Row{{"CodigoModulo", code}, {"CodigoRol", role}, {"NombreModulo", name}, {"NombreRol", names[role]}});
     };
     if (employee.may_use_application)
-        grant("2", "Mantenimiento", "3");
+        grant("2", "Mantenimiento", employee.operations_role);
     if (*employee.job_role)
         grant("4", "Trabajos pendientes", employee.job_role);
     return modules;
@@ -125,7 +149,7 @@ void add_employee(Fleet& fleet, const Employee& employee, int number) {
         {"locale", employee.language},
         {"timezone", employee.zone},
         {"language", QString(employee.language).left(2).toUpper()},
-        {"piloto", "0"},
+        {"piloto", employee.pilot},
         {"idtdoc_user", "ID" + QString::number(number)},
         {"subcontractor", "TORVALE"},
     });

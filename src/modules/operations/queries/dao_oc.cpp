@@ -89,8 +89,7 @@ void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid) {
 void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid) {
     QStringList reports;
     for (const DO_OC_Report_Header& header : DAO_OC_Report_Header::Select_Report_Headers())
-        if (header.report_status_uid == report_header_status_uid && header.wo_validated != 0 && Is_Fully_Sent(header) &&
-            !Has_Unsent_Work(header.report_header_uid))
+        if (header.report_status_uid == report_header_status_uid && Is_Deletable(header))
             reports += header.report_header_uid;
     if (reports.isEmpty())
         return;
@@ -113,12 +112,69 @@ bool Is_Fully_Sent(const DO_OC_Report_Header& header) {
                                    header.report_header_uid);
 }
 
+bool Is_Deletable(const DO_OC_Report_Header& header) {
+    return header.wo_validated != DO_OC_Report_Header::invalid && Is_Fully_Sent(header) &&
+           !Has_Unsent_Work(header.report_header_uid);
+}
+
+bool Any_Deletable() {
+    const Report_Headers finished = DAO_OC_Report_Header::Select_Report_Header_Uid_Finished();
+    return std::ranges::any_of(finished, [](const DO_OC_Report_Header& header) { return Is_Deletable(header); });
+}
+
 QStringList Fully_Sent_Report_Uids() {
     QStringList uids;
     for (const DO_OC_Report_Header& header : DAO_OC_Report_Header::Select_Report_Header_Uid_Finished())
         if (Is_Fully_Sent(header))
             uids += header.report_header_uid;
     return uids;
+}
+
+bool Template_Tools_Downloaded(const QString& template_header_uid) {
+    const int downloaded = int(Repository_Status::DOWNLOADED);
+    return !operations_db().Exists(
+        "SELECT 1 FROM DO_OC_Loto_Tool INNER JOIN DO_OC_Template_Header_Loto_Tool "
+        "ON DO_OC_Template_Header_Loto_Tool.loto_tool_uid = DO_OC_Loto_Tool.loto_tool_uid "
+        "WHERE DO_OC_Template_Header_Loto_Tool.template_header_uid = ? AND DO_OC_Loto_Tool.repository_status IS NOT ?",
+        template_header_uid, downloaded);
+}
+
+bool Template_Downloaded(const QString& template_header_uid) {
+    return Template_Tools_Downloaded(template_header_uid) &&
+           !operations_db().Exists(
+               "SELECT 1 FROM DO_OC_Template_Row WHERE template_header_uid = ? AND "
+               "template_row_img IS NOT NULL AND template_row_img <> '' AND repository_status IS NOT ?",
+               template_header_uid, int(Repository_Status::DOWNLOADED));
+}
+
+bool Report_Illustrations_Downloaded(const QString& report_header_uid) {
+    return !operations_db().Exists(
+        "SELECT 1 FROM DO_OC_Report_Row INNER JOIN DO_OC_Report_Group "
+        "ON DO_OC_Report_Group.report_group_uid = DO_OC_Report_Row.report_group_uid "
+        "WHERE DO_OC_Report_Group.report_header_uid = ? AND DO_OC_Report_Row.template_row_img IS NOT NULL AND "
+        "DO_OC_Report_Row.template_row_img <> '' AND DO_OC_Report_Row.repository_status IS NOT ?",
+        report_header_uid, int(Repository_Status::DOWNLOADED));
+}
+
+bool Report_Photos_Downloaded(const QString& report_header_uid) {
+    return !operations_db().Exists(
+        "SELECT 1 FROM DO_OC_Report_Row_Photo "
+        "INNER JOIN DO_OC_Report_Row ON DO_OC_Report_Row.photo_uid = DO_OC_Report_Row_Photo.binary_uid "
+        "INNER JOIN DO_OC_Report_Group ON DO_OC_Report_Group.report_group_uid = DO_OC_Report_Row.report_group_uid "
+        "WHERE DO_OC_Report_Group.report_header_uid = ? AND DO_OC_Report_Row_Photo.repository_status IS NOT ?",
+        report_header_uid, int(Repository_Status::DOWNLOADED));
+}
+
+bool Template_Has_PPE_Or_Tools(const QString& template_header_uid) {
+    auto& db = operations_db();
+    return db.Exists("SELECT 1 FROM DO_OC_Loto_Tool INNER JOIN DO_OC_Template_Header_Loto_Tool "
+                     "ON DO_OC_Template_Header_Loto_Tool.loto_tool_uid = DO_OC_Loto_Tool.loto_tool_uid "
+                     "WHERE DO_OC_Template_Header_Loto_Tool.template_header_uid = ?",
+                     template_header_uid) ||
+           db.Exists("SELECT 1 FROM DO_OC_Epi INNER JOIN DO_OC_Template_Header_Epi "
+                     "ON DO_OC_Epi.epi_uid = DO_OC_Template_Header_Epi.epi_uid "
+                     "WHERE DO_OC_Template_Header_Epi.template_header_uid = ?",
+                     template_header_uid);
 }
 
 int Count_In_Progress() {
@@ -167,14 +223,14 @@ QByteArray Struct_OT_List_Search::body() const {
     return Json::write(*this, Json::Nulls::left_out);
 }
 
-void Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
+bool Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
                      std::function<void(const Error_Package&)> on_error, const QByteArray& json, const QString& path) {
     const auto request = make_request(path, json);
     request->expect_list<DO_OT_Search>(owner, std::move(on_done));
     request->Return_Type.read = read_found;
     request->Ignore_Fields = true;
     request->on_failure(owner, std::move(on_error));
-    Request_Manager::Instance().Create_Request(request);
+    return !Request_Manager::Instance().Create_Request(request).isEmpty();
 }
 
 } // namespace DAO_OC

@@ -26,11 +26,26 @@ bool Has_Unsent_Work(const QString& report_header_uid);
 
 /// A finished report whose header, phases, steps and image records are all acknowledged.
 bool Is_Fully_Sent(const DO_OC_Report_Header& header);
+/// A finished report that may leave the device with the others: wholly on the server, its protective-equipment
+/// checks and mails included, and its work order not refused.
+bool Is_Deletable(const DO_OC_Report_Header& header);
+/// Whether any stored report is.
+bool Any_Deletable();
 /// Of the stored ones.
 QStringList Fully_Sent_Report_Uids();
 
 /// The reports in progress, and the finished ones whose work order was refused, which are to be mended.
 int Count_In_Progress();
+/// Whether what opening a template or resuming a report needs is on the device: a template's lock-out tools and, for
+/// all of it, the illustrations of its steps; a report's step illustrations, or its steps' photos and signatures.
+/// Protective equipment is no part of it.
+bool Template_Tools_Downloaded(const QString& template_header_uid);
+bool Template_Downloaded(const QString& template_header_uid);
+bool Report_Illustrations_Downloaded(const QString& report_header_uid);
+bool Report_Photos_Downloaded(const QString& report_header_uid);
+/// Whether a template asks for protective equipment or lock-out tools to be checked.
+bool Template_Has_PPE_Or_Tools(const QString& template_header_uid);
+
 /// Templates, reports and the catalogues' pictures whose images are not all on the device.
 int Count_Pending_Downloads();
 /// Whether a report has been begun and not finished.
@@ -60,8 +75,8 @@ struct Struct_OT_List_Search {
 };
 
 /// Queues a search of Maximo's work orders. An answer that holds no list of them is a failure. Nothing is queued,
-/// and nobody is told, once the sign-in has expired.
-void Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
+/// and nobody is told, once the sign-in has expired: then it gives false.
+bool Request_OT_Find(QObject* owner, std::function<void(std::vector<DO_OT_Search>&)> on_done,
                      std::function<void(const Error_Package&)> on_error, const QByteArray& json,
                      const QString& path = Server_Config::OT_List_By_Siteid_Location);
 

@@ -403,6 +403,14 @@ std::optional<DO_OC_Report_Row> Select_Report_Row_By_Report_Row_Uid(const QStrin
     return steps().Where_Key(report_row_uid).FirstOrDefault();
 }
 
+int Count_Completed_Rows(const QString& report_header_uid) {
+    return operations_db().Scalar<int>(
+        "SELECT COUNT(*) FROM DO_OC_Report_Row INNER JOIN DO_OC_Report_Group "
+        "ON DO_OC_Report_Group.report_group_uid = DO_OC_Report_Row.report_group_uid "
+        "WHERE DO_OC_Report_Group.report_header_uid = ? AND DO_OC_Report_Row.completed = 1",
+        report_header_uid);
+}
+
 void Update_Report_Row_Status_By_Template_Row_Img(const QString& template_row_img, Repository_Status status) {
     steps().Where("template_row_img = ?", template_row_img).Set("repository_status = ?", number(status));
 }

@@ -70,6 +70,8 @@ std::vector<VDO_OC_Report_Row> Select_Report_Rows_By_Header_Report_Uid_Vdo(const
 Report_Rows Select_Report_Rows_By_Header_Report_Uid_Do_By_Status_Uid(const QString& report_header_uid,
                                                                      const QString& template_group_type_uid);
 std::optional<DO_OC_Report_Row> Select_Report_Row_By_Report_Row_Uid(const QString& report_row_uid);
+/// How many of the report's steps have been answered, done or not.
+int Count_Completed_Rows(const QString& report_header_uid);
 
 void Update_Report_Row_Status_By_Template_Row_Img(const QString& template_row_img, Repository_Status status);
 void Update_Report_Row_Repository_Status_By_Report_Row(const QString& report_row_uid, Repository_Status status);

@@ -93,7 +93,7 @@ QString create(const New_Report& report) {
         throw std::runtime_error("There is no such template");
     const auto user = DAO_User_Auth::Instance().User();
     const QString alias = user ? user->AliasUsuario : QString();
-    const QString start = now();
+    const QString start = report.start_date.isNull() ? now() : report.start_date;
 
     DO_OC_Report_Header header;
     header.report_header_uid = new_uid();
@@ -109,6 +109,9 @@ QString create(const New_Report& report) {
     if (Shared::full_Service_Rol) {
         header.wo_validated = DO_OC_Report_Header::validated;
         header.validation_state = "FULL_SERVICE_ROL";
+    } else if (report.work_order_from_list) {
+        header.wo_validated = DO_OC_Report_Header::validated;
+        header.validation_state = "CORRECT";
     } else {
         header.wo_validated = DO_OC_Report_Header::waiting;
         header.validation_state = ConnectionManager::Connected() ? "WAITING" : "OFFLINE";
@@ -158,8 +161,10 @@ QString create(const New_Report& report) {
     const bool checked_on_photo = chosen->epi_validation && header.digital_surveillence;
     Report_Rows rows;
     QHash<QString, QString> step_of_template;
-    for (const VDO_OC_Template_Row& step :
-         DAO_OC_Template_Row::Select_Template_Rows_By_Template_Header_Uid(chosen->template_header_uid)) {
+    const auto steps = DAO_OC_Template_Row::Select_Template_Rows_By_Template_Header_Uid(chosen->template_header_uid);
+    for (const VDO_OC_Template_Row& step : steps) {
+        // The steps begin with the first of the template, whether the report has it or not.
+        const bool first = &step == &steps.front();
         if (checked_on_photo && step.mandatory_epi_photo)
             continue;
         DO_OC_Report_Row row;
@@ -184,13 +189,21 @@ QString create(const New_Report& report) {
         row.template_row_photo_option = step.template_row_photo_option;
         row.pending = true;
         row.enabled = true;
-        row.start_date = rows.empty() ? start : QString("");
+        row.start_date = first ? now() : QString("");
         row.end_date = "";
         row.repository_status = Repository_Status::DOWNLOADED;
         rows.push_back(std::move(row));
     }
+    const auto following = [&](const QString& named) {
+        const auto from = std::ranges::find(steps, named, &VDO_OC_Template_Row::template_row_uid);
+        for (auto step = from; step != steps.end(); ++step)
+            if (step_of_template.contains(step->template_row_uid))
+                return step_of_template.value(step->template_row_uid);
+        return QString("");
+    };
     for (DO_OC_Report_Row& row : rows)
-        row.following_row_uid = step_of_template.value(row.following_row_uid, "");
+        row.following_row_uid =
+            row.following_row_uid.trimmed().isEmpty() ? QString("") : following(row.following_row_uid);
 
     auto& db = operations_db();
     db.RunInTransaction([&] {
@@ -355,13 +368,35 @@ void forget_withdrawn_template(const QString& report_header_uid) {
     });
 }
 
+std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid) {
+    auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    if (!header || !header->validation_state.isEmpty())
+        return header;
+    // Only the state: the rest of the stored row may have changed since it was read.
+    header->validation_state = ConnectionManager::Connected() ? "WAITING" : "OFFLINE";
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where("report_header_uid = ? AND (validation_state IS NULL OR validation_state = '')", report_header_uid)
+        .Set("validation_state = ?", header->validation_state);
+    return DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+}
+
 void cancel(const QString& report_header_uid) {
     stored_header(report_header_uid);
+    // In whole seconds, as the server keeps it.
+    const Date_Time moment = Date_Time::now_utc();
+    const QString end = moment.to_string("yyyy-MM-dd HH:mm:ss") + ".000";
     operations_db()
         .Table<DO_OC_Report_Header>()
         .Where_Key(report_header_uid)
-        .Set("report_status_uid = ?, report_header_end_date = ?, pending = 1", Shared::Report_Status_Cancelled, now());
+        .Set("report_status_uid = ?, report_header_end_date = ?, pending = 1", Shared::Report_Status_Cancelled, end);
     upload();
+}
+
+void remove_sent(const QString& report_header_uid) {
+    const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    if (header && DAO_OC::Is_Fully_Sent(*header))
+        DAO_OC::Delete_OC_By_Report_Header_Uid(report_header_uid);
 }
 
 bool fully_sent(const QString& report_header_uid) {

@@ -19,10 +19,15 @@ struct New_Report {
     QString explanation;
     QString technician;
     QString supervisor;
+    QString start_date; ///< when the work was done, as a table text in UTC; now when null
+    /// Chosen among the turbine's open work orders that Maximo listed: it is valid, and needs no check.
+    bool work_order_from_list = false;
 };
 
 /// A report of the template in the lock-out phase, with a phase for each of the template's and a step for each of
-/// its steps. Gives its uid.
+/// its steps, written together or not at all; its upload is queued only once it is stored. A step that is not done
+/// is followed by the one that the template names, or, when that one has no step here, by the next that has. Gives
+/// its uid.
 QString create(const New_Report& report);
 
 /// The outcome of a step: done, or not done for a reason. The image is a photo or a signature, in Base64.
@@ -52,8 +57,14 @@ QString change_work_order(const QString& report_header_uid, const QString& code,
 /// Once a report is finished: the lock-out tools and classifications of its template, when the template's document
 /// has been withdrawn and no other report in progress follows the template. Those of other templates stay.
 void forget_withdrawn_template(const QString& report_header_uid);
+/// A report taken up again from the menu: one that has never had its work order looked at is waiting for the check,
+/// or offline. Gives the stored header; none when the report is gone.
+std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid);
+
 /// Given up while in progress: the server is told, and then it is deleted.
 void cancel(const QString& report_header_uid);
+/// Taken off the device, once the server wholly has it; a report with anything unsent stays.
+void remove_sent(const QString& report_header_uid);
 
 /// What the photo check of the protective equipment found.
 struct PPE_Check {

@@ -67,7 +67,8 @@ Item {
                 required property var modelData
                 readonly property bool current: index === bar.crumbs.length - 1
                 readonly property int mark: index > 0 ? bar.separator : 0
-                readonly property real natural: mark + Math.ceil(crumb.implicitContentWidth) + 2 * crumb.horizontalPadding
+                // Measured on one line, apart from the crumb, whose wrapping would make its width depend on itself.
+                readonly property real natural: mark + Math.ceil(whole.implicitWidth) + 2 * crumb.horizontalPadding
                 readonly property real least: mark + Math.ceil(ellipsis.advanceWidth) + 2 * crumb.horizontalPadding
 
                 Icon {
@@ -103,6 +104,16 @@ Item {
                         radius: Theme.small_radius
                         color: Theme.wash(Theme.ink)
                     }
+                }
+                Caption {
+                    id: whole
+
+                    visible: false
+                    width: 0
+                    text: crumb.text
+                    font.weight: Font.DemiBold
+                    font.capitalization: bar.capitals ? Font.AllUppercase : Font.MixedCase
+                    wrapMode: Text.NoWrap
                 }
                 TextMetrics {
                     id: ellipsis

@@ -96,6 +96,8 @@ Trail of_scene(const QString& scene) {
         return {home(), operations(), here("txt_OC_Information")};
     if (scene == OC_Epis)
         return {home(), operations(), {word("txt_OC_Information")}, here("txt_OC_Epis")};
+    if (scene == OC_Loto_Tool)
+        return {home(), operations(), {word("txt_OC_Information")}, here("txt_OC_Loto_Tools")};
     if (scene == OC_Pasos)
         return {home(),
                 operations(),

@@ -118,6 +118,7 @@ void GH_Menu_BV::Paint_Download_Pending_Button() {
     paint_due_ = false;
     if (GH_Ruta* header = GH_Ruta::Instance()) {
         header->Show_pnl_download_Alert();
+        header->Verify_Img_Alert_In_Progress();
         btn_Download_Sending.set_colour(header->img_Cloud_Warning.colour());
     }
     for (const Module_Entry& entry : module_entries)

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+struct TfLiteModel;
+struct TfLiteInterpreterOptions;
+struct TfLiteInterpreter;
+
+/// Why a model was refused.
+struct Model_Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A single-shot detection model under TensorFlow Lite's interpreter. It takes a float32 picture of [1, height, width,
+/// 3] and answers up to 50 detections: scores, boxes (top, left, bottom, right), their count and class ids, in its
+/// outputs 0 to 3.
+/// One analysis at a time, on any thread.
+class SSD {
+public:
+    static constexpr int detections = 50;
+    static constexpr int largest_side = 1024;
+
+    /// One detection, or for an entry past the count, none: class id -1 and score 0. The rectangle is in fractions of
+    /// the picture, its y measured upwards from the bottom edge.
+    struct Result {
+        int classID = 0;
+        float score = 0;
+        QRectF rect;
+    };
+    using Results = std::array<Result, detections>;
+
+    /// Loads a model from the bytes of its file. Throws `Model_Refused` when the interpreter refuses it, or when its
+    /// inputs and outputs are not the ones above. `log` receives a line for each tensor.
+    explicit SSD(QByteArray model, QStringList* log = nullptr);
+    ~SSD();
+    SSD(const SSD&) = delete;
+    SSD& operator=(const SSD&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// Runs the model on `picture`, stretched to its input, and gives its detections in `results`. False, with the
+    /// interpreter's message in `error`, when there is no picture or the interpreter fails: `results` then holds no
+    /// detection, never those of an earlier picture.
+    bool Invoke(const QImage& picture, Results& results, QString& error);
+
+    /// The picture as the model takes it: stretched to its size, each of red, green and blue from 0 to 1, top row
+    /// first. False when there is no picture.
+    static bool to_input(const QImage& picture, int width, int height, std::vector<float>& input);
+
+private:
+    void check_shapes(QStringList* log);
+    void clear_outputs();
+    void GetResults(Results& results) const;
+    void release();
+
+    QByteArray bytes_; // the interpreter reads the model from here for as long as it lives
+    TfLiteModel* model_ = nullptr;
+    TfLiteInterpreterOptions* options_ = nullptr;
+    TfLiteInterpreter* interpreter_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<float> input_;
+    std::array<float, detections * 4> outputs0_{}; // boxes
+    std::array<float, detections> outputs1_{};     // class ids
+    std::array<float, detections> outputs2_{};     // scores
+    float count_ = 0;                              // of the entries that hold a detection
+    std::string messages_;                         // what the interpreter reported during the current call
+    std::mutex running_;
+
+    friend void collect_message(void*, const char*, va_list);
+};

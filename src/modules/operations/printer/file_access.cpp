@@ -1,0 +1,45 @@
+#include "modules/operations/printer/file_access.h"
+
+#include "core/log.h"
+#include "platform/device.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
+
+namespace {
+
+void note(const QString& message) {
+    Debug_Handler::Debug_Message_Show(message, Shared::modules::OC);
+}
+
+} // namespace
+
+QStringList File_Access::SDPath_Candidates() {
+    QStringList folders;
+    for (const QString& folder : device().folders().removable)
+        folders << folder + '/';
+    folders << device().folders().data + '/';
+    return folders;
+}
+
+QString File_Access::Get_File_Path(const QString& fileName) {
+    const QStringList candidates = SDPath_Candidates();
+    const auto chosen =
+        std::ranges::find_if(candidates, [](const QString& folder) { return QFileInfo(folder).isDir(); });
+    const QString path = (chosen == candidates.end() ? candidates.last() : *chosen) + fileName;
+    note("Path de android escogido: " + path);
+    if (QFileInfo::exists(path))
+        return path;
+
+    note("El archivo no exite la copiamos desde assets");
+    const std::optional<QByteArray> packaged = read_file(packaged_folder + fileName);
+    if (!packaged) {
+        note("No packaged file " + fileName);
+        return path;
+    }
+    if (write_atomically(path, *packaged))
+        note("Copiada");
+    else
+        report_error("The label file cannot be written: " + path);
+    return path;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+/// Where the label files live: the first of the application's folders on removable storage that is there, or else
+/// its data folder. The label templates travel inside the application, under `packaged_folder`.
+namespace File_Access {
+
+inline const QString packaged_folder = ":/operations/labels/";
+
+/// The candidate folders in order, each ending with the separator; the data folder is always the last.
+QStringList SDPath_Candidates();
+
+/// The full path of a label file. A file that is not there yet is first copied from the packaged ones; one that is
+/// packaged nowhere is not written, so the path names no file.
+QString Get_File_Path(const QString& fileName);
+
+} // namespace File_Access

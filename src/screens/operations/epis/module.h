@@ -1,0 +1,5 @@
+#pragma once
+
+class Modules;
+
+void install_epis(Modules& modules);

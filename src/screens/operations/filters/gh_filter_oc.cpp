@@ -1,0 +1,70 @@
+#include "screens/operations/filters/gh_filter_oc.h"
+
+#include "core/owned.h"
+#include "modules/documents/queries/filtered_documents.h"
+#include "modules/operations/queries/filtered_operations.h"
+#include "screens/assets/filter/item_filter_manager.h"
+#include "ui/scenes/navigation.h"
+
+GH_Filter_OC::GH_Filter_OC() : Filter_Bar(_Prefab_Filter_Advanced) {
+    connect(this, &Filter_Bar::opening, this, [this](Filter_Panel* panel) {
+        if (auto* advanced = qobject_cast<GH_Advanced_Filters_Critical_Operations*>(panel))
+            advanced->Init(tab_);
+    });
+    connect(this, &Filter_Bar::accepted, this, [this] {
+        apply(tab_, GH_Advanced_Filters_Critical_Operations::values(fields()), Item_Filter_Manager::Filters);
+    });
+    connect(this, &Filter_Bar::deleted, this, [this] {
+        ++latest_; // a list still being read is no longer wanted
+        if (lists_.Reset_Filters_Data)
+            lists_.Reset_Filters_Data();
+    });
+}
+
+void GH_Filter_OC::serve(GH_OC_Menu& menu) {
+    Init({
+        .Update_OC_Template_Header_List = owned(&menu, &GH_OC_Menu::Update_OC_Template_Header_List),
+        .Update_OC_Report_Header_List_In_Progress = owned(&menu, &GH_OC_Menu::Update_OC_Report_Header_List_In_Progress),
+        .Update_OC_Report_Header_List_Sent = owned(&menu, &GH_OC_Menu::Update_OC_Report_Header_List_Sent),
+        .Reset_Filters_Data = owned(&menu, &GH_OC_Menu::Reset_Filters_Data),
+    });
+    connect(&menu, &GH_OC_Menu::tab_selected, this, [this](Tab tab) {
+        Set_Critical_Operations_Type(tab);
+        Reset_Filters_Values();
+    });
+    connect(&menu, &GH_OC_Menu::filter_wanted, this, &GH_Filter_OC::Open_Filters_PopUp);
+    connect(&menu, &GH_OC_Menu::side_menu_toggled, this, &GH_Filter_OC::Disable_Enable_Img_Ball);
+}
+
+void GH_Filter_OC::btn_Return_OnClick() {
+    Navigation::To_Previous_Scene();
+}
+
+void GH_Filter_OC::Disable_Enable_Img_Ball(bool shown, int count) {
+    if (count <= 0)
+        return;
+    txt_Ball.set_text(QString::number(count));
+    txt_Ball.set_visible(shown);
+}
+
+Routine GH_Filter_OC::apply(Tab tab, OC_Filters::Values values, Structure_Selection selection) {
+    const int number = ++latest_;
+    switch (tab) {
+    case Tab::Master: {
+        const auto documents = co_await DAO_KEL::Get_Filtered_Documents(selection).GetResult();
+        if (number == latest_ && lists_.Update_OC_Template_Header_List)
+            lists_.Update_OC_Template_Header_List(OC_Filtered_Lists::master(documents, values));
+        break;
+    }
+    case Tab::InProgress:
+        if (lists_.Update_OC_Report_Header_List_In_Progress)
+            lists_.Update_OC_Report_Header_List_In_Progress(
+                OC_Filtered_Lists::in_progress(OC_Filtered_Lists::place_of(selection), values));
+        break;
+    case Tab::Sent:
+        if (lists_.Update_OC_Report_Header_List_Sent)
+            lists_.Update_OC_Report_Header_List_Sent(
+                OC_Filtered_Lists::sent(OC_Filtered_Lists::place_of(selection), values));
+        break;
+    }
+}

@@ -1,0 +1,176 @@
+#include "label_files.h"
+
+#include "core/modules.h"
+#include "core/words.h"
+#include "db/db_access.h"
+#include "db/table_entry.h"
+#include "modules/assets/rows/structure.h"
+#include "modules/operations/open_report.h"
+#include "modules/operations/printer/file_access.h"
+#include "modules/operations/printer/label_builder.h"
+#include "modules/operations/queries/tables.h"
+#include "platform/files.h"
+#include "screens/operations/print/printer.h"
+#include "support/journey/journey.h"
+#include "ui/viewers/pdf_document.h"
+
+#include <mutex>
+
+namespace {
+
+/// The print job of a step's label, from the copies dialog to the stand-in printer.
+struct Label_Print : Journey {
+    std::mutex mutex;
+    std::vector<std::pair<PDF_Print, int>> built;
+    std::atomic<bool> builder_fails = false;
+
+    Label_Print() {
+        add_scene("Steps");
+        install([this](Modules& modules) {
+            modules.add(Label_Builder{.build = [this](const PDF_Print& texts, int copies) {
+                if (builder_fails)
+                    throw std::runtime_error("The label template cannot be read");
+                write_label(File_Access::Get_File_Path("EtiquetaResized.pdf"));
+                const std::scoped_lock lock(mutex);
+                built.emplace_back(texts, copies);
+            }});
+        });
+        open("Steps");
+        store_report();
+    }
+
+    void store_report() {
+        Data_Tools::Create_Tables_If_Not_Exists();
+        DO_KEL_deployment farm;
+        farm.Deployment_id = 7;
+        farm.Deployment_uid = "D7";
+        farm.Deployment_txt = "Ágreda";
+        database(App_Config::DB_KEL).InsertOrReplace(farm);
+        DO_KEL_machine turbine;
+        turbine.Machine_id = 70;
+        turbine.Machine_uid = "M70";
+        turbine.Machine_txt = "AG-07";
+        turbine.Machine_Code = "AGR.GD.AG07";
+        turbine.Deployment_uid = "D7";
+        database(App_Config::DB_KEL).InsertOrReplace(turbine);
+
+        DO_OC_Report_Header header;
+        header.report_header_uid = "R1";
+        header.report_header_name = "Descargo de aerogenerador";
+        header.report_header_description = "Bloqueo del rotor";
+        header.technician = "Lucía Peña";
+        header.machine_uid = "M70";
+        header.deployment_uid = "D7";
+        operations_db().InsertOrReplace(header);
+        DO_OC_Report_Group phase;
+        phase.report_group_uid = "R1-G1";
+        phase.report_header_uid = "R1";
+        phase.report_group_order = 1;
+        operations_db().InsertOrReplace(phase);
+        for (int step = 1; step <= 9; ++step) {
+            DO_OC_Report_Row row;
+            row.report_row_uid = "R1-S" + QString::number(step);
+            row.report_group_uid = "R1-G1";
+            row.report_row_order = step;
+            operations_db().InsertOrReplace(row);
+        }
+        Shared::Actual_Report_Header = header;
+    }
+
+    void finish_job() {
+        advance(1s);
+        wait_until([] { return !Printer::is_printing(); }, "the end of the job");
+        draw();
+    }
+
+    Stand_In_Printer& printer = device.printer_ports();
+};
+
+TEST_F(Label_Print, copies_reach_the_printer_each_as_the_label_page_and_the_dialogs_close) {
+    Printer job;
+    job.Ask_Copies(2);
+    draw();
+    tap("btn_Plus");
+    tap("btn_Plus");
+    EXPECT_TRUE(dialog().shows_text("3"));
+    picture("copies");
+    tap("accept_Button");
+    draw();
+    EXPECT_TRUE(dialog().shows_text(word("txt_Enviando_Impresion")));
+    picture("sending");
+    finish_job();
+
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0].second, 3);
+    const PDF_Print& texts = built[0].first;
+    EXPECT_EQ(texts.Agent_Name, "Lucía Peña");
+    EXPECT_EQ(texts.Wind_Farm_And_Machine, "Ágreda   AG-07");
+    EXPECT_TRUE(texts.Header_Name_And_Status.startsWith("Descargo de aerogenerador: "));
+    EXPECT_EQ(texts.Step_Index_And_Header_Description, "Bloqueo del rotor (2/9)");
+    EXPECT_TRUE(texts.Print_Date.contains("10:00")) << texts.Print_Date; // 09:00 UTC in Madrid
+
+    const QString label = File_Access::Get_File_Path("EtiquetaResized.pdf");
+    ASSERT_EQ(printer.labels.size(), 3u);
+    for (const QImage& printed : printer.labels)
+        EXPECT_EQ(printed, expected_dots(label));
+    EXPECT_EQ(printer.closes, 3) << "closed after every copy";
+    EXPECT_EQ(printer.links_open, 0);
+    EXPECT_EQ(pop_up_count(), 0) << "nothing failed, so nothing is left to read";
+
+    // The printer's picture beside the page it was sent.
+    const QDir folder(QDir(QUrl(url_of("..")).toLocalFile()).filePath("build/screens"));
+    printer.labels[0].save(folder.filePath("Steps-label-printed.png"));
+    Pdf_Document::load(*read_file(label))->render(0, 384).save(folder.filePath("Steps-label-page.png"));
+}
+
+TEST_F(Label_Print, failed_copies_are_named_in_one_dialog_at_the_end) {
+    printer.out_of_paper = true;
+    Printer job;
+    job.Print(2, 1);
+    finish_job();
+    EXPECT_EQ(pop_up_count(), 1);
+    EXPECT_TRUE(dialog().shows_text(word("txt_Print_Failed").arg(2).arg(2)));
+    EXPECT_TRUE(dialog().shows_text(word("txt_Print_Copy_Failed").arg(1).arg(word("txt_Printer_No_Paper"))));
+    EXPECT_TRUE(dialog().shows_text(word("txt_Print_Copy_Failed").arg(2).arg(word("txt_Printer_No_Paper"))));
+    picture("no_paper");
+    EXPECT_EQ(printer.links_open, 0);
+
+    LocalizationManager::SetLang("en_US");
+    tap("accept_Button");
+    printer.out_of_paper = false;
+    printer.bonded.clear();
+    Printer unpaired;
+    unpaired.Print(1, 1);
+    finish_job();
+    EXPECT_EQ(pop_up_count(), 1);
+    EXPECT_TRUE(dialog().shows_text("no SPP-R200III printer is paired")) << dialog().texts().join('|').toStdString();
+    picture("not_found");
+}
+
+TEST_F(Label_Print, a_label_that_cannot_be_built_is_told_and_nothing_is_sent) {
+    builder_fails = true;
+    Printer job;
+    job.Print(1, 3);
+    finish_job();
+    EXPECT_EQ(pop_up_count(), 1);
+    EXPECT_TRUE(dialog().shows_text(word("txt_Label_Not_Built")));
+    picture("not_built");
+    EXPECT_TRUE(printer.received.isEmpty());
+}
+
+TEST_F(Label_Print, one_job_at_a_time) {
+    Printer job;
+    job.Print(1, 1);
+    job.Print(1, 2);
+    EXPECT_EQ(toast(), word("txt_Printing_Under_Way"));
+    finish_job();
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_TRUE(built[0].first.Step_Index_And_Header_Description.endsWith("(1/9)"));
+    EXPECT_EQ(printer.labels.size(), 1u);
+
+    job.Print(1, 2);
+    finish_job();
+    EXPECT_EQ(built.size(), 2u) << "once it has ended, another may start";
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "modules/operations/detector/detector_lists.h"
+#include "modules/operations/detector/ssd_detector.h"
+#include "support/device/test_device.h"
+#include "test_model/test_model.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+/// A grey photo with squares of colour, each filling one cell of the model's 4 × 4 grid.
+QImage photo(const std::vector<std::tuple<int, int, QColor>>& squares, QSize size = {320, 320},
+             QColor background = QColor(128, 128, 128)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    for (const auto& [row, column, colour] : squares)
+        painter.fillRect(column * size.width() / 4, row * size.height() / 4, size.width() / 4, size.height() / 4,
+                         colour);
+    return image;
+}
+
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+
+struct Detector : testing::Test {
+    void write(const QString& name, const QByteArray& content) {
+        QFile file(device.folders().in_data(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    void write_files(const Test_Model& model = {}, const QByteArray& labels = test_model_labels,
+                     const QByteArray& scores = test_model_scores) {
+        write("tfliteModel.tflite", model.bytes());
+        write("labels.txt", labels);
+        write("scores.txt", scores);
+    }
+
+    bool load() {
+        std::optional<bool> ready;
+        detector.Load([&](bool init) { ready = init; });
+        EXPECT_TRUE(eventually([&] { return ready.has_value(); }));
+        EXPECT_EQ(*ready, detector.Init());
+        return detector.Init();
+    }
+
+    Detector_Answer analyse(const QImage& image) {
+        std::optional<Detector_Answer> answer;
+        detector.AnalyzeImage(image, [&](Detector_Answer given) { answer = std::move(given); });
+        EXPECT_TRUE(eventually([&] { return answer.has_value(); }));
+        return answer.value_or(Detector_Answer{});
+    }
+
+    Test_Device device;
+    SsdDetector detector;
+};
+
+TEST_F(Detector, finds_the_colours_of_the_photo_on_the_real_interpreter) {
+    write_files();
+    ASSERT_TRUE(load());
+    const Detector_Answer answer = analyse(photo({{0, 0, red}, {2, 3, blue}}, {1024, 768}));
+    EXPECT_TRUE(answer.analysed);
+    EXPECT_THAT(answer.found, ElementsAre(Pair("blue", true), Pair("green", false), Pair("red", true)));
+    ASSERT_EQ(answer.lines.size(), 50);
+    EXPECT_TRUE(answer.lines[0].startsWith(" Result ID: 0 \nWith name: red\nHas been found True \nWith Score: 1"))
+        << answer.lines[0].toStdString();
+    EXPECT_TRUE(answer.lines[1].startsWith(" Result ID: 2 \nWith name: blue\nHas been found True"));
+
+    // Each analysis starts anew: the entries past the model's count hold nothing of the previous photo.
+    EXPECT_THAT(analyse(photo({{1, 1, blue}})).found,
+                ElementsAre(Pair("blue", true), Pair("green", false), Pair("red", false)));
+    const Detector_Answer nothing = analyse(photo({}));
+    EXPECT_THAT(nothing.found, ElementsAre(Pair("blue", false), Pair("green", false), Pair("red", false)));
+    EXPECT_TRUE(nothing.lines[0].startsWith(" Result ID: -1 \nWith name: ?\nHas been found False"));
+}
+
+struct Lists_Case {
+    const char* name;
+    QByteArray labels;
+    QByteArray scores;
+    std::vector<std::tuple<int, int, QColor>> squares;
+    std::map<QString, bool> found;
+    QString first_line_name;
+};
+
+TEST_F(Detector, reads_labels_and_thresholds_as_the_download_writes_them) {
+    const QColor dim_red(153, 0, 0); // scores 0.6
+    const Lists_Case cases[] = {
+        {"CR LF line ends, and an empty last label",
+         "red\r\ngreen\r\nblue\r\n",
+         "0.5\r\n0.5\r\n0.5\r\n",
+         {{0, 0, red}},
+         {{"", false}, {"blue", false}, {"green", false}, {"red", true}},
+         "red"},
+        {"labels are text, whatever they hold",
+         "%2 red <b>\ngreen\nblue",
+         "0.5\n0.5\n0.5",
+         {{0, 0, red}},
+         {{"%2 red <b>", true}, {"blue", false}, {"green", false}},
+         "%2 red <b>"},
+        {"a score equal to its threshold is found",
+         "red\ngreen\nblue",
+         "1\n0.5\n1.0001",
+         {{0, 0, red}, {1, 1, blue}},
+         {{"blue", false}, {"green", false}, {"red", true}},
+         "red"},
+        {"a weaker second detection of a class keeps it found",
+         "red\ngreen\nblue",
+         "0.8\n0.5\n0.5",
+         {{0, 0, red}, {3, 3, dim_red}},
+         {{"blue", false}, {"green", false}, {"red", true}},
+         "red"},
+        {"a class id without a label finds nothing",
+         "red\ngreen",
+         "0.5\n0.5\n0.5",
+         {{0, 0, blue}},
+         {{"green", false}, {"red", false}},
+         "?"},
+        {"a class id without a threshold finds nothing",
+         "red\ngreen\nblue",
+         "0.5\n0.5",
+         {{0, 0, blue}},
+         {{"blue", false}, {"green", false}, {"red", false}},
+         "blue"},
+        {"a threshold that is no number finds nothing",
+         "red\ngreen\nblue",
+         "0.5\n0.5\nhalf",
+         {{0, 0, blue}},
+         {{"blue", false}, {"green", false}, {"red", false}},
+         "blue"},
+    };
+    for (const Lists_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_files({}, c.labels, c.scores);
+        ASSERT_TRUE(load());
+        const Detector_Answer answer = analyse(photo(c.squares));
+        EXPECT_TRUE(answer.analysed);
+        EXPECT_EQ(answer.found, c.found);
+        ASSERT_EQ(answer.lines.size(), 50);
+        EXPECT_TRUE(answer.lines[0].contains("With name: " + c.first_line_name + "\n"))
+            << answer.lines[0].toStdString();
+    }
+}
+
+TEST_F(Detector, a_failed_inference_finds_nothing_and_says_so) {
+    write_files({.fails_on_full_colour = true});
+    ASSERT_TRUE(load());
+    EXPECT_EQ(analyse(photo({{0, 0, red}})).found["red"], true);
+
+    const Detector_Answer failed = analyse(photo({}, {320, 320}, Qt::white));
+    EXPECT_FALSE(failed.analysed);
+    EXPECT_THAT(failed.found, ElementsAre(Pair("blue", false), Pair("green", false), Pair("red", false)));
+    EXPECT_TRUE(failed.error.startsWith("Error during tensor: ")) << failed.error.toStdString();
+    EXPECT_TRUE(failed.lines.isEmpty());
+
+    EXPECT_FALSE(analyse(QImage()).analysed);
+}
+
+TEST_F(Detector, accepts_only_a_model_with_the_inputs_and_outputs_of_a_detector) {
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"not a model", QByteArray("PK\3\4 a zip file, not a model")},
+        {"an empty file", QByteArray()},
+        {"a picture larger than 1024", Test_Model{.height = 1028}.bytes()},
+        {"one colour channel", Test_Model{.channels = 1}.bytes()},
+        {"ten detections", Test_Model{.max_detections = 10}.bytes()},
+        {"no detection outputs", Test_Model{.cells_only = true}.bytes()},
+    };
+    for (const auto& [name, bytes] : refused) {
+        SCOPED_TRACE(name);
+        SsdDetector fresh;
+        write_files();
+        write("tfliteModel.tflite", bytes);
+        std::optional<bool> loaded;
+        fresh.LoadTFliteFile("tfliteModel", [&](bool ok) { loaded = ok; });
+        ASSERT_TRUE(eventually([&] { return loaded.has_value(); }));
+        EXPECT_FALSE(*loaded);
+        fresh.LoadLabelsScores("labels", "scores");
+        settle();
+        EXPECT_FALSE(fresh.Init());
+    }
+
+    // A refused model leaves the one held before.
+    write_files();
+    ASSERT_TRUE(load());
+    write("tfliteModel.tflite", "garbage");
+    EXPECT_TRUE(load());
+    EXPECT_TRUE(analyse(photo({{0, 0, red}})).found["red"]);
+}
+
+TEST_F(Detector, without_its_files_it_is_not_ready_and_analyses_nothing) {
+    EXPECT_FALSE(load());
+    Detector_Answer answer = analyse(photo({{0, 0, red}}));
+    EXPECT_FALSE(answer.analysed);
+    EXPECT_TRUE(answer.found.empty());
+
+    write("tfliteModel.tflite", Test_Model{}.bytes()); // still without labels and thresholds
+    EXPECT_FALSE(load());
+    write("labels.txt", "red\ngreen\nblue");
+    EXPECT_FALSE(load());
+    write("scores.txt", test_model_scores);
+    EXPECT_TRUE(load());
+    EXPECT_EQ(detector.GetLabelName(2), "blue");
+    EXPECT_EQ(detector.GetLabelName(3), "?");
+    EXPECT_EQ(detector.GetLabelName(-1), "?");
+}
+
+TEST_F(Detector, an_analysis_asked_for_during_the_load_waits_for_it) {
+    write_files();
+    detector.Load();
+    std::optional<Detector_Answer> answer;
+    detector.AnalyzeImage(photo({{0, 0, red}}), [&](Detector_Answer given) { answer = std::move(given); });
+    ASSERT_TRUE(eventually([&] { return answer.has_value(); }));
+    EXPECT_TRUE(answer->analysed);
+    EXPECT_TRUE(answer->found["red"]);
+}
+
+TEST_F(Detector, a_label_given_twice_is_reported_and_counted_once) {
+    write_files({}, "red\ngreen\nred", "0.5\n0.5\n0.5");
+    std::optional<bool> loaded;
+    detector.LoadTFliteFile("tfliteModel.tflite");
+    detector.LoadLabelsScores("labels.txt", "scores.txt", [&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(eventually([&] { return loaded.has_value(); }));
+    settle();
+    EXPECT_FALSE(*loaded);
+    EXPECT_TRUE(detector.Init());
+    EXPECT_THAT(analyse(photo({{0, 0, red}})).found, ElementsAre(Pair("green", false), Pair("red", true)));
+}
+
+TEST(Detector_Model, reads_the_photo_top_row_first_and_only_the_detections_it_counts) {
+    SSD ssd(Test_Model{}.bytes());
+    EXPECT_EQ(ssd.width(), 320);
+    EXPECT_EQ(ssd.height(), 320);
+    SSD::Results results;
+    QString error;
+    ASSERT_TRUE(ssd.Invoke(photo({{0, 3, red}}, {640, 480}), results, error)) << error.toStdString();
+    EXPECT_EQ(results[0].classID, 0);
+    EXPECT_FLOAT_EQ(results[0].score, 1);
+    // The top right cell, with y measured upwards from the bottom edge.
+    EXPECT_NEAR(results[0].rect.x(), 0.75, 1e-5);
+    EXPECT_NEAR(results[0].rect.y(), 1.0, 1e-5);
+    EXPECT_NEAR(results[0].rect.width(), 0.25, 1e-5);
+    EXPECT_NEAR(results[0].rect.height(), 0.25, 1e-5);
+    for (size_t n = 1; n < results.size(); ++n)
+        EXPECT_EQ(results[n].classID, -1) << n;
+}
+
+TEST(Detector_Rule, a_detection_with_a_negative_or_unreadable_class_id_finds_nothing) {
+    const Detector_Lists lists = Detector_Lists::read("red\ngreen\nblue", " 0.5\r\n0.5\n0.5");
+    SSD::Results results;
+    results[0] = {.classID = -1, .score = 0.9f};
+    results[1] = {.classID = 0, .score = std::nanf("")};
+    results[2] = {.classID = 0, .score = 0.5f}; // the threshold's line has white space around it
+    const Detector_Answer answer = lists.answer(results);
+    EXPECT_TRUE(answer.found.at("red"));
+    EXPECT_TRUE(answer.lines[0].contains("With name: ?\nHas been found False"));
+    EXPECT_TRUE(answer.lines[1].contains("Has been found False"));
+
+    results[2].score = 0.4f;
+    EXPECT_FALSE(lists.answer(results).found.at("red"));
+}
+
+} // namespace

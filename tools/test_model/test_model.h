@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+/// A small but real single-shot detector, for tests and the demo. It looks at a picture as a grid of 4 × 4 cells, and
+/// finds a cell of pure red, green or blue as class 0, 1 or 2, with a score of 1 and the cell as its box. Its last
+/// operation is TensorFlow Lite's own detection post-processing.
+struct Test_Model {
+    int height = 320; ///< of the input picture; a multiple of 4
+    int width = 320;
+    int channels = 3;
+    int max_detections = 50;
+    /// Lists only the averaged cells as output, instead of the four outputs of a detector.
+    bool cells_only = false;
+    /// Fails inference on a picture whose red, green or blue is full everywhere, such as a white one.
+    bool fails_on_full_colour = false;
+
+    /// The bytes of the .tflite file.
+    QByteArray bytes() const;
+};
+
+/// The minimum score of each class, one a line, for a labels file of "red", "green" and "blue".
+inline constexpr const char* test_model_labels = "red\ngreen\nblue";
+inline constexpr const char* test_model_scores = "0.5\n0.5\n0.5";
