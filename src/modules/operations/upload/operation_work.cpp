@@ -326,6 +326,19 @@ void finish(const QString& report_header_uid) {
     upload();
 }
 
+std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid) {
+    auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+    if (!header || !header->validation_state.isEmpty())
+        return header;
+    // Only the state: the rest of the stored row may have changed since it was read.
+    header->validation_state = ConnectionManager::Connected() ? "WAITING" : "OFFLINE";
+    operations_db()
+        .Table<DO_OC_Report_Header>()
+        .Where("report_header_uid = ? AND (validation_state IS NULL OR validation_state = '')", report_header_uid)
+        .Set("validation_state = ?", header->validation_state);
+    return DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
+}
+
 void mark_resumed(const QString& report_header_uid) {
     stored_header(report_header_uid);
     operations_db()
@@ -366,19 +379,6 @@ void forget_withdrawn_template(const QString& report_header_uid) {
             .Where("template_header_uid = ?", header->template_header_uid)
             .Delete();
     });
-}
-
-std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid) {
-    auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
-    if (!header || !header->validation_state.isEmpty())
-        return header;
-    // Only the state: the rest of the stored row may have changed since it was read.
-    header->validation_state = ConnectionManager::Connected() ? "WAITING" : "OFFLINE";
-    operations_db()
-        .Table<DO_OC_Report_Header>()
-        .Where("report_header_uid = ? AND (validation_state IS NULL OR validation_state = '')", report_header_uid)
-        .Set("validation_state = ?", header->validation_state);
-    return DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
 }
 
 void cancel(const QString& report_header_uid) {

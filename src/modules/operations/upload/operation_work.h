@@ -46,6 +46,9 @@ void enter_commissioning(const QString& report_header_uid);
 
 /// Finished, OK when every step was done. A work order not yet confirmed is checked before the header goes.
 void finish(const QString& report_header_uid);
+/// A report taken up again from the menu: one that has never had its work order looked at is waiting for the check,
+/// or offline. Gives the stored header; none when the report is gone.
+std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid);
 
 /// The report is taken up again in its return to service, or after it was sent back: the moment is its change date.
 void mark_resumed(const QString& report_header_uid);
@@ -57,10 +60,6 @@ QString change_work_order(const QString& report_header_uid, const QString& code,
 /// Once a report is finished: the lock-out tools and classifications of its template, when the template's document
 /// has been withdrawn and no other report in progress follows the template. Those of other templates stay.
 void forget_withdrawn_template(const QString& report_header_uid);
-/// A report taken up again from the menu: one that has never had its work order looked at is waiting for the check,
-/// or offline. Gives the stored header; none when the report is gone.
-std::optional<DO_OC_Report_Header> resume(const QString& report_header_uid);
-
 /// Given up while in progress: the server is told, and then it is deleted.
 void cancel(const QString& report_header_uid);
 /// Taken off the device, once the server wholly has it; a report with anything unsent stays.

@@ -1,6 +1,5 @@
 #include "screens/operations/filters/gh_filter_oc.h"
 
-#include "core/owned.h"
 #include "modules/documents/queries/filtered_documents.h"
 #include "modules/operations/queries/filtered_operations.h"
 #include "screens/assets/filter/item_filter_manager.h"
@@ -19,21 +18,6 @@ GH_Filter_OC::GH_Filter_OC() : Filter_Bar(_Prefab_Filter_Advanced) {
         if (lists_.Reset_Filters_Data)
             lists_.Reset_Filters_Data();
     });
-}
-
-void GH_Filter_OC::serve(GH_OC_Menu& menu) {
-    Init({
-        .Update_OC_Template_Header_List = owned(&menu, &GH_OC_Menu::Update_OC_Template_Header_List),
-        .Update_OC_Report_Header_List_In_Progress = owned(&menu, &GH_OC_Menu::Update_OC_Report_Header_List_In_Progress),
-        .Update_OC_Report_Header_List_Sent = owned(&menu, &GH_OC_Menu::Update_OC_Report_Header_List_Sent),
-        .Reset_Filters_Data = owned(&menu, &GH_OC_Menu::Reset_Filters_Data),
-    });
-    connect(&menu, &GH_OC_Menu::tab_selected, this, [this](Tab tab) {
-        Set_Critical_Operations_Type(tab);
-        Reset_Filters_Values();
-    });
-    connect(&menu, &GH_OC_Menu::filter_wanted, this, &GH_Filter_OC::Open_Filters_PopUp);
-    connect(&menu, &GH_OC_Menu::side_menu_toggled, this, &GH_Filter_OC::Disable_Enable_Img_Ball);
 }
 
 void GH_Filter_OC::btn_Return_OnClick() {

@@ -5,7 +5,6 @@
 #include "modules/assets/rules/structure_selection.h"
 #include "modules/operations/rows/view_rows.h"
 #include "screens/operations/filters/gh_advanced_filters_critical_operations.h"
-#include "screens/operations/menu/gh_oc_menu.h"
 #include "ui/filters/filter_bar.h"
 #include "ui/scenes/handler.h"
 
@@ -14,7 +13,10 @@
 /// force; removing every filter has the menu reload its tab whole.
 ///
 ///     CONTROL(GH_Filter_OC, filter)
-///     filter.serve(menu);   // before the menu opens its first tab
+///     filter.Init({.Update_OC_Template_Header_List = owned(&menu, &GH_OC_Menu::Update_OC_Template_Header_List), ...});
+///     // on every tab selection
+///     filter.Set_Critical_Operations_Type(tab);
+///     filter.Reset_Filters_Values();
 class GH_Filter_OC : public Filter_Bar, public In_Scene<GH_Filter_OC> {
     Q_OBJECT
     QML_ELEMENT
@@ -37,8 +39,6 @@ public:
     GH_Filter_OC();
 
     void Init(Menu_Lists lists) { lists_ = std::move(lists); }
-    /// Binds the bar to the menu's fills, follows its tabs, opens when it asks, and shows its badge.
-    void serve(GH_OC_Menu& menu);
     /// A list still being read for the tab left is dropped.
     void Set_Critical_Operations_Type(Tab tab) {
         tab_ = tab;

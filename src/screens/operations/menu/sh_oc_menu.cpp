@@ -31,7 +31,6 @@ void SH_OC_Menu::Start() {
                                           QString::number(DAO_OC_Report_Header::Select_Report_Headers().size()),
                                       Shared::modules::OC);
     Data_Sync_Manager::Instance().Remove_Observer();
-    filter.serve(menu);
     menu.open_first_tab();
     Navigation::Set_Tracker_If_Starts_In_App();
     Navigation::from_Pending_Jobs = false;
