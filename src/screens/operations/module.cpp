@@ -14,7 +14,6 @@
 #include "screens/operations/print/printer.h"
 #include "screens/operations/steps/pop_up_handler_photo.h"
 #include "screens/operations/steps/sh_oc_steps.h"
-#include "screens/operations/steps/step_entries.h"
 #include "ui/scenes/templates.h"
 
 /// The critical-operation screens: the menu with its lists and filters, the information scene that creates a
@@ -31,12 +30,7 @@ void install_operation_screens(Modules& modules) {
     modules.add(template_entry<GH_OC_OT_List_Search>(GH_OC_OT_List_Search::_Prefab_OT_List_Search,
                                                      "Operations/WorkOrderSearch.qml"));
     modules.add(template_entry<GH_OC_OT_Edit>(GH_OC_OT_Edit::path, "Operations/WorkOrderEdit.qml"));
-    modules.add(Work_Order_Editor{[](const QString& machine_uid, Work_Order_Editor::Answer answer) {
-        const auto& report = Shared::Actual_Report_Header;
-        GH_OC_OT_Edit::Open(report ? report->workorder_code : QString(), machine_uid, std::move(answer));
-    }});
     install_epis(modules);
     modules.add(scene_entry<SH_OC_Steps>(App_Config::OC_Pasos, "Operations/StepsScene.qml"));
     modules.add(template_entry<Pop_Up_Handler_Photo>(Pop_Up_Handler_Photo::path, "Operations/StepCommentDialog.qml"));
-    modules.add(Label_Print_Job{[](int copies, int step_number) { Printer::Instance().Print(copies, step_number); }});
 }

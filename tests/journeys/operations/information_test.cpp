@@ -15,7 +15,6 @@
 #include "screens/operations/information/gh_oc_ot_list_search.h"
 #include "screens/operations/information/gh_oc_selector_mates.h"
 #include "screens/operations/information/sh_oc_information.h"
-#include "screens/operations/steps/step_entries.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
 #include "support/journey/field_journey.h"
@@ -372,11 +371,8 @@ TEST_F(Information_Journey,
             "0004100000", backend.rows("machines")[size_t(index)]["machine_uid"].get<QString>(),
             [&](const QString& code, bool from_list) { edited.emplace(code, from_list); }, [&] { cancelled = true; });
     };
-    // The steps reach it through their registry entry, with the report's own number.
-    const auto editors = Modules::all<Work_Order_Editor>();
-    ASSERT_EQ(editors.size(), 1);
-    editors.front().open(machine["machine_uid"].get<QString>(),
-                         [&](const QString& code, bool from_list) { edited.emplace(code, from_list); });
+    GH_OC_OT_Edit::Open({}, machine["machine_uid"].get<QString>(),
+                        [&](const QString& code, bool from_list) { edited.emplace(code, from_list); });
     EXPECT_EQ(dialog().read("if_OC_Work_Order"), "");
     dialog().tap("btn_Accept");
     EXPECT_FALSE(edited) << "a blank number is not accepted";

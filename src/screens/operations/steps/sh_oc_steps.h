@@ -8,7 +8,6 @@
 #include "ui/dialogs/pop_up_handler.h"
 
 class Pop_Up_Handler_Photo;
-class Printer;
 
 /// The scene in which the steps of the open report, `Shared::Actual_Report_Header`, are done one after the other, with
 /// their photos and signatures, or marked as not done for a reason. It stores each step as it is left, moves the
@@ -137,6 +136,5 @@ private:
     bool not_realized_pop_up_Opened_ = false;
     bool busy_ = false; ///< a step is being stored, or its signature taken
     QPointer<Pop_Up_Handler_Photo> not_done_dialog_;
-    Printer* printer_ = nullptr; ///< the label's print job
     Routine completion_;
 };

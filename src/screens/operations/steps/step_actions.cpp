@@ -286,8 +286,12 @@ void SH_OC_Steps::Btn_Step_Description() {
 void SH_OC_Steps::Btn_Print_OnClick() {
     if (lst_report_row_.empty())
         return;
-    // Made on the first print, since it begins by looking for the paired printer.
-    if (!printer_)
-        printer_ = new Printer(this);
-    printer_->Ask_Copies(cnt_Row_ + 1);
+    auto dialog = std::make_shared<Dialog>();
+    *dialog =
+        Pop_Up_Handler::Create_Printer(word("txt_Page_Number_Printer_Title"), word("txt_Page_Number_Printer_Content"),
+                                       owned(this, [this, dialog](const QString& copies) {
+                                           if (*dialog)
+                                               (*dialog)->Destroy();
+                                           Printer::Instance().Print(copies.toInt(), cnt_Row_ + 1);
+                                       }));
 }
