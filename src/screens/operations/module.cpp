@@ -14,12 +14,14 @@
 #include "screens/operations/print/printer.h"
 #include "screens/operations/steps/pop_up_handler_photo.h"
 #include "screens/operations/steps/sh_oc_steps.h"
+#include "screens/operations/stored_reports.h"
 #include "ui/scenes/templates.h"
 
 /// The critical-operation screens: the menu with its lists and filters, the information scene that creates a
 /// report, the PPE and lock-out check, the steps, and the label's print job.
 void install_operation_screens(Modules& modules) {
     install_operations_menu(modules);
+    Operation_Reports::add(modules, std::make_shared<Stored_Reports>());
     modules.add(template_entry<GH_Advanced_Filters_Critical_Operations>(GH_Advanced_Filters_Critical_Operations::path,
                                                                         Filter_Panel::qml));
     modules.add(template_entry<GH_Filter_Pop_Up_Critical_Operations>(GH_Filter_Pop_Up_Critical_Operations::path,

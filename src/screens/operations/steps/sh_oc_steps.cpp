@@ -244,6 +244,11 @@ void SH_OC_Steps::draw_signature(const VDO_OC_Report_Row& step) {
     btn_Signature_Bin.set_visible(to_sign);
 }
 
+void SH_OC_Steps::Refresh_Pending_Jobs() {
+    if (!lst_report_row_.empty())
+        draw_pending_jobs(lst_report_row_[size_t(cnt_Row_)]);
+}
+
 void SH_OC_Steps::draw_pending_jobs(const VDO_OC_Report_Row& step) {
     const auto entries = Modules::all<Pending_Jobs_Pop_Up>();
     if (Shared::full_Service_Rol || entries.empty()) {
