@@ -2,6 +2,7 @@
 #include "core/words.h"
 #include "db/db_access.h"
 #include "modules/operations/queries/tables.h"
+#include "modules/operations/rules/operation_filters.h"
 #include "screens/assets/filter/item_filter_manager.h"
 #include "screens/operations/filters/gh_filter_oc.h"
 #include "screens/operations/menu/gh_oc_menu.h"
@@ -307,6 +308,38 @@ TEST_F(Filtered_Menu, the_menu_opens_its_filter_and_a_farm_stays_applied_across_
     tap("txt_InProgress");
     EXPECT_FALSE(is_on("btn_Filter_Advanced")) << "a typed value lasts until the tab changes";
     expect_total(1);
+}
+
+TEST_F(Filtered_Menu, in_english_the_sent_tab_takes_its_start_day_month_first_and_its_result_in_capitals) {
+    LocalizationManager::SetLang(App_Config::Language_en_US);
+    const DO_OC_Report_Header done =
+        report_in({Shared::Report_Status_Finished_OK, Shared::Report_Status_Finished_No_OK});
+    const QString day = OC_Filters::stored_day(done.report_header_start_date);
+    ASSERT_FALSE(day.isEmpty());
+    const QString typed = day.mid(5, 2) + "/" + day.mid(8, 2) + "/" + day.left(4);
+
+    tap("btn_OC");
+    wait_for_scene(App_Config::OC_Menu);
+    tap("btn_Close");
+    tap("txt_Sent");
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    type("IF_Start_Date", typed);
+    tap("btn_Sent_Status");
+    tap_text(
+        word(done.report_status_uid == Shared::Report_Status_Finished_OK ? "txt_Finished_OK" : "txt_Finished_No_OK")
+            .toUpper());
+    picture("sent-filter-en");
+    tap("btn_Accept_Filters");
+    expect_total(1);
+    picture("sent-filtered-en");
+
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    EXPECT_EQ(read("IF_Start_Date"), typed);
+    type("IF_Start_Date", "01/01/2020");
+    tap("btn_Accept_Filters");
+    expect_total(0);
 }
 
 } // namespace
