@@ -14,6 +14,8 @@
 #include "screens/operations/epis/ppe_detector.h"
 #include "screens/operations/epis/sh_oc_epi.h"
 #include "screens/operations/epis/sh_oc_loto_tool.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
 #include "support/journey/field_journey.h"
 #include "ui/scenes/navigation.h"
@@ -342,6 +344,29 @@ TEST_F(Epis_Journey, an_item_without_its_picture_shows_that_it_is_not_downloaded
     open_check();
     tap("btn_Epi");
     EXPECT_TRUE(dialog().shows("img_Not_Downloaded"));
+}
+
+TEST_F(Epis_Journey, a_check_that_the_disk_refuses_keeps_the_justification_as_typed_and_is_stored_once_there_is_room) {
+    const QString report = open_check();
+    tick_all();
+    take_check_photo();
+    dialog().choose("dropdown", word("txt_Justification_Type_Other"));
+    dialog().enter("justificationText", "Guantes en reparación");
+    {
+        const Captured_Errors errors;
+        const Full_Disk disk;
+        dialog().tap("btn_Continue");
+        wait_until([this] { return dialog().shows_text(word("txt_PPE_Check_Not_Stored")); }, "the refusal");
+    }
+    EXPECT_EQ(scene(), App_Config::OC_Epis);
+    EXPECT_TRUE(checks_of(report).empty());
+    EXPECT_TRUE(mails_of(report).empty());
+    dialog().tap("accept_Button");
+    EXPECT_EQ(dialog().read("justificationText"), "Guantes en reparación");
+    dialog().tap("btn_Continue");
+    wait_for_scene(App_Config::OC_Pasos);
+    EXPECT_EQ(checks_of(report).size(), 1u);
+    EXPECT_EQ(mails_of(report).size(), 2u);
 }
 
 /// The device's own detector, on the small model that the stand-in serves: it sees a helmet in a red square, a

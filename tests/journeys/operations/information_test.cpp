@@ -1,5 +1,6 @@
 #include "core/app_config.h"
 #include "core/dates.h"
+#include "core/modules.h"
 #include "core/shared.h"
 #include "core/words.h"
 #include "db/sqlite/sqlite_error.h"
@@ -156,6 +157,8 @@ TEST_F(Information_Journey, offline_an_incomplete_form_is_marked_and_a_complete_
     picture("incomplete");
 
     choose_turbine(turbine(0));
+    EXPECT_THAT(marked(), ElementsAre("if_OC_Operator", "if_OC_Supervisor", "if_OC_Work_Order"))
+        << "what is filled in is marked no longer";
     EXPECT_FALSE(shows("btn_OC_Work_Order_Search")) << "offline there is no search";
     tap("if_OC_Operator");
     // Her own group first, by code; then the others by group; then those of none.
@@ -368,6 +371,14 @@ TEST_F(Information_Journey,
             "0004100000", backend.rows("machines")[size_t(index)]["machine_uid"].get<QString>(),
             [&](const QString& code, bool from_list) { edited.emplace(code, from_list); }, [&] { cancelled = true; });
     };
+    GH_OC_OT_Edit::Open({}, machine["machine_uid"].get<QString>(),
+                        [&](const QString& code, bool from_list) { edited.emplace(code, from_list); });
+    EXPECT_EQ(dialog().read("if_OC_Work_Order"), "");
+    dialog().tap("btn_Accept");
+    EXPECT_FALSE(edited) << "a blank number is not accepted";
+    EXPECT_EQ(pop_up_count(), 1);
+    dialog().tap("btn_Cancel");
+
     open_edit(0);
     EXPECT_EQ(dialog().read("if_OC_Work_Order"), "0004100000");
     picture("edit-work-order");

@@ -167,6 +167,7 @@ TEST_F(Menu_Filters, the_sent_tab_reads_days_month_first_in_english_typed_or_pic
     EXPECT_EQ(read("IF_Start_Date"), "03/04/2026");
     tap("btn_Sent_Status");
     EXPECT_EQ(read("Title"), "Result");
+    picture("results-en");
     tap_text("FINISHED NOT OK");
     picture("sent-en");
     accept_expecting({"E"});
@@ -277,6 +278,7 @@ TEST_F(Filtered_Menu, the_menu_opens_its_filter_and_a_farm_stays_applied_across_
     tap_text(word(in_discharge ? "txt_OC_On_Service" : "txt_OC_On_Discharge").toUpper());
     tap("btn_Accept_Filters");
     expect_total(0);
+    EXPECT_TRUE(shows_text(word("txt_Filter_No_Match")));
     picture("in-progress-other-phase");
 
     tap("btn_Filter_Advanced");

@@ -12,7 +12,6 @@
 #include "screens/operations/print/printer.h"
 #include "screens/operations/steps/pop_up_handler_photo.h"
 #include "screens/operations/steps/sh_oc_steps.h"
-#include "screens/operations/steps/step_entries.h"
 #include "screens/operations/steps/step_state.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
@@ -26,22 +25,22 @@ namespace {
 using namespace std::chrono_literals;
 using App_Config::OC_Pasos;
 
-/// Lucía works through the lock-out of a rotor: four steps of lock-out, then three of the return to service, the
-/// last of which she signs.
+/// Lucía works through the lock-out of medium voltage: four steps of lock-out, then three of the return to service,
+/// the last of which she signs. She does not take part in the photo check of the equipment.
 struct Operation_Steps : Field_Journey {
     Operation_Steps() { reach_home(); }
 
     QString create(const QString& workorder_code = "4200001") {
         const auto machine = backend.rows("machines")[0];
-        QString rotor;
+        QString lock_out;
         for (const auto& row : backend.rows("oc_templates"))
             if (row["template_header_name"].get<QString>() == "Consignación de media tensión")
-                rotor = row["template_header_uid"].get<QString>();
-        report = Operation_Work::create({.template_header_uid = rotor,
+                lock_out = row["template_header_uid"].get<QString>();
+        report = Operation_Work::create({.template_header_uid = lock_out,
                                          .deployment_uid = machine["deployment_uid"].get<QString>(),
                                          .machine_uid = machine["machine_uid"].get<QString>(),
                                          .workorder_code = workorder_code,
-                                         .explanation = "Revisión del buje",
+                                         .explanation = "Cambio del transformador",
                                          .technician = "Ferrer, Lucía (LFERRER)",
                                          .supervisor = "Navarro, Elena (ENAVARRO)"});
         return report;
@@ -257,8 +256,8 @@ TEST_F(Operation_Steps, a_refused_work_order_blocks_the_end_until_it_is_mended_a
     EXPECT_TRUE(header().in_progress());
 
     tap("btn_Editar_Num_OT");
-    dialog().type("IF_Comentarios", "4200001");
-    dialog().tap("accept_Button");
+    dialog().type("if_OC_Work_Order", "4200001");
+    dialog().tap("btn_Accept");
     drain();
     EXPECT_EQ(header().workorder_code, "0004200001");
     EXPECT_EQ(header().validation_state, "CORRECT");
@@ -367,6 +366,8 @@ TEST_F(Operation_Steps, the_label_of_the_step_on_screen_is_printed_in_the_copies
     tick_and_next();
     EXPECT_EQ(counter(), "2 / 7");
     tap("btn_Print");
+    EXPECT_EQ(dialog().read("message"), word("txt_Print_Copies"));
+    picture("label-copies");
     dialog().tap("btn_Plus");
     dialog().tap("accept_Button");
     EXPECT_EQ(pop_up_count(), 1) << "the job says that it is sending";

@@ -140,6 +140,22 @@ TEST_F(Menu_Queries, a_sent_report_leaves_the_device_from_its_cell_only_when_the
     EXPECT_FALSE(stored("SENT"));
 }
 
+TEST_F(Menu_Queries,
+       the_tab_in_progress_lists_refused_work_orders_first_then_the_reports_under_way_of_stored_turbines) {
+    store_report("UNDER_WAY", Shared::Report_Status_Discharge, {1});
+    store_sent("REFUSED", finished_ok, DO_OC_Report_Header::invalid);
+    store_sent("VALID", finished_ok);
+    store_report("ELSEWHERE", Shared::Report_Status_Commissioning, {1});
+    operations_db().Table<DO_OC_Report_Header>().Where_Key("ELSEWHERE").Set("machine_uid = 'GONE'");
+
+    const auto listed = DAO_OC_Report_Header::Select_Report_Headers_Listed_In_Progress("", "");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].report_header_uid, "REFUSED");
+    EXPECT_EQ(listed[1].report_header_uid, "UNDER_WAY");
+    EXPECT_EQ(listed[1].machine_code, "S1.L1.T01");
+    EXPECT_TRUE(DAO_OC_Report_Header::Select_Report_Headers_Listed_In_Progress("OTHER", "").empty());
+}
+
 TEST_F(Menu_Queries, a_resumed_report_without_a_work_order_state_waits_for_its_check_and_keeps_what_it_holds) {
     store_report("NEW", Shared::Report_Status_Discharge, {1});
     store_report("CHECKED", Shared::Report_Status_Discharge, {1});

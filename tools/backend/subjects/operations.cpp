@@ -145,13 +145,15 @@ const Step return_to_service[] = {
     {"Confirmar con el centro de control la puesta en servicio", false, false, true},
 };
 const Step rotor_lock[] = {
-    {"Parar la turbina y orientar el rotor a la posición de bloqueo", false, false, false},
+    {"Parar la turbina y avisar al centro de control del bloqueo del rotor", false, false, false},
+    {"Orientar el rotor y activar el freno mecánico", true, true, false},
     {"Insertar el pasador de bloqueo del rotor y colocar el candado", true, true, false},
     {"Comprobar que el rotor no gira con el freno liberado", false, true, false},
 };
 const Step rotor_release[] = {
     {"Retirar el candado y el pasador de bloqueo", true, true, false},
-    {"Liberar el freno y arrancar la turbina", false, false, true},
+    {"Liberar el freno y arrancar la turbina", false, true, false},
+    {"Confirmar con el centro de control la vuelta a servicio", false, false, true},
 };
 const Step paused[] = {
     {"Pausar la turbina desde el SCADA y avisar al centro de control", false, false, false},

@@ -204,6 +204,10 @@ Report_Headers Select_Report_Headers() {
     return headers().ToList();
 }
 
+int Count_Report_Headers() {
+    return headers().Count();
+}
+
 std::optional<DO_OC_Report_Header> Select_Report_Header_By_Uid_Do(const QString& report_header_uid) {
     return headers().Where_Key(report_header_uid).FirstOrDefault();
 }
@@ -258,7 +262,10 @@ void Update_Report_Header_Status_By_Report_Header_Uid(const QString& report_head
     headers().Where_Key(report_header_uid).Set("repository_group_status = ?", number(status));
 }
 
-std::vector<VDO_OC_Report_Header> DOs_To_VDOs(std::vector<VDO_OC_Report_Header> views) {
+namespace {
+
+/// Each with its turbine's code; those of turbines no longer stored are left out.
+void keep_stored_turbines(std::vector<VDO_OC_Report_Header>& views) {
     // Most reports share a few turbines: each is read once.
     QHash<QString, std::optional<QString>> machine_codes;
     const auto machine_code = [&](const QString& machine_uid) {
@@ -275,7 +282,12 @@ std::vector<VDO_OC_Report_Header> DOs_To_VDOs(std::vector<VDO_OC_Report_Header> 
             view.machine_code = *code;
         return !code;
     });
+}
 
+} // namespace
+
+std::vector<VDO_OC_Report_Header> DOs_To_VDOs(std::vector<VDO_OC_Report_Header> views) {
+    keep_stored_turbines(views);
     if (views.empty())
         return views;
     const Progress_Sources sources(views);
@@ -287,6 +299,17 @@ std::vector<VDO_OC_Report_Header> DOs_To_VDOs(std::vector<VDO_OC_Report_Header> 
 std::vector<VDO_OC_Report_Header> Select_Report_Header_InProgress_By_Deployment_Machine(const QString& machine_uid,
                                                                                         const QString& deployment_uid) {
     return DOs_To_VDOs(of_place<VDO_OC_Report_Header>(machine_uid, deployment_uid, in_progress_states()));
+}
+
+std::vector<VDO_OC_Report_Header> Select_Report_Headers_Listed_In_Progress(const QString& machine_uid,
+                                                                           const QString& deployment_uid) {
+    auto views = of_place<VDO_OC_Report_Header>(machine_uid, deployment_uid, finished_states());
+    std::erase_if(views,
+                  [](const VDO_OC_Report_Header& view) { return view.wo_validated != DO_OC_Report_Header::invalid; });
+    for (VDO_OC_Report_Header& view : of_place<VDO_OC_Report_Header>(machine_uid, deployment_uid, in_progress_states()))
+        views.push_back(std::move(view));
+    keep_stored_turbines(views);
+    return views;
 }
 
 Report_Headers Select_Report_Header_Finished_By_Deployment_Machine(const QString& machine_uid,

@@ -9,6 +9,7 @@
 namespace DAO_OC_Report_Header {
 
 Report_Headers Select_Report_Headers();
+int Count_Report_Headers();
 std::optional<DO_OC_Report_Header> Select_Report_Header_By_Uid_Do(const QString& report_header_uid);
 /// None when its turbine is no longer in the structure.
 std::optional<VDO_OC_Report_Header> Select_Report_Header_By_Uid_Vdo(const QString& report_header_uid);
@@ -36,6 +37,11 @@ std::vector<VDO_OC_Report_Header> DOs_To_VDOs(std::vector<VDO_OC_Report_Header> 
 /// In progress, of that wind farm and turbine; an empty uid does not filter.
 std::vector<VDO_OC_Report_Header> Select_Report_Header_InProgress_By_Deployment_Machine(const QString& machine_uid,
                                                                                         const QString& deployment_uid);
+/// What the menu's tab in progress lists: the finished reports whose work order was refused, then those in progress,
+/// of that wind farm and turbine, each with its turbine's code but without its step counter and phase, which its cell
+/// reads for itself. Those of turbines no longer stored are left out.
+std::vector<VDO_OC_Report_Header> Select_Report_Headers_Listed_In_Progress(const QString& machine_uid,
+                                                                           const QString& deployment_uid);
 Report_Headers Select_Report_Header_Finished_By_Deployment_Machine(const QString& machine_uid,
                                                                    const QString& deployment_uid);
 std::vector<VDO_OC_Report_Header>

@@ -73,7 +73,7 @@ void SH_OC_Epi::Start() {
         return;
     }
     txt_Report.set_text(open->report_header_name);
-    loading_ = load_list(open->template_header_uid);
+    loading_ = load_list(open->template_header_uid, open->epi_validation);
 
     // The open report is a copy: what the uploads have written since is in the stored one.
     const auto stored = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(open->report_header_uid);
@@ -81,7 +81,7 @@ void SH_OC_Epi::Start() {
         Work_Order_Check::Instance().Send_OT_Validation_Data(*stored);
 }
 
-Routine SH_OC_Epi::load_list(QString template_header_uid) {
+Routine SH_OC_Epi::load_list(QString template_header_uid, bool checks_equipment) {
     pnl_Loading_Sending.show();
     btn_Continue.set_enabled(false);
     log("OC-Reportes en la pantalla de epis: " + stored_reports());
@@ -94,12 +94,15 @@ Routine SH_OC_Epi::load_list(QString template_header_uid) {
                           DAO_OC_Loto_Tool::Select_VDO_Loto_Tool_By_Header_Uid(template_header_uid)};
         });
     } catch (const SQLite_Error&) {
+        // Nothing goes on without what is to be checked.
         txt_OC_Error_EPIS.set_text(word("txt_Epis_Not_Read"));
         txt_OC_Error_EPIS.show();
+        pnl_Loading_Sending.hide();
+        co_return;
     }
     for (VDO_OC_Epi& item : listed.equipment)
         item.detection_Status = 0;
-    hasDetectionEPIS = Shared::Actual_Report_Header->epi_validation &&
+    hasDetectionEPIS = checks_equipment &&
                        std::ranges::any_of(listed.equipment, [](const VDO_OC_Epi& item) { return item.detectable; });
     photo_.clear();
 

@@ -48,7 +48,7 @@ public:
 
 private:
     void Start() override;
-    Routine load_list(QString template_header_uid);
+    Routine load_list(QString template_header_uid, bool checks_equipment);
     Routine load_detector();
     Routine analyse(QImage snap);
     void open_camera();

@@ -25,7 +25,10 @@ void GH_OC_OT_Edit::Init(OT_Edited on_edited, const QString& machine_uid) {
     _ot_Selected = std::move(on_edited);
     machine_Uid = machine_uid;
     // Only what the user types clears the mark; the choice's own write does not.
-    connect(&if_OC_Work_Order, &Input::edited, this, [this] { ot_Selected_From_List_ = false; });
+    connect(&if_OC_Work_Order, &Input::edited, this, [this] {
+        ot_Selected_From_List_ = false;
+        if_OC_Work_Order.set_invalid(false);
+    });
     watching_ = true;
     Connect_Obs_Reg = ConnectionManager::Instance().Register_Connection_Observer(this);
 }
@@ -74,9 +77,14 @@ void GH_OC_OT_Edit::OT_Selected(const DO_OT_Search& order) {
 
 void GH_OC_OT_Edit::btn_Accept_OnClick() {
     if_OC_Work_Order.commit();
+    const QString typed = if_OC_Work_Order.text().trimmed();
+    // A report keeps its work order rather than lose it to a blank.
+    if (typed.isEmpty()) {
+        if_OC_Work_Order.set_invalid(true);
+        return;
+    }
     stop_watching();
     const OT_Edited answer = _ot_Selected;
-    const QString typed = if_OC_Work_Order.text().trimmed();
     const bool from_list = ot_Selected_From_List_;
     on_cancel_ = {};
     _ot_Selected = {};

@@ -24,7 +24,7 @@ public:
     using OT_Edited = std::function<void(const QString& work_order, bool from_list)>;
 
     /// Opens it over the host with the report's work order. Accept answers `on_edited`, Cancel `on_cancel`; both
-    /// close it, and should be `owned` by the host.
+    /// close it, and should be `owned` by the host. A blank number is not accepted.
     static GH_OC_OT_Edit* Open(const QString& work_order, const QString& machine_uid, OT_Edited on_edited,
                                std::function<void()> on_cancel = {});
 

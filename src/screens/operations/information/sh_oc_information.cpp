@@ -48,7 +48,12 @@ void log_reports(const QString& text) {
 void SH_OC_Information::Start() {
     Default_Values();
     // Only what the user types clears the mark; the choice's own write does not.
-    connect(&gh_oc_information.if_OC_Work_Order, &Input::edited, this, [this] { ot_from_list_ = false; });
+    connect(&gh_oc_information.if_OC_Work_Order, &Input::edited, this, [this] {
+        ot_from_list_ = false;
+        gh_oc_information.if_OC_Work_Order.set_invalid(false);
+    });
+    connect(&gh_oc_information.if_OC_Accomplishment_Date, &Input::edited, this,
+            [this] { gh_oc_information.if_OC_Accomplishment_Date.set_invalid(false); });
     txt_Template.set_text(Shared::Template_Header_Selected.template_header_name);
     structure.offer({deployment, machine});
     for (Filter_Row* level : structure.findChildren<Filter_Row*>())
@@ -79,6 +84,10 @@ void SH_OC_Information::Update_Filters_Data(const Structure_Selection& filters) 
         gh_oc_information.if_OC_Work_Order.set_text("");
     const bool farm_changed = farm != deployment_Uid;
     deployment_Uid = farm;
+    // A level marked as missing is marked no longer once it is chosen.
+    for (const auto& [name, uid] : {std::pair{"Btn_Parque", farm}, {"Btn_Maquina", machine_Uid}})
+        if (auto* button = structure.findChild<Button*>(name); button && !uid.isEmpty())
+            button->set_invalid(false);
     show_search_button();
     if (farm_changed)
         LoadMates();

@@ -127,15 +127,8 @@ void GH_OC_Menu::Reset_Filters_Data() {
     case Tab::Master: reload_ = show_templates(number); break;
     case Tab::InProgress: {
         const Place place = selected_place();
-        auto reports = DAO_OC_Report_Header::Select_Report_Header_Vdo_Finished_By_Deployment_Machine(
-            place.machine_uid, place.deployment_uid);
-        std::erase_if(reports, [](const VDO_OC_Report_Header& report) {
-            return report.wo_validated != DO_OC_Report_Header::invalid;
-        });
-        for (VDO_OC_Report_Header& report : DAO_OC_Report_Header::Select_Report_Header_InProgress_By_Deployment_Machine(
-                 place.machine_uid, place.deployment_uid))
-            reports.push_back(std::move(report));
-        Update_OC_Report_Header_List_In_Progress(reports);
+        Update_OC_Report_Header_List_In_Progress(
+            DAO_OC_Report_Header::Select_Report_Headers_Listed_In_Progress(place.machine_uid, place.deployment_uid));
         break;
     }
     case Tab::Sent: {

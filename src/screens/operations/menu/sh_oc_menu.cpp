@@ -28,7 +28,7 @@ void SH_OC_Menu::Start() {
     attach_filter();
     Shared::full_Service_Rol = full_service_user();
     Debug_Handler::Debug_Message_Show("OC-Reporstes al entrar el menu de OC: " +
-                                          QString::number(DAO_OC_Report_Header::Select_Report_Headers().size()),
+                                          QString::number(DAO_OC_Report_Header::Count_Report_Headers()),
                                       Shared::modules::OC);
     Data_Sync_Manager::Instance().Remove_Observer();
     menu.open_first_tab();

@@ -7,9 +7,12 @@
 
 void SLCH_OC_InProgress::Set_Data(const std::shared_ptr<VDO_OC_Report_Header>& report) {
     data_ = report;
-    txt_Status.set_text(report->report_group_description);
+    // Where the report stands is read for the cells shown alone, so that a long list costs no more to open.
+    const auto view = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Vdo(report->report_header_uid);
+    const VDO_OC_Report_Header& shown = view ? *view : *report;
+    txt_Status.set_text(shown.report_group_description);
     const auto progress =
-        OC_Menu_Rules::progress(*report, DAO_OC_Report_Row::Count_Completed_Rows(report->report_header_uid));
+        OC_Menu_Rules::progress(shown, DAO_OC_Report_Row::Count_Completed_Rows(report->report_header_uid));
     txt_Steps_Completed.set_text(progress ? *progress : word("txt_OT_Not_Validated"));
     txt_Deployment.set_text(OC_Menu_Actions::wind_farm_name(*report));
     txt_Machine.set_text(OC_Menu_Actions::turbine_name(*report));

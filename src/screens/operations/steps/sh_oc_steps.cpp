@@ -16,7 +16,6 @@
 #include "modules/pending_jobs/row_owner.h"
 #include "screens/assets/filter/item_filter_manager.h"
 #include "screens/operations/steps/pop_up_handler_photo.h"
-#include "screens/operations/steps/step_entries.h"
 #include "screens/operations/steps/step_state.h"
 #include "sync/binaries/dao_binary.h"
 #include "ui/capture/camera/ih_open_camera.h"
@@ -214,7 +213,7 @@ void SH_OC_Steps::Draw_Row() {
     btn_OC_Not_Done.set_visible(!step.completed);
     txt_Warning_Not_Realized.set_visible(step.not_done);
     txt_Warning_Not_Realized.set_text(word("txt_OC_Step_Not_Done") + " " + step.report_row_comment);
-    btn_Print.set_visible(!step.signature && !Modules::all<Label_Print_Job>().empty());
+    btn_Print.set_visible(!step.signature);
 
     draw_picture(step);
     draw_signature(step);

@@ -19,9 +19,10 @@
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "screens/documents/open_repository.h"
+#include "screens/operations/information/gh_oc_ot_edit.h"
+#include "screens/operations/print/printer.h"
 #include "screens/operations/steps/pop_up_handler_photo.h"
 #include "screens/operations/steps/sh_oc_steps.h"
-#include "screens/operations/steps/step_entries.h"
 #include "screens/operations/steps/step_state.h"
 #include "ui/scenes/navigation.h"
 
@@ -236,23 +237,8 @@ void SH_OC_Steps::Btn_Editar_Num_OT_On_Click() {
     if (!Shared::Actual_Report_Header)
         return;
     log("-Reportes antes de editar la OT: ");
-    const auto editors = Modules::all<Work_Order_Editor>();
-    if (!editors.empty())
-        return editors.front().open(
-            Shared::Actual_Report_Header->machine_uid,
-            owned(this, [this](const QString& number, bool picked) { Edit_OT_Number(number, picked); }));
-    // Without the search, the number is typed.
-    auto dialog = std::make_shared<Dialog>();
-    *dialog = Pop_Up_Handler::Create_Num_OT(word("txt_OC_Edit_OT"),
-                                            owned(this,
-                                                  [this, dialog](const QString& typed) {
-                                                      if (typed.trimmed().isEmpty())
-                                                          return;
-                                                      Edit_OT_Number(typed.trimmed(), false);
-                                                      if (*dialog)
-                                                          (*dialog)->Destroy();
-                                                  }),
-                                            {});
+    GH_OC_OT_Edit::Open(Shared::Actual_Report_Header->workorder_code, Shared::Actual_Report_Header->machine_uid,
+                        owned(this, [this](const QString& number, bool picked) { Edit_OT_Number(number, picked); }));
 }
 
 void SH_OC_Steps::Edit_OT_Number(const QString& number, bool picked) {
@@ -298,15 +284,13 @@ void SH_OC_Steps::Btn_Step_Description() {
 }
 
 void SH_OC_Steps::Btn_Print_OnClick() {
-    const auto jobs = Modules::all<Label_Print_Job>();
-    if (jobs.empty() || lst_report_row_.empty())
+    if (lst_report_row_.empty())
         return;
     auto dialog = std::make_shared<Dialog>();
-    *dialog =
-        Pop_Up_Handler::Create_Printer(word("txt_Page_Number_Printer_Title"), word("txt_Page_Number_Printer_Content"),
-                                       owned(this, [this, dialog, print = jobs.front().print](const QString& copies) {
-                                           if (*dialog)
-                                               (*dialog)->Destroy();
-                                           print(copies.toInt(), cnt_Row_ + 1);
-                                       }));
+    *dialog = Pop_Up_Handler::Create_Printer(word("txt_Printer_Info"), word("txt_Print_Copies"),
+                                             owned(this, [this, dialog](const QString& copies) {
+                                                 if (*dialog)
+                                                     (*dialog)->Destroy();
+                                                 Printer::Instance().Print(copies.toInt(), cnt_Row_ + 1);
+                                             }));
 }

@@ -1,0 +1,393 @@
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/operations/open_report.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/queries/tables.h"
+#include "modules/operations/rows/ppe_rows.h"
+#include "net/unsent/unsent_work.h"
+#include "net/users/dao_user.h"
+#include "screens/operations/epis/gh_popup_justification.h"
+#include "screens/operations/epis/sh_oc_epi.h"
+#include "screens/operations/information/sh_oc_information.h"
+#include "screens/operations/steps/pop_up_handler_photo.h"
+#include "support/journey/capture.h"
+#include "support/journey/field_journey.h"
+#include "ui/scenes/navigation.h"
+
+#include <QPainter>
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::ElementsAre;
+
+namespace {
+
+const QString lock_out = "Consignación de media tensión";
+const QString justification_text = "Arnés <puesto> bajo la chaqueta & el chaleco";
+const QString not_done_comment = "Falta la tarjeta de consignación <roja>";
+
+/// Lucía, a pilot of the detector, takes a medium-voltage lock-out from home to its end through every scene of the
+/// application: the menu, the form, the check of her equipment by the device's own detector and the steps, first
+/// without a signal, then with one.
+struct Whole_Operation : Field_Journey {
+    Whole_Operation() {
+        reach_home();
+        DO_User person = *DAO_User::Instance().User_Qod();
+        person.piloto = "2";
+        DAO_User::Instance().set_User_Qod(person);
+    }
+
+    void open_menu() {
+        tap("btn_OC");
+        wait_for_scene(App_Config::OC_Menu);
+        wait_for("btn_Accept_Filters");
+    }
+
+    static QStringList marked() {
+        SH_OC_Information& form = *SH_OC_Information::Instance();
+        QStringList names;
+        for (const char* level : {"Btn_Parque", "Btn_Maquina"})
+            if (form.structure.findChild<Button*>(level)->invalid())
+                names << level;
+        const GH_OC_Information& fields = form.gh_oc_information;
+        for (const Button* button : {&fields.if_OC_Operator, &fields.if_OC_Supervisor})
+            if (button->invalid())
+                names << button->objectName();
+        for (const Input* field : {&fields.if_OC_Work_Order, &fields.if_OC_Accomplishment_Date})
+            if (field->invalid())
+                names << field->objectName();
+        return names;
+    }
+
+    void choose_first_turbine() {
+        const json machine = backend.rows("machines")[0];
+        for (const json& farm : backend.rows("deployments"))
+            if (farm["deployment_uid"] == machine["deployment_uid"]) {
+                tap("Btn_Parque");
+                tap_text(farm["deployment_txt"].get<QString>());
+            }
+        tap("Btn_Maquina");
+        tap_text(machine["machine_txt"].get<QString>());
+    }
+
+    /// Grey, with a red square and a blue one, each filling a cell of the test model's grid: a helmet and gloves.
+    static QImage helmet_and_gloves() {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(QColor(128, 128, 128));
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 160, 120, Qt::red);
+        painter.fillRect(480, 360, 160, 120, Qt::blue);
+        return image;
+    }
+
+    static SH_OC_Epi& equipment() { return *SH_OC_Epi::Instance(); }
+    static QStringList listed() {
+        QStringList names;
+        for (const auto& row : equipment().rows())
+            names << row->epi_description;
+        return names;
+    }
+    static int status_of(const QString& description) {
+        for (const auto& row : equipment().rows())
+            if (row->epi_description == description)
+                return row->detection_Status;
+        return -1;
+    }
+    static QStringList missing_listed() {
+        QStringList names;
+        for (const VDO_MissingEpi& missing : find_in_scene<GH_PopUp_Justification>()->MissingEpis())
+            names << missing.text;
+        return names;
+    }
+
+    /// The photo of the equipment and the device's own detector on it.
+    void photograph_equipment() {
+        take_photo(*this, helmet_and_gloves());
+        wait_until([this] { return pop_up_count() > 0 && dialog().shows_text(word("txt_AnalyzingEPIS")); },
+                   "the analysis");
+        wait_until(
+            [this] {
+                advance(500ms);
+                return !SH_OC_Epi::Instance() || !equipment().is_analysing();
+            },
+            "the end of the analysis");
+        wait_until([] { return find_in_scene<GH_PopUp_Justification>() != nullptr; }, "the justification");
+    }
+
+    void check_equipment_and_justify() {
+        for (const QString& name : listed())
+            tap_text(name);
+        tap("btn_Continue");
+        EXPECT_EQ(dialog().read("message"), word("txt_Photo_Popup_EPI"));
+        dialog().tap("accept_Button");
+        photograph_equipment();
+        dialog().choose("dropdown", word("txt_Justification_Type_Not_Detected"));
+        dialog().enter("justificationText", justification_text);
+        dialog().tap("btn_Continue");
+        wait_for_scene(App_Config::OC_Pasos);
+    }
+
+    QString report() const { return Shared::Actual_Report_Header->report_header_uid; }
+    DO_OC_Report_Header header() const { return *DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report()); }
+    Report_Rows steps() const { return DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report()); }
+    QString counter() { return page().read("txt_Step_Number"); }
+    void next() {
+        tap("btn_OC_Next");
+        advance(200ms);
+    }
+    void photograph_step() {
+        tap("btn_OC_Photo");
+        take_photo(*this);
+        wait_for("img_Btn_Photo");
+    }
+    void do_step_with_photo() {
+        tap("tgl_OC_Verify");
+        photograph_step();
+        next();
+    }
+};
+
+TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches_the_server_whole) {
+    device.set_online(false);
+
+    // Home opens the templates with their filter over them.
+    open_menu();
+    picture("whole-filter-at-entry");
+    close_pop_ups();
+    draw();
+    picture("whole-templates");
+
+    // A template whose pictures are still in the cloud cannot be opened; the download manager is offered.
+    tap_text(lock_out);
+    EXPECT_EQ(read("title"), "ERROR");
+    EXPECT_EQ(read("message"), word("txt_Inst_No_Descargada"));
+    picture("whole-not-downloaded");
+    tap("accept_Button");
+    wait_for("btn_Descargar_Seleccion");
+    picture("whole-download-manager");
+    close_pop_ups();
+
+    // As if the download manager had brought the pictures and the document, a while ago under a signal.
+    for (const char* table : {"DO_OC_Loto_Tool", "DO_OC_Template_Row", "DO_OC_Report_Row", "DO_OC_Report_Row_Photo"})
+        operations_db().Execute(QString("UPDATE %1 SET repository_status = 3").arg(table));
+    database(App_Config::DB_KEL).Execute("UPDATE DO_KEL_repository SET Repository_Status = 3");
+    open(App_Config::BV_Home);
+    open_menu();
+    close_pop_ups();
+    draw();
+    tap_text(lock_out);
+    wait_for_scene(App_Config::OC_Information);
+    EXPECT_EQ(Shared::Template_Header_Selected.template_header_name, lock_out);
+    picture("whole-form");
+
+    // An incomplete form marks in red what it lacks.
+    const auto reports_before = DAO_OC_Report_Header::Select_Report_Headers().size();
+    tap("btn_Init");
+    wait_until([] { return SH_OC_Information::Instance()->gh_oc_information.txt_OC_Error.visible(); },
+               "the form refused");
+    EXPECT_THAT(marked(),
+                ElementsAre("Btn_Parque", "Btn_Maquina", "if_OC_Operator", "if_OC_Supervisor", "if_OC_Work_Order"));
+    picture("whole-incomplete");
+
+    choose_first_turbine();
+    tap("if_OC_Operator");
+    dialog().type("if_Code", "lferrer");
+    dialog().tap_text("LFERRER");
+    tap("if_OC_Supervisor");
+    dialog().type("if_Code", "enavarro");
+    dialog().tap_text("ENAVARRO");
+    type("if_OC_Work_Order", "4200001");
+    type("if_OC_Explanation", "Cambio del transformador <T1> & celda");
+    picture("whole-complete");
+    tap("btn_Init");
+    wait_for_scene(App_Config::OC_Epis);
+    ASSERT_TRUE(Shared::Actual_Report_Header);
+    EXPECT_EQ(DAO_OC_Report_Header::Select_Report_Headers().size(), reports_before + 1);
+    EXPECT_EQ(header().validation_state, "OFFLINE");
+    wait_until([] { return !equipment().is_loading(); }, "the equipment listed");
+    picture("whole-equipment");
+
+    // An unticked item is refused.
+    const QStringList items = listed();
+    for (const QString& name : items.mid(0, items.size() - 1))
+        tap_text(name);
+    tap("btn_Continue");
+    EXPECT_EQ(dialog().read("message"), word("txt_SelectableEpisError"));
+    picture("whole-unticked");
+    dialog().tap("accept_Button");
+    tap_text(items.last());
+
+    // The device's own detector on the test model finds the helmet and the gloves, and lists the harness.
+    tap("btn_Continue");
+    EXPECT_EQ(dialog().read("message"), word("txt_Photo_Popup_EPI"));
+    dialog().tap("accept_Button");
+    photograph_equipment();
+    EXPECT_EQ(status_of("Casco de seguridad"), 1);
+    EXPECT_EQ(status_of("Guantes dieléctricos"), 1);
+    EXPECT_EQ(status_of("Arnés anticaídas"), 2);
+    EXPECT_THAT(missing_listed(), ElementsAre("Arnés anticaídas"));
+    picture("whole-justification");
+
+    // The justification refuses an empty type and a blank text; a photo taken again keeps both.
+    dialog().tap("btn_Continue");
+    EXPECT_EQ(dialog().read("message"), word("txt_MissingJustificationType") + "\n");
+    dialog().tap("accept_Button");
+    dialog().choose("dropdown", word("txt_Justification_Type_Not_Detected"));
+    dialog().enter("justificationText", "   ");
+    dialog().tap("btn_Continue");
+    EXPECT_EQ(dialog().read("message"), word("txt_MissingJustification"));
+    dialog().tap("accept_Button");
+    dialog().enter("justificationText", justification_text);
+    dialog().tap("btn_Camera");
+    photograph_equipment();
+    EXPECT_EQ(dialog().read("dropdown"), word("txt_Justification_Type_Not_Detected"));
+    EXPECT_EQ(dialog().read("justificationText"), justification_text);
+    picture("whole-justification-again");
+    dialog().tap("btn_Continue");
+    wait_for_scene(App_Config::OC_Pasos);
+
+    // The steps, without those that the photo has just shown: what a step lacks is listed.
+    EXPECT_EQ(counter(), "1 / 5");
+    picture("whole-first-step");
+    tap("tgl_OC_Verify");
+    next();
+    EXPECT_EQ(dialog().read("message"), "1. " + word("txt_OC_Photo_Needed"));
+    picture("whole-photo-missing");
+    dialog().tap("accept_Button");
+    photograph_step();
+    next();
+    EXPECT_EQ(counter(), "2 / 5");
+    do_step_with_photo();
+    EXPECT_EQ(counter(), "3 / 5");
+
+    // Under a signal the work order is confirmed, and a step may be left not done: with its reason and photo it
+    // sends her to its target.
+    device.set_online(true);
+    advance(6s); // the queue waits that long before it sends again
+    wait_until([this] { return header().validation_state == "CORRECT"; }, "the work order confirmed");
+    tap("btn_OC_Not_Done");
+    dialog().type("if_Comment", not_done_comment);
+    dialog().tap("btn_Photo");
+    take_photo(*this, Samples::photo({300, 200}));
+    dialog().wait_for("img_Comment");
+    picture("whole-not-done");
+    dialog().tap("tgl_Pending_Job_Option");
+    dialog().tap("btn_Accept");
+    EXPECT_EQ(pop_up_count(), 0);
+    const DO_OC_Report_Row not_done = steps()[2];
+    EXPECT_TRUE(not_done.completed);
+    EXPECT_FALSE(not_done.report_row_accomplished);
+    EXPECT_EQ(not_done.report_row_comment, not_done_comment);
+    EXPECT_FALSE(not_done.photo_uid.isEmpty());
+    EXPECT_EQ(header().report_status_uid, Shared::Report_Status_Commissioning);
+    const QString target = counter();
+    picture("whole-target");
+
+    // She leaves, and the menu takes her up again through the check of her equipment, on the target.
+    open(App_Config::BV_Home);
+    open_menu();
+    close_pop_ups();
+    draw();
+    tap("txt_InProgress");
+    draw();
+    picture("whole-in-progress");
+    tap_text(lock_out);
+    wait_for_scene(App_Config::OC_Epis);
+    wait_until([] { return !equipment().is_loading(); }, "the equipment listed");
+    check_equipment_and_justify();
+    // Her jump went back to the start of the lock-out, which she has answered: she goes on after it.
+    EXPECT_EQ(counter(), "4 / 5");
+    EXPECT_EQ(Shared::Actual_Report_Group->template_group_type_uid, Shared::Group_Type_Commissioning);
+    picture("whole-resumed");
+
+    do_step_with_photo();
+    EXPECT_EQ(counter(), "5 / 5");
+
+    // The end asks for the signature, and then finishes the report.
+    tap("tgl_OC_Verify");
+    tap("btn_OC_Finalizar");
+    EXPECT_EQ(dialog().read("message"), "1. " + word("txt_Pop_Up_Signature"));
+    picture("whole-signature-missing");
+    dialog().tap("accept_Button");
+    sign(*this, "pizarra");
+    picture("whole-signed");
+    tap("btn_OC_Finalizar");
+    wait_until([this] { return header().finished(); }, "the report to be finished");
+    draw();
+    EXPECT_NE(scene(), App_Config::OC_Pasos);
+    const QString uid = header().report_header_uid;
+
+    // The server has all of it, and nothing is left unsent.
+    for (int round = 0; round < 4; ++round) {
+        Unsent::send_all(Shared::modules::OC, Send_Occasion::resend);
+        advance(6s);
+        drain();
+    }
+    const json on_server = backend.row("oc_reports", "report_header_uid", uid);
+    EXPECT_FALSE(on_server["report_header_end_date"].get<QString>().isEmpty());
+    EXPECT_GE(on_server["spend_time_decommissioning"].get<double>(), 0);
+    EXPECT_GE(on_server["spend_time_commissioning"].get<double>(), 0);
+    QStringList groups;
+    for (const json& group : backend.rows("oc_report_groups"))
+        if (group["report_header_uid"] == uid)
+            groups << group["report_group_uid"].get<QString>();
+    EXPECT_EQ(groups.size(), 2);
+    QStringList photos;
+    int rows = 0;
+    for (const json& row : backend.rows("oc_report_rows"))
+        if (groups.contains(row["report_group_uid"].get<QString>())) {
+            ++rows;
+            EXPECT_FALSE(row["end_date"].get<QString>().isEmpty()) << row.dump();
+            photos << row["photo_uid"].get<QString>();
+        }
+    EXPECT_EQ(rows, 5);
+    for (const QString& photo : photos) {
+        int records = 0;
+        for (const json& record : backend.rows("oc_report_photos"))
+            records += record["binary_uid"] == photo;
+        EXPECT_EQ(records, 1) << "the image of a step is once behind its record";
+        EXPECT_FALSE(backend.file(photo).isEmpty());
+    }
+    int checks = 0;
+    for (const json& check : backend.rows("oc_ppe_checks"))
+        if (check["report_header_uid"] == uid) {
+            ++checks;
+            EXPECT_EQ(check["verification_result"], "KO");
+            EXPECT_EQ(check["justification"].get<QString>(), justification_text);
+            const QString photo = check["epi_validation_photo_uid"].get<QString>();
+            EXPECT_FALSE(backend.file(photo).isEmpty());
+            int items = 0;
+            for (const json& item : backend.rows("oc_ppe_items"))
+                items += item["kel_ds_verification_uid"] == check["kel_ds_verification_uid"];
+            EXPECT_EQ(items, 3);
+        }
+    EXPECT_EQ(checks, 2) << "one at the start and one on her return";
+    int mails = 0;
+    for (const json& mail : backend.rows("oc_ppe_mails")) {
+        const QString body = mail["email_body"].get<QString>();
+        if (!body.contains("0004200001"))
+            continue;
+        ++mails;
+        EXPECT_FALSE(body.contains("<puesto>")) << body.toStdString();
+        EXPECT_FALSE(body.contains("****")) << body.toStdString();
+    }
+    EXPECT_EQ(mails, 4) << "the results and the missing equipment, of each check";
+    EXPECT_EQ(Data_Tools::Get_Counter_By_Module(Shared::modules::OC), 0);
+
+    // Its cell in the sent tab says so, and the report may then leave the device.
+    open(App_Config::BV_Home);
+    open_menu();
+    close_pop_ups();
+    tap("txt_Sent");
+    draw();
+    wait_until([&] { return with_text(lock_out).read("txt_Sent") == word("txt_Si"); }, "the report told as sent");
+    picture("whole-sent");
+    with_text(lock_out).tap("btn_Bin");
+    EXPECT_EQ(read("message"), word("txt_Delete_Report_Header"));
+    tap("accept_Button");
+    draw();
+    EXPECT_FALSE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(uid));
+}
+
+} // namespace
