@@ -125,7 +125,8 @@ void Linux_Bluetooth::bonded_devices(QObject* owner, std::function<void(Bonded)>
     }
     auto* agent = new QBluetoothDeviceDiscoveryAgent(owner);
     auto found = std::make_shared<Bonded>();
-    auto finish = [agent, found, done = std::move(done)] {
+    // The agent may fail inside `start`, and the answer never comes inside the call.
+    auto finish = [agent, found, owner = QPointer<QObject>(owner), done = std::move(done)] {
         if (agent->property("answered").toBool())
             return;
         agent->setProperty("answered", true);
@@ -134,8 +135,9 @@ void Linux_Bluetooth::bonded_devices(QObject* owner, std::function<void(Bonded)>
         std::erase_if(found->devices, [&](const Bonded_Device& known) {
             return adapter.pairingStatus(QBluetoothAddress(known.address)) == QBluetoothLocalDevice::Unpaired;
         });
-        done(*found);
         agent->deleteLater();
+        if (owner)
+            later(owner, [found, done] { done(*found); });
     };
     QObject::connect(agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, agent,
                      [found](const QBluetoothDeviceInfo& info) {
@@ -153,16 +155,20 @@ void Linux_Bluetooth::open(const QString& address, QObject* owner,
     QBluetoothSocket* raw = socket.get();
     auto* attempt = new QObject(owner);
     auto held = std::make_shared<std::unique_ptr<QBluetoothSocket>>(std::move(socket));
+    // The socket may fail inside `connectToService`, and the answer never comes inside the call.
     auto answer = [attempt, held, done = std::move(done)](bool connected, const QString& error) {
-        if (!*held)
+        if (!*held || attempt->property("answered").toBool())
             return;
-        std::unique_ptr<QBluetoothSocket> socket = std::move(*held);
-        QObject::disconnect(socket.get(), nullptr, attempt, nullptr);
-        attempt->deleteLater();
-        if (connected)
-            done(std::make_unique<Bluetooth_Link>(std::move(socket)), {});
-        else
-            done(nullptr, error);
+        attempt->setProperty("answered", true);
+        QObject::disconnect(held->get(), nullptr, attempt, nullptr);
+        later(attempt, [attempt, held, done, connected, error] {
+            std::unique_ptr<QBluetoothSocket> socket = std::move(*held);
+            attempt->deleteLater();
+            if (connected)
+                done(std::make_unique<Bluetooth_Link>(std::move(socket)), {});
+            else
+                done(nullptr, error);
+        });
     };
     QObject::connect(raw, &QBluetoothSocket::connected, attempt, [answer] { answer(true, {}); });
     QObject::connect(raw, &QBluetoothSocket::errorOccurred, attempt,
