@@ -334,8 +334,11 @@ void Whole_Operation::play() {
         EXPECT_EQ(printed, expected_dots(label));
     EXPECT_EQ(printer.links_open, 0);
     const QDir folder(QDir(QUrl(url_of("..")).toLocalFile()).filePath("build/screens"));
-    printer.labels[0].save(folder.filePath("Whole-operation-label-printed.png"));
-    Pdf_Document::load(*read_file(label))->render(0, 384).save(folder.filePath("Whole-operation-label-page.png"));
+    const QString language = LocalizationManager::GetLang();
+    printer.labels[0].save(folder.filePath("Whole-operation-label-" + language + "-printed.png"));
+    Pdf_Document::load(*read_file(label))
+        ->render(0, 384)
+        .save(folder.filePath("Whole-operation-label-" + language + "-page.png"));
 
     do_step_with_photo();
     EXPECT_EQ(counter(), "5 / 5");
@@ -393,6 +396,7 @@ void Whole_Operation::play() {
             EXPECT_EQ(check["justification"].get<QString>(), justification_text);
             const QString photo = check["epi_validation_photo_uid"].get<QString>();
             EXPECT_FALSE(backend.file(photo).isEmpty());
+            EXPECT_EQ(backend.row("oc_ppe_photos", "binary_uid", photo)["binary_uid"], photo) << "its record";
             int items = 0;
             for (const json& item : backend.rows("oc_ppe_items"))
                 items += item["kel_ds_verification_uid"] == check["kel_ds_verification_uid"];
@@ -400,15 +404,19 @@ void Whole_Operation::play() {
         }
     EXPECT_EQ(checks, 2) << "one at the start and one on her return";
     int mails = 0;
+    int missing_mails = 0;
     for (const json& mail : backend.rows("oc_ppe_mails")) {
         const QString body = mail["email_body"].get<QString>();
         if (!body.contains("0004200001"))
             continue;
         ++mails;
         EXPECT_FALSE(body.contains("<puesto>")) << body.toStdString();
+        if (mail["email_subject"].get<QString>().contains("NO encontradas") && ++missing_mails)
+            EXPECT_TRUE(body.contains("Arnés &lt;puesto&gt; bajo la chaqueta &amp; el chaleco")) << body.toStdString();
         EXPECT_FALSE(body.contains("****")) << body.toStdString();
     }
     EXPECT_EQ(mails, 4) << "the results and the missing equipment, of each check";
+    EXPECT_EQ(missing_mails, 2);
     EXPECT_EQ(Data_Tools::Get_Counter_By_Module(Shared::modules::OC), 0);
 
     // Its cell in the sent tab says so, and the report may then leave the device.
