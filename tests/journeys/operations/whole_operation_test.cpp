@@ -1,21 +1,30 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "journeys/label_print/label_files.h"
 #include "modules/operations/open_report.h"
+#include "modules/operations/printer/file_access.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/rows/ppe_rows.h"
 #include "net/unsent/unsent_work.h"
 #include "net/users/dao_user.h"
+#include "net/users/dao_user_auth.h"
+#include "platform/files.h"
 #include "screens/operations/epis/gh_popup_justification.h"
 #include "screens/operations/epis/sh_oc_epi.h"
 #include "screens/operations/information/sh_oc_information.h"
+#include "screens/operations/print/printer.h"
 #include "screens/operations/steps/pop_up_handler_photo.h"
+#include "support/device/stand_in_printer.h"
 #include "support/journey/capture.h"
 #include "support/journey/field_journey.h"
 #include "ui/scenes/navigation.h"
+#include "ui/viewers/pdf_document.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QUrl>
 
 using namespace std::chrono_literals;
 using nlohmann::json;
@@ -28,8 +37,8 @@ const QString justification_text = "Arnés <puesto> bajo la chaqueta & el chalec
 const QString not_done_comment = "Falta la tarjeta de consignación <roja>";
 
 /// Lucía, a pilot of the detector, takes a medium-voltage lock-out from home to its end through every scene of the
-/// application: the menu, the form, the check of her equipment by the device's own detector and the steps, first
-/// without a signal, then with one.
+/// application: the menu, the form, the check of her equipment by the device's own detector, the steps and the
+/// label's printer, first without a signal, then with one.
 struct Whole_Operation : Field_Journey {
     Whole_Operation() {
         reach_home();
@@ -146,26 +155,35 @@ struct Whole_Operation : Field_Journey {
         photograph_step();
         next();
     }
+
+    /// Pictures of this journey, apart from those of each scene's own.
+    void shot(const QString& what) {
+        picture((LocalizationManager::GetLang() == u"en_US" ? "whole-english-" : "whole-") + what);
+    }
+
+    void play();
+
+    Stand_In_Printer& printer = device.printer_ports();
 };
 
-TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches_the_server_whole) {
+void Whole_Operation::play() {
     device.set_online(false);
 
     // Home opens the templates with their filter over them.
     open_menu();
-    picture("whole-filter-at-entry");
+    shot("filter-at-entry");
     close_pop_ups();
     draw();
-    picture("whole-templates");
+    shot("templates");
 
     // A template whose pictures are still in the cloud cannot be opened; the download manager is offered.
     tap_text(lock_out);
     EXPECT_EQ(read("title"), "ERROR");
     EXPECT_EQ(read("message"), word("txt_Inst_No_Descargada"));
-    picture("whole-not-downloaded");
+    shot("not-downloaded");
     tap("accept_Button");
     wait_for("btn_Descargar_Seleccion");
-    picture("whole-download-manager");
+    shot("download-manager");
     close_pop_ups();
 
     // As if the download manager had brought the pictures and the document, a while ago under a signal.
@@ -179,7 +197,7 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     tap_text(lock_out);
     wait_for_scene(App_Config::OC_Information);
     EXPECT_EQ(Shared::Template_Header_Selected.template_header_name, lock_out);
-    picture("whole-form");
+    shot("form");
 
     // An incomplete form marks in red what it lacks.
     const auto reports_before = DAO_OC_Report_Header::Select_Report_Headers().size();
@@ -188,7 +206,7 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
                "the form refused");
     EXPECT_THAT(marked(),
                 ElementsAre("Btn_Parque", "Btn_Maquina", "if_OC_Operator", "if_OC_Supervisor", "if_OC_Work_Order"));
-    picture("whole-incomplete");
+    shot("incomplete");
 
     choose_first_turbine();
     tap("if_OC_Operator");
@@ -199,14 +217,14 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     dialog().tap_text("ENAVARRO");
     type("if_OC_Work_Order", "4200001");
     type("if_OC_Explanation", "Cambio del transformador <T1> & celda");
-    picture("whole-complete");
+    shot("complete");
     tap("btn_Init");
     wait_for_scene(App_Config::OC_Epis);
     ASSERT_TRUE(Shared::Actual_Report_Header);
     EXPECT_EQ(DAO_OC_Report_Header::Select_Report_Headers().size(), reports_before + 1);
     EXPECT_EQ(header().validation_state, "OFFLINE");
     wait_until([] { return !equipment().is_loading(); }, "the equipment listed");
-    picture("whole-equipment");
+    shot("equipment");
 
     // An unticked item is refused.
     const QStringList items = listed();
@@ -214,7 +232,7 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
         tap_text(name);
     tap("btn_Continue");
     EXPECT_EQ(dialog().read("message"), word("txt_SelectableEpisError"));
-    picture("whole-unticked");
+    shot("unticked");
     dialog().tap("accept_Button");
     tap_text(items.last());
 
@@ -227,7 +245,7 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     EXPECT_EQ(status_of("Guantes dieléctricos"), 1);
     EXPECT_EQ(status_of("Arnés anticaídas"), 2);
     EXPECT_THAT(missing_listed(), ElementsAre("Arnés anticaídas"));
-    picture("whole-justification");
+    shot("justification");
 
     // The justification refuses an empty type and a blank text; a photo taken again keeps both.
     dialog().tap("btn_Continue");
@@ -243,17 +261,17 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     photograph_equipment();
     EXPECT_EQ(dialog().read("dropdown"), word("txt_Justification_Type_Not_Detected"));
     EXPECT_EQ(dialog().read("justificationText"), justification_text);
-    picture("whole-justification-again");
+    shot("justification-again");
     dialog().tap("btn_Continue");
     wait_for_scene(App_Config::OC_Pasos);
 
     // The steps, without those that the photo has just shown: what a step lacks is listed.
     EXPECT_EQ(counter(), "1 / 5");
-    picture("whole-first-step");
+    shot("first-step");
     tap("tgl_OC_Verify");
     next();
     EXPECT_EQ(dialog().read("message"), "1. " + word("txt_OC_Photo_Needed"));
-    picture("whole-photo-missing");
+    shot("photo-missing");
     dialog().tap("accept_Button");
     photograph_step();
     next();
@@ -271,7 +289,7 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     dialog().tap("btn_Photo");
     take_photo(*this, Samples::photo({300, 200}));
     dialog().wait_for("img_Comment");
-    picture("whole-not-done");
+    shot("not-done");
     dialog().tap("tgl_Pending_Job_Option");
     dialog().tap("btn_Accept");
     EXPECT_EQ(pop_up_count(), 0);
@@ -282,7 +300,7 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     EXPECT_FALSE(not_done.photo_uid.isEmpty());
     EXPECT_EQ(header().report_status_uid, Shared::Report_Status_Commissioning);
     const QString target = counter();
-    picture("whole-target");
+    shot("target");
 
     // She leaves, and the menu takes her up again through the check of her equipment, on the target.
     open(App_Config::BV_Home);
@@ -291,7 +309,7 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     draw();
     tap("txt_InProgress");
     draw();
-    picture("whole-in-progress");
+    shot("in-progress");
     tap_text(lock_out);
     wait_for_scene(App_Config::OC_Epis);
     wait_until([] { return !equipment().is_loading(); }, "the equipment listed");
@@ -299,7 +317,28 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     // Her jump went back to the start of the lock-out, which she has answered: she goes on after it.
     EXPECT_EQ(counter(), "4 / 5");
     EXPECT_EQ(Shared::Actual_Report_Group->template_group_type_uid, Shared::Group_Type_Commissioning);
-    picture("whole-resumed");
+    shot("resumed");
+
+    // Two copies of the step's label reach the stand-in printer, each as the page that the builder made.
+    tap("btn_Print");
+    dialog().tap("btn_Plus");
+    shot("copies");
+    dialog().tap("accept_Button");
+    advance(1s);
+    wait_until([] { return !Printer::is_printing(); }, "the end of the print");
+    draw();
+    EXPECT_EQ(pop_up_count(), 0) << "nothing failed";
+    const QString label = File_Access::Get_File_Path("EtiquetaResized.pdf");
+    ASSERT_EQ(printer.labels.size(), 2u);
+    for (const QImage& printed : printer.labels)
+        EXPECT_EQ(printed, expected_dots(label));
+    EXPECT_EQ(printer.links_open, 0);
+    const QDir folder(QDir(QUrl(url_of("..")).toLocalFile()).filePath("build/screens"));
+    const QString language = LocalizationManager::GetLang();
+    printer.labels[0].save(folder.filePath("Whole-operation-label-" + language + "-printed.png"));
+    Pdf_Document::load(*read_file(label))
+        ->render(0, 384)
+        .save(folder.filePath("Whole-operation-label-" + language + "-page.png"));
 
     do_step_with_photo();
     EXPECT_EQ(counter(), "5 / 5");
@@ -308,10 +347,10 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     tap("tgl_OC_Verify");
     tap("btn_OC_Finalizar");
     EXPECT_EQ(dialog().read("message"), "1. " + word("txt_Pop_Up_Signature"));
-    picture("whole-signature-missing");
+    shot("signature-missing");
     dialog().tap("accept_Button");
     sign(*this, "pizarra");
-    picture("whole-signed");
+    shot("signed");
     tap("btn_OC_Finalizar");
     wait_until([this] { return header().finished(); }, "the report to be finished");
     draw();
@@ -357,6 +396,7 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
             EXPECT_EQ(check["justification"].get<QString>(), justification_text);
             const QString photo = check["epi_validation_photo_uid"].get<QString>();
             EXPECT_FALSE(backend.file(photo).isEmpty());
+            EXPECT_EQ(backend.row("oc_ppe_photos", "binary_uid", photo)["binary_uid"], photo) << "its record";
             int items = 0;
             for (const json& item : backend.rows("oc_ppe_items"))
                 items += item["kel_ds_verification_uid"] == check["kel_ds_verification_uid"];
@@ -364,15 +404,19 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
         }
     EXPECT_EQ(checks, 2) << "one at the start and one on her return";
     int mails = 0;
+    int missing_mails = 0;
     for (const json& mail : backend.rows("oc_ppe_mails")) {
         const QString body = mail["email_body"].get<QString>();
         if (!body.contains("0004200001"))
             continue;
         ++mails;
         EXPECT_FALSE(body.contains("<puesto>")) << body.toStdString();
+        if (mail["email_subject"].get<QString>().contains("NO encontradas") && ++missing_mails)
+            EXPECT_TRUE(body.contains("Arnés &lt;puesto&gt; bajo la chaqueta &amp; el chaleco")) << body.toStdString();
         EXPECT_FALSE(body.contains("****")) << body.toStdString();
     }
     EXPECT_EQ(mails, 4) << "the results and the missing equipment, of each check";
+    EXPECT_EQ(missing_mails, 2);
     EXPECT_EQ(Data_Tools::Get_Counter_By_Module(Shared::modules::OC), 0);
 
     // Its cell in the sent tab says so, and the report may then leave the device.
@@ -381,13 +425,29 @@ TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches
     close_pop_ups();
     tap("txt_Sent");
     draw();
-    wait_until([&] { return with_text(lock_out).read("txt_Sent") == word("txt_Si"); }, "the report told as sent");
-    picture("whole-sent");
-    with_text(lock_out).tap("btn_Bin");
+    wait_until([&] { return with_text(word("txt_Finished_No_OK")).read("txt_Sent") == word("txt_Si"); },
+               "the report told as sent");
+    shot("sent");
+    with_text(word("txt_Finished_No_OK")).tap("btn_Bin");
     EXPECT_EQ(read("message"), word("txt_Delete_Report_Header"));
     tap("accept_Button");
     draw();
     EXPECT_FALSE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(uid));
+}
+
+TEST_F(Whole_Operation, a_lock_out_goes_from_home_to_its_end_offline_and_reaches_the_server_whole) {
+    play();
+}
+
+TEST_F(Whole_Operation, in_english) {
+    LocalizationManager::SetLang("en_US");
+    // Her organisation names her role in the language she reads.
+    DO_User_Auth user = *DAO_User_Auth::Instance().User();
+    for (auto& module : user.Modulos)
+        module.NombreRol = "Technician";
+    DAO_User_Auth::Instance().set_User(user);
+    play();
+    LocalizationManager::SetLang("es_ES");
 }
 
 } // namespace
