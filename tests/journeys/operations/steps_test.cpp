@@ -2,6 +2,7 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/assets/queries/asset_lookups.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rows/do_ot.h"
 #include "modules/operations/open_report.h"
@@ -402,6 +403,33 @@ TEST_F(Operation_Steps, the_not_done_dialog_left_for_a_pending_job_opens_again_a
     tap("btn_OC_Not_Done");
     EXPECT_EQ(dialog().read("if_Comment"), "") << "a dialog starts with nothing of the last";
     EXPECT_FALSE(dialog().shows("img_Comment"));
+}
+
+} // namespace
+
+namespace {
+
+/// A fault found on a step is raised as a job of the report's turbine and work order.
+TEST_F(Operation_Steps, a_job_raised_on_a_step_is_placed_on_the_reports_turbine_and_work_order) {
+    device.set_online(false);
+    create();
+    Operation_Work::change_work_order(report, "4200001", true); // picked from Maximo's list: valid
+    // From the menu, which is where the job learns that it belongs to an operation.
+    tap("btn_OC");
+    wait_for_scene(App_Config::OC_Menu);
+    close_pop_ups();
+    Shared::Actual_Report_Header = header();
+    Navigation::To_Next_Scene(OC_Pasos);
+    wait_for_scene(OC_Pasos);
+    tap("btn_New_Pending_Jobs");
+    wait_for("btn_New_Pending_Job");
+    tap("btn_New_Pending_Job");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    EXPECT_EQ(page().read("IF_Otactual").toInt(), header().workorder_code.toInt());
+    const auto turbine = DAO_KEL::Select_Machine_By_Uid(header().machine_uid);
+    ASSERT_TRUE(turbine);
+    EXPECT_THAT(page().read("IF_Location").toStdString(), testing::HasSubstr(turbine->Machine_txt.toStdString()));
+    picture("job-from-a-step");
 }
 
 } // namespace
