@@ -230,7 +230,7 @@ void Technician::finish_task() {
     on_progress();
 }
 
-/// The lock-out has no screen of its own yet: she records it through the writer, which throws what it cannot store.
+/// She records the lock-out through the writer that its screens use, which throws what it cannot store.
 void Technician::do_operation() {
     if (progress_.operations_done == std::ssize(Operation_Round::tasks())) {
         note("finish the lock-out report again");
