@@ -367,7 +367,7 @@ TEST_F(Operation_Steps, the_label_of_the_step_on_screen_is_printed_in_the_copies
     tick_and_next();
     EXPECT_EQ(counter(), "2 / 7");
     tap("btn_Print");
-    EXPECT_EQ(dialog().read("message"), word("txt_Print_Copies"));
+    EXPECT_EQ(dialog().read("message"), word("txt_Page_Number_Printer_Content"));
     picture("label-copies");
     dialog().tap("btn_Plus");
     dialog().tap("accept_Button");

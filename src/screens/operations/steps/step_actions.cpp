@@ -287,10 +287,11 @@ void SH_OC_Steps::Btn_Print_OnClick() {
     if (lst_report_row_.empty())
         return;
     auto dialog = std::make_shared<Dialog>();
-    *dialog = Pop_Up_Handler::Create_Printer(word("txt_Printer_Info"), word("txt_Print_Copies"),
-                                             owned(this, [this, dialog](const QString& copies) {
-                                                 if (*dialog)
-                                                     (*dialog)->Destroy();
-                                                 Printer::Instance().Print(copies.toInt(), cnt_Row_ + 1);
-                                             }));
+    *dialog =
+        Pop_Up_Handler::Create_Printer(word("txt_Page_Number_Printer_Title"), word("txt_Page_Number_Printer_Content"),
+                                       owned(this, [this, dialog](const QString& copies) {
+                                           if (*dialog)
+                                               (*dialog)->Destroy();
+                                           Printer::Instance().Print(copies.toInt(), cnt_Row_ + 1);
+                                       }));
 }
