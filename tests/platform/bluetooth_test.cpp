@@ -16,8 +16,9 @@ struct Found {
     QString error;
 };
 
-/// What both ways of reaching printers say on a machine that has no radio for them.
-void expect_nothing_within_reach(Printer_Ports& ports) {
+/// Asks for the paired devices and for a link to a printer that is nowhere near, and gives what was answered, never
+/// inside the calls.
+Found ask(Printer_Ports& ports) {
     QObject owner;
     Found found;
     ports.bonded_devices(&owner, [&](Printer_Ports::Bonded bonded) { found.bonded = std::move(bonded); });
@@ -26,22 +27,32 @@ void expect_nothing_within_reach(Printer_Ports& ports) {
         EXPECT_EQ(link, nullptr);
         found.error = error;
     });
-    EXPECT_FALSE(found.bonded) << "never inside the call";
-    ASSERT_TRUE(eventually([&] { return found.bonded && found.answered; }, std::chrono::seconds(20)));
+    EXPECT_FALSE(found.bonded || found.answered) << "never inside the call";
+    EXPECT_TRUE(eventually([&] { return found.bonded && found.answered; }, std::chrono::seconds(20)));
+    return found;
+}
+
+void expect_nothing_within_reach(Printer_Ports& ports) {
+    const Found found = ask(ports);
+    ASSERT_TRUE(found.bonded);
     EXPECT_FALSE(found.bonded->has_adapter);
     EXPECT_TRUE(found.bonded->devices.empty());
     EXPECT_FALSE(found.error.isEmpty());
 }
 
-TEST(Printers_On_Linux, without_an_adapter_nothing_is_paired_and_nothing_opens) {
+TEST(Printers_On_Linux, answer_after_the_call_and_without_an_adapter_nothing_is_paired_and_nothing_opens) {
     QTemporaryDir root;
     Linux_Device device({.data = root.filePath("data")});
     expect_nothing_within_reach(device.printer_ports());
 
-    if (!QBluetoothLocalDevice::allDevices().isEmpty())
-        GTEST_SKIP() << "this machine has a Bluetooth adapter";
     Linux_Bluetooth bluetooth;
-    expect_nothing_within_reach(bluetooth);
+    if (QBluetoothLocalDevice::allDevices().isEmpty())
+        return expect_nothing_within_reach(bluetooth);
+    // With a radio the list says so, and a printer that is not there still gives no link but an error.
+    const Found found = ask(bluetooth);
+    ASSERT_TRUE(found.bonded);
+    EXPECT_TRUE(found.bonded->has_adapter);
+    EXPECT_FALSE(found.error.isEmpty());
 }
 
 } // namespace
