@@ -84,5 +84,5 @@ QStringList Stored_Reports::work_order_ids(bool by_status, const QString& value)
 
 void Stored_Reports::refresh_steps() const {
     if (SH_OC_Steps* steps = SH_OC_Steps::Instance())
-        steps->Refresh_Pending_Jobs();
+        steps->Update_Pending_Jobs_Counter();
 }

@@ -93,7 +93,7 @@ void GH_OC_Menu::follow_uploads() {
     connect(&IH_OC_Sender::Instance(), &IH_OC_Sender::report_closed, this, &GH_OC_Menu::Remove_OC_From_Scroll);
     connect(&Data_Sync_OC::Instance(), &Data_Sync_OC::reports_pruned, this, [this](const QStringList& uids) {
         pnl_Scroll.Delete(uids);
-        update_total();
+        Update_Total_Rows_Text();
         refresh_badges();
     });
 }
@@ -180,16 +180,16 @@ void GH_OC_Menu::show_rows(const std::vector<std::shared_ptr<IListable2>>& rows)
     pnl_Scroll.Add(rows);
     constexpr const char* empty[] = {"txt_OC_No_Templates", "txt_OC_No_Reports_In_Progress", "txt_OC_No_Reports_Sent"};
     pnl_Scroll.set_text(word(filter_in_force_ && filter_in_force_() ? "txt_Filter_No_Match" : empty[int(tab_)]));
-    update_total();
+    Update_Total_Rows_Text();
 }
 
-void GH_OC_Menu::update_total() {
+void GH_OC_Menu::Update_Total_Rows_Text() {
     txt_Total_Rows.set_text(word("txt_Total") + QString::number(pnl_Scroll.Get_Data_Count()));
 }
 
 void GH_OC_Menu::Remove_OC_From_Scroll(const QString& report_header_uid) {
     pnl_Scroll.Delete(report_header_uid);
-    update_total();
+    Update_Total_Rows_Text();
     refresh_badges();
 }
 
@@ -262,7 +262,7 @@ void GH_OC_Menu::acknowledged(const QString& report_header_uid) {
         pnl_Scroll.Modify(row);
     else
         pnl_Scroll.Add(std::static_pointer_cast<IListable2>(row));
-    update_total();
+    Update_Total_Rows_Text();
 }
 
 void GH_OC_Menu::refresh_soon() {

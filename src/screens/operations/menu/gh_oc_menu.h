@@ -94,7 +94,7 @@ private:
     void Start() override;
     void follow_uploads();
     void show_rows(const std::vector<std::shared_ptr<IListable2>>& rows);
-    void update_total();
+    void Update_Total_Rows_Text();
     void refresh_badges();
     void Accept_Delete_All_Report_Headers();
     /// A report that the server has acknowledged, as the sent tab shows it.

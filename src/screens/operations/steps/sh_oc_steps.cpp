@@ -244,7 +244,7 @@ void SH_OC_Steps::draw_signature(const VDO_OC_Report_Row& step) {
     btn_Signature_Bin.set_visible(to_sign);
 }
 
-void SH_OC_Steps::Refresh_Pending_Jobs() {
+void SH_OC_Steps::Update_Pending_Jobs_Counter() {
     if (!lst_report_row_.empty())
         draw_pending_jobs(lst_report_row_[size_t(cnt_Row_)]);
 }

@@ -66,7 +66,7 @@ public:
     /// A work-order state that the check has reached: its icon, and what it allows.
     void Set_OT_Actual(const QString& state);
     /// The buttons of the step's pending jobs, with their count, as the jobs now stand.
-    void Refresh_Pending_Jobs();
+    void Update_Pending_Jobs_Counter();
     /// While the work orders of the turbine are fetched.
     void Change_Pnl_Downloading_OT_Status(bool status);
     /// The answer of the work-order dialog.
