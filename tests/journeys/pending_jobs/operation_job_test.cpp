@@ -63,17 +63,27 @@ TEST_F(Operation_Job, the_templates_classification_for_the_turbines_technology_i
     const QString mine = proposed.at(machine["machine_template_uid"].get<QString>());
     open_steps(machine);
 
-    // Only what the template proposes for this technology.
-    dialog().wait_for_text(mine);
+    // Only what the template proposes for this technology, as Maximo's tree names it.
+    const auto shown = [&](const QString& code) {
+        for (const auto& node : backend.rows("classification"))
+            if (node["clasificacion"].get<QString>() == code)
+                return code + ' ' + node["description_es"].get<QString>();
+        return code;
+    };
+    dialog().wait_for_text(shown(mine));
     for (const auto& [technology, code] : proposed)
         if (code != mine)
-            EXPECT_FALSE(dialog().shows_text(code)) << code.toStdString();
+            EXPECT_FALSE(dialog().shows_text(shown(code))) << code.toStdString();
     EXPECT_THAT(dialog().read("txt_Operation").toStdString(), testing::HasSubstr("Consignación de media tensión"));
     picture("operation-proposed-classifications");
-    dialog().tap_text(mine);
+    dialog().tap_text(shown(mine));
     wait_for_scene(Pending_Job_OT);
     draw();
-    EXPECT_EQ(read("IF_Clasification"), mine);
+    // The job is filled from the classification: its route, and its materials to be given a quantity.
+    EXPECT_THAT(read("IF_Clasification").toStdString(), testing::HasSubstr(mine.toStdString()));
+    EXPECT_FALSE(read("IF_Description").isEmpty());
+    EXPECT_FALSE(page().read_all("IF_Qty").isEmpty());
+    picture("operation-job-from-classification");
     EXPECT_EQ(read("IF_Otactual").toInt(), 4200001);
     EXPECT_FALSE(read("IF_Location").isEmpty());
 }
