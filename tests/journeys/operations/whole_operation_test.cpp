@@ -276,6 +276,28 @@ void Whole_Operation::play() {
     photograph_step();
     next();
     EXPECT_EQ(counter(), "2 / 5");
+
+    // Two copies of the step's label reach the stand-in printer, each as the page that the builder made.
+    tap("btn_Print");
+    dialog().tap("btn_Plus");
+    shot("copies");
+    dialog().tap("accept_Button");
+    advance(1s);
+    wait_until([] { return !Printer::is_printing(); }, "the end of the print");
+    draw();
+    EXPECT_EQ(pop_up_count(), 0) << "nothing failed";
+    const QString label = File_Access::Get_File_Path("EtiquetaResized.pdf");
+    ASSERT_EQ(printer.labels.size(), 2u);
+    for (const QImage& printed : printer.labels)
+        EXPECT_EQ(printed, expected_dots(label));
+    EXPECT_EQ(printer.links_open, 0);
+    const QDir folder(QDir(QUrl(url_of("..")).toLocalFile()).filePath("build/screens"));
+    const QString language = LocalizationManager::GetLang();
+    printer.labels[0].save(folder.filePath("Whole-operation-label-" + language + "-printed.png"));
+    Pdf_Document::load(*read_file(label))
+        ->render(0, 384)
+        .save(folder.filePath("Whole-operation-label-" + language + "-page.png"));
+
     do_step_with_photo();
     EXPECT_EQ(counter(), "3 / 5");
 
@@ -300,6 +322,7 @@ void Whole_Operation::play() {
     EXPECT_FALSE(not_done.photo_uid.isEmpty());
     EXPECT_EQ(header().report_status_uid, Shared::Report_Status_Commissioning);
     const QString target = counter();
+    EXPECT_EQ(target, "5 / 5") << "straight on to its target, past the step before it";
     shot("target");
 
     // She leaves, and the menu takes her up again through the check of her equipment, on the target.
@@ -314,34 +337,9 @@ void Whole_Operation::play() {
     wait_for_scene(App_Config::OC_Epis);
     wait_until([] { return !equipment().is_loading(); }, "the equipment listed");
     check_equipment_and_justify();
-    // Her jump went back to the start of the lock-out, which she has answered: she goes on after it.
-    EXPECT_EQ(counter(), "4 / 5");
+    EXPECT_EQ(counter(), target);
     EXPECT_EQ(Shared::Actual_Report_Group->template_group_type_uid, Shared::Group_Type_Commissioning);
     shot("resumed");
-
-    // Two copies of the step's label reach the stand-in printer, each as the page that the builder made.
-    tap("btn_Print");
-    dialog().tap("btn_Plus");
-    shot("copies");
-    dialog().tap("accept_Button");
-    advance(1s);
-    wait_until([] { return !Printer::is_printing(); }, "the end of the print");
-    draw();
-    EXPECT_EQ(pop_up_count(), 0) << "nothing failed";
-    const QString label = File_Access::Get_File_Path("EtiquetaResized.pdf");
-    ASSERT_EQ(printer.labels.size(), 2u);
-    for (const QImage& printed : printer.labels)
-        EXPECT_EQ(printed, expected_dots(label));
-    EXPECT_EQ(printer.links_open, 0);
-    const QDir folder(QDir(QUrl(url_of("..")).toLocalFile()).filePath("build/screens"));
-    const QString language = LocalizationManager::GetLang();
-    printer.labels[0].save(folder.filePath("Whole-operation-label-" + language + "-printed.png"));
-    Pdf_Document::load(*read_file(label))
-        ->render(0, 384)
-        .save(folder.filePath("Whole-operation-label-" + language + "-page.png"));
-
-    do_step_with_photo();
-    EXPECT_EQ(counter(), "5 / 5");
 
     // The end asks for the signature, and then finishes the report.
     tap("tgl_OC_Verify");
@@ -374,13 +372,20 @@ void Whole_Operation::play() {
     EXPECT_EQ(groups.size(), 2);
     QStringList photos;
     int rows = 0;
+    int left_open = 0;
     for (const json& row : backend.rows("oc_report_rows"))
         if (groups.contains(row["report_group_uid"].get<QString>())) {
             ++rows;
+            if (!row["completed"].get<bool>()) {
+                ++left_open;
+                EXPECT_FALSE(row["photo_uid"].is_string() && !row["photo_uid"].get<QString>().isEmpty()) << row.dump();
+                continue;
+            }
             EXPECT_FALSE(row["end_date"].get<QString>().isEmpty()) << row.dump();
             photos << row["photo_uid"].get<QString>();
         }
     EXPECT_EQ(rows, 5);
+    EXPECT_EQ(left_open, 1) << "the step that her jump went past";
     for (const QString& photo : photos) {
         int records = 0;
         for (const json& record : backend.rows("oc_report_photos"))
