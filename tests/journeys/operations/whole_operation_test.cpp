@@ -35,6 +35,7 @@ namespace {
 const QString lock_out = "Consignación de media tensión";
 const QString justification_text = "Arnés <puesto> bajo la chaqueta & el chaleco";
 const QString not_done_comment = "Falta la tarjeta de consignación <roja>";
+const QString job_description = "Reponer las tarjetas de consignación del armario de media tensión";
 
 /// Lucía, a pilot of the detector, takes a medium-voltage lock-out from home to its end through every scene of the
 /// application: the menu, the form, the check of her equipment by the device's own detector, the steps and the
@@ -311,8 +312,29 @@ void Whole_Operation::play() {
     dialog().tap("btn_Photo");
     take_photo(*this, Samples::photo({300, 200}));
     dialog().wait_for("img_Comment");
+
+    // What stops her is raised as a job of the turbine, from the dialog, which is there again once it is saved.
+    dialog().tap("btn_Add_Pending_Jobs");
+    dialog().wait_for("btn_New_Pending_Job");
+    shot("not-done-turbine-jobs");
+    dialog().tap("btn_New_Pending_Job");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    draw();
+    enter("IF_Description", job_description);
+    const bool spanish = LocalizationManager::is_spanish();
+    page().choose("dd_Reportedpriority", spanish ? "1-Alta" : "1-High");
+    enter("IF_Duration_H", "1");
+    enter("IF_Duration_Min", "30");
+    page().choose("dd_Reqmat", spanish ? "2-Sin Material" : "2-Without material");
+    shot("not-done-new-job");
+    tap("btn_Add_Pending");
+    while (page().shows("btn_Aceptar") && scene() == App_Config::Pending_Job_OT)
+        tap("btn_Aceptar");
+    wait_for_scene(App_Config::OC_Pasos);
+    dialog().wait_for("img_Comment");
+    EXPECT_EQ(dialog().read("if_Comment"), not_done_comment);
+    EXPECT_TRUE(dialog().read("btn_Show_Pending_Jobs").endsWith("(1)")) << dialog().read("btn_Show_Pending_Jobs");
     shot("not-done");
-    dialog().tap("tgl_Pending_Job_Option");
     dialog().tap("btn_Accept");
     EXPECT_EQ(pop_up_count(), 0);
     const DO_OC_Report_Row not_done = steps()[2];
@@ -353,7 +375,8 @@ void Whole_Operation::play() {
     wait_until([this] { return header().finished(); }, "the report to be finished");
     draw();
     EXPECT_NE(scene(), App_Config::OC_Pasos);
-    const QString uid = header().report_header_uid;
+    const DO_OC_Report_Header header_sent = header();
+    const QString uid = header_sent.report_header_uid;
 
     // The server has all of it, and nothing is left unsent.
     for (int round = 0; round < 4; ++round) {
@@ -421,6 +444,19 @@ void Whole_Operation::play() {
         EXPECT_FALSE(body.contains("****")) << body.toStdString();
     }
     EXPECT_EQ(mails, 4) << "the results and the missing equipment, of each check";
+
+    // The job raised on the step not done is in Maximo once, on her turbine and work order, and linked to the step.
+    std::vector<json> jobs = backend.rows("pending_jobs");
+    std::erase_if(jobs, [](const json& job) { return job["description"] != job_description; });
+    ASSERT_EQ(jobs.size(), 1u);
+    const json machine = backend.rows("machines")[0];
+    EXPECT_EQ(jobs[0]["siteid"].get<QString>() + "." + jobs[0]["location"].get<QString>(),
+              machine["machine_code"].get<QString>());
+    EXPECT_EQ(jobs[0]["otactual"].get<QString>().toInt(), header_sent.workorder_code.toInt());
+    int links = 0;
+    for (const json& link : backend.rows("operation_job_links"))
+        links += link["ticket_Uid"] == jobs[0]["ticketuid"] && link["row_Uid"] == not_done.report_row_uid;
+    EXPECT_EQ(links, 1) << "the job hangs on the step";
     EXPECT_EQ(missing_mails, 2);
     EXPECT_EQ(Data_Tools::Get_Counter_By_Module(Shared::modules::OC), 0);
 
