@@ -104,7 +104,9 @@ TEST_F(Operation_Steps, each_step_asks_for_what_it_lacks_and_is_stored_as_it_is_
     tick_and_next();
     EXPECT_EQ(dialog().read("message"), "1. " + word("txt_OC_Photo_Needed"));
     dialog().tap("accept_Button");
+    EXPECT_EQ(read("btn_OC_Photo"), word("txt_OC_Take_Photo"));
     photograph();
+    EXPECT_EQ(read("btn_OC_Photo"), word("txt_OC_Retake_Photo"));
     picture("photo");
     next();
     EXPECT_EQ(counter(), "3 / 7");
