@@ -275,6 +275,7 @@ void Whole_Operation::play() {
     shot("photo-missing");
     dialog().tap("accept_Button");
     photograph_step();
+    shot("step-photo");
     next();
     EXPECT_EQ(counter(), "2 / 5");
 
