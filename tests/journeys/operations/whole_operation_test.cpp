@@ -36,6 +36,7 @@ const QString lock_out = "Consignación de media tensión";
 const QString justification_text = "Arnés <puesto> bajo la chaqueta & el chaleco";
 const QString not_done_comment = "Falta la tarjeta de consignación <roja>";
 const QString job_description = "Reponer las tarjetas de consignación del armario de media tensión";
+const QSize job_photo_size(320, 240);
 
 /// Lucía, a pilot of the detector, takes a medium-voltage lock-out from home to its end through every scene of the
 /// application: the menu, the form, the check of her equipment by the device's own detector, the steps and the
@@ -328,6 +329,17 @@ void Whole_Operation::play() {
     enter("IF_Duration_Min", "30");
     page().choose("dd_Reqmat", spanish ? "2-Sin Material" : "2-Without material");
     shot("not-done-new-job");
+    // With a photo of the empty card holder.
+    tap("btn_Doc_Adjuntos");
+    tap("Btn_New_Row");
+    tap("btn_Camera");
+    take_photo(*this, Samples::photo(job_photo_size));
+    wait_for("img_Muestra");
+    enter("IF_Doc_Name", "Portatarjetas vacío");
+    tap("btn_Save");
+    draw();
+    shot("not-done-job-photo");
+    tap("btn_General");
     tap("btn_Add_Pending");
     while (page().shows("btn_Aceptar") && scene() == App_Config::Pending_Job_OT)
         tap("btn_Aceptar");
@@ -458,6 +470,16 @@ void Whole_Operation::play() {
     for (const json& link : backend.rows("operation_job_links"))
         links += link["ticket_Uid"] == jobs[0]["ticketuid"] && link["row_Uid"] == not_done.report_row_uid;
     EXPECT_EQ(links, 1) << "the job hangs on the step";
+    int job_photos = 0;
+    for (const json& attachment : backend.rows("job_attachments"))
+        if (attachment["ownerid"] == jobs[0]["ticketuid"]) {
+            ++job_photos;
+            EXPECT_EQ(attachment["filename"].get<QString>(), "Portatarjetas vacío.jpg");
+            EXPECT_EQ(
+                QImage::fromData(backend.file("attachment-" + attachment["docinfoid"].get<QString>()), "JPEG").size(),
+                job_photo_size);
+        }
+    EXPECT_EQ(job_photos, 1) << "the job's photo, once";
     EXPECT_EQ(missing_mails, 2);
     EXPECT_EQ(Data_Tools::Get_Counter_By_Module(Shared::modules::OC), 0);
 
