@@ -319,7 +319,12 @@ void Whole_Operation::play() {
     dialog().tap("btn_Add_Pending_Jobs");
     dialog().wait_for("btn_New_Pending_Job");
     shot("not-done-turbine-jobs");
+    const int pop_ups = pop_up_count();
     dialog().tap("btn_New_Pending_Job");
+    // Where the template proposes classifications for the turbine, they are offered first: she raises it without one.
+    wait_until([&] { return scene() == App_Config::Pending_Job_OT || pop_up_count() > pop_ups; }, "the new job");
+    if (scene() != App_Config::Pending_Job_OT)
+        dialog().tap("btn_New_Pending_Job");
     wait_for_scene(App_Config::Pending_Job_OT);
     draw();
     enter("IF_Description", job_description);
