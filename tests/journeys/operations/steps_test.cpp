@@ -448,6 +448,9 @@ TEST_F(Operation_Steps, a_job_raised_on_a_step_is_placed_on_the_reports_turbine_
     tap("btn_New_Pending_Jobs");
     wait_for("btn_New_Pending_Job");
     tap("btn_New_Pending_Job");
+    // The template proposes a classification for this turbine; she raises the job without one.
+    dialog().wait_for("btn_New_Pending_Job");
+    dialog().tap("btn_New_Pending_Job");
     wait_for_scene(App_Config::Pending_Job_OT);
     EXPECT_EQ(page().read("IF_Otactual").toInt(), header().workorder_code.toInt());
     const auto turbine = DAO_KEL::Select_Machine_By_Uid(header().machine_uid);

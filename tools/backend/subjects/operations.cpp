@@ -343,7 +343,8 @@ private:
                 {{"template_header_classification_id", QString::number(store_["oc_classifications"].size() + 1)},
                  {"template_header_classification_uid", fleet_.uid()},
                  {"template_header_uid", uid},
-                 {"classification", technology == 1 ? "ELEC-MT" : "MEC-ROT"},
+                 // Maximo's own, of each technology's tree: a generator's brushes, a blade's leading edge.
+                 {"classification", technology == 1 ? "121" : "231"},
                  {"machine_template_uid", design["machine_template_uid"]},
                  {"enabled", "1"}});
         }
