@@ -340,6 +340,30 @@ TEST_F(Operation_Steps, a_report_without_steps_is_not_carried_on) {
     EXPECT_NE(scene(), OC_Pasos);
 }
 
+TEST_F(Operation_Steps, a_report_closed_on_the_server_takes_her_back_to_the_menu_but_another_one_does_not) {
+    const QString other = create("4200002");
+    create();
+    drain();
+    open_steps();
+
+    backend.change("oc_reports", other.toStdString(), {{"_closed", true}});
+    Operation_Work::store_step(DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(other)[0].report_row_uid,
+                               {.comment = "Hecho"});
+    drain();
+    EXPECT_FALSE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(other));
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(counter(), "1 / 7");
+
+    backend.change("oc_reports", report.toStdString(), {{"_closed", true}});
+    tick_and_next();
+    drain();
+    wait_for_text(word("txt_Reasignado_Usuario"));
+    picture("closed-on-the-server");
+    EXPECT_FALSE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report));
+    dialog().tap("accept_Button");
+    wait_for_scene(App_Config::OC_Menu);
+}
+
 TEST_F(Operation_Steps, in_english) {
     LocalizationManager::SetLang("en_US");
     create();

@@ -62,3 +62,19 @@ TEST_F(Long_Texts, a_cut_text_ends_in_the_red_mark_between_two_characters) {
     EXPECT_TRUE(label.property("text").toString().contains("<font color=")) << "the mark is drawn red";
     picture("long-value");
 }
+
+TEST_F(Long_Texts, the_editor_shows_more_of_a_question_and_a_tap_on_a_cut_one_shows_it_whole) {
+    toggle_title("1");
+    question(earthing).tap("btn_Respuesta");
+    EXPECT_EQ(dialog().read("txt_Question_Description"), long_question) << "two hundred characters fit the editor";
+    dialog().tap("txt_Question_Description");
+    EXPECT_EQ(dialog().read("message"), long_question);
+    picture("whole-question");
+    say_yes();
+    tap("btn_Cancelar");
+
+    tap_quick(earthing);
+    EXPECT_EQ(dialog().read("txt_Question_Description"), long_question.left(119) + mark);
+    dialog().tap("txt_Question_Description");
+    EXPECT_EQ(dialog().read("message"), long_question);
+}

@@ -40,7 +40,7 @@ void IH_PopUp_Row_Handler::Init(const DO_CLD_Answer_Row& data, const Editor_Open
     const DO_CLD_Answer_Row& row = draft_.row();
     Shared::PJ_Row = std::make_shared<DO_CLD_Answer_Row>(row);
 
-    heading.show(row);
+    heading.show(row, App_Config::MAX_DESCRIPTIONS_QUESTION_INSIDE_LENGHT);
     heading.txt_Question_Description.set_text(row.Question_description); // whole, as the editor scrolls
     txt_ResolutionPriorityName.set_text(row.Question_resolution_priority_name);
     txt_ResolutionPriorityName.set_colour(CLD_Tools::Priority_To_Color(row.Question_resolution_priority_uid));

@@ -9,6 +9,7 @@
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/upload/ih_oc_sender.h"
 #include "modules/operations/upload/operation_work.h"
 #include "modules/operations/upload/work_order_check.h"
 #include "modules/pending_jobs/deferred/ih_pj_sender_functions.h"
@@ -119,6 +120,10 @@ void SH_OC_Steps::Start() {
             Pop_Up_Handler::Create_Warning_OT(word("txt_btn_Information"), word("txt_OT_Status_Not_Valid_CLD"),
                                               word("txt_OT_Status_Not_Valid_CLD2"),
                                               word("txt_OT_Status_Not_Valid_CLD3"));
+    });
+    connect(&IH_OC_Sender::Instance(), &IH_OC_Sender::report_closed, this, [this](const QString& report) {
+        if (Shared::Actual_Report_Header && Shared::Actual_Report_Header->report_header_uid == report)
+            leave_taken_away();
     });
 
     cnt_Row_ = Step_Rules::initial_position(lst_report_row_);

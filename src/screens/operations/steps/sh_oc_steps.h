@@ -120,6 +120,9 @@ private:
     /// Every way out but the breadcrumb's applies the step's pending-job actions first.
     void Manage_Pending_Job(const QString& report_row_uid, int mode);
     void leave_for_menu(bool to_sent);
+    /// The report on screen was closed on the server or given to someone else, and is gone from the device: she is
+    /// told, and taken back to the menu.
+    void leave_taken_away();
 
     void Accept_Not_Done(const QString& comment, const QImage& photo, bool pj_mandatory, Pop_Up_Handler_Photo& dialog);
     void Cancel_Not_Realized();
@@ -137,6 +140,7 @@ private:
     bool finishing_ = false;
     bool not_realized_pop_up_Opened_ = false;
     bool busy_ = false; ///< a step is being stored, or its signature taken
+    bool taken_away_ = false;
     QPointer<Pop_Up_Handler_Photo> not_done_dialog_;
     Routine completion_;
 };

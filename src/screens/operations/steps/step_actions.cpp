@@ -107,6 +107,19 @@ void SH_OC_Steps::leave_for_menu(bool to_sent) {
     Navigation::To_Previous_Scene();
 }
 
+void SH_OC_Steps::leave_taken_away() {
+    if (std::exchange(taken_away_, true))
+        return;
+    // Nothing more may be stored on it while she reads the notice.
+    busy_ = true;
+    IH_PJ_Sender_Functions::Clear_Pending_Jobs_Lists();
+    forget_not_done_dialog();
+    if (not_done_dialog_)
+        not_done_dialog_->Destroy();
+    Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Reasignado_Usuario"),
+                                   [] { Navigation::To_Specific_Scene(App_Config::OC_Menu); });
+}
+
 // A step that cannot be done.
 
 void SH_OC_Steps::Btn_Not_Done_OnClick() {

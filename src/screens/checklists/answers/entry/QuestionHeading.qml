@@ -42,5 +42,10 @@ GridLayout {
         control: heading.handler.txt_Question_Description
         font.weight: Font.DemiBold
         Layout.fillWidth: true
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: heading.handler.Btn_ShowDescription_OnClick()
+        }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app_config.h"
 #include "ui/controls.h"
 #include "ui/scenes/handler.h"
 
@@ -23,5 +24,11 @@ public:
     CONTROL(Label, txt_Mprev_Code)
     CONTROL(Label, txt_Question_Description)
 
-    void show(const DO_CLD_Answer_Row& row);
+    /// The question's description is cut at that many characters; a tap on it shows it whole.
+    void show(const DO_CLD_Answer_Row& row, int length = App_Config::MAX_DESCRIPTIONS_QUESTION_OUTSIDE_LENGHT);
+
+    Q_INVOKABLE void Btn_ShowDescription_OnClick();
+
+private:
+    QString question_description_;
 };
