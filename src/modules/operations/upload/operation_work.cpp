@@ -291,7 +291,9 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome) {
     } catch (const SQLite_Error& error) {
         qWarning() << "The times of the report's phases stay as they were:" << error.what();
     }
-    upload();
+    // Only the step's own work, so that a store takes no longer as unsent steps pile up: the rest of what is unsent
+    // goes with the next full resend.
+    IH_OC_Sender::Instance().Send_Step_OC(report_row_uid);
 }
 
 void enter_commissioning(const QString& report_header_uid) {
