@@ -19,6 +19,7 @@ struct Proposed_Classification {
     FIELD(QString, description_classification_parent);
     FIELD(QString, classification);
     FIELD(QString, description_classification_child);
+    FIELD(QString, machine_template_uid); ///< of the turbines it is proposed for; empty for a checklist's
     RECORD_END();
 };
 
@@ -35,6 +36,8 @@ public:
         QString workorder_code;
         QString deployment_uid; ///< its wind farm
         QString machine_uid;    ///< its turbine
+        QString name;
+        QString description;
     };
 
     virtual ~Operation_Reports() = default;

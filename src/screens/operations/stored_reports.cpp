@@ -15,7 +15,9 @@ Operation_Reports::Report report_of(const DO_OC_Report_Header& header) {
             .template_uid = header.template_header_uid,
             .workorder_code = header.workorder_code,
             .deployment_uid = header.deployment_uid,
-            .machine_uid = header.machine_uid};
+            .machine_uid = header.machine_uid,
+            .name = header.report_header_name,
+            .description = header.report_header_description};
 }
 
 std::optional<Operation_Reports::Report> stored_report(const QString& report_header_uid) {
@@ -68,7 +70,8 @@ std::vector<Proposed_Classification> Stored_Reports::classifications(const QStri
         proposed.push_back({.classification_parent = row.classification_parent,
                             .description_classification_parent = row.description_classification_parent,
                             .classification = row.classification,
-                            .description_classification_child = row.description_classification_child});
+                            .description_classification_child = row.description_classification_child,
+                            .machine_template_uid = row.machine_template_uid});
     return proposed;
 }
 

@@ -10,6 +10,7 @@
 #include "screens/pending_jobs/materials/ih_add_pending_material.h"
 #include "screens/pending_jobs/notices/write_conflict_notice.h"
 #include "screens/pending_jobs/notices/write_notices.h"
+#include "screens/pending_jobs/row_pop_up/gh_pending_job_classification.h"
 #include "screens/pending_jobs/row_pop_up/gh_pending_job_pop_up.h"
 #include "screens/shell/shell_entries.h"
 #include "ui/scenes/templates.h"
@@ -24,6 +25,8 @@ void install_pending_job_screens(Modules& modules) {
     modules.add(
         template_entry<IH_Add_Pending_Material>(IH_Add_Pending_Material::path, "PendingJobs/MaterialPicker.qml"));
     modules.add(template_entry<GH_Pending_Job_Pop_Up>(GH_Pending_Job_Pop_Up::path, "PendingJobs/RowJobs.qml"));
+    modules.add(template_entry<GH_Pending_Job_Classification>(GH_Pending_Job_Classification::path,
+                                                              "PendingJobs/PendingJobClassification.qml"));
     modules.add(Pending_Jobs_Pop_Up{.open = &GH_Pending_Job_Pop_Up::Open_Pending_Job_Pop_Up,
                                     .count = &GH_Pending_Job_Pop_Up::Count_Pending});
     // From home on, whatever scene is open hears what becomes of the user's changes.

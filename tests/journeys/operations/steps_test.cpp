@@ -104,7 +104,9 @@ TEST_F(Operation_Steps, each_step_asks_for_what_it_lacks_and_is_stored_as_it_is_
     tick_and_next();
     EXPECT_EQ(dialog().read("message"), "1. " + word("txt_OC_Photo_Needed"));
     dialog().tap("accept_Button");
+    EXPECT_EQ(read("btn_OC_Photo"), word("txt_OC_Take_Photo"));
     photograph();
+    EXPECT_EQ(read("btn_OC_Photo"), word("txt_OC_Retake_Photo"));
     picture("photo");
     next();
     EXPECT_EQ(counter(), "3 / 7");
@@ -222,11 +224,13 @@ TEST_F(Operation_Steps, a_step_not_done_needs_its_reason_photo_and_job_and_sends
     dialog().tap("accept_Button");
     EXPECT_FALSE(steps()[3].completed);
 
-    // Without a job required, it is accepted: the template sends her back to the start of the lock-out.
+    // Without a job required, it is accepted: the template sends her straight on to the last step of the return to
+    // service, past those before it.
     dialog().tap("tgl_Pending_Job_Option");
     dialog().tap("btn_Accept");
     EXPECT_EQ(pop_up_count(), 0);
-    EXPECT_EQ(counter(), "1 / 7");
+    EXPECT_EQ(counter(), "7 / 7");
+    EXPECT_FALSE(steps()[4].completed || steps()[5].completed) << "the steps jumped over are left open";
     const DO_OC_Report_Row not_done = steps()[3];
     EXPECT_TRUE(not_done.completed);
     EXPECT_FALSE(not_done.report_row_accomplished);
@@ -424,6 +428,9 @@ TEST_F(Operation_Steps, a_job_raised_on_a_step_is_placed_on_the_reports_turbine_
     tap("btn_New_Pending_Jobs");
     wait_for("btn_New_Pending_Job");
     tap("btn_New_Pending_Job");
+    // The template proposes a classification for this turbine; she raises the job without one.
+    dialog().wait_for("btn_New_Pending_Job");
+    dialog().tap("btn_New_Pending_Job");
     wait_for_scene(App_Config::Pending_Job_OT);
     EXPECT_EQ(page().read("IF_Otactual").toInt(), header().workorder_code.toInt());
     const auto turbine = DAO_KEL::Select_Machine_By_Uid(header().machine_uid);

@@ -35,6 +35,8 @@ namespace {
 const QString lock_out = "Consignación de media tensión";
 const QString justification_text = "Arnés <puesto> bajo la chaqueta & el chaleco";
 const QString not_done_comment = "Falta la tarjeta de consignación <roja>";
+const QString job_description = "Reponer las tarjetas de consignación del armario de media tensión";
+const QSize job_photo_size(320, 240);
 
 /// Lucía, a pilot of the detector, takes a medium-voltage lock-out from home to its end through every scene of the
 /// application: the menu, the form, the check of her equipment by the device's own detector, the steps and the
@@ -274,50 +276,9 @@ void Whole_Operation::play() {
     shot("photo-missing");
     dialog().tap("accept_Button");
     photograph_step();
+    shot("step-photo");
     next();
     EXPECT_EQ(counter(), "2 / 5");
-    do_step_with_photo();
-    EXPECT_EQ(counter(), "3 / 5");
-
-    // Under a signal the work order is confirmed, and a step may be left not done: with its reason and photo it
-    // sends her to its target.
-    device.set_online(true);
-    advance(6s); // the queue waits that long before it sends again
-    wait_until([this] { return header().validation_state == "CORRECT"; }, "the work order confirmed");
-    tap("btn_OC_Not_Done");
-    dialog().type("if_Comment", not_done_comment);
-    dialog().tap("btn_Photo");
-    take_photo(*this, Samples::photo({300, 200}));
-    dialog().wait_for("img_Comment");
-    shot("not-done");
-    dialog().tap("tgl_Pending_Job_Option");
-    dialog().tap("btn_Accept");
-    EXPECT_EQ(pop_up_count(), 0);
-    const DO_OC_Report_Row not_done = steps()[2];
-    EXPECT_TRUE(not_done.completed);
-    EXPECT_FALSE(not_done.report_row_accomplished);
-    EXPECT_EQ(not_done.report_row_comment, not_done_comment);
-    EXPECT_FALSE(not_done.photo_uid.isEmpty());
-    EXPECT_EQ(header().report_status_uid, Shared::Report_Status_Commissioning);
-    const QString target = counter();
-    shot("target");
-
-    // She leaves, and the menu takes her up again through the check of her equipment, on the target.
-    open(App_Config::BV_Home);
-    open_menu();
-    close_pop_ups();
-    draw();
-    tap("txt_InProgress");
-    draw();
-    shot("in-progress");
-    tap_text(lock_out);
-    wait_for_scene(App_Config::OC_Epis);
-    wait_until([] { return !equipment().is_loading(); }, "the equipment listed");
-    check_equipment_and_justify();
-    // Her jump went back to the start of the lock-out, which she has answered: she goes on after it.
-    EXPECT_EQ(counter(), "4 / 5");
-    EXPECT_EQ(Shared::Actual_Report_Group->template_group_type_uid, Shared::Group_Type_Commissioning);
-    shot("resumed");
 
     // Two copies of the step's label reach the stand-in printer, each as the page that the builder made.
     tap("btn_Print");
@@ -341,7 +302,84 @@ void Whole_Operation::play() {
         .save(folder.filePath("Whole-operation-label-" + language + "-page.png"));
 
     do_step_with_photo();
-    EXPECT_EQ(counter(), "5 / 5");
+    EXPECT_EQ(counter(), "3 / 5");
+
+    // Under a signal the work order is confirmed, and a step may be left not done: with its reason and photo it
+    // sends her to its target.
+    device.set_online(true);
+    advance(6s); // the queue waits that long before it sends again
+    wait_until([this] { return header().validation_state == "CORRECT"; }, "the work order confirmed");
+    tap("btn_OC_Not_Done");
+    dialog().type("if_Comment", not_done_comment);
+    dialog().tap("btn_Photo");
+    take_photo(*this, Samples::photo({300, 200}));
+    dialog().wait_for("img_Comment");
+
+    // What stops her is raised as a job of the turbine, from the dialog, which is there again once it is saved.
+    dialog().tap("btn_Add_Pending_Jobs");
+    dialog().wait_for("btn_New_Pending_Job");
+    shot("not-done-turbine-jobs");
+    const int pop_ups = pop_up_count();
+    dialog().tap("btn_New_Pending_Job");
+    // Where the template proposes classifications for the turbine, they are offered first: she raises it without one.
+    wait_until([&] { return scene() == App_Config::Pending_Job_OT || pop_up_count() > pop_ups; }, "the new job");
+    if (scene() != App_Config::Pending_Job_OT)
+        dialog().tap("btn_New_Pending_Job");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    draw();
+    enter("IF_Description", job_description);
+    const bool spanish = LocalizationManager::is_spanish();
+    page().choose("dd_Reportedpriority", spanish ? "1-Alta" : "1-High");
+    enter("IF_Duration_H", "1");
+    enter("IF_Duration_Min", "30");
+    page().choose("dd_Reqmat", spanish ? "2-Sin Material" : "2-Without material");
+    shot("not-done-new-job");
+    // With a photo of the empty card holder.
+    tap("btn_Doc_Adjuntos");
+    tap("Btn_New_Row");
+    tap("btn_Camera");
+    take_photo(*this, Samples::photo(job_photo_size));
+    wait_for("img_Muestra");
+    enter("IF_Doc_Name", "Portatarjetas vacío");
+    tap("btn_Save");
+    draw();
+    shot("not-done-job-photo");
+    tap("btn_General");
+    tap("btn_Add_Pending");
+    while (page().shows("btn_Aceptar") && scene() == App_Config::Pending_Job_OT)
+        tap("btn_Aceptar");
+    wait_for_scene(App_Config::OC_Pasos);
+    dialog().wait_for("img_Comment");
+    EXPECT_EQ(dialog().read("if_Comment"), not_done_comment);
+    EXPECT_TRUE(dialog().read("btn_Show_Pending_Jobs").endsWith("(1)")) << dialog().read("btn_Show_Pending_Jobs");
+    shot("not-done");
+    dialog().tap("btn_Accept");
+    EXPECT_EQ(pop_up_count(), 0);
+    const DO_OC_Report_Row not_done = steps()[2];
+    EXPECT_TRUE(not_done.completed);
+    EXPECT_FALSE(not_done.report_row_accomplished);
+    EXPECT_EQ(not_done.report_row_comment, not_done_comment);
+    EXPECT_FALSE(not_done.photo_uid.isEmpty());
+    EXPECT_EQ(header().report_status_uid, Shared::Report_Status_Commissioning);
+    const QString target = counter();
+    EXPECT_EQ(target, "5 / 5") << "straight on to its target, past the step before it";
+    shot("target");
+
+    // She leaves, and the menu takes her up again through the check of her equipment, on the target.
+    open(App_Config::BV_Home);
+    open_menu();
+    close_pop_ups();
+    draw();
+    tap("txt_InProgress");
+    draw();
+    shot("in-progress");
+    tap_text(lock_out);
+    wait_for_scene(App_Config::OC_Epis);
+    wait_until([] { return !equipment().is_loading(); }, "the equipment listed");
+    check_equipment_and_justify();
+    EXPECT_EQ(counter(), target);
+    EXPECT_EQ(Shared::Actual_Report_Group->template_group_type_uid, Shared::Group_Type_Commissioning);
+    shot("resumed");
 
     // The end asks for the signature, and then finishes the report.
     tap("tgl_OC_Verify");
@@ -355,7 +393,8 @@ void Whole_Operation::play() {
     wait_until([this] { return header().finished(); }, "the report to be finished");
     draw();
     EXPECT_NE(scene(), App_Config::OC_Pasos);
-    const QString uid = header().report_header_uid;
+    const DO_OC_Report_Header header_sent = header();
+    const QString uid = header_sent.report_header_uid;
 
     // The server has all of it, and nothing is left unsent.
     for (int round = 0; round < 4; ++round) {
@@ -374,13 +413,20 @@ void Whole_Operation::play() {
     EXPECT_EQ(groups.size(), 2);
     QStringList photos;
     int rows = 0;
+    int left_open = 0;
     for (const json& row : backend.rows("oc_report_rows"))
         if (groups.contains(row["report_group_uid"].get<QString>())) {
             ++rows;
+            if (!row["completed"].get<bool>()) {
+                ++left_open;
+                EXPECT_FALSE(row["photo_uid"].is_string() && !row["photo_uid"].get<QString>().isEmpty()) << row.dump();
+                continue;
+            }
             EXPECT_FALSE(row["end_date"].get<QString>().isEmpty()) << row.dump();
             photos << row["photo_uid"].get<QString>();
         }
     EXPECT_EQ(rows, 5);
+    EXPECT_EQ(left_open, 1) << "the step that her jump went past";
     for (const QString& photo : photos) {
         int records = 0;
         for (const json& record : backend.rows("oc_report_photos"))
@@ -416,6 +462,29 @@ void Whole_Operation::play() {
         EXPECT_FALSE(body.contains("****")) << body.toStdString();
     }
     EXPECT_EQ(mails, 4) << "the results and the missing equipment, of each check";
+
+    // The job raised on the step not done is in Maximo once, on her turbine and work order, and linked to the step.
+    std::vector<json> jobs = backend.rows("pending_jobs");
+    std::erase_if(jobs, [](const json& job) { return job["description"] != job_description; });
+    ASSERT_EQ(jobs.size(), 1u);
+    const json machine = backend.rows("machines")[0];
+    EXPECT_EQ(jobs[0]["siteid"].get<QString>() + "." + jobs[0]["location"].get<QString>(),
+              machine["machine_code"].get<QString>());
+    EXPECT_EQ(jobs[0]["otactual"].get<QString>().toInt(), header_sent.workorder_code.toInt());
+    int links = 0;
+    for (const json& link : backend.rows("operation_job_links"))
+        links += link["ticket_Uid"] == jobs[0]["ticketuid"] && link["row_Uid"] == not_done.report_row_uid;
+    EXPECT_EQ(links, 1) << "the job hangs on the step";
+    int job_photos = 0;
+    for (const json& attachment : backend.rows("job_attachments"))
+        if (attachment["ownerid"] == jobs[0]["ticketuid"]) {
+            ++job_photos;
+            EXPECT_EQ(attachment["filename"].get<QString>(), "Portatarjetas vacío.jpg");
+            EXPECT_EQ(
+                QImage::fromData(backend.file("attachment-" + attachment["docinfoid"].get<QString>()), "JPEG").size(),
+                job_photo_size);
+        }
+    EXPECT_EQ(job_photos, 1) << "the job's photo, once";
     EXPECT_EQ(missing_mails, 2);
     EXPECT_EQ(Data_Tools::Get_Counter_By_Module(Shared::modules::OC), 0);
 

@@ -127,9 +127,14 @@ TEST_F(Report_Creation, a_work_order_chosen_from_maximos_list_is_valid_and_a_typ
 /// The step to go back to when the last of the lock-out cannot be done is its first, which a pilot leaves to the
 /// photo check: the report goes back to the next step that it has.
 TEST_F(Pilot_Report_Creation, a_step_routed_to_one_left_out_goes_to_the_next_that_the_report_has) {
+    const auto template_steps = DAO_OC_Template_Row::Select_Template_Rows_By_Template_Header_Uid(lock_out());
+    ASSERT_EQ(template_steps.size(), 7u);
+    operations_db()
+        .Table<DO_OC_Template_Row>()
+        .Where_Key(template_steps[3].template_row_uid)
+        .Set("following_row_uid = ?", template_steps[0].template_row_uid);
     const QString report = create();
     const Report_Rows rows = DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report);
-    const auto template_steps = DAO_OC_Template_Row::Select_Template_Rows_By_Template_Header_Uid(lock_out());
     ASSERT_EQ(rows.size(), template_steps.size() - 2) << "the first step of each phase is left to the photo check";
     const auto routed = std::ranges::find_if(rows, [](const auto& row) { return !row.following_row_uid.isEmpty(); });
     ASSERT_NE(routed, rows.end());

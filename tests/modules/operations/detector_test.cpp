@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <tuple>
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -231,6 +232,24 @@ TEST_F(Detector, a_label_given_twice_is_reported_and_counted_once) {
     EXPECT_FALSE(*loaded);
     EXPECT_TRUE(detector.Init());
     EXPECT_THAT(analyse(photo({{0, 0, red}})).found, ElementsAre(Pair("green", false), Pair("red", true)));
+}
+
+TEST_F(Detector, labels_or_thresholds_that_are_not_whole_utf8_text_are_refused) {
+    const std::tuple<const char*, QByteArray, QByteArray> cases[] = {
+        {"a labels file cut inside its last character", "red\ngreen\narn\xc3", "0.5\n0.5\n0.5"},
+        {"a thresholds file cut inside its last character", "red\ngreen\nblue", "0.5\n0.5\n0.5\xe2\x80"},
+        {"a byte that begins no character", "red\n\xffgreen\nblue", "0.5\n0.5\n0.5"},
+    };
+    for (const auto& [name, labels, scores] : cases) {
+        SCOPED_TRACE(name);
+        write_files({}, labels, scores);
+        SsdDetector fresh;
+        std::optional<bool> loaded;
+        fresh.LoadLabelsScores("labels.txt", "scores.txt", [&](bool ok) { loaded = ok; });
+        ASSERT_TRUE(eventually([&] { return loaded.has_value(); }));
+        EXPECT_FALSE(*loaded);
+        EXPECT_EQ(fresh.GetLabelName(2), "?");
+    }
 }
 
 TEST(Detector_Model, reads_the_photo_top_row_first_and_only_the_detections_it_counts) {

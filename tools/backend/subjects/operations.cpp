@@ -266,7 +266,8 @@ private:
         return ids;
     }
 
-    /// Two phases; the technician is sent back to the start of the lock-out when its last step cannot be done.
+    /// Two phases. When the last step of the lock-out cannot be done, the technician goes straight on to the last step
+    /// of the return to service.
     QString add_template(const QString& name, int document, bool checks_equipment, Equipment equipment = Equipment::all,
                          std::span<const Step> first = lock_out, std::span<const Step> second = return_to_service) {
         const QString uid = fleet_.uid();
@@ -279,7 +280,8 @@ private:
                                     {"steps_count", int(first.size() + second.size())},
                                     {"epi_validation", checks_equipment},
                                     {"enabled", true}});
-        QString first_step;
+        std::vector<Row> rows;
+        qsizetype last_of_lock_out = -1;
         int order = 1;
         for (const auto& [phase, type] : {std::pair{first, decommissioning}, {second, commissioning}}) {
             const QString group = fleet_.uid();
@@ -295,25 +297,27 @@ private:
             int step_order = 1;
             for (const Step& step : phase) {
                 const QString step_uid = fleet_.uid();
-                if (first_step.isNull())
-                    first_step = step_uid;
-                const bool last_of_lock_out = type == decommissioning && step_order == int(phase.size());
-                store_["oc_template_rows"].put(
-                    {{"template_row_uid", step_uid},
-                     {"template_row_description", step.description},
-                     {"template_row_order", step_order++},
-                     {"template_row_img", step.illustrated ? picture(step.description) : QString()},
-                     {"is_following_mandatory", false},
-                     {"template_row_photo_option", step.photo},
-                     {"signature", step.signature},
-                     {"template_group_uid", group},
-                     {"template_header_uid", uid},
-                     {"template_status_uid", published},
-                     {"following_row_uid", last_of_lock_out ? first_step : QString()},
-                     {"mandatory_epi_photo", checks_equipment && step_order == 2},
-                     {"enabled", true}});
+                if (type == decommissioning && step_order == int(phase.size()))
+                    last_of_lock_out = qsizetype(rows.size());
+                rows.push_back({{"template_row_uid", step_uid},
+                                {"template_row_description", step.description},
+                                {"template_row_order", step_order++},
+                                {"template_row_img", step.illustrated ? picture(step.description) : QString()},
+                                {"is_following_mandatory", false},
+                                {"template_row_photo_option", step.photo},
+                                {"signature", step.signature},
+                                {"template_group_uid", group},
+                                {"template_header_uid", uid},
+                                {"template_status_uid", published},
+                                {"following_row_uid", QString()},
+                                {"mandatory_epi_photo", checks_equipment && step_order == 2},
+                                {"enabled", true}});
             }
         }
+        if (last_of_lock_out >= 0 && qsizetype(rows.size()) > last_of_lock_out + 1)
+            rows[size_t(last_of_lock_out)]["following_row_uid"] = rows.back()["template_row_uid"];
+        for (Row& row : rows)
+            store_["oc_template_rows"].put(std::move(row));
         int link = 1;
         const QStringList none;
         for (const QString& epi : equipment == Equipment::all ? epis_ : none)
@@ -343,7 +347,8 @@ private:
                 {{"template_header_classification_id", QString::number(store_["oc_classifications"].size() + 1)},
                  {"template_header_classification_uid", fleet_.uid()},
                  {"template_header_uid", uid},
-                 {"classification", technology == 1 ? "ELEC-MT" : "MEC-ROT"},
+                 // Maximo's own, of each technology's tree: a generator's brushes, a blade's leading edge.
+                 {"classification", technology == 1 ? "121" : "231"},
                  {"machine_template_uid", design["machine_template_uid"]},
                  {"enabled", "1"}});
         }

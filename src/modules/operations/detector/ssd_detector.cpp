@@ -53,14 +53,14 @@ struct Loaded_Lists {
     QString error;
 };
 
-/// The text of a file, which must be UTF-8.
+/// The text of a file, which must be UTF-8 to its end: a file cut inside its last character is refused.
 std::optional<QString> text_of(const QString& path, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QString("%1 cannot be read: %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(file.readAll());
     if (utf8.hasError()) {
         error = QString("%1 is not UTF-8 text").arg(path);

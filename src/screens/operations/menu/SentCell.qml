@@ -70,7 +70,7 @@ Card {
                     spacing: Theme.half_gap
 
                     Icon {
-                        symbol: "cloud_done"
+                        symbol: cell.handler.txt_Sent.symbol
                         size: Theme.small_icon
                         ink: Theme.second_ink
                     }

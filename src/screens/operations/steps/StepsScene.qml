@@ -188,8 +188,13 @@ ScenePage {
                         }
                     }
                     SignaturePad {
+                        id: signature_pad
+
                         control: page.handler.pizarra
                         Layout.fillWidth: true
+                        // On a tablet on its side the pad leaves room for the step's check and its jobs.
+                        Layout.preferredHeight: Math.min(signature_pad.width / signature_pad.shape,
+                                                        (Theme.compact ? 7 : 4) * Theme.touch)
                     }
                 }
                 RowLayout {

@@ -200,7 +200,6 @@ void SH_OC_Steps::Draw_Row() {
     btn_OC_Photo.set_enabled(!step.not_done);
     btn_OC_Photo.set_invalid(false);
     const bool shows_stored = step.completed && step.report_row_accomplished && !step.binary_Uid.isEmpty();
-    btn_OC_Photo.set_text(word(shows_stored ? "txt_OC_See_Photo" : "txt_OC_Take_Photo"));
     btn_OC_Photo.set_symbol(shows_stored ? "image" : "photo_camera");
     if (!snap_OC_Photo_.isNull())
         img_Btn_Photo.set_image(snap_OC_Photo_);
@@ -209,6 +208,9 @@ void SH_OC_Steps::Draw_Row() {
     else
         img_Btn_Photo.clear();
     img_Btn_Photo.set_visible(step.template_row_photo_option && !img_Btn_Photo.empty());
+    btn_OC_Photo.set_text(word(shows_stored            ? "txt_OC_See_Photo"
+                               : img_Btn_Photo.empty() ? "txt_OC_Take_Photo"
+                                                       : "txt_OC_Retake_Photo"));
 
     btn_OC_Not_Done.set_visible(!step.completed);
     txt_Warning_Not_Realized.set_visible(step.not_done);
@@ -499,6 +501,7 @@ void SH_OC_Steps::Photo_Camera_Response(const QImage& image) {
     img_Btn_Photo.set_image(image);
     img_Btn_Photo.show();
     btn_OC_Photo.set_invalid(false);
+    btn_OC_Photo.set_text(word("txt_OC_Retake_Photo"));
     // Kept for the step across a visit to another scene, and stored with it.
     auto& kept = Shared::Actual_Report_Row_Data;
     if (!kept)

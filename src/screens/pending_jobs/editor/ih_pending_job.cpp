@@ -105,8 +105,12 @@ void IH_Pending_Job::show_by_mode() {
             open_ticketuid_ = row.ticketuid;
         return;
     case Mode::PENDING_MASTER: {
-        if (Shared::CLD_Answer_Header)
-            return editor.Show_Pending_Master(Shared::CLD_Answer_Header->Tecnologia);
+        // By where the job is raised, as the panel decides: a checklist's header may outlive its scene.
+        if (Navigation::Get_PJ_Type_By_Scene_Tracker() == Shared::PJ_Types::CLD) {
+            if (Shared::CLD_Answer_Header)
+                editor.Show_Pending_Master(Shared::CLD_Answer_Header->Tecnologia);
+            return;
+        }
         const auto place = place_in_operation();
         editor.Show_Pending_Master(place ? place->technology : QString());
         return;

@@ -18,6 +18,7 @@
 #include "modules/pending_jobs/operation_reports.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
+#include "screens/pending_jobs/row_pop_up/gh_pending_job_classification.h"
 #include "ui/scenes/navigation.h"
 
 using Data_Tools::Hours_And_Minutes;
@@ -270,6 +271,12 @@ void GH_Pending_Job_Pop_Up::Btn_Create_Empty_Pending_Job() {
         Shared::From_Pending_Jobs = true;
     } else {
         log_reports("-Reporstes al darle a nuevo pendiente: ");
+        // The open report, as stored: its turbine decides which of the template's classifications apply.
+        const auto report = Operation_Reports::get().open_report();
+        if (report && !GH_Pending_Job_Classification::proposed_for(*report).empty()) {
+            GH_Pending_Job_Classification::Open_Classification(*report);
+            return;
+        }
         Shared::Current_Pending_Enum = Shared::Current_Pending::NEW_PJ_OC;
         Shared::From_Pending_Jobs = false;
     }

@@ -1,0 +1,113 @@
+// A job raised on a step of a critical operation, with or without a classification that the template proposes.
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "modules/operations/open_report.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/upload/operation_work.h"
+#include "support/journey/field_journey.h"
+#include "ui/scenes/navigation.h"
+
+namespace {
+
+using App_Config::OC_Pasos;
+using App_Config::Pending_Job_OT;
+
+struct Operation_Job : Field_Journey {
+    Operation_Job() {
+        reach_home();
+        device.set_online(false);
+        for (const auto& row : backend.rows("oc_templates"))
+            if (row["template_header_name"].get<QString>() == "Consignación de media tensión")
+                lock_out = row["template_header_uid"].get<QString>();
+        for (const auto& row : backend.rows("oc_classifications"))
+            if (row["template_header_uid"].get<QString>() == lock_out)
+                proposed[row["machine_template_uid"].get<QString>()] = row["classification"].get<QString>();
+    }
+
+    /// The first turbine whose technology the template proposes a classification for, or the first it proposes none.
+    nlohmann::json turbine(bool with_proposal) {
+        for (const auto& machine : backend.rows("machines"))
+            if (proposed.contains(machine["machine_template_uid"].get<QString>()) == with_proposal)
+                return machine;
+        return {};
+    }
+
+    /// Her lock-out on that turbine, at its steps, reached from the menu as she does.
+    void open_steps(const nlohmann::json& machine) {
+        const QString report = Operation_Work::create({.template_header_uid = lock_out,
+                                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
+                                                       .machine_uid = machine["machine_uid"].get<QString>(),
+                                                       .workorder_code = "4200001",
+                                                       .explanation = "Cambio del transformador",
+                                                       .technician = "Ferrer, Lucía (LFERRER)",
+                                                       .supervisor = "Navarro, Elena (ENAVARRO)"});
+        Operation_Work::change_work_order(report, "4200001", true); // picked from Maximo's list: valid
+        tap("btn_OC");
+        wait_for_scene(App_Config::OC_Menu);
+        close_pop_ups();
+        Shared::Actual_Report_Header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report);
+        Navigation::To_Next_Scene(OC_Pasos);
+        wait_for_scene(OC_Pasos);
+        tap("btn_New_Pending_Jobs");
+        wait_for("btn_New_Pending_Job");
+        tap("btn_New_Pending_Job");
+    }
+
+    QString lock_out;
+    std::map<QString, QString> proposed; ///< the classification of each machine template
+};
+
+TEST_F(Operation_Job, the_templates_classification_for_the_turbines_technology_is_offered_and_fills_the_job) {
+    const auto machine = turbine(true);
+    ASSERT_FALSE(machine.is_null());
+    const QString mine = proposed.at(machine["machine_template_uid"].get<QString>());
+    open_steps(machine);
+
+    // Only what the template proposes for this technology, as Maximo's tree names it.
+    const auto shown = [&](const QString& code) {
+        for (const auto& node : backend.rows("classification"))
+            if (node["clasificacion"].get<QString>() == code)
+                return code + ' ' + node["description_es"].get<QString>();
+        return code;
+    };
+    dialog().wait_for_text(shown(mine));
+    for (const auto& [technology, code] : proposed)
+        if (code != mine)
+            EXPECT_FALSE(dialog().shows_text(shown(code))) << code.toStdString();
+    EXPECT_THAT(dialog().read("txt_Operation").toStdString(), testing::HasSubstr("Consignación de media tensión"));
+    picture("operation-proposed-classifications");
+    dialog().tap_text(shown(mine));
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    // The job is filled from the classification: its route, and its materials to be given a quantity.
+    EXPECT_THAT(read("IF_Clasification").toStdString(), testing::HasSubstr(mine.toStdString()));
+    EXPECT_FALSE(read("IF_Description").isEmpty());
+    EXPECT_FALSE(page().read_all("IF_Qty").isEmpty());
+    picture("operation-job-from-classification");
+    EXPECT_EQ(read("IF_Otactual").toInt(), 4200001);
+    EXPECT_FALSE(read("IF_Location").isEmpty());
+}
+
+/// Declined in the pop-up, or on a technology that the template proposes nothing for.
+class Operation_Job_Without : public Operation_Job, public testing::WithParamInterface<bool> {};
+
+TEST_P(Operation_Job_Without, a_classification_the_job_starts_empty_on_the_reports_turbine) {
+    const bool declined = GetParam();
+    const auto machine = turbine(declined);
+    ASSERT_FALSE(machine.is_null());
+    open_steps(machine);
+    if (declined) {
+        dialog().wait_for("btn_New_Pending_Job");
+        dialog().tap("btn_New_Pending_Job");
+    }
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    EXPECT_EQ(read("IF_Clasification"), "");
+    EXPECT_EQ(read("IF_Otactual").toInt(), 4200001);
+    EXPECT_FALSE(read("IF_Location").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Offered, Operation_Job_Without, testing::Values(true));
+INSTANTIATE_TEST_SUITE_P(None_Offered, Operation_Job_Without, testing::Values(false));
+
+} // namespace
