@@ -48,7 +48,7 @@ struct Operation_Upload : testing::Test, Test_Session {
     }
 
     /// A report of the first template, on the turbine whose work orders the server knows.
-    QString create(const QString& workorder_code = valid_order) {
+    QString create(const QString& workorder_code = valid_order, bool picked = false) {
         const auto machine = backend.rows("machines")[0];
         QString template_uid;
         for (const auto& row : backend.rows("oc_templates"))
@@ -60,7 +60,8 @@ struct Operation_Upload : testing::Test, Test_Session {
                                        .workorder_code = workorder_code,
                                        .explanation = "Cambio del transformador",
                                        .technician = "Ferrer, Lucía (LFERRER)",
-                                       .supervisor = "Navarro, Elena (ENAVARRO)"});
+                                       .supervisor = "Navarro, Elena (ENAVARRO)",
+                                       .work_order_from_list = picked});
     }
     static Report_Rows steps_of(const QString& report) {
         return DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report);
@@ -551,6 +552,218 @@ TEST_F(Operation_Upload, a_search_finds_the_turbines_open_work_orders_and_an_ans
         EXPECT_EQ(open.SITEID, site);
         EXPECT_FALSE(open.DESCRIPTION.isEmpty());
         EXPECT_FALSE(open.LOCATION_DESCRIPTION.isEmpty());
+    }
+}
+
+/// The queued requests, each as its path and what of one step it carries (its row, its image and the image's record,
+/// its group, its report's header) under the names "step", "group" and "report", and with the requests carrying any
+/// of that which it waits for.
+struct Step_Queue {
+    explicit Step_Queue(const QString& step_uid) : step(step_uid) {
+        const auto row = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(step);
+        group = row->report_group_uid;
+        report = DAO_OC_Report_Group::Select_Report_Group_By_Report_Group_Uid(group)->report_header_uid;
+    }
+
+    /// Images are named after their step.
+    bool of_step(const nlohmann::json& record) const {
+        const auto is = [&](const char* key, const QString& uid) {
+            return record.value(key, std::string()) == uid.toStdString();
+        };
+        if (record.contains("report_row_uid"))
+            return is("report_row_uid", step);
+        if (record.contains("report_group_uid"))
+            return is("report_group_uid", group);
+        if (record.contains("report_header_uid"))
+            return is("report_header_uid", report);
+        return QString::fromStdString(record.value("binary_uid", std::string())).startsWith(step);
+    }
+
+    /// What of the step the request carries; empty when nothing.
+    QString carried(const WebRequest& request) const {
+        QStringList records;
+        const auto take = [&](const nlohmann::json& record) {
+            if (!record.is_object() || !of_step(record))
+                return;
+            records += QString::fromStdString(record.dump())
+                           .replace(step, "step")
+                           .replace(group, "group")
+                           .replace(report, "report");
+        };
+        if (request.JSON.isEmpty()) { // an image not yet read
+            if (const auto* image = dynamic_cast<const WebRequest_Binary*>(&request))
+                take(nlohmann::json{{"binary_uid", image->binary_uid.toStdString()}});
+        } else if (const auto body = nlohmann::json::parse(request.JSON.begin(), request.JSON.end(), nullptr, false);
+                   body.is_array()) {
+            for (const auto& record : body)
+                take(record);
+        } else
+            take(body);
+        return records.isEmpty() ? QString() : request.URL.section('/', 3, -1) + " " + records.join(", ");
+    }
+
+    QStringList described(const Requests& queued) const {
+        QStringList lines;
+        for (const Request_Ptr& request : queued) {
+            const QString records = carried(*request);
+            if (records.isEmpty())
+                continue;
+            QStringList waits;
+            for (const QString& id : request->Blocking_requests)
+                if (const Request_Ptr blocker = Request_Manager::Instance().find(id))
+                    if (const QString of_report = carried(*blocker); !of_report.isEmpty())
+                        waits += of_report;
+            waits.sort();
+            lines += records + (waits.isEmpty() ? "" : "\n    after " + waits.join("\n    and "));
+        }
+        return lines;
+    }
+
+    QString step;
+    QString group;
+    QString report;
+};
+
+/// The requests queued meanwhile, in the order they were queued.
+Requests queued_by(const std::function<void()>& send) {
+    const Requests before = Request_Manager::Instance().Requests_Dict();
+    send();
+    Requests added = Request_Manager::Instance().Requests_Dict();
+    std::erase_if(added,
+                  [&](const Request_Ptr& request) { return std::ranges::find(before, request) != before.end(); });
+    return added;
+}
+
+/// A step answered as the steps scene stores it, with an image or without.
+void answer_step(const QString& step, int n, bool with_image) {
+    const QString moment = "2026-03-02 10:00:0" + QString::number(n) + ".000";
+    QString photo = "";
+    if (with_image) {
+        photo = step + "-image-" + QString::number(n);
+        DO_Binary image;
+        image.Binary_uid = photo;
+        image.Binary = QByteArray("photo " + QByteArray::number(n)).toBase64();
+        image.Pending = true;
+        DAO_Binary::Insert_Binary(image, App_Config::DB_Instruction_Binary);
+        DO_OC_Report_Row_Photo record;
+        record.binary_uid = photo;
+        record.report_row_uid = step;
+        record.binary_filename = moment;
+        record.binary_ext = "jpeg";
+        record.binary_mime = "image/jpeg";
+        record.pending = true;
+        record.enabled = true;
+        operations_db().InsertOrReplace(record);
+    }
+    operations_db().Table<DO_OC_Report_Row>().Where_Key(step).Set(
+        "completed = 1, report_row_accomplished = 1, report_row_comment = ?, end_date = ?, pending = 1, "
+        "photo_uid = ?",
+        "Hecho " + QString::number(n), moment, photo);
+}
+
+TEST_F(Operation_Upload, a_stored_step_queues_what_the_whole_send_would_queue_of_it) {
+    struct Store {
+        int step;
+        bool answered = true; ///< else sent again as it stands
+        bool image = true;
+    };
+    using Hook = std::function<void(Operation_Upload&)>;
+    struct Case {
+        const char* name;
+        bool online;
+        bool picked = true;                               ///< the work order needs no check
+        Hook before = {};                                 ///< the reports are created
+        Hook after = {};                                  ///< the reports are created
+        std::function<void(const QString&)> prepare = {}; ///< each report, before its steps are stored
+        std::vector<Store> stores = {{0}};
+    };
+    const auto hold = [](const QString& path) {
+        return [path](Operation_Upload& test) { test.backend.set_fault(path, Fault::hold().always()); };
+    };
+    const auto answered = [](Operation_Upload& test) { test.drain(); };
+    const auto unsent = [](const char* tables) {
+        return [tables](const QString& report) {
+            for (const QString& table : QString(tables).split(' '))
+                operations_db().Execute("UPDATE " + table + " SET pending = 1 WHERE report_header_uid = ?", report);
+        };
+    };
+    const Case cases[] = {
+        {"offline: header, groups and steps on their way", false},
+        {"offline: without an image", false, true, {}, {}, {}, {{0, true, false}}},
+        {"offline: the step names an image that is gone",
+         false,
+         true,
+         {},
+         {},
+         [](const QString& report) {
+             const QString step = steps_of(report)[0].report_row_uid;
+             answer_step(step, 9, true);
+             DAO_Binary::Delete_Binary_By_Binary_Uid(step + "-image-9", App_Config::DB_Instruction_Binary);
+         },
+         {{0, false}}},
+        {"offline: the work order is still to be checked", false, false},
+        {"offline: a step already on its way, sent again", false, true, {}, {}, {}, {{0}, {0, false}}},
+        {"offline: two steps stored in a row", false, true, {}, {}, {}, {{0}, {1}}},
+        {"offline: the same step stored twice", false, true, {}, {}, {}, {{0}, {0}}},
+        {"online: header and groups sent", true, true, {}, answered},
+        {"online: header unsent", true, true, {}, answered, unsent("DO_OC_Report_Header")},
+        {"online: header and groups unsent",
+         true,
+         true,
+         {},
+         answered,
+         unsent("DO_OC_Report_Header DO_OC_Report_Group")},
+        {"online: groups unsent", true, true, {}, answered, unsent("DO_OC_Report_Group")},
+        {"online: header on its way", true, true, hold(OC_Create_Multiple_Report_Header)},
+        {"online: groups on their way", true, true, hold(OC_Create_Multiple_Report_Group)},
+        {"online: the work order is being checked", true, false, hold(OC_OT_Validation)},
+        {"online: the image of the step before on its way", true, true, hold(OC_Create_Binary_Raw), {}, {}, {{0}, {1}}},
+        {"online: two steps in a row, their answers held",
+         true,
+         true,
+         {},
+         [](Operation_Upload& test) {
+             test.drain();
+             test.backend.set_fault(OC_Create_Multiple_Report_Row, Fault::hold_answer().always());
+         },
+         {},
+         {{0}, {1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.set_online(c.online);
+        // The step of one report goes by the narrowed send, that of its twin by the whole send.
+        if (c.before)
+            c.before(*this);
+        QString reports[2];
+        for (QString& report : reports)
+            report = create(valid_order, c.picked);
+        if (c.after)
+            c.after(*this);
+        if (c.prepare)
+            for (const QString& report : reports)
+                c.prepare(report);
+        const auto& [narrowed, whole] = reports;
+        int n = 0;
+        for (const Store& store : c.stores) {
+            const QString step = steps_of(narrowed)[size_t(store.step)].report_row_uid;
+            const QString twin = steps_of(whole)[size_t(store.step)].report_row_uid;
+            if (store.answered)
+                for (const QString& answered : {step, twin})
+                    answer_step(answered, n, store.image);
+            const QStringList of_step =
+                Step_Queue(step).described(queued_by([&] { IH_OC_Sender::Instance().Send_Step_OC(step); }));
+            const Requests all = queued_by([] { IH_OC_Sender::Instance().Send_All_OC(); });
+            EXPECT_EQ(of_step.join("\n"), Step_Queue(twin).described(all).join("\n")) << "store " << n;
+            EXPECT_EQ(Step_Queue(step).described(all), QStringList()) << "left for the whole send, store " << n;
+            ++n;
+        }
+        backend.clear_faults();
+        Request_Manager::Instance().Clear_Request_Dictionary();
+        backend.release();
+        for (const QString& report : reports)
+            DAO_OC::Delete_OC_By_Report_Header_Uid(report);
+        operation_files_db().Execute("DELETE FROM DO_Binary WHERE Pending = 1");
     }
 }
 

@@ -422,6 +422,15 @@ Report_Rows Select_Report_Rows_By_Header_Report_Uid_Do_By_Status_Uid(const QStri
         report_header_uid, template_group_type_uid);
 }
 
+QString Select_Phase_Start_Date(const QString& report_header_uid, const QString& template_group_type_uid) {
+    return operations_db().Scalar<QString>(
+        "SELECT DO_OC_Report_Row.start_date FROM DO_OC_Report_Row INNER JOIN DO_OC_Report_Group "
+        "ON DO_OC_Report_Group.report_group_uid = DO_OC_Report_Row.report_group_uid "
+        "WHERE DO_OC_Report_Group.report_header_uid = ? AND DO_OC_Report_Group.template_group_type_uid = ? "
+        "AND DO_OC_Report_Row.completed = 1 ORDER BY DO_OC_Report_Row.report_row_order LIMIT 1",
+        report_header_uid, template_group_type_uid);
+}
+
 std::optional<DO_OC_Report_Row> Select_Report_Row_By_Report_Row_Uid(const QString& report_row_uid) {
     return steps().Where_Key(report_row_uid).FirstOrDefault();
 }

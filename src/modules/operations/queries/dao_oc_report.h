@@ -75,6 +75,8 @@ std::vector<VDO_OC_Report_Row> Select_Report_Rows_By_Header_Report_Uid_Vdo(const
 /// The completed steps of the report's phases of that type.
 Report_Rows Select_Report_Rows_By_Header_Report_Uid_Do_By_Status_Uid(const QString& report_header_uid,
                                                                      const QString& template_group_type_uid);
+/// The start of the first of them, as stored; empty when there is none. It reads no other step.
+QString Select_Phase_Start_Date(const QString& report_header_uid, const QString& template_group_type_uid);
 std::optional<DO_OC_Report_Row> Select_Report_Row_By_Report_Row_Uid(const QString& report_row_uid);
 /// How many of the report's steps have been answered, done or not.
 int Count_Completed_Rows(const QString& report_header_uid);

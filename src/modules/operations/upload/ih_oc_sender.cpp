@@ -221,18 +221,71 @@ Request_Ptr IH_OC_Sender::Create_Report_Row_Photo_Request(const DO_OC_Report_Row
     return request;
 }
 
+/// Whether the header goes through the work order's check first, which is then asked for. A check that could not be
+/// made is made again, as one that was never made.
+bool IH_OC_Sender::awaits_check(const DO_OC_Report_Header& header) {
+    if (header.wo_validated != DO_OC_Report_Header::waiting && header.wo_validated != DO_OC_Report_Header::failed)
+        return false;
+    if (!Work_Order_Check::is_queued(header.report_header_uid))
+        Work_Order_Check::Instance().Send_OT_Validation_Data(header);
+    return true;
+}
+
+/// Headers before their groups, groups before their rows. What is already on its way, in this very version, is left
+/// out, and what depends on it waits for the request that carries it.
+IH_OC_Sender::Report_Chain IH_OC_Sender::chain_of(Report_Headers headers, Report_Groups groups, Report_Rows rows) {
+    Report_Chain chain;
+    chain.headers = std::move(headers);
+    chain.groups = std::move(groups);
+    chain.rows = std::move(rows);
+    QStringList before_groups =
+        drop_carried<Struct_Report_Header>(chain.headers, &DO_OC_Report_Header::report_header_uid, under_way_);
+    QStringList before_rows =
+        drop_carried<Struct_Report_Group>(chain.groups, &DO_OC_Report_Group::report_group_uid, under_way_);
+    drop_carried<Struct_Report_Row>(chain.rows, &DO_OC_Report_Row::report_row_uid, under_way_);
+
+    chain.header_request = Create_Report_Headers_Requests(chain.headers);
+    if (chain.header_request)
+        before_groups += chain.header_request->ID;
+    if (!chain.groups.empty())
+        chain.group_request = Create_Report_Groups_Request(chain.groups, before_groups);
+    if (chain.group_request)
+        before_rows += chain.group_request->ID;
+    if (!chain.rows.empty())
+        chain.row_request = Create_Report_Rows_Requests(chain.rows, before_rows);
+    return chain;
+}
+
+/// Rows, then groups, then headers: the order of queuing does not decide the order of sending, the waits do.
+void IH_OC_Sender::queue(const Report_Chain& chain) {
+    const auto uids = [](const auto& rows, const auto key) {
+        QStringList uids;
+        for (const auto& row : rows)
+            uids += row.*key;
+        return uids;
+    };
+    if (chain.row_request)
+        send(chain.row_request, uids(chain.rows, &DO_OC_Report_Row::report_row_uid));
+    if (chain.group_request)
+        send(chain.group_request, uids(chain.groups, &DO_OC_Report_Group::report_group_uid));
+    if (chain.header_request)
+        send(chain.header_request, uids(chain.headers, &DO_OC_Report_Header::report_header_uid));
+}
+
+/// An image or a record never changes: one on its way needs no second copy.
+void IH_OC_Sender::send_unsent_images(QStringList images, Report_Photos photos, PPE_Held& ppe) {
+    images.removeIf([this](const QString& uid) { return under_way_.has(image_key(uid)); });
+    std::erase_if(photos, [this](const auto& photo) { return under_way_.has(record_key(photo.binary_uid)); });
+    send_images(images, photos, ppe);
+    for (const DO_OC_Report_Row_Photo& photo : photos)
+        send(Create_Report_Row_Photo_Request(photo), {record_key(photo.binary_uid)});
+}
+
 int IH_OC_Sender::Send_All_OC() {
     under_way_.forget_finished();
     auto& db = operations_db();
-    Report_Headers validated;
-    for (DO_OC_Report_Header& header : db.Table<DO_OC_Report_Header>().Where("pending = 1").ToList()) {
-        // A check that could not be made is made again, as one that was never made.
-        if (header.wo_validated == DO_OC_Report_Header::waiting || header.wo_validated == DO_OC_Report_Header::failed) {
-            if (!Work_Order_Check::is_queued(header.report_header_uid))
-                Work_Order_Check::Instance().Send_OT_Validation_Data(header);
-        } else
-            validated.push_back(std::move(header));
-    }
+    Report_Headers validated = db.Table<DO_OC_Report_Header>().Where("pending = 1").ToList();
+    std::erase_if(validated, [this](const DO_OC_Report_Header& header) { return awaits_check(header); });
     Report_Groups groups = db.Table<DO_OC_Report_Group>().Where("pending = 1").ToList();
     Report_Rows rows = db.Query<DO_OC_Report_Row>(
         "SELECT DO_OC_Report_Row.* FROM DO_OC_Report_Row INNER JOIN DO_OC_Report_Group "
@@ -241,27 +294,8 @@ int IH_OC_Sender::Send_All_OC() {
     Report_Photos photos = db.Table<DO_OC_Report_Row_Photo>().Where("pending = 1").ToList();
     PPE_Held ppe = CheckVerificationsAndEmails();
 
-    QStringList before_groups =
-        drop_carried<Struct_Report_Header>(validated, &DO_OC_Report_Header::report_header_uid, under_way_);
-    QStringList before_rows =
-        drop_carried<Struct_Report_Group>(groups, &DO_OC_Report_Group::report_group_uid, under_way_);
-    drop_carried<Struct_Report_Row>(rows, &DO_OC_Report_Row::report_row_uid, under_way_);
-
-    const Request_Ptr headers = Create_Report_Headers_Requests(validated);
-    if (headers)
-        before_groups += headers->ID;
-    const Request_Ptr group_request = groups.empty() ? nullptr : Create_Report_Groups_Request(groups, before_groups);
-    if (group_request)
-        before_rows += group_request->ID;
-    const Request_Ptr row_request = rows.empty() ? nullptr : Create_Report_Rows_Requests(rows, before_rows);
-
-    // An image or a record never changes: one on its way needs no second copy.
-    QStringList images = pending_images();
-    images.removeIf([this](const QString& uid) { return under_way_.has(image_key(uid)); });
-    std::erase_if(photos, [this](const auto& photo) { return under_way_.has(record_key(photo.binary_uid)); });
-    send_images(images, photos, ppe);
-    for (const DO_OC_Report_Row_Photo& photo : photos)
-        send(Create_Report_Row_Photo_Request(photo), {record_key(photo.binary_uid)});
+    const Report_Chain chain = chain_of(std::move(validated), std::move(groups), std::move(rows));
+    send_unsent_images(pending_images(), std::move(photos), ppe);
     send_held(ppe);
 
     const QString origin = Shared::to_string(Shared::PJ_Types::OC);
@@ -269,28 +303,45 @@ int IH_OC_Sender::Send_All_OC() {
     links.Send_Row_Pending_Jobs(DAO_Row_Pending_Job::Select_Row_Pending_Jobs_Pending(origin));
     links.Send_Row_Pending_Jobs_Delete(DAO_Row_Pending_Job::Select_Row_Pending_Jobs_Pending_To_Cancel(origin));
 
-    if (row_request)
-        send(row_request, [&] {
-            QStringList uids;
-            for (const DO_OC_Report_Row& row : rows)
-                uids += row.report_row_uid;
-            return uids;
-        }());
-    if (group_request)
-        send(group_request, [&] {
-            QStringList uids;
-            for (const DO_OC_Report_Group& group : groups)
-                uids += group.report_group_uid;
-            return uids;
-        }());
-    if (headers)
-        send(headers, [&] {
-            QStringList uids;
-            for (const DO_OC_Report_Header& header : validated)
-                uids += header.report_header_uid;
-            return uids;
-        }());
+    queue(chain);
     return Counter_OC_Requests();
+}
+
+/// What the whole send would queue of the step's own: the rest of the unsent work is no concern of the step, and
+/// goes with the next whole send.
+void IH_OC_Sender::Send_Step_OC(const QString& report_row_uid) {
+    const auto row = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(report_row_uid);
+    // A step outside any phase is not sent, by the whole send either.
+    const auto group =
+        row ? DAO_OC_Report_Group::Select_Report_Group_By_Report_Group_Uid(row->report_group_uid) : std::nullopt;
+    if (!group)
+        return;
+    Report_Headers headers;
+    if (auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(group->report_header_uid);
+        header && header->pending && !awaits_check(*header))
+        headers.push_back(std::move(*header));
+    Report_Groups groups;
+    if (group->pending)
+        groups.push_back(*group);
+    Report_Rows rows;
+    if (row->pending)
+        rows.push_back(*row);
+
+    QStringList images;
+    Report_Photos photos;
+    if (const QString image = row->photo_uid; !image.trimmed().isEmpty()) {
+        if (operation_files_db().Scalar<int>("SELECT COUNT(*) FROM DO_Binary WHERE Binary_uid = ? AND Pending = 1",
+                                             image) > 0)
+            images += image;
+        if (auto record = DAO_OC_Report_Row_Photo::Select_Report_Row_Photo_By_Binary_Uid(image);
+            record && record->pending)
+            photos.push_back(std::move(*record));
+    }
+
+    const Report_Chain chain = chain_of(std::move(headers), std::move(groups), std::move(rows));
+    PPE_Held none;
+    send_unsent_images(std::move(images), std::move(photos), none);
+    queue(chain);
 }
 
 /// In pairs, each waiting for the pair before, and each record behind its image.

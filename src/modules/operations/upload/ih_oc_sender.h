@@ -25,6 +25,10 @@ class IH_OC_Sender : public Singleton<IH_OC_Sender> {
 public:
     /// Queues everything unsent, and gives how much that is.
     int Send_All_OC();
+    /// Queues what of a stored step is unsent, as the full resend would: its row, its image with its record behind it,
+    /// and its phase and its report's header when they are unsent. The rest of what is unsent waits for the next full
+    /// resend.
+    void Send_Step_OC(const QString& report_row_uid);
     /// Everything of the reports still to be uploaded. Records whose report is gone do not count.
     static int Counter_OC_Requests();
 
@@ -57,6 +61,20 @@ signals:
     void header_acknowledged(const QString& report_header_uid, int report_header_id);
 
 private:
+    /// The headers, groups and rows of one send, and the requests built for those not yet on their way.
+    struct Report_Chain {
+        Report_Headers headers;
+        Report_Groups groups;
+        Report_Rows rows;
+        Request_Ptr header_request;
+        Request_Ptr group_request;
+        Request_Ptr row_request;
+    };
+    bool awaits_check(const DO_OC_Report_Header& header);
+    Report_Chain chain_of(Report_Headers headers, Report_Groups groups, Report_Rows rows);
+    void queue(const Report_Chain& chain);
+    void send_unsent_images(QStringList images, Report_Photos photos, PPE_Held& ppe);
+
     template <class Echo, class Handler>
     void expect(WebRequest& request, Handler acknowledge);
     void on_answer(const Request_Ptr& request, const std::function<bool()>& acknowledge);

@@ -49,11 +49,10 @@ void upload() {
 
 /// Seconds from the start of the first answered step of the phase of that type to the moment; none while there is none.
 int phase_seconds(const QString& report_header_uid, const QString& group_type, const QString& moment) {
-    const Report_Rows answered =
-        DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do_By_Status_Uid(report_header_uid, group_type);
-    if (answered.empty())
+    const QString first_start = DAO_OC_Report_Row::Select_Phase_Start_Date(report_header_uid, group_type);
+    if (first_start.isEmpty())
         return 0;
-    const auto start = Date_Time::parse_any(answered.front().start_date);
+    const auto start = Date_Time::parse_any(first_start);
     const auto end = Date_Time::parse_any(moment);
     if (!start || !end || *end < *start)
         return 0;
@@ -291,7 +290,9 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome) {
     } catch (const SQLite_Error& error) {
         qWarning() << "The times of the report's phases stay as they were:" << error.what();
     }
-    upload();
+    // Only the step's own work, so that a store takes no longer as unsent steps pile up: the rest of what is unsent
+    // goes with the next full resend.
+    IH_OC_Sender::Instance().Send_Step_OC(report_row_uid);
 }
 
 void enter_commissioning(const QString& report_header_uid) {
