@@ -1,6 +1,7 @@
 #include "journeys/main_road/operation_round.h"
 
 #include "core/app_config.h"
+#include "core/modules.h"
 #include "core/shared.h"
 #include "core/words.h"
 #include "journeys/label_print/label_files.h"
@@ -9,6 +10,7 @@
 #include "modules/documents/queries/dao_kel_repository.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/printer/file_access.h"
+#include "modules/operations/printer/label_builder.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/dao_oc_templates.h"
 #include "modules/operations/queries/tables.h"
@@ -270,8 +272,16 @@ int printed(Journey& app) {
     return int(app.device.printer_ports().labels.size());
 }
 
+/// As the menu tells where her report stands.
+QString phase_of(const QString& report_header_uid) {
+    const auto shown = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Vdo(report_header_uid);
+    return shown ? shown->report_group_description : QString();
+}
+
 /// What she saw the printer give in this run of the application.
 int copies_seen = 0;
+/// What she expects on the label: of her report, its phase, the step's place in it, and the moment of her print.
+std::optional<PDF_Print> label_expected;
 
 /// The copies of the label, from the step of the voltage test, before the padlock on which it hangs.
 Safety_Round::Task print_label() {
@@ -281,6 +291,15 @@ Safety_Round::Task print_label() {
         app.tap("btn_Print");
         for (int more = 1; more < copies; ++more)
             app.dialog().tap("btn_Plus");
+        const auto report = the_report();
+        label_expected = PDF_Print{
+            .Agent_Name = technician(),
+            .Wind_Farm_And_Machine = DAO_Listable::name_of(Structure_Level::deployment, report->deployment_uid) +
+                                     "   " + DAO_Listable::name_of(Structure_Level::machine, report->machine_uid),
+            .Header_Name_And_Status = report->report_header_name + ": " + phase_of(report->report_header_uid),
+            .Step_Index_And_Header_Description =
+                report->report_header_description + QString(" (2/%1)").arg(steps.size()),
+            .Print_Date = QLocale().toString(app.device.clock().now_local(), QLocale::ShortFormat)};
         app.dialog().tap("accept_Button");
         app.wait_until(
             [&app] {
@@ -305,6 +324,7 @@ Safety_Round::Task print_label() {
 void prepare(Test_Backend& backend) {
     work_orders_typed.clear();
     copies_seen = 0;
+    label_expected.reset();
     backend.change("persons", "LFERRER", {{"piloto", "2"}});
 }
 
@@ -669,9 +689,13 @@ QStringList lost_on_printer(Journey& app) {
     QStringList lost;
     if (labels.size() % copies != 0)
         lost << QString("a copy of the label, of %1 printed").arg(labels.size());
+    // Her texts, as the label builder lays them out.
+    if (!label_expected)
+        return lost << "the texts of the label";
+    Modules::all<Label_Builder>().front().build(*label_expected, 1);
     const QImage page = expected_dots(File_Access::Get_File_Path("EtiquetaResized.pdf"));
     if (page.isNull() || std::ranges::any_of(labels, [&](const QImage& label) { return label != page; }))
-        lost << "the label as built";
+        lost << "the label with her texts";
     return lost;
 }
 
