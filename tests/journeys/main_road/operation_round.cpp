@@ -702,11 +702,12 @@ QStringList lost_on_printer(Journey& app) {
 QStringList lost_on_server(Test_Backend& backend) {
     const json* report = nullptr;
     const json reports = backend.rows("oc_reports");
+    int times = 0;
     for (const json& row : reports)
-        if (text(row, "report_header_explanation") == explanation)
+        if (text(row, "report_header_explanation") == explanation && ++times)
             report = &row;
-    if (!report)
-        return {"the lock-out report"};
+    if (times != 1)
+        return {QString("the lock-out report, there %1 times").arg(times)};
 
     QStringList lost;
     const QString uid = text(*report, "report_header_uid");
