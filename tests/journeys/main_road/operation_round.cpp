@@ -17,7 +17,6 @@
 #include "modules/operations/rows/ppe_rows.h"
 #include "screens/operations/epis/gh_popup_justification.h"
 #include "screens/operations/epis/sh_oc_epi.h"
-#include "screens/operations/menu/sh_oc_menu.h"
 #include "screens/operations/menu/slch_oc_inprogress.h"
 #include "screens/operations/menu/slch_oc_master.h"
 #include "screens/operations/print/printer.h"
@@ -345,10 +344,9 @@ bool from_the_menu(Journey& app) {
 
 bool download_for_it(Journey& app) {
     const DO_OC_Template_Header chosen = lock_out_template();
-    QStringList wanted;
-    // The template opens once its pictures and those of the lock-out's tools and equipment are here.
-    if (!SH_OC_Menu::Is_OC_Downloaded(chosen.template_header_uid))
-        wanted << chosen.template_header_name << "LOTO - EPIS";
+    // The template opens once its pictures and those of the lock-out's tools and equipment are here: she waits for all
+    // that she asked for, since leaving would stop what is under way.
+    QStringList wanted{chosen.template_header_name, "LOTO - EPIS"};
     const auto document = DAO_KEL_repository::Select_Repository_By_Id(chosen.repository_id);
     if (document && (document->Repository_Status == DO_repository::Repository_Status::NONE ||
                      document->Repository_Status == DO_repository::Repository_Status::NOT_DOWNLOADED))

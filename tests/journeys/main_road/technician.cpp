@@ -129,6 +129,10 @@ void Technician::answer_pop_up() {
     } else if (app_.shows("btn_Cancelar")) {
         note("cancel");
         app_.tap("btn_Cancelar");
+    } else if (app_.shows("btn_Cancel")) {
+        // Such as a step's own dialog, left open under a refusal: she starts the step again.
+        note("cancel");
+        app_.tap("btn_Cancel");
     } else if (app_.shows("btn_Aceptar")) {
         note("read the news");
         app_.tap("btn_Aceptar");
