@@ -173,10 +173,8 @@ void pass_the_check(Journey& app) {
     }
     if (!find_in_scene<GH_PopUp_Justification>())
         return;
-    Lock_Out_Moves::justify(app, justification_type, justification);
-    justification = find_in_scene<GH_PopUp_Justification>()
-                        ? app.dialog().read("justificationText")
-                        : justification; // what reaches the server is what the field held
+    // What reaches the server is what the field held.
+    justification = Lock_Out_Moves::justify(app, justification_type, justification);
     app.advance(200ms);
 }
 

@@ -46,10 +46,12 @@ void photograph_ticked_equipment(Journey& app, const QImage& photo) {
     photograph_equipment(app, photo);
 }
 
-void justify(Journey& app, const QString& type, const QString& text) {
+QString justify(Journey& app, const QString& type, const QString& text) {
     app.dialog().choose("dropdown", type);
     app.dialog().enter("justificationText", text);
+    const QString held = app.dialog().read("justificationText");
     app.dialog().tap("btn_Continue");
+    return held;
 }
 
 QString step_counter(Journey& app) {

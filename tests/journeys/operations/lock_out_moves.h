@@ -18,8 +18,8 @@ void photograph_equipment(Journey& app, const QImage& photo = helmet_and_gloves(
 /// From the check of the equipment, its items ticked: asks for the photo and takes it.
 void photograph_ticked_equipment(Journey& app, const QImage& photo = helmet_and_gloves());
 
-/// In the justification: its type and its text, and on.
-void justify(Journey& app, const QString& type, const QString& text);
+/// In the justification: its type and its text, and on. Gives the text as the field held it.
+QString justify(Journey& app, const QString& type, const QString& text);
 
 /// "c / n" of the steps scene.
 QString step_counter(Journey& app);
