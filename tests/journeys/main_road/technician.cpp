@@ -222,7 +222,13 @@ void Technician::in_operations_menu() {
         note("go home");
         return app_.tap("btn_Return");
     }
-    note(Operation_Round::the_report() ? "take up the lock-out report" : "choose the lock-out");
+    // Killed as it ended, the report is finished already: what is left of it she finds stored, or never will.
+    const auto report = Operation_Round::the_report();
+    if (next_task() && report && report->finished() && !Operation_Round::needs_finishing_again()) {
+        note("find the lock-out report finished");
+        return finish_task();
+    }
+    note(report ? "take up the lock-out report" : "choose the lock-out");
     if (!Operation_Round::from_the_menu(app_)) {
         note("go home");
         app_.tap("btn_Return");
