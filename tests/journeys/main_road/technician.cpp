@@ -222,6 +222,11 @@ void Technician::in_operations_menu() {
         note("go home");
         return app_.tap("btn_Return");
     }
+    // Killed before the screen showed it, what she did last is there when she comes back to it.
+    if (const Safety_Round::Task* task = next_task(); task && task->is_stored()) {
+        note("find \"" + task->name + "\" stored");
+        return finish_task();
+    }
     // Killed as it ended, the report is finished already: what is left of it she finds stored, or never will.
     const auto report = Operation_Round::the_report();
     if (next_task() && report && report->finished() && !Operation_Round::needs_finishing_again()) {
