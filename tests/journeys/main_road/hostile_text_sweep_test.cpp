@@ -71,8 +71,20 @@ const std::map<QString, Place> road_places{
      }},
     {"template step",
      [](Main_Road& road, const QString& text) {
-         const json step = first_row(road, "oc_template_rows", "template_header_uid", lock_out_template(road));
+         // The one whose label she prints.
+         const json step = first_row(road, "oc_template_rows", "template_row_description",
+                                     "Verificar ausencia de tensión en el transformador");
          road.backend.change("oc_template_rows", step["template_row_uid"], {{"template_row_description", text}});
+     }},
+    {"technician name",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("mates", "LFERRER", {{"firstname", text}});
+         Operation_Round::technician_first_name = text;
+     }},
+    {"supervisor name",
+     [](Main_Road& road, const QString& text) {
+         road.backend.change("mates", "ENAVARRO", {{"firstname", text}});
+         Operation_Round::supervisor_first_name = text;
      }},
     {"protective item",
      [](Main_Road& road, const QString& text) {
@@ -147,7 +159,10 @@ struct Round_As_It_Was {
         Operation_Round::explanation = explanation;
         Operation_Round::not_done_comment = not_done_comment;
         Operation_Round::workorder_code = workorder_code;
+        Operation_Round::work_orders_typed.clear();
         Operation_Round::justification = justification;
+        Operation_Round::technician_first_name = technician_first_name;
+        Operation_Round::supervisor_first_name = supervisor_first_name;
         Support_Tasks::request = request;
     }
     QString name = Safety_Round::name;
@@ -158,6 +173,8 @@ struct Round_As_It_Was {
     QString not_done_comment = Operation_Round::not_done_comment;
     QString workorder_code = Operation_Round::workorder_code;
     QString justification = Operation_Round::justification;
+    QString technician_first_name = Operation_Round::technician_first_name;
+    QString supervisor_first_name = Operation_Round::supervisor_first_name;
     Support_Tasks::Request request = Support_Tasks::request;
     Job_Task::Typed job_task;
 };

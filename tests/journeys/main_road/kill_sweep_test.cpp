@@ -105,7 +105,11 @@ void play_in_this_process(const Orders& orders) {
 
     EXPECT_NO_THROW(technician.work()) << "diary: " << technician.diary().join(", ").toStdString();
     Operation_Round::answer_lost_at = orders.answer_lost_at;
-    notes["lost"] = verdict(road.backend);
+    // The label is looked at by the run that printed it.
+    const QStringList unprinted =
+        road.device.printer_ports().labels.empty() ? QStringList() : Operation_Round::lost_on_printer(road);
+    EXPECT_THAT(unprinted, testing::IsEmpty());
+    notes["lost"] = verdict(road.backend) + int(unprinted.size());
     keep_notes();
 }
 

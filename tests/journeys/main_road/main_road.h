@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/technician.h"
 #include "journeys/main_road/verdict.h"
@@ -8,12 +9,17 @@
 /// A new device, a back end and the technician. A fixture, or a plain object for a test that needs several in turn.
 class Main_Road : public Field_Journey {
 public:
-    Main_Road() { Safety_Round::prepare(backend); }
+    Main_Road() {
+        Safety_Round::prepare(backend);
+        Operation_Round::prepare(backend);
+    }
 
-    /// Lets her work to the end, or as far as she gets, and gives the verdict.
+    /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.
     int play() {
         EXPECT_NO_THROW(technician.work());
-        return verdict(backend);
+        const QStringList unprinted = Operation_Round::lost_on_printer(*this);
+        EXPECT_THAT(unprinted, testing::IsEmpty());
+        return verdict(backend) + int(unprinted.size());
     }
 
     Technician technician{*this, backend.hand_off()};

@@ -1,23 +1,48 @@
 #include "journeys/main_road/operation_round.h"
 
+#include "core/app_config.h"
+#include "core/modules.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "journeys/label_print/label_files.h"
+#include "journeys/operations/lock_out_moves.h"
+#include "modules/assets/queries/dao_listable.h"
+#include "modules/documents/queries/dao_kel_repository.h"
+#include "modules/operations/open_report.h"
+#include "modules/operations/printer/file_access.h"
+#include "modules/operations/printer/label_builder.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/dao_oc_templates.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/rows/ppe_rows.h"
-#include "modules/operations/upload/operation_work.h"
+#include "screens/operations/epis/gh_popup_justification.h"
+#include "screens/operations/epis/sh_oc_epi.h"
+#include "screens/operations/menu/slch_oc_inprogress.h"
+#include "screens/operations/menu/slch_oc_master.h"
+#include "screens/operations/print/printer.h"
+#include "support/device/stand_in_printer.h"
 #include "support/journey/capture.h"
+#include "ui/scenes/handler.h"
 
-#include <QBuffer>
 #include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 
 namespace Operation_Round {
 namespace {
 
-const QString technician = "Ferrer, Lucía (LFERRER)";
+QString technician() {
+    return "Ferrer, " + technician_first_name + " (LFERRER)";
+}
 const QString known_work_order = "0004200001";
-const QString supervisor = "Navarro, Elena (ENAVARRO)";
+
+QString supervisor() {
+    return "Navarro, " + supervisor_first_name + " (ENAVARRO)";
+}
 
 /// The one that asks for the check of the protective equipment: the lock-out of medium voltage.
 DO_OC_Template_Header lock_out_template() {
@@ -40,13 +65,6 @@ QString as_stored(const QString& code) {
     return code.size() < 10 ? code.rightJustified(10, '0') : code;
 }
 
-QByteArray jpeg_in_base64(QSize size) {
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    Samples::photo(size).save(&file, "JPEG");
-    return file.data().toBase64();
-}
-
 Report_Rows steps_of_the_report() {
     const auto report = the_report();
     return report ? DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report->report_header_uid)
@@ -60,86 +78,314 @@ std::optional<DO_OC_Report_Row> stored_step(size_t index) {
     return rows[index];
 }
 
-Safety_Round::Task create() {
-    const auto perform = [](Journey&) {
-        const DO_OC_Report_Header under_way = report_under_way();
-        Operation_Work::create({.template_header_uid = lock_out_template().template_header_uid,
-                                .deployment_uid = under_way.deployment_uid,
-                                .machine_uid = under_way.machine_uid,
-                                .workorder_code = workorder_code,
-                                .explanation = explanation,
-                                .technician = technician,
-                                .supervisor = supervisor});
-    };
-    return {"open the lock-out report", perform, [] { return the_report().has_value(); }};
+/// The first cell shown of a list whose handler is such.
+QQuickItem* cell_where(Journey& app, const std::function<bool(QObject*)>& is_it) {
+    std::vector<QQuickItem*> items{app.window().contentItem()};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (item->isVisible() && item->objectName().startsWith("cell ") &&
+            is_it(item->property("handler").value<QObject*>()))
+            return item;
+        std::ranges::copy(item->childItems(), std::back_inserter(items));
+    }
+    return nullptr;
 }
 
-/// The detector finds all of her equipment but her helmet, and she says why.
-Safety_Round::Task check_equipment() {
-    const auto perform = [](Journey&) {
-        const auto report = the_report();
-        if (!report)
-            throw std::logic_error("The check needs its report");
-        std::vector<VDO_OC_Epi> items = DAO_OC_EPI::Select_VDO_Epi_Tool_By_Header_Uid(report->template_header_uid);
-        QStringList results;
-        for (VDO_OC_Epi& item : items) {
-            if (!item.detectable)
-                continue;
-            item.detection_Status = item.epi_code == missing_item ? 2 : 1;
-            if (item.detection_Status == 1)
-                results += item.tag_digital_hub + " 0.91";
-        }
-        Operation_Work::record_ppe_check(report->report_header_uid, {.items = items,
-                                                                     .photo = jpeg_in_base64(equipment_photo),
-                                                                     .detector_results = results,
-                                                                     .justification_type = justification_type,
-                                                                     .justification = justification});
-    };
-    const auto is_stored = [] {
-        const auto report = the_report();
-        return report && operations_db()
-                             .Table<DO_DS_Verification>()
-                             .Where("report_header_uid = ?", report->report_header_uid)
-                             .FirstOrDefault()
-                             .has_value();
-    };
-    return {"check the protective equipment", perform, is_stored};
+/// The cell of the menu that shows that report, or that template.
+QQuickItem* cell_of(Journey& app, const QString& uid) {
+    return cell_where(app, [&](QObject* handler) {
+        if (const auto* shown = qobject_cast<SLCH_OC_InProgress*>(handler))
+            return shown->report_header_uid() == uid;
+        const auto* shown = qobject_cast<SLCH_OC_Master*>(handler);
+        return shown && shown->template_header_uid() == uid;
+    });
 }
 
-Safety_Round::Task keep(size_t index) {
-    const auto perform = [index](Journey&) {
-        const auto row = stored_step(index);
-        if (!row)
-            throw std::logic_error("The report should have a step for each of the round's");
-        const Step& step = steps[index];
-        const bool wants_image = row->template_row_photo_option || row->signature;
-        if (step.image.has_value() != wants_image)
-            throw std::logic_error("The template asks otherwise of \"" + row->report_row_description.toStdString() +
-                                   '"');
-        Operation_Work::store_step(row->report_row_uid, {.done = step.done,
-                                                         .comment = step.done ? QString() : not_done_comment,
-                                                         .image = step.image ? jpeg_in_base64(*step.image) : ""});
-    };
+/// Each that she has typed for the report, the last one standing.
+QStringList typed_work_orders() {
+    QStringList typed = work_orders_typed;
+    typed.removeAll(workorder_code);
+    return typed << workorder_code;
+}
+
+/// A work order that Maximo refuses forbids the rest: she types the one that she knows to be right.
+void mend_work_order(Journey& app) {
+    const auto report = the_report();
+    if (!report || report->validation_state != u"INCORRECT" || !app.shows("btn_Editar_Num_OT"))
+        return;
+    app.tap("btn_Editar_Num_OT");
+    app.dialog().enter("if_OC_Work_Order", known_work_order.mid(known_work_order.indexOf(QRegularExpression("[^0]"))));
+    work_orders_typed << workorder_code;
+    workorder_code = app.dialog().read("if_OC_Work_Order");
+    app.dialog().tap("btn_Accept");
+    app.advance(1s);
+}
+
+/// Picks a colleague by the code that Maximo knows him by.
+void pick_colleague(Journey& app, const QString& field, const QString& code) {
+    app.tap(field);
+    app.dialog().type("if_Code", code.toLower());
+    app.dialog().tap_text(code);
+}
+
+void choose(Journey& app, const QString& level, const QString& name) {
+    app.tap(level);
+    app.tap_text(name);
+}
+
+/// The form, filled in anew: what a refusal left in it is typed over.
+void open_report(Journey& app) {
+    const DO_OC_Report_Header under_way = report_under_way();
+    choose(app, "Btn_Parque", DAO_Listable::name_of(Structure_Level::deployment, under_way.deployment_uid));
+    choose(app, "Btn_Maquina", DAO_Listable::name_of(Structure_Level::machine, under_way.machine_uid));
+    pick_colleague(app, "if_OC_Operator", "LFERRER");
+    pick_colleague(app, "if_OC_Supervisor", "ENAVARRO");
+    app.enter("if_OC_Work_Order", workorder_code);
+    workorder_code = app.read("if_OC_Work_Order"); // what reaches the server is what the field holds
+    app.enter("if_OC_Explanation", explanation);
+    explanation = app.read("if_OC_Explanation");
+    app.tap("btn_Init");
+    app.advance(200ms);
+}
+
+bool has_a_check() {
+    const auto report = the_report();
+    return report && operations_db()
+                         .Table<DO_DS_Verification>()
+                         .Where("report_header_uid = ?", report->report_header_uid)
+                         .FirstOrDefault()
+                         .has_value();
+}
+
+/// Ticks every item, photographs them for the detector, and says why it missed what it did.
+void pass_the_check(Journey& app) {
+    app.wait_until([] { return !SH_OC_Epi::Instance() || !SH_OC_Epi::Instance()->is_loading(); },
+                   "the equipment listed");
+    if (app.scene() != App_Config::OC_Epis)
+        return;
+    if (!find_in_scene<GH_PopUp_Justification>()) {
+        // Those ticked before a refusal stay so.
+        for (const auto& row : SH_OC_Epi::Instance()->rows())
+            if (!row->selected)
+                app.tap_text(row->epi_description);
+        Lock_Out_Moves::photograph_ticked_equipment(app);
+    }
+    if (!find_in_scene<GH_PopUp_Justification>())
+        return;
+    // What reaches the server is what the field held.
+    justification = Lock_Out_Moves::justify(app, justification_type, justification);
+    app.advance(200ms);
+}
+
+/// The step of the report that the scene shows, if it is the one wanted.
+bool shows_step(size_t index) {
+    const auto row = stored_step(index);
+    return row && Shared::Actual_Report_Row_Data &&
+           Shared::Actual_Report_Row_Data->report_row_uid == row->report_row_uid;
+}
+
+/// Left open, since a step not done before it sent her on past it.
+bool is_jumped(const Report_Rows& rows, size_t index) {
+    for (size_t from = 0; from < index && from < rows.size(); ++from) {
+        const DO_OC_Report_Row& row = rows[from];
+        if (!row.completed || row.report_row_accomplished || row.following_row_uid.isEmpty())
+            continue;
+        const auto target = std::ranges::find(rows, row.following_row_uid, &DO_OC_Report_Row::report_row_uid);
+        if (target != rows.end() && size_t(target - rows.begin()) > index)
+            return true;
+    }
+    return false;
+}
+
+/// Under a work order that Maximo has not confirmed yet she asks again, and waits a while.
+void await_confirmation(Journey& app) {
+    for (int second = 0; second < 30; ++second) {
+        const auto report = the_report();
+        if (!report || report->validation_state == u"CORRECT")
+            return;
+        if (second == 0 && app.shows("btn_Retry_Validation_OT"))
+            app.tap("btn_Retry_Validation_OT");
+        app.advance(1s);
+    }
+}
+
+void keep_step(Journey& app, size_t index) {
+    if (!shows_step(index))
+        throw std::logic_error("The steps should show \"" + steps[index].name.toStdString() + "\" next");
+    const Step& step = steps[index];
+    if (step.signature) {
+        if (!app.is_on("tgl_OC_Verify"))
+            app.tap("tgl_OC_Verify");
+        sign(app, "pizarra");
+        mend_work_order(app);
+        await_confirmation(app);
+        app.tap("btn_OC_Finalizar");
+        app.advance(500ms);
+        return;
+    }
+    if (step.done)
+        return Lock_Out_Moves::do_step_with_photo(app, Samples::photo(*step.photo));
+    mend_work_order(app);
+    await_confirmation(app);
+    app.tap("btn_OC_Not_Done");
+    if (app.pop_up_count() == 0)
+        return;
+    app.dialog().enter("if_Comment", not_done_comment);
+    not_done_comment = app.dialog().read("if_Comment");
+    if (!app.dialog().shows("img_Comment")) {
+        app.dialog().tap("btn_Photo");
+        take_photo(app, Samples::photo(*step.photo));
+        app.dialog().wait_for("img_Comment");
+    }
+    // No job is raised for it.
+    if (app.dialog().is_on("tgl_Pending_Job_Option"))
+        app.dialog().tap("tgl_Pending_Job_Option");
+    app.dialog().tap("btn_Accept");
+    app.advance(200ms);
+}
+
+Safety_Round::Task step_task(size_t index) {
     const auto is_stored = [index] {
         const auto row = stored_step(index);
         const Step& step = steps[index];
+        if (row && !row->completed && is_jumped(steps_of_the_report(), index))
+            return true; // she never comes to it
         return row && row->completed && row->report_row_accomplished == step.done &&
-               (step.done || row->report_row_comment == not_done_comment) &&
-               row->photo_uid.isEmpty() != step.image.has_value();
+               (step.done || row->report_row_comment == not_done_comment) && !row->photo_uid.isEmpty() &&
+               (!step.signature || the_report()->finished());
     };
-    return {steps[index].name, perform, is_stored};
+    return {.name = steps[index].name,
+            .perform = [index](Journey& app) { keep_step(app, index); },
+            .is_stored = is_stored,
+            .scene = App_Config::OC_Pasos,
+            .way = {"btn_OC"},
+            // The last leaves the scene.
+            .look = steps[index].signature ? std::function<QString(Journey&)>() : Lock_Out_Moves::step_counter,
+            .needs_signal = true};
 }
 
-Safety_Round::Task finish() {
-    const auto perform = [](Journey&) {
-        if (const auto report = the_report())
-            Operation_Work::finish(report->report_header_uid);
-    };
-    return {"finish the lock-out report", perform, [] {
-                const auto report = the_report();
-                return report && report->finished();
-            }};
+int printed(Journey& app) {
+    return int(app.device.printer_ports().labels.size());
 }
+
+/// As the menu tells where her report stands.
+QString phase_of(const QString& report_header_uid) {
+    const auto shown = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Vdo(report_header_uid);
+    return shown ? shown->report_group_description : QString();
+}
+
+/// What she saw the printer give in this run of the application.
+int copies_seen = 0;
+/// What she expects on the label: of her report, its phase, the step's place in it, and the moment of her print.
+std::optional<PDF_Print> label_expected;
+
+/// The copies of the label, from the step of the voltage test, before the padlock on which it hangs.
+Safety_Round::Task print_label() {
+    const auto perform = [](Journey& app) {
+        if (!shows_step(1))
+            throw std::logic_error("The label is printed from the step of the voltage test");
+        app.tap("btn_Print");
+        for (int more = 1; more < copies; ++more)
+            app.dialog().tap("btn_Plus");
+        const auto report = the_report();
+        label_expected = PDF_Print{
+            .Agent_Name = technician(),
+            .Wind_Farm_And_Machine = DAO_Listable::name_of(Structure_Level::deployment, report->deployment_uid) +
+                                     "   " + DAO_Listable::name_of(Structure_Level::machine, report->machine_uid),
+            .Header_Name_And_Status = report->report_header_name + ": " + phase_of(report->report_header_uid),
+            .Step_Index_And_Header_Description =
+                report->report_header_description + QString(" (2/%1)").arg(steps.size()),
+            .Print_Date = QLocale().toString(app.device.clock().now_local(), QLocale::ShortFormat)};
+        app.dialog().tap("accept_Button");
+        app.wait_until(
+            [&app] {
+                app.advance(500ms);
+                return !Printer::is_printing();
+            },
+            "the end of the print");
+        copies_seen = printed(app);
+    };
+    // The printer is in her hand: she sees what it gave.
+    return {.name = "print the label",
+            .perform = perform,
+            .is_stored = [] { return copies_seen >= copies; },
+            .scene = App_Config::OC_Pasos,
+            .way = {"btn_OC"},
+            .look = [](Journey& app) { return QString::number(printed(app) / copies); },
+            .needs_signal = true};
+}
+
+} // namespace
+
+void prepare(Test_Backend& backend) {
+    work_orders_typed.clear();
+    copies_seen = 0;
+    label_expected.reset();
+    backend.change("persons", "LFERRER", {{"piloto", "2"}});
+}
+
+bool from_the_menu(Journey& app) {
+    const auto report = the_report();
+    if (report && !report->in_progress())
+        return false;
+    const QString uid = report ? report->report_header_uid : lock_out_template().template_header_uid;
+    app.tap(report ? "txt_InProgress" : "txt_Masters");
+    app.draw();
+    QQuickItem* cell = cell_of(app, uid);
+    if (!cell)
+        throw std::runtime_error("The operations' menu does not list " + uid.toStdString());
+    app.page().inside(cell->objectName()).tap("txt_Maneuver");
+    app.advance(200ms);
+    return true;
+}
+
+bool download_for_it(Journey& app) {
+    const DO_OC_Template_Header chosen = lock_out_template();
+    // The template opens once its pictures and those of the lock-out's tools and equipment are here: she waits for all
+    // that she asked for, since leaving would stop what is under way.
+    QStringList wanted{chosen.template_header_name, "LOTO - EPIS"};
+    const auto document = DAO_KEL_repository::Select_Repository_By_Id(chosen.repository_id);
+    if (document && (document->Repository_Status == DO_repository::Repository_Status::NONE ||
+                     document->Repository_Status == DO_repository::Repository_Status::NOT_DOWNLOADED))
+        wanted << document->Repository_name;
+    const QRegularExpression all_of_them(R"(^(\d+)/\1\b)");
+    bool chosen_any = false;
+    for (const QString& name : wanted) {
+        if (!app.shows_text(name))
+            continue;
+        const Screen_Area line = app.with_text(name);
+        if (!line.texts().filter(all_of_them).isEmpty())
+            continue;
+        // A group of pictures, or a document.
+        const QString tick = line.shows("tgl_Seleccion") ? "tgl_Seleccion" : "tgl_Seleccion_Descarga";
+        if (!line.shows(tick))
+            continue; // here already
+        if (!line.is_on(tick))
+            line.tap(tick);
+        chosen_any = true;
+    }
+    // Once asked for, they are on their way.
+    if (chosen_any && app.is_enabled("btn_Descargar_Seleccion"))
+        app.tap("btn_Descargar_Seleccion");
+    else if (chosen_any)
+        app.advance(10s);
+    return chosen_any;
+}
+
+bool shows_a_stored_step() {
+    const auto shown = Shared::Actual_Report_Row_Data;
+    if (!shown)
+        return false;
+    const auto row = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(shown->report_row_uid);
+    return row && row->completed;
+}
+
+void check_again(Journey& app) {
+    pass_the_check(app);
+}
+
+namespace {
 
 QString text(const json& row, const char* member) {
     return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
@@ -185,6 +431,21 @@ std::vector<json> steps_on_server(Test_Backend& backend, const std::vector<json>
     return rows;
 }
 
+/// Left open on the server as on the device, since a step not done before it sent her on past it.
+bool jumped_on_server(const std::vector<json>& rows, size_t index) {
+    for (size_t from = 0; from < index; ++from) {
+        const json& row = rows[from];
+        if (!flag(row, "completed") || flag(row, "report_row_accomplished"))
+            continue;
+        const QString target = text(row, "following_row_uid");
+        const auto found = std::ranges::find_if(
+            rows, [&](const json& other) { return !target.isEmpty() && text(other, "report_row_uid") == target; });
+        if (found != rows.end() && size_t(found - rows.begin()) > index)
+            return true;
+    }
+    return false;
+}
+
 QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows) {
     QStringList lost;
     const std::vector<json> records = where(backend, "oc_report_photos", "report_row_uid", [&] {
@@ -193,8 +454,7 @@ QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows) {
             uids += text(row, "report_row_uid");
         return uids;
     }());
-    EXPECT_LE(records.size(), std::ranges::count_if(steps, [](const Step& step) { return step.image.has_value(); }))
-        << "an image is there twice";
+    EXPECT_LE(records.size(), steps.size()) << "an image is there twice";
     for (size_t index = 0; index < steps.size(); ++index) {
         const Step& step = steps[index];
         if (index >= rows.size()) {
@@ -202,6 +462,11 @@ QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows) {
             continue;
         }
         const json& row = rows[index];
+        if (jumped_on_server(rows, index)) {
+            if (flag(row, "completed") || !text(row, "photo_uid").isEmpty())
+                lost << "the step jumped over \"" + step.name + '"';
+            continue;
+        }
         const QString template_step =
             text(backend.row("oc_template_rows", "template_row_uid", text(row, "template_row_uid")),
                  "template_row_description");
@@ -209,13 +474,12 @@ QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows) {
             text(row, "report_row_comment") != (step.done ? QString() : not_done_comment) ||
             text(row, "report_row_description") != template_step)
             lost << "the step \"" + step.name + '"';
-        if (!step.image)
-            continue;
         const QString image = text(row, "photo_uid");
         const auto is_its_record = [&](const json& record) {
             return text(record, "binary_uid") == image && text(record, "report_row_uid") == text(row, "report_row_uid");
         };
-        if (image.isEmpty() || picture_size(backend, image) != *step.image ||
+        const QSize size = picture_size(backend, image);
+        if (image.isEmpty() || (step.photo ? size != *step.photo : size.isEmpty()) ||
             std::ranges::none_of(records, is_its_record))
             lost << "the image of \"" + step.name + '"';
     }
@@ -255,7 +519,7 @@ QStringList lost_check(Test_Backend& backend, const json& report, const json& ch
         lost << "the check of the equipment";
 
     const QString photo = text(check, "epi_validation_photo_uid");
-    if (photo.isEmpty() || picture_size(backend, photo) != equipment_photo ||
+    if (photo.isEmpty() || picture_size(backend, photo) != Lock_Out_Moves::helmet_and_gloves().size() ||
         where(backend, "oc_ppe_photos", "binary_uid", {photo}).empty())
         lost << "the photo of the equipment";
 
@@ -276,20 +540,23 @@ QStringList lost_check(Test_Backend& backend, const json& report, const json& ch
 /// What each mail must say, escaped: as the server keeps the report, and as she typed it.
 QStringList told_in_every_mail(Test_Backend& backend, const json& report) {
     return {text(backend.row("oc_templates", "template_header_uid", text(report, "template_header_uid")),
-                 "template_header_name"),
-            as_stored(workorder_code)};
+                 "template_header_name")};
 }
 
-/// The outcome of the check of the work order. One that could not be made for want of Maximo is told as incorrect,
-/// though a later one may confirm it.
+/// The work order as it stood at the check, and the outcome of its own check. One that could not be made for want of
+/// Maximo is told as incorrect, though a later one may confirm it.
 bool tells_the_outcome(const QString& body, const json& report) {
-    const QString code = escaped(as_stored(workorder_code));
-    return body.contains(code + " (Incorrecta)") ||
-           (number(report, "wo_validated") == 1 && body.contains(code + " (Correcta)"));
+    return std::ranges::any_of(typed_work_orders(), [&](const QString& typed) {
+        const QString code = escaped(as_stored(typed));
+        const bool as_text = code == as_stored(typed) || !body.contains(as_stored(typed));
+        return as_text && (body.contains(code + " (Incorrecta)") ||
+                           (number(report, "wo_validated") == 1 && typed == workorder_code &&
+                            body.contains(code + " (Correcta)")));
+    });
 }
 
 QStringList told_in_the_justification(Test_Backend& backend, const json& report) {
-    QStringList told{technician, supervisor, justification_type, justification};
+    QStringList told{technician(), supervisor(), justification_type, justification};
     for (const json& item : detectable_items(backend, text(report, "template_header_uid")))
         if (text(item, "epi_code") == missing_item)
             told << text(item, "epi_description");
@@ -326,7 +593,7 @@ bool answer_lost_of(Test_Backend& backend, const QString& subject) {
     return text(body, "email_subject") == subject;
 }
 
-QStringList lost_mails(Test_Backend& backend, const json& report) {
+QStringList lost_mails(Test_Backend& backend, const json& report, size_t checks) {
     QStringList lost;
     const QString number_text = QString::number(number(report, "report_header_id"));
     for (const bool results : {true, false}) {
@@ -334,7 +601,8 @@ QStringList lost_mails(Test_Backend& backend, const json& report) {
                                         : "KEL: Validación EPIs NO encontradas – OPC " + number_text;
         const QString name = results ? "the mail of the results" : "the mail of the missing equipment";
         const std::vector<json> copies = where(backend, "oc_ppe_mails", "email_subject", {subject});
-        EXPECT_LE(copies.size(), answer_lost_of(backend, subject) ? 2U : 1U) << name.toStdString() << " came twice";
+        EXPECT_LE(copies.size(), checks + (answer_lost_of(backend, subject) ? 1 : 0))
+            << name.toStdString() << " came more often than the checks";
         if (copies.empty()) {
             lost << name;
             continue;
@@ -355,7 +623,7 @@ QStringList lost_mails(Test_Backend& backend, const json& report) {
             const bool has_photo =
                 mail.contains("files") && std::ranges::any_of(mail["files"], [&](const json& file) {
                     return QImage::fromData(QByteArray::fromBase64(text(file, "data").toLatin1())).size() ==
-                           equipment_photo;
+                           Lock_Out_Moves::helmet_and_gloves().size();
                 });
             if (!says_all || !tells_the_outcome(body, report) || !reaches_all || !has_photo || body.contains("****"))
                 lost << name;
@@ -368,10 +636,25 @@ QStringList lost_mails(Test_Backend& backend, const json& report) {
 
 const std::vector<Safety_Round::Task>& tasks() {
     static const std::vector<Safety_Round::Task> all = [] {
-        std::vector<Safety_Round::Task> listed{create(), check_equipment()};
-        for (size_t index = 0; index < steps.size(); ++index)
-            listed.push_back(keep(index));
-        listed.push_back(finish());
+        std::vector<Safety_Round::Task> listed{
+            {.name = "open the lock-out report",
+             .perform = open_report,
+             .is_stored = [] { return the_report().has_value(); },
+             .scene = App_Config::OC_Information,
+             .way = {"btn_OC"},
+             .needs_signal = true},
+            {.name = "check the protective equipment",
+             .perform = pass_the_check,
+             .is_stored = has_a_check,
+             .scene = App_Config::OC_Epis,
+             .way = {"btn_OC"},
+             .needs_signal = true},
+        };
+        for (size_t index = 0; index < steps.size(); ++index) {
+            if (index == 1)
+                listed.push_back(print_label());
+            listed.push_back(step_task(index));
+        }
         return listed;
     }();
     return all;
@@ -390,18 +673,37 @@ bool needs_finishing_again() {
            std::ranges::all_of(steps_of_the_report(), &DO_OC_Report_Row::completed);
 }
 
-void finish_again() {
-    Operation_Work::finish(the_report()->report_header_uid);
+void finish_again(Journey& app) {
+    app.tap("btn_OC_Finalizar");
+    app.advance(500ms);
+}
+
+QStringList lost_on_printer(Journey& app) {
+    const std::vector<QImage>& labels = app.device.printer_ports().labels;
+    if (labels.empty())
+        return {"the label"}; // printed in an earlier run of the application, if at all
+    QStringList lost;
+    if (labels.size() % copies != 0)
+        lost << QString("a copy of the label, of %1 printed").arg(labels.size());
+    // Her texts, as the label builder lays them out.
+    if (!label_expected)
+        return lost << "the texts of the label";
+    Modules::all<Label_Builder>().front().build(*label_expected, 1);
+    const QImage page = expected_dots(File_Access::Get_File_Path("EtiquetaResized.pdf"));
+    if (page.isNull() || std::ranges::any_of(labels, [&](const QImage& label) { return label != page; }))
+        lost << "the label with her texts";
+    return lost;
 }
 
 QStringList lost_on_server(Test_Backend& backend) {
     const json* report = nullptr;
     const json reports = backend.rows("oc_reports");
+    int times = 0;
     for (const json& row : reports)
-        if (text(row, "report_header_explanation") == explanation)
+        if (text(row, "report_header_explanation") == explanation && ++times)
             report = &row;
-    if (!report)
-        return {"the lock-out report"};
+    if (times != 1)
+        return {QString("the lock-out report, there %1 times").arg(times)};
 
     QStringList lost;
     const QString uid = text(*report, "report_header_uid");
@@ -414,7 +716,7 @@ QStringList lost_on_server(Test_Backend& backend) {
         text(*report, "report_header_name") != text(chosen, "template_header_name") ||
         !flag(chosen, "epi_validation") || !flag(*report, "has_epi_validation") ||
         number(*report, "report_header_id") <= 0 || text(*report, "user_uid") != "lferrer" ||
-        text(*report, "technician") != technician || text(*report, "supervisor") != supervisor)
+        text(*report, "technician") != technician() || text(*report, "supervisor") != supervisor())
         lost << "the lock-out report's header";
 
     std::vector<json> groups = where(backend, "oc_report_groups", "report_header_uid", {uid});
@@ -423,12 +725,12 @@ QStringList lost_on_server(Test_Backend& backend) {
     lost += lost_steps(backend, steps_on_server(backend, groups));
 
     const std::vector<json> checks = where(backend, "oc_ppe_checks", "report_header_uid", {uid});
-    EXPECT_LE(checks.size(), 1U) << "the check of the equipment is there twice";
+    // Her report taken up again from the menu passes the check anew: each is whole, with its mails.
     if (checks.empty())
         lost << "the check of the equipment";
-    else
-        lost += lost_check(backend, *report, checks.front());
-    return lost + lost_mails(backend, *report);
+    for (const json& check : checks)
+        lost += lost_check(backend, *report, check);
+    return lost + lost_mails(backend, *report, std::max<size_t>(checks.size(), 1));
 }
 
 } // namespace Operation_Round

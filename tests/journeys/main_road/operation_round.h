@@ -2,52 +2,76 @@
 
 #include "journeys/main_road/safety_round.h"
 #include "modules/operations/rows/report_rows.h"
+#include "support/backend/test_backend.h"
 
-/// The lock-out of the main road: back at home from the turbine, still without a signal, the technician records the
-/// lock-out of medium voltage that she has done there, through the operations' own writer. What she types below may
-/// be changed for one play of the road.
+/// The lock-out of the main road: back at home from the turbine, where she has come online, the technician records
+/// the lock-out of medium voltage that she has done there, on the operations' own scenes: the form, the check of her
+/// protective equipment by the device's own detector, each step, and a label printed for the padlock. What she types
+/// below may be changed for one play of the road.
 namespace Operation_Round {
 
 inline QString workorder_code = "4200001"; ///< a work order that Maximo knows for her turbine
+/// Those that she typed before, and mended once Maximo refused them.
+inline QStringList work_orders_typed;
 inline QString explanation = "Sustitución de la celda de protección del transformador";
-/// Why the first step could not be done.
-inline QString not_done_comment = "Sin cobertura de radio; avisado el jefe de parque por teléfono";
+/// Why the step of the lock-out card could not be done.
+inline QString not_done_comment = "Tarjeta firmada olvidada en la furgoneta; colocada la de reserva";
+/// As Maximo names her, and the colleague in charge.
+inline QString technician_first_name = "Lucía";
+inline QString supervisor_first_name = "Elena";
 
-/// Why the detector did not find her helmet in the photo of her equipment, which it looks for first.
-inline QString justification_type = "EPI no detectada";
-inline QString justification = "El casco queda fuera del encuadre al llevar el arnés puesto";
-inline const QString missing_item = "EPI-01";
-inline const QSize equipment_photo{400, 300};
+/// Why the detector did not find her harness in the photo of her equipment: the type is chosen, the text typed.
+inline QString justification_type = "Lo llevo puesto y no se ha detectado";
+inline QString justification = "El arnés queda bajo la chaqueta de lluvia";
+inline const QString missing_item = "EPI-02";
 
-/// What she keeps of each step of the template, in its order: the first not done, then five photos, told apart on the
-/// server by their sizes, and last the signature.
+/// What she keeps of each step of her report, in its order: photos told apart on the server by their sizes, one step
+/// not done with its photo, and last the signature, which ends the report.
 struct Step {
     QString name;
-    std::optional<QSize> image;
+    std::optional<QSize> photo;
     bool done = true;
+    bool signature = false;
 };
-inline const std::array<Step, 7> steps{{{"report the call not made", std::nullopt, false},
-                                        {"photograph the open disconnector", QSize{320, 240}},
+inline const std::array<Step, 5> steps{{{"photograph the open disconnector", QSize{320, 240}},
                                         {"photograph the voltage test", QSize{240, 320}},
-                                        {"photograph the lock-out card", QSize{300, 200}},
-                                        {"photograph the padlocks removed", QSize{200, 300}},
+                                        {"report the card not placed", QSize{300, 200}, false},
                                         {"photograph the closed disconnector", QSize{280, 210}},
-                                        {"sign the return to service", QSize{360, 120}}}};
+                                        {"sign and finish the lock-out report", std::nullopt, true, true}}};
+/// Of the label, printed from the step of the voltage test before it is done.
+inline constexpr int copies = 2;
 
-/// The report, the check of her protective equipment, the steps, and last the finish. Each is one call of the writer,
-/// which throws when it stores nothing.
+/// The report, the check of her protective equipment, the steps with the label among them, and last the signature
+/// that finishes the report.
 const std::vector<Safety_Round::Task>& tasks();
+
+/// Lucía tries the photo check of the equipment.
+void prepare(Test_Backend& backend);
+
+/// On the operations' menu: takes up her report, or starts it. False when she has nothing to do there.
+bool from_the_menu(Journey& app);
+/// In the download manager: what the lock-out needs to be opened, if it lacks anything. False when it lacks nothing.
+bool download_for_it(Journey& app);
+/// The steps show one that is stored already, where a step not done has sent her back: the menu takes the report up
+/// where it stands.
+bool shows_a_stored_step();
+/// On the check of the equipment, which a report taken up again passes anew though she made it already.
+void check_again(Journey& app);
 
 /// Her report on the device, found by what she typed.
 std::optional<DO_OC_Report_Header> the_report();
 
 /// A check of the work order that could not be made sends a finished report back to be mended; she finishes it again
-/// once she sees it so, unless the work order itself was refused, which only another work order mends.
+/// from its last step once she sees it so.
 bool needs_finishing_again();
-void finish_again();
+/// On the steps with nothing left of hers: End, when the report was sent back.
+void finish_again(Journey& app);
 
-/// What the server lacks of the report, each thing once: its header, its phases, each step with its image, the check
-/// of the equipment with its photo and items, and each of its two mails.
+/// What the printer lacks: each copy of the label, as the page that the builder made of her report.
+QStringList lost_on_printer(Journey& app);
+
+/// What the server lacks of the report, each thing once: its header, its phases, each step with its image, each check
+/// of the equipment with its photo and items, and each of their two mails.
 ///
 /// A mail that reached the server twice is lost too, unless the answer to one of its sends was: `answer_lost_at`.
 QStringList lost_on_server(Test_Backend& backend);

@@ -47,6 +47,10 @@ struct Task {
     /// and the buttons that lead there from home, one on each scene of the way.
     QString scene = {};
     QStringList way = {};
+    /// Of a task that leaves its scene open: what the scene shows, which storing changes.
+    std::function<QString(Journey&)> look = {};
+    /// Done with a signal, which she seeks first.
+    bool needs_signal = false;
 };
 
 /// The answers, one of them corrected afterwards, the photos, the signature and the close; then what she asks of

@@ -15,7 +15,7 @@ using Safety_Round::tasks;
 
 namespace {
 
-constexpr int most_turns = 150;
+constexpr int most_turns = 250;
 
 bool awaits_the_server() {
     const auto is_under_way = [](const Request_Ptr& request) { return request->Status == Request_Status::Sended; };
@@ -83,6 +83,9 @@ void Technician::take_turn() {
         launch();
     } else if (app_.pop_up_count() > 0) {
         answer_pop_up();
+    } else if (scene == App_Config::OC_Pasos && next_task() && Operation_Round::shows_a_stored_step()) {
+        note("leave the steps, to take the report up where it stands");
+        app_.tap("btn_Return");
     } else if (follows_the_way()) {
         // which has taken the turn
     } else if (scene == App_Config::BV_Home) {
@@ -93,6 +96,14 @@ void Technician::take_turn() {
         in_menu();
     } else if (scene == App_Config::CLD_Campos) {
         do_task();
+    } else if (scene == App_Config::OC_Menu) {
+        in_operations_menu();
+    } else if (scene == App_Config::OC_Epis) {
+        note("check the equipment again");
+        Operation_Round::check_again(app_);
+    } else if (scene == App_Config::OC_Pasos && !next_task() && Operation_Round::needs_finishing_again()) {
+        note("finish the lock-out report again");
+        Operation_Round::finish_again(app_);
     } else if (scene == App_Config::Pending_Job_OT) {
         note("leave the job");
         app_.tap("btn_Cerrar");
@@ -118,9 +129,16 @@ void Technician::answer_pop_up() {
     } else if (app_.shows("btn_Cancelar")) {
         note("cancel");
         app_.tap("btn_Cancelar");
+    } else if (app_.shows("btn_Cancel")) {
+        // Such as a step's own dialog, left open under a refusal: she starts the step again.
+        note("cancel");
+        app_.tap("btn_Cancel");
     } else if (app_.shows("btn_Aceptar")) {
         note("read the news");
         app_.tap("btn_Aceptar");
+    } else if (app_.shows("btn_Accept_Filters")) {
+        note("filter nothing out");
+        app_.tap("btn_Accept_Filters");
     } else if (app_.read_all("txt_Porcentaje_Descarga").contains("100 %")) {
         note("downloaded");
         app_.tap("btn_Close");
@@ -140,6 +158,8 @@ void Technician::choose_sites() {
 }
 
 void Technician::download_pictures() {
+    if (progress_.tasks_done == std::ssize(tasks()) && Operation_Round::download_for_it(app_))
+        return note("download the lock-out's pictures");
     if (DAO_CLD::has_all_pictures(Demo::safety.uid)) {
         note("pictures downloaded");
         return app_.tap("btn_Close");
@@ -151,8 +171,14 @@ void Technician::download_pictures() {
 }
 
 void Technician::at_home() {
-    if (progress_.tasks_done == std::ssize(tasks()))
-        return operations_done(progress_) ? upload() : do_operation();
+    if (progress_.tasks_done == std::ssize(tasks())) {
+        // The lock-out wants a signal, and is done once she has come online.
+        const bool lock_out_left = next_task() || Operation_Round::needs_finishing_again();
+        if (!ConnectionManager::Connected() || !lock_out_left)
+            return upload();
+        note("go to the operations");
+        return app_.tap("btn_OC");
+    }
     // A first login that stopped before the choice of sites does not offer it again.
     note(progress_.sites_chosen ? "go to the checklists" : "go to the settings");
     app_.tap(progress_.sites_chosen ? "btn_CheckList" : "btn_Configuration");
@@ -185,13 +211,41 @@ void Technician::in_menu() {
 }
 
 const Safety_Round::Task* Technician::next_task() const {
-    return progress_.tasks_done < std::ssize(tasks()) ? &tasks()[progress_.tasks_done] : nullptr;
+    return progress_.total() < task_count() ? &task_at(progress_.total()) : nullptr;
+}
+
+/// She takes up her report, starts it, or leaves.
+void Technician::in_operations_menu() {
+    const bool lock_out_left =
+        progress_.tasks_done == std::ssize(tasks()) && (next_task() || Operation_Round::needs_finishing_again());
+    if (!lock_out_left) {
+        note("go home");
+        return app_.tap("btn_Return");
+    }
+    // Killed before the screen showed it, what she did last is there when she comes back to it.
+    if (const Safety_Round::Task* task = next_task(); task && task->is_stored()) {
+        note("find \"" + task->name + "\" stored");
+        return finish_task();
+    }
+    // Killed as it ended, the report is finished already: what is left of it she finds stored, or never will.
+    const auto report = Operation_Round::the_report();
+    if (next_task() && report && report->finished() && !Operation_Round::needs_finishing_again()) {
+        note("find the lock-out report finished");
+        return finish_task();
+    }
+    note(report ? "take up the lock-out report" : "choose the lock-out");
+    if (!Operation_Round::from_the_menu(app_)) {
+        note("go home");
+        app_.tap("btn_Return");
+    }
 }
 
 /// Towards the scene of a task done outside the checklist, and the task once there.
 bool Technician::follows_the_way() {
     const Safety_Round::Task* task = next_task();
     if (!task || task->scene.isEmpty() || !progress_.sites_chosen)
+        return false;
+    if (task->needs_signal && !ConnectionManager::Connected())
         return false;
     if (app_.scene() == task->scene) {
         do_task();
@@ -208,17 +262,20 @@ bool Technician::follows_the_way() {
 }
 
 void Technician::do_task() {
-    app_.device.set_online(!goes_offline);
     const Safety_Round::Task& task = *next_task();
+    app_.device.set_online(task.needs_signal || !goes_offline);
     if (task.is_stored())
         return finish_task();
 
     note(task.name);
     const QString earlier_toast = app_.toast();
+    const QString earlier_look = task.look ? task.look(app_) : QString();
     task.perform(app_);
     app_.draw();
-    const bool is_shown_stored =
-        app_.pop_up_count() == 0 && (task.scene.isEmpty() ? app_.toast() == earlier_toast : app_.scene() != task.scene);
+    const bool left = app_.scene() != task.scene;
+    const bool is_shown_stored = app_.pop_up_count() == 0 && (task.scene.isEmpty() ? app_.toast() == earlier_toast
+                                                              : task.look ? !left && task.look(app_) != earlier_look
+                                                                          : left);
     if (is_shown_stored)
         finish_task();
     else
@@ -226,27 +283,7 @@ void Technician::do_task() {
 }
 
 void Technician::finish_task() {
-    ++progress_.tasks_done;
-    on_progress();
-}
-
-/// She records the lock-out through the writer that its screens use, which throws what it cannot store.
-void Technician::do_operation() {
-    if (progress_.operations_done == std::ssize(Operation_Round::tasks())) {
-        note("finish the lock-out report again");
-        return Operation_Round::finish_again();
-    }
-    app_.device.set_online(!goes_offline);
-    const Safety_Round::Task& task = Operation_Round::tasks().at(progress_.operations_done);
-    if (!task.is_stored()) {
-        note(task.name);
-        try {
-            task.perform(app_);
-        } catch (const SQLite_Error&) {
-            return on_refusal(task.name);
-        }
-    }
-    ++progress_.operations_done;
+    ++(progress_.tasks_done < std::ssize(tasks()) ? progress_.tasks_done : progress_.operations_done);
     on_progress();
 }
 

@@ -8,7 +8,7 @@
 struct Work_Done {
     bool sites_chosen = false;
     int tasks_done = 0;      ///< of `Safety_Round::tasks`: those that the screen has shown as stored
-    int operations_done = 0; ///< of `Operation_Round::tasks`: those that the writer has returned from
+    int operations_done = 0; ///< of `Operation_Round::tasks`: those that the screen has shown as stored
 
     /// Of all her tasks, in the order she does them.
     int total() const { return tasks_done + operations_done; }
@@ -19,7 +19,8 @@ const Safety_Round::Task& task_at(int index);
 int task_count();
 
 /// Lucía on the main road: launch, register, log in, choose sites, download, go offline, fill in the safety round,
-/// sign, close, ask the support desks, record the lock-out done meanwhile, come online, upload.
+/// sign, close, ask the support desks, come online, upload, and record on the operations' scenes the lock-out done
+/// meanwhile, its label printed.
 ///
 /// She follows no script. At each turn she looks at where the application is and does what a technician would to carry
 /// on: accepts what she is told and tries again, starts anew through the launcher, reconfigures the profile, or waits.
@@ -57,11 +58,11 @@ private:
     void at_home();
     void in_settings();
     void in_menu();
+    void in_operations_menu();
     const Safety_Round::Task* next_task() const;
     bool follows_the_way();
     void do_task();
     void finish_task();
-    void do_operation();
     void upload();
 
     void wait(std::chrono::seconds time);

@@ -2,6 +2,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "journeys/label_print/label_files.h"
+#include "journeys/operations/lock_out_moves.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/printer/file_access.h"
 #include "modules/operations/queries/dao_oc_report.h"
@@ -23,7 +24,6 @@
 #include "ui/viewers/pdf_document.h"
 
 #include <QDir>
-#include <QPainter>
 #include <QUrl>
 
 using namespace std::chrono_literals;
@@ -82,23 +82,8 @@ struct Whole_Operation : Field_Journey {
         tap_text(machine["machine_txt"].get<QString>());
     }
 
-    /// Grey, with a red square and a blue one, each filling a cell of the test model's grid: a helmet and gloves.
-    static QImage helmet_and_gloves() {
-        QImage image(640, 480, QImage::Format_RGB32);
-        image.fill(QColor(128, 128, 128));
-        QPainter painter(&image);
-        painter.fillRect(0, 0, 160, 120, Qt::red);
-        painter.fillRect(480, 360, 160, 120, Qt::blue);
-        return image;
-    }
-
     static SH_OC_Epi& equipment() { return *SH_OC_Epi::Instance(); }
-    static QStringList listed() {
-        QStringList names;
-        for (const auto& row : equipment().rows())
-            names << row->epi_description;
-        return names;
-    }
+    static QStringList listed() { return Lock_Out_Moves::listed_items(); }
     static int status_of(const QString& description) {
         for (const auto& row : equipment().rows())
             if (row->epi_description == description)
@@ -113,50 +98,26 @@ struct Whole_Operation : Field_Journey {
     }
 
     /// The photo of the equipment and the device's own detector on it.
-    void photograph_equipment() {
-        take_photo(*this, helmet_and_gloves());
-        wait_until([this] { return pop_up_count() > 0 && dialog().shows_text(word("txt_AnalyzingEPIS")); },
-                   "the analysis");
-        wait_until(
-            [this] {
-                advance(500ms);
-                return !SH_OC_Epi::Instance() || !equipment().is_analysing();
-            },
-            "the end of the analysis");
-        wait_until([] { return find_in_scene<GH_PopUp_Justification>() != nullptr; }, "the justification");
-    }
+    void photograph_equipment() { Lock_Out_Moves::photograph_equipment(*this); }
 
     void check_equipment_and_justify() {
         for (const QString& name : listed())
             tap_text(name);
-        tap("btn_Continue");
-        EXPECT_EQ(dialog().read("message"), word("txt_Photo_Popup_EPI"));
-        dialog().tap("accept_Button");
-        photograph_equipment();
-        dialog().choose("dropdown", word("txt_Justification_Type_Not_Detected"));
-        dialog().enter("justificationText", justification_text);
-        dialog().tap("btn_Continue");
+        Lock_Out_Moves::photograph_ticked_equipment(*this);
+        Lock_Out_Moves::justify(*this, word("txt_Justification_Type_Not_Detected"), justification_text);
         wait_for_scene(App_Config::OC_Pasos);
     }
 
     QString report() const { return Shared::Actual_Report_Header->report_header_uid; }
     DO_OC_Report_Header header() const { return *DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report()); }
     Report_Rows steps() const { return DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report()); }
-    QString counter() { return page().read("txt_Step_Number"); }
+    QString counter() { return Lock_Out_Moves::step_counter(*this); }
     void next() {
         tap("btn_OC_Next");
         advance(200ms);
     }
-    void photograph_step() {
-        tap("btn_OC_Photo");
-        take_photo(*this);
-        wait_for("img_Btn_Photo");
-    }
-    void do_step_with_photo() {
-        tap("tgl_OC_Verify");
-        photograph_step();
-        next();
-    }
+    void photograph_step() { Lock_Out_Moves::photograph_step(*this); }
+    void do_step_with_photo() { Lock_Out_Moves::do_step_with_photo(*this); }
 
     /// Pictures of this journey, apart from those of each scene's own.
     void shot(const QString& what) {

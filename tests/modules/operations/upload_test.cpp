@@ -417,6 +417,19 @@ TEST_F(Operation_Upload, a_check_that_maximo_does_not_answer_in_time_is_made_aga
     EXPECT_EQ(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report)->validation_state, "CORRECT");
 }
 
+TEST_F(Operation_Upload, a_check_queued_behind_one_that_fails_is_made_all_the_same) {
+    backend.set_fault(OC_OT_Validation, Fault::fail().on_request(1));
+    const QString report = create();
+    Work_Order_Check::Instance().Send_OT_Validation_Data(*header_of(report)); // waits for the first
+    // Still online: nothing is resent, and only the wait for the first can hold the second back.
+    EXPECT_TRUE(eventually([&] {
+        device.clock().advance(1s);
+        return header_of(report)->validation_state == "CORRECT";
+    }));
+    EXPECT_EQ(backend.count(OC_OT_Validation), 2);
+    EXPECT_FALSE(Work_Order_Check::is_queued(report));
+}
+
 TEST_F(Operation_Upload, the_next_user_first_sends_the_reports_under_the_previous_ones_name) {
     device.set_online(false);
     const QString report = create();

@@ -99,6 +99,9 @@ QString Work_Order_Check::Send_OT_Validation_Data(const DO_OC_Report_Header& hea
     request->Parameters = Check_Parameters{header.report_header_uid, header.workorder_code};
     for (const Request_Ptr& earlier : queued_checks_of(header.report_header_uid))
         request->wait_for(earlier->ID);
+    // A later check waits for this one's outcome, whatever it is: one that fails leaves the queue, and a check still
+    // waiting for it would hold back every check of the report after it.
+    request->completes_on_failure = true;
     request->expect_list<DO_OT>(this, [this](std::vector<DO_OT>& orders, const Request_Ptr& answer) {
         const auto& asked = std::any_cast<const Check_Parameters&>(answer->Parameters);
         try {

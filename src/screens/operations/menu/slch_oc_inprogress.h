@@ -27,6 +27,8 @@ public:
     CONTROL(Button, btn_Bin)
 
     void Set_Data(const std::shared_ptr<VDO_OC_Report_Header>& report);
+    /// Of the report shown.
+    QString report_header_uid() const { return data_ ? data_->report_header_uid : QString(); }
 
     Q_INVOKABLE void Btn_InProgress_OnClick();
     Q_INVOKABLE void Btn_Bin_OnClick();

@@ -28,6 +28,8 @@ public:
     CONTROL(Button, btn_Steps)
 
     void Set_Data(const std::shared_ptr<DO_OC_Template_Header>& header);
+    /// Of the template shown.
+    QString template_header_uid() const { return data_ ? data_->template_header_uid : QString(); }
 
     Q_INVOKABLE void Btn_Master_OnClick();
     Q_INVOKABLE void Btn_Document_OnClick();
