@@ -37,6 +37,7 @@ ScenePage {
         Caption {
             control: page.handler.txt_Report
             visible: text !== ""
+            maximumLineCount: 2
             Layout.fillWidth: true
         }
         Heading {
