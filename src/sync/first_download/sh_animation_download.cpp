@@ -72,6 +72,7 @@ void SH_Animation_Download::start_afresh() {
 
 void SH_Animation_Download::abandon() {
     Instance().run_.reset();
+    Instance().retries_.clear();
     Set_Ready_Variables(false);
 }
 
@@ -89,6 +90,7 @@ void SH_Animation_Download::Set_Ready_Variables(bool value) {
 void SH_Animation_Download::follow_modules() {
     Set_Ready_Variables(false);
     run_ = std::make_unique<QObject>();
+    retries_.clear();
     for (const Ready_Flag flag : module_flags()) {
         const auto set_ready = [this, flag](int) {
             *flag.is_set = true;
@@ -113,7 +115,10 @@ void SH_Animation_Download::NTF_Active() {
         store_page_sizes(sizes);
         Next_Actions();
     });
-    request->on_failure(run_.get(), [this](const Error_Package&) { post(run_.get(), [this] { NTF_Active(); }); });
+    // Offline by the time of the next try, the download goes on without the sizes.
+    request->on_failure(run_.get(), [this](const Error_Package&) {
+        retries_.add(Server_Config::Tables_Pag, [this] { NTF_Active(); });
+    });
     Request_Manager::Instance().Create_Request(request);
 }
 

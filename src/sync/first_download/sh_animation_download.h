@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "sync/download/retry_queue.h"
 
 #include <functional>
 #include <memory>
@@ -49,4 +50,6 @@ private:
 
     /// Owns every callback that is on its way, so that replacing it drops those of an earlier download.
     std::unique_ptr<QObject> run_;
+    /// A server that refuses the page sizes is asked again after a pause, which grows as the downloads' own do.
+    Retry_Queue retries_;
 };

@@ -26,6 +26,8 @@ struct After_The_Login : Test, Test_Session {
         DAO_User_Auth::Destroy_();
         return DAO_User_Auth::Instance().User()->schema_signature;
     }
+    QObject watcher;
+
     QString servers_signature() {
         return backend.row("users", "AliasUsuario", Users::lucia.alias)["schema_signature"].get<QString>();
     }
@@ -34,18 +36,50 @@ struct After_The_Login : Test, Test_Session {
 TEST_F(After_The_Login, failed_requests_are_repeated_and_the_download_keeps_its_order) {
     backend.set_fault(KEL_machine_get_list, Fault::fail().times(3));
     backend.set_fault(KEL_machine_set_sites, Fault::drop_after_applying());
-    backend.set_fault(Tables_Pag, Fault::garbage().times(2));
     download_all();
 
     EXPECT_EQ(backend.count(KEL_machine_get_list), 4);
     EXPECT_EQ(backend.count(KEL_machine_set_sites), 2);
-    EXPECT_EQ(backend.count(Tables_Pag), 3);
     const QStringList paths = backend.paths();
     EXPECT_TRUE(paths[paths.indexOf(Tables_Pag) - 1].startsWith("kel/notification/"));
     EXPECT_LT(paths.lastIndexOf(Tables_Pag), paths.indexOf(KEL_machine));
     EXPECT_EQ(machines(), 26);
     EXPECT_EQ(stored_signature(), servers_signature());
     EXPECT_EQ(Data_Sync_Manager::Instance().Get_Download_State(), Data_Sync_Manager::Workorder_Download_Phase::Waiting);
+}
+
+TEST_F(After_The_Login, page_sizes_refused_are_asked_again_after_a_pause_that_doubles) {
+    backend.set_fault(Tables_Pag, Fault::refuse().times(2));
+    begin_download();
+
+    for (const auto [asked, pause] : {std::pair(1, 1000ms), {2, 2000ms}}) {
+        ASSERT_TRUE(eventually([&] { return backend.count(Tables_Pag) == asked; }));
+        drain();
+        device.clock().advance(pause - 1ms);
+        EXPECT_EQ(backend.count(Tables_Pag), asked);
+        EXPECT_EQ(backend.count(KEL_machine), 0);
+        device.clock().advance(1ms);
+    }
+
+    await_download();
+    EXPECT_EQ(backend.count(Tables_Pag), 3);
+    EXPECT_EQ(machines(), 26);
+}
+
+TEST_F(After_The_Login, offline_after_a_refusal_the_download_goes_on_without_page_sizes) {
+    bool under_way = false;
+    QObject::connect(&SH_Animation_Download::Instance(), &SH_Animation_Download::under_way, &watcher,
+                     [&] { under_way = true; });
+    backend.set_fault(Tables_Pag, Fault::refuse().times(10));
+    begin_download();
+    ASSERT_TRUE(eventually([&] { return backend.count(Tables_Pag) == 1; }));
+    drain();
+
+    device.set_online(false);
+    device.clock().advance(1s);
+
+    EXPECT_TRUE(under_way);
+    EXPECT_EQ(backend.count(Tables_Pag), 1);
 }
 
 TEST_F(After_The_Login, the_next_login_refreshes_maximo_instead_of_fetching_it) {

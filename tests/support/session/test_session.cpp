@@ -86,22 +86,33 @@ void Test_Session::sign_in() {
 }
 
 void Test_Session::download_all() {
+    begin_download();
+    if (!testing::Test::HasFatalFailure())
+        await_download();
+}
+
+void Test_Session::begin_download() {
     ASSERT_TRUE(outcome_.next) << "Nobody has logged in";
-    const QObject watcher;
-    bool completed = false;
-    QObject::connect(&SH_Animation_Download::Instance(), &SH_Animation_Download::completed, &watcher,
-                     [&] { completed = true; });
-    QObject::connect(&IH_Show_Sites::Instance(), &IH_Show_Sites::choice_due, &watcher, [](Locations machines) {
-        const bool changed = !std::ranges::all_of(machines, &Location_Filter::is_chosen);
-        for (Location_Filter& machine : machines)
-            machine.visualiza = "1";
-        IH_Show_Sites::Instance().Set_Sites_Filter(machines, changed);
-    });
+    download_watcher_ = std::make_unique<QObject>();
+    downloaded_ = false;
+    QObject::connect(&SH_Animation_Download::Instance(), &SH_Animation_Download::completed, download_watcher_.get(),
+                     [this] { downloaded_ = true; });
+    QObject::connect(&IH_Show_Sites::Instance(), &IH_Show_Sites::choice_due, download_watcher_.get(),
+                     [](Locations machines) {
+                         const bool changed = !std::ranges::all_of(machines, &Location_Filter::is_chosen);
+                         for (Location_Filter& machine : machines)
+                             machine.visualiza = "1";
+                         IH_Show_Sites::Instance().Set_Sites_Filter(machines, changed);
+                     });
 
     const auto* continuation = Modules::find(&Login_Continuation::step, *outcome_.next);
     ASSERT_TRUE(continuation) << "No installed module goes on from the login";
     continuation->start();
-    ASSERT_TRUE(eventually([&] { return completed; })) << backend.refusals().join('\n').toStdString();
+}
+
+void Test_Session::await_download() {
+    ASSERT_TRUE(eventually([this] { return downloaded_; })) << backend.refusals().join('\n').toStdString();
+    download_watcher_.reset();
     drain();
 }
 

@@ -6,6 +6,10 @@
 #include "support/backend/test_backend.h"
 #include "support/device/test_device.h"
 
+#include <QObject>
+
+#include <memory>
+
 struct Session_Options {
     /// Signs up the modules under test, at every start. The database and network floors are always there.
     std::vector<std::function<void(Modules&)>> modules = {};
@@ -45,6 +49,9 @@ public:
     /// Goes on from the login as the application would: chooses every site if it is asked to, and waits until all the
     /// installed modules have been downloaded. It needs `install_sync` and `install_assets`.
     void download_all();
+    /// The two halves of `download_all`, for a test that moves the clock in between.
+    void begin_download();
+    void await_download();
 
     /// Waits until every queued request has been answered and handled.
     void drain();
@@ -58,4 +65,6 @@ private:
     Session_Options options_;
     Outcome outcome_;
     bool resetting_ = false;
+    std::unique_ptr<QObject> download_watcher_;
+    bool downloaded_ = false;
 };
