@@ -10,16 +10,17 @@ namespace {
 using Safety_Round::tasks;
 
 /// The disk fills up while she fills in the checklist, signs and closes it and records the lock-out, and has room again
-/// once she has been told that something was not stored, or once she is done.
+/// once she has been told that something was not stored, or once she is done. The lock-out is done under a signal, so
+/// the disk stays full while she comes online for it.
 struct Filling_Disk {
     explicit Filling_Disk(Main_Road& road, int writes_with_room) {
-        road.technician.on_turn = [this, writes_with_room](const QString& turn) {
+        road.technician.on_turn = [&road, this, writes_with_room](const QString& turn) {
             if (turn == tasks().front().name && !started) {
                 started = true;
                 errors = std::make_unique<Captured_Errors>();
                 disk = std::make_unique<Full_Disk>(writes_with_room);
             }
-            if (turn == "come online")
+            if (turn == "come online" && road.technician.progress().total() == task_count())
                 make_room();
         };
         road.technician.on_refusal = [this](const QString& task) {
