@@ -1,4 +1,5 @@
 #include "journeys/main_road/main_road.h"
+#include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/sweep.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
@@ -10,18 +11,25 @@ namespace {
 using Safety_Round::tasks;
 
 /// The disk fills up while she fills in the checklist, signs and closes it and records the lock-out, and has room again
-/// once she has been told that something was not stored, or once she is done. The lock-out is done under a signal, so
-/// the disk stays full while she comes online for it.
+/// once she has been told that something was not stored, or once she is done. The lock-out is done under a signal,
+/// after its pictures have come: the disk has room for them, and is full again for her own work from where it was.
 struct Filling_Disk {
-    explicit Filling_Disk(Main_Road& road, int writes_with_room) {
-        road.technician.on_turn = [&road, this, writes_with_room](const QString& turn) {
+    explicit Filling_Disk(Main_Road& road, int writes_with_room) : room(writes_with_room) {
+        road.technician.on_turn = [&road, this](const QString& turn) {
             if (turn == tasks().front().name && !started) {
                 started = true;
-                errors = std::make_unique<Captured_Errors>();
-                disk = std::make_unique<Full_Disk>(writes_with_room);
+                fill(room);
             }
-            if (turn == "come online" && road.technician.progress().total() == task_count())
-                make_room();
+            if (turn == "come online") {
+                if (road.technician.progress().total() == task_count())
+                    make_room();
+                else
+                    pause();
+            }
+            if (paused && turn == Operation_Round::tasks().front().name) {
+                paused = false;
+                fill(room - made_before);
+            }
         };
         road.technician.on_refusal = [this](const QString& task) {
             refusals << task;
@@ -35,20 +43,41 @@ struct Filling_Disk {
             const Safety_Round::Task& task = task_at(done - 1);
             EXPECT_TRUE(task.is_stored()) << "\"" << task.name.toStdString() << "\" was shown as stored, and is not";
             if (done == task_count()) {
-                writes = disk->writes_made();
+                writes = made();
                 make_room();
             }
         };
     }
 
-    void make_room() {
-        if (disk && !writes)
-            writes = disk->writes_made();
+    /// Of her work, so far.
+    int made() const { return made_before + (disk ? disk->writes_made() : 0); }
+
+    void fill(int writes_with_room) {
+        errors = std::make_unique<Captured_Errors>();
+        disk = std::make_unique<Full_Disk>(std::max(writes_with_room, 0));
+    }
+
+    void pause() {
+        if (!disk)
+            return;
+        made_before = made();
+        paused = true;
         disk.reset();
         errors.reset();
     }
 
+    void make_room() {
+        if (disk && !writes)
+            writes = made();
+        paused = false;
+        disk.reset();
+        errors.reset();
+    }
+
+    int room;
     bool started = false;
+    bool paused = false;
+    int made_before = 0;
     std::optional<int> writes;
     QStringList refusals;
     std::unique_ptr<Captured_Errors> errors;
