@@ -378,7 +378,12 @@ bool shows_a_stored_step() {
     if (!shown)
         return false;
     const auto row = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(shown->report_row_uid);
-    return row && row->completed;
+    if (!row || !row->completed)
+        return false;
+    // The last, stored by an End that then could not store the report's end: End is what is left to do there.
+    const auto report = the_report();
+    const Report_Rows rows = steps_of_the_report();
+    return !report || report->finished() || rows.empty() || rows.back().report_row_uid != row->report_row_uid;
 }
 
 void check_again(Journey& app) {

@@ -142,6 +142,8 @@ void Technician::answer_pop_up() {
     } else if (app_.read_all("txt_Porcentaje_Descarga").contains("100 %")) {
         note("downloaded");
         app_.tap("btn_Close");
+    } else if (app_.shows("btn_Continue") && follows_the_way()) {
+        // The justification of her equipment, left open by a check that was not stored: she gives it again.
     } else {
         wait(10s);
     }
