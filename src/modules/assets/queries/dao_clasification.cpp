@@ -38,6 +38,15 @@ std::optional<DO_Clasification> Get_LocalDB_Clasification_By_Description(const Q
     return nodes().Where(description_column() + " = ?", description).FirstOrDefault();
 }
 
+void Describe(const QString& code, QString& parent, QString& parent_description, QString& description) {
+    if (const auto node = Get_LocalDB_Clasification_By_Clasification(code)) {
+        parent = node->Parent;
+        description = description_in_language(*node);
+    }
+    if (const auto node = Get_LocalDB_Clasification_By_Clasification(parent))
+        parent_description = description_in_language(*node);
+}
+
 std::optional<DO_Clasification> Get_Parent(const QString& code) {
     return nodes()
         .Where("Clasificacion = (SELECT Parent FROM DO_Clasification WHERE Clasificacion = ?)", code)

@@ -14,6 +14,9 @@ std::optional<DO_Clasification> Get_LocalDB_Clasification_By_Clasification(const
 /// A technology's root has the description of that technology.
 std::optional<DO_Clasification> Get_LocalDB_Clasification_By_Description(const QString& description);
 std::optional<DO_Clasification> Get_Parent(const QString& code);
+/// A proposed classification as the tree describes it: its parent, and its own and its parent's descriptions. What the
+/// tree lacks stays as the proposal gave it.
+void Describe(const QString& code, QString& parent, QString& parent_description, QString& description);
 
 /// The roots.
 Nodes Get_Nodes();

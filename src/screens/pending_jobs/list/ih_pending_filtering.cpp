@@ -5,6 +5,7 @@
 #include "core/words.h"
 #include "modules/assets/queries/dao_master.h"
 #include "modules/assets/rows/master_domains.h"
+#include "modules/assets/rules/descriptions.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/pending_jobs/operation_reports.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
@@ -58,7 +59,7 @@ std::vector<std::pair<Input*, IH_Pending_Filtering::Criterion_Of>> IH_Pending_Fi
 void IH_Pending_Filtering::Start() {
     QStringList states{""};
     for (const DO_SRStatus& status : DAO_Master::GetAll<DO_SRStatus>()) {
-        states << (LocalizationManager::is_spanish() ? status.Description_es : status.Description_en);
+        states << description_in_language(status);
         status_codes_ << status.Value;
     }
     DD_Pending_State.set_options(states, 0);

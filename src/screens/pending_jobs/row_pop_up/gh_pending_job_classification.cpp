@@ -14,19 +14,10 @@
 
 namespace {
 
-QString description_of_node(const DO_Clasification& node) {
-    return LocalizationManager::is_spanish() ? node.Description_es : node.Description_en;
-}
-
 /// What Maximo's tree lacks stays as the template gave it.
 void describe(Proposed_Classification& proposal) {
-    using DAO_Clasification::Get_LocalDB_Clasification_By_Clasification;
-    if (const auto node = Get_LocalDB_Clasification_By_Clasification(proposal.classification)) {
-        proposal.classification_parent = node->Parent;
-        proposal.description_classification_child = description_of_node(*node);
-    }
-    if (const auto parent = Get_LocalDB_Clasification_By_Clasification(proposal.classification_parent))
-        proposal.description_classification_parent = description_of_node(*parent);
+    DAO_Clasification::Describe(proposal.classification, proposal.classification_parent,
+                                proposal.description_classification_parent, proposal.description_classification_child);
 }
 
 QString joined(const QString& first, const QString& second) {

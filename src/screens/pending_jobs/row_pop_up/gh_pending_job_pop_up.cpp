@@ -11,6 +11,7 @@
 #include "modules/assets/queries/asset_lookups.h"
 #include "modules/assets/queries/dao_master.h"
 #include "modules/assets/rows/master_domains.h"
+#include "modules/assets/rules/descriptions.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/question_lookups.h"
 #include "modules/checklists/rows/do_cld_answer_row.h"
@@ -98,7 +99,7 @@ void GH_Pending_Job_Pop_Up::Open_Pending_Job_Pop_Up(bool machine_pending, Shared
 
     QStringList states{""};
     for (const DO_SRStatus& status : DAO_Master::GetAll<DO_SRStatus>()) {
-        states << (LocalizationManager::is_spanish() ? status.Description_es : status.Description_en);
+        states << description_in_language(status);
         pop_up->status_codes_ << status.Value;
     }
     pop_up->DD_Pending_State.set_options(states, 0);
