@@ -84,7 +84,7 @@ void play_in_this_process(const Orders& orders) {
     if (notes.contains("clock"))
         road.device.clock().set_now(QDateTime::fromString(notes["clock"].get<QString>(), Qt::ISODateWithMs));
 
-    Technician technician(road, orders.hand_off,
+    Technician technician(road, orders.hand_off, Main_Road::successor, road.backend.hand_off(Main_Road::successor),
                           {.sites_chosen = notes.value("sites_chosen", false),
                            .tasks_done = notes.value("tasks_done", 0),
                            .operations_done = notes.value("operations_done", 0)});

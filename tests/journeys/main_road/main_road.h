@@ -9,6 +9,9 @@
 /// A new device, a back end and the technician. A fixture, or a plain object for a test that needs several in turn.
 class Main_Road : public Field_Journey {
 public:
+    /// Who takes the device from her at the end of her day.
+    static inline const Test_User& successor = Users::marcos;
+
     Main_Road() {
         Safety_Round::prepare(backend);
         Operation_Round::prepare(backend);
@@ -22,7 +25,7 @@ public:
         return verdict(backend) + int(unprinted.size());
     }
 
-    Technician technician{*this, backend.hand_off()};
+    Technician technician{*this, backend.hand_off(), successor, backend.hand_off(successor)};
 
 private:
     void TestBody() override {}

@@ -6,6 +6,7 @@
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
+#include "journeys/main_road/user_change.h"
 #include "net/unsent/unsent_work.h"
 
 #include <QImage>
@@ -110,6 +111,7 @@ int verdict(Test_Backend& backend) {
     if (!is_closed(backend))
         lost << "the close";
     lost += Operation_Round::lost_on_server(backend);
+    lost += User_Change::lost(backend);
     EXPECT_THAT(lost, IsEmpty());
     EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
