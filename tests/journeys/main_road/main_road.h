@@ -18,11 +18,11 @@ public:
     }
 
     /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.
-    int play() {
+    Losses play() {
         EXPECT_NO_THROW(technician.work());
-        const QStringList unprinted = Operation_Round::lost_on_printer(*this);
-        EXPECT_THAT(unprinted, testing::IsEmpty());
-        return verdict(backend) + int(unprinted.size());
+        const Losses unprinted = Operation_Round::lost_on_printer(*this);
+        EXPECT_TRUE(unprinted.empty()) << unprinted.to_json().dump();
+        return verdict(backend) += unprinted;
     }
 
     Technician technician{*this, backend.hand_off(), successor, backend.hand_off(successor)};

@@ -13,13 +13,25 @@ using testing::IsEmpty;
 namespace User_Change {
 namespace {
 
-/// Of the packages that a notification lists, by their types.
-QStringList given_up(const json& notification) {
+/// The kind of work of a package's rows, from its type: "com.torvale.kel.DO_SAT", "com.torvale.kel.DAO_Pending+...".
+QString kind_of(const QString& type) {
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"CLD_Answer_Row_Photo", "photos"}, {"CLD", "answers"}, {"DAO_Attach", "jobs"}, {"DAO_Pending", "jobs"},
+        {"Row_Pending_Job", "jobs"},        {"OC_", "reports"}, {"SAT", "requests"},    {"Service_Now", "incidents"}};
+    for (const auto& [part, kind] : kinds) {
+        if (type.contains(part))
+            return kind;
+    }
+    return type;
+}
+
+void add_given_up(const json& notification, Losses& losses) {
     const QByteArray text = notification.value("package_uids", QString()).toUtf8();
-    QStringList types;
-    for (const json& package : json::parse(text.begin(), text.end()))
-        types << "given up: " + package.value("type", QString());
-    return types;
+    for (const json& package : json::parse(text.begin(), text.end())) {
+        const QString type = package.value("type", QString());
+        for (const QString& uid : package.value("uids", std::vector<QString>()))
+            losses.lost[kind_of(type)] << "given up at the change of user: " + type + ' ' + uid;
+    }
 }
 
 /// What she typed during her day, but for the job that she raised, which the site's technicians all see: none of it
@@ -51,13 +63,12 @@ QStringList traces_on_device() {
 
 } // namespace
 
-QStringList lost(Test_Backend& backend) {
-    QStringList lost;
+Losses judge(Test_Backend& backend) {
+    Losses losses;
     for (const json& notification : backend.rows("user_changes"))
-        lost += given_up(notification);
-    EXPECT_THAT(lost, IsEmpty());
+        add_given_up(notification, losses);
     EXPECT_THAT(traces_on_device(), IsEmpty()) << "the successor sees the first user's work";
-    return lost;
+    return losses;
 }
 
 } // namespace User_Change
