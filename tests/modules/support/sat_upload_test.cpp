@@ -10,6 +10,7 @@
 #include "net/endpoints.h"
 #include "net/unsent/unsent_work.h"
 #include "net/users/shared_user.h"
+#include "support/db/full_disk.h"
 #include "support/db/test_database.h"
 #include "support/device/captured_errors.h"
 #include "support/session/test_session.h"
@@ -179,6 +180,43 @@ TEST_F(SAT_Upload, a_document_whose_acceptance_cannot_be_stored_keeps_its_conten
     EXPECT_FALSE(DAO_SAT_Binary::has_content("R1-foto.jpg"));
     EXPECT_THAT(stored("SELECT Pending FROM DO_SAT_Document_Relation WHERE Report_Uid = 'R1'"), ElementsAre("0"));
     EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(SAT_Upload, a_mail_whose_records_the_full_disk_refuses_goes_once_and_is_written_off_once_there_is_room) {
+    // The disk fills before the request's acceptance, or between it and the mail's answer.
+    for (const char* held : {Create_SAT, SAT_Create_Email}) {
+        SCOPED_TRACE(held);
+        const QString uid = held == Create_SAT ? "R-creation" : "R-mail";
+        raise(uid, "Fuga");
+        backend.clear_journal();
+        backend.set_fault(held, Fault::hold_answer().always());
+        SAT_Work::send_request(uid, Users::lucia.alias);
+        ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+        {
+            const Captured_Errors errors;
+            const Full_Disk full;
+            backend.clear_faults();
+            backend.release();
+            drain();
+            for (int pass = 0; pass < 2; ++pass)
+                Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+            drain();
+        }
+        EXPECT_EQ(backend.count(Create_SAT), 1);
+        EXPECT_EQ(backend.count(SAT_Create_Email), 1) << "the mail goes, and not again while the disk is full";
+
+        Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+        drain();
+        EXPECT_EQ(backend.count(Create_SAT), 1);
+        EXPECT_EQ(backend.count(SAT_Create_Email), 1);
+        EXPECT_EQ(request(uid)->Delivery_status, "Close");
+        EXPECT_THAT(stored("SELECT COUNT(*) FROM DO_SAT_Email"), ElementsAre("0"));
+        EXPECT_EQ(unsent(), 0);
+    }
+    int mails = 0;
+    for (const auto& mail : backend.rows("sat_mails"))
+        mails += std::string(mail["report_uid"]).starts_with("R-");
+    EXPECT_EQ(mails, 2);
 }
 
 TEST_F(SAT_Upload, an_accepted_comment_joins_the_history_and_the_next_sends_only_its_own_text) {

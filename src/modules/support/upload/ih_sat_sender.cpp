@@ -4,6 +4,8 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "core/log.h"
+#include "db/db_access.h"
+#include "db/sqlite/sqlite_error.h"
 #include "modules/support/queries/dao_sat.h"
 #include "modules/support/queries/dao_sat_document.h"
 #include "modules/support/rules/sat_email.h"
@@ -34,6 +36,42 @@ DO_SAT_Email owed_email(const DO_SAT& accepted) {
     email.type_uid = accepted.Type_uid;
     email.pending = true;
     return email;
+}
+
+/// What the server has taken, by kind and request.
+QString creation_key(const QString& report_uid) {
+    return "creation/" + report_uid;
+}
+QString comment_key(const QString& report_uid) {
+    return "comment/" + report_uid;
+}
+QString mail_key(const QString& report_uid) {
+    return "mail/" + report_uid;
+}
+
+/// The stored request as the server's answer leaves it. `sent_comment` is the comment that the answer confirms.
+DO_SAT accepted_row(DO_SAT accepted, const DO_SAT& local, const std::optional<QString>& sent_comment) {
+    accepted.Notes = local.Notes;
+    accepted.Notes_new = local.Notes_new;
+    accepted.Type_uid = local.Type_uid;
+    accepted.Disable_pending_send = local.Disable_pending_send;
+    accepted.Delivery_status = "Close";
+    if (sent_comment) {
+        // The desk has the comment now: it joins the history, and is not sent again.
+        accepted.Notes = local.Notes.isEmpty() ? *sent_comment : *sent_comment + '\n' + local.Notes;
+        if (local.Notes_new == *sent_comment) {
+            accepted.Notes_new = QString();
+        } else {
+            // Another comment was added while this one travelled.
+            accepted.Update_sat_pending = 1;
+            accepted.Delivery_status = "Pending";
+        }
+    } else if (local.Update_sat_pending == 1) {
+        // A comment written since the answer came, while its record waited for room, goes by itself.
+        accepted.Update_sat_pending = 1;
+        accepted.Delivery_status = "Pending";
+    }
+    return accepted;
 }
 
 void report_sent(const QString& kind) {
@@ -92,20 +130,25 @@ void IH_SAT_Sender::queue(const Request_Ptr& request, const QString& kind) {
 }
 
 int IH_SAT_Sender::Send_All_SAT() {
-    const auto requests = DAO_SAT::Select_SAT_Pending();
+    write_unwritten_marks();
+    auto requests = DAO_SAT::Select_SAT_Pending();
+    std::erase_if(requests, [&](const auto& request) { return is_taken(creation_key(request->Report_uid)); });
     const auto documents = DAO_SAT_Document::Select_SAT_Documents_Pending();
-    const auto comments = DAO_SAT::Select_SAT_Update_Pending();
+    auto comments = DAO_SAT::Select_SAT_Update_Pending();
+    std::erase_if(comments, [&](const auto& request) { return is_taken(comment_key(request->Report_uid)); });
     const auto links = DAO_SAT_Document_Relation::Select_Pending_SAT_Document_Relations();
     const auto removals = DAO_SAT::Select_Pending_Disabled_SAT();
     const auto feedback = DAO_SAT::Select_SAT_Feedback();
     std::vector<DO_SAT_Email> emails;
     for (const DO_SAT_Email& email : DAO_SAT_Email::Select_Pending()) {
+        if (is_taken(mail_key(email.report_uid)))
+            continue;
         if (!email.body.isEmpty())
             emails.push_back(email);
         else if (const auto request = DAO_SAT::Select_SAT_By_Report_Uid(email.report_uid))
-            make_email(*request, true);
+            write_owed_email(*request);
         else
-            DAO_SAT_Email::Delete_SAT_Email_By_Uid(email.report_uid);
+            mark_sent({}, [uid = email.report_uid] { DAO_SAT_Email::Delete_SAT_Email_By_Uid(uid); });
     }
 
     std::vector<DO_SAT> creations;
@@ -204,10 +247,11 @@ void IH_SAT_Sender::Send_SAT_Feedback(const DO_SAT_Feedback& feedback) {
 void IH_SAT_Sender::Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails) {
     for (const DO_SAT_Email& email : emails) {
         const Request_Ptr mail = make_request(SAT_Create_Email, Json::write(SAT_Bodies::email(email)));
-        mail->expect_one<Struct_Send_SAT_Email>(this, [](const Struct_Send_SAT_Email& answer) {
+        mail->expect_one<Struct_Send_SAT_Email>(this, [this](const Struct_Send_SAT_Email& answer) {
             if (answer.report_uid.isEmpty())
                 return report_failed(email_kind);
-            DAO_SAT_Email::Delete_SAT_Email_By_Uid(answer.report_uid);
+            mark_sent({mail_key(answer.report_uid)},
+                      [uid = answer.report_uid] { DAO_SAT_Email::Delete_SAT_Email_By_Uid(uid); });
             report_sent(email_kind);
         });
         queue(mail, email_kind);
@@ -217,33 +261,32 @@ void IH_SAT_Sender::Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails) 
 void IH_SAT_Sender::request_accepted(const std::vector<DO_SAT>& answer, const Request_Ptr& request) {
     if (answer.empty())
         return report_failed(request_kind);
-    DO_SAT accepted = answer.front();
-    const auto local = DAO_SAT::Select_SAT_By_Report_Uid(accepted.Report_uid);
+    const DO_SAT reply = answer.front();
+    const auto local = DAO_SAT::Select_SAT_By_Report_Uid(reply.Report_uid);
     if (!local)
         return report_sent(request_kind);
 
+    const std::optional<QString> sent_comment =
+        local->Update_sat_pending == 1 ? std::optional(Json::read<Struct_Send_SAT_Comment>(request->JSON).notes)
+                                       : std::nullopt;
     const bool first_creation = local->Delivery_status == "Pending" && local->Update_sat_pending == 0;
-    accepted.Notes = local->Notes;
-    accepted.Notes_new = local->Notes_new;
-    accepted.Type_uid = local->Type_uid;
-    accepted.Disable_pending_send = local->Disable_pending_send;
-    accepted.Delivery_status = "Close";
-    if (local->Update_sat_pending == 1) {
-        // The desk has the comment now: it joins the history, and is not sent again.
-        const QString sent = Json::read<Struct_Send_SAT_Comment>(request->JSON).notes;
-        accepted.Notes = local->Notes.isEmpty() ? sent : sent + '\n' + local->Notes;
-        if (local->Notes_new == sent) {
-            accepted.Notes_new = QString();
-        } else {
-            // Another comment was added while this one travelled.
-            accepted.Update_sat_pending = 1;
-            accepted.Delivery_status = "Pending";
-        }
-    }
-    DAO_SAT::store_accepted(accepted);
+    // The mail is made now, from what the server answered, and goes even while the disk cannot take its record.
+    const auto email = first_creation ? email_for(accepted_row(reply, *local, std::nullopt)) : std::nullopt;
+    const QString uid = reply.Report_uid;
+    mark_sent({sent_comment ? comment_key(uid) : creation_key(uid)}, [reply, sent_comment, email] {
+        // Read again: the technician may have written to the request while its record waited for room.
+        const auto current = DAO_SAT::Select_SAT_By_Report_Uid(reply.Report_uid);
+        if (!current)
+            return;
+        database(App_Config::DB_KEL).RunInTransaction([&] {
+            DAO_SAT::store_accepted(accepted_row(reply, *current, sent_comment));
+            if (email)
+                DAO_SAT_Email::store(*email);
+        });
+    });
     report_sent(request_kind);
-    if (first_creation)
-        make_email(accepted);
+    if (email && !email->body.isEmpty())
+        Send_SAT_Email_Lst({*email});
 }
 
 void IH_SAT_Sender::document_accepted(const std::vector<DO_SAT_Document>& answer, const Request_Ptr& request) {
@@ -288,26 +331,20 @@ void IH_SAT_Sender::feedback_accepted(const std::vector<DO_SAT>& answer) {
     report_sent(feedback_kind);
 }
 
-void IH_SAT_Sender::make_email(const DO_SAT& accepted, bool is_owed) {
+std::optional<DO_SAT_Email> IH_SAT_Sender::email_for(const DO_SAT& accepted) {
     const auto type = DAO_Sat_Types::Get_Type_From_Type_uid(accepted.Type_uid);
-    if (!type && !Sync_Manager::has_completed(BV_Module::SAT)) {
-        // A reset has emptied the types, and the download that brings them back has not ended: the mail is owed,
-        // and written by the first resend that finds its type.
-        if (!is_owed)
-            DAO_SAT_Email::store(owed_email(accepted));
-        return;
-    }
+    // A reset has emptied the types, and the download that brings them back has not ended: the mail is owed, and
+    // written by the first resend that finds its type.
+    if (!type && !Sync_Manager::has_completed(BV_Module::SAT))
+        return owed_email(accepted);
     const auto recipients = type && type->Mail
                                 ? DAO_SAT_Email_Address::Select_SAT_Email_Address_By_Type_Uid(type->Type_uid)
                                 : std::vector<DO_SAT_Email_Address>();
     const auto body = recipients.empty()
                           ? std::nullopt
                           : SAT_Email::body(App_Config::html(), accepted, type->Type_data, Server_Config::web());
-    if (!body) {
-        if (is_owed)
-            DAO_SAT_Email::Delete_SAT_Email_By_Uid(accepted.Report_uid);
-        return;
-    }
+    if (!body)
+        return std::nullopt;
     QJsonArray to;
     for (const DO_SAT_Email_Address& recipient : recipients)
         to.append(recipient.email);
@@ -321,6 +358,55 @@ void IH_SAT_Sender::make_email(const DO_SAT& accepted, bool is_owed) {
     email.pending = true;
     email.subject = SAT_Email::subject(type->Type_Acronym, accepted.Report_id);
     email.body = *body;
-    DAO_SAT_Email::store(email);
-    Send_SAT_Email_Lst({email});
+    return email;
+}
+
+void IH_SAT_Sender::write_owed_email(const DO_SAT& accepted) {
+    const auto email = email_for(accepted);
+    if (email && email->body.isEmpty())
+        return; // still owed
+    try {
+        if (!email) {
+            DAO_SAT_Email::Delete_SAT_Email_By_Uid(accepted.Report_uid);
+            return;
+        }
+        DAO_SAT_Email::store(*email);
+    } catch (const SQLite_Error& error) {
+        // It stays owed, and is written by a later resend.
+        Debug_Handler::Debug_Message_Show("SAT-the mail of a request cannot be written yet: " + error.Message(),
+                                          Shared::modules::SAT);
+        return;
+    }
+    Send_SAT_Email_Lst({*email});
+}
+
+void IH_SAT_Sender::mark_sent(const QStringList& records, std::function<void()> write) {
+    write_unwritten_marks();
+    if (unwritten_marks_.empty()) {
+        try {
+            write();
+            return;
+        } catch (const SQLite_Error& error) {
+            Debug_Handler::Debug_Message_Show("SAT-taken by the server, but not yet marked as sent: " + error.Message(),
+                                              Shared::modules::SAT);
+        }
+    }
+    unwritten_marks_.push_back({records, std::move(write)});
+}
+
+void IH_SAT_Sender::write_unwritten_marks() {
+    // In their order: the removal of a mail must not come before the acceptance that writes it.
+    while (!unwritten_marks_.empty()) {
+        try {
+            unwritten_marks_.front().write();
+        } catch (const SQLite_Error&) {
+            return;
+        }
+        unwritten_marks_.erase(unwritten_marks_.begin());
+    }
+}
+
+bool IH_SAT_Sender::is_taken(const QString& record) const {
+    return std::ranges::any_of(unwritten_marks_,
+                               [&](const Unwritten_Mark& mark) { return mark.records.contains(record); });
 }

@@ -4,12 +4,15 @@
 #include "modules/support/rows/do_sat.h"
 #include "net/queue/web_request.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 /// Sends what the technician stores for the desk: new requests, their documents and links, comments, removals,
 /// closing answers and the e-mail that announces a request. Each is stored marked before it is sent, and the mark is
-/// cleared by the server's answer; a failure changes nothing, so the next resend sends it again. Every outcome is
-/// announced through `Send_Reports`, under the name of the kind of row, once the tables are updated.
+/// cleared by the server's answer; a failure changes nothing, so the next resend sends it again. What the server has
+/// taken while the disk refuses to record it is kept in memory, counts as sent for the rest of the run, and is
+/// recorded at the next resend. Every outcome is announced through `Send_Reports`, under the name of the kind of row.
 class IH_SAT_Sender : public Singleton<IH_SAT_Sender> {
 public:
     /// Queues everything unsent, and gives how much that is.
@@ -35,9 +38,25 @@ private:
     void link_answered(const std::vector<DO_SAT_Document_Relation>& answer);
     void removal_accepted(const std::vector<DO_SAT>& answer);
     void feedback_accepted(const std::vector<DO_SAT>& answer);
-    /// For a request accepted now, or one whose mail is owed since.
-    void make_email(const DO_SAT& accepted, bool is_owed = false);
+    /// The mail that announces a request accepted now: in full, or owed (pending, without a body) while the types
+    /// are away. Nothing when its type mails no one.
+    static std::optional<DO_SAT_Email> email_for(const DO_SAT& accepted);
+    /// For a request whose mail is owed since its acceptance.
+    void write_owed_email(const DO_SAT& accepted);
     void queue(const Request_Ptr& request, const QString& kind);
+
+    /// A record of what the server has taken, which a full disk may refuse for a while.
+    struct Unwritten_Mark {
+        QStringList records;
+        std::function<void()> write;
+    };
+    /// Writes the mark now, or keeps it in memory: the records then count as sent for the rest of this run, since a
+    /// second copy of a mail is a second mail, and the marks are written in their order before each resend.
+    void mark_sent(const QStringList& records, std::function<void()> write);
+    void write_unwritten_marks();
+    bool is_taken(const QString& record) const;
+
+    std::vector<Unwritten_Mark> unwritten_marks_;
 };
 
 /// The upload of a document. Its content is read from the table only when its turn comes, so that a day's documents
