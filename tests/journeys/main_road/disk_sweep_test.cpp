@@ -1,6 +1,8 @@
+#include "core/words.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/sweep.h"
+#include "net/login/login_manager.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
 
@@ -10,12 +12,14 @@ namespace {
 
 using Safety_Round::tasks;
 
-/// The disk fills up while she fills in the checklist, signs and closes it and records the lock-out, and has room again
-/// once she has been told that something was not stored, or once she is done. The lock-out is done under a signal,
-/// after its pictures have come: the disk has room for them, and is full again for her own work from where it was.
+/// The disk fills up while she fills in the checklist, signs and closes it, records the lock-out and asks the support
+/// desks, and stays full while the change of user sends her work; it has room again once she has been told that
+/// something was not stored, or for the reset that ends the change. The lock-out is done under a signal, after its
+/// pictures have come: the disk has room for them, and is full again for her own work from where it was.
 struct Filling_Disk {
     explicit Filling_Disk(Main_Road& road, int writes_with_room) : room(writes_with_room) {
         road.technician.on_turn = [&road, this](const QString& turn) {
+            turns.push_back({made(), module_of_turn(road, turn)});
             if (turn == tasks().front().name && !started) {
                 started = true;
                 fill(room);
@@ -30,6 +34,15 @@ struct Filling_Disk {
                 paused = false;
                 fill(room - made_before);
             }
+            if (turn == "hand the device over")
+                QObject::connect(&Login_Manager::Instance(), &Login_Manager::resetting, &Login_Manager::Instance(),
+                                 [this] { make_room(); });
+            // Told that her work could not be sent, or that the change of user could not be made, as against asked
+            // whether to make it.
+            if (road.technician.is_handed_over() &&
+                (turn == "try to send the previous work again" ||
+                 (turn.startsWith("accept") && !turn.contains(word("txt_Cambio_Usuario").left(20)))))
+                make_room();
         };
         road.technician.on_refusal = [this](const QString& task) {
             refusals << task;
@@ -42,15 +55,28 @@ struct Filling_Disk {
             // What the screen has shown as stored must be on the disk now, however full.
             const Safety_Round::Task& task = task_at(done - 1);
             EXPECT_TRUE(task.is_stored()) << "\"" << task.name.toStdString() << "\" was shown as stored, and is not";
-            if (done == task_count()) {
-                writes = made();
-                make_room();
-            }
         };
     }
 
     /// Of her work, so far.
     int made() const { return made_before + (disk ? disk->writes_made() : 0); }
+
+    /// That of her task, or of the scene where she takes the turn.
+    static QString module_of_turn(Main_Road& road, const QString& turn) {
+        for (int index = 0; index < task_count(); ++index)
+            if (task_at(index).name == turn)
+                return module_of_task(task_at(index));
+        return module_of_scene(road.scene());
+    }
+
+    /// The module of the turn in which her Nth write was made.
+    QString module_of_write(int nth) const {
+        QString module = "shell";
+        for (const auto& [writes_before, of_turn] : turns)
+            if (writes_before <= nth)
+                module = of_turn;
+        return module;
+    }
 
     void fill(int writes_with_room) {
         errors = std::make_unique<Captured_Errors>();
@@ -69,6 +95,7 @@ struct Filling_Disk {
     void make_room() {
         if (disk && !writes)
             writes = made();
+        made_before = made();
         paused = false;
         disk.reset();
         errors.reset();
@@ -80,33 +107,35 @@ struct Filling_Disk {
     int made_before = 0;
     std::optional<int> writes;
     QStringList refusals;
+    /// Her writes made before each turn, and the module of the turn.
+    std::vector<std::pair<int, QString>> turns;
     std::unique_ptr<Captured_Errors> errors;
     std::unique_ptr<Full_Disk> disk;
 };
 
-/// "N" for a disk that is full from the Nth write of the checklist's and the lock-out's work on, counted from 0, up to
-/// the number of writes that the work makes with room enough.
-QStringList each_write() {
+/// "N" for a disk that is full from the Nth write of her work on, counted from 0, up to the number of writes that her
+/// work and the change of user make with room enough.
+std::vector<Sweep::Point> each_write() {
     Main_Road road;
     Filling_Disk counting(road, std::numeric_limits<int>::max());
     road.play();
-    QStringList points;
+    std::vector<Sweep::Point> points;
     for (int nth = 0; nth <= counting.writes.value_or(0); ++nth)
-        points << QString::number(nth);
+        points.push_back({QString::number(nth), counting.module_of_write(nth)});
     EXPECT_GT(points.size(), 1) << "the checklist's work wrote nothing";
     return points;
 }
 
 TEST(Disk_Sweep, what_a_full_disk_refuses_is_never_shown_as_stored_and_nothing_is_lost) {
-    const auto answers_lost_at = [](const QString& point) {
+    const auto losses_at = [](const QString& point) {
         Main_Road road;
         Filling_Disk disk(road, point.toInt());
-        const int lost = road.play();
+        const Losses losses = road.play();
         std::cout << "refused: " << disk.refusals.join(", ").toStdString() << std::endl;
         std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;
-        return lost;
+        return losses;
     };
-    Sweep{each_write, answers_lost_at}.run();
+    Sweep{each_write, losses_at}.run();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "db/table_entry.h"
 #include "net/login/ih_login_offline.h"
 #include "net/queue/request_manager.h"
+#include "net/unsent/unsent_work.h"
 #include "net/user_change/ih_user_change.h"
 #include "net/users/dao_user_auth.h"
 #include "net/users/shared_user.h"
@@ -40,6 +41,20 @@ TEST_F(User_Change, with_nothing_unsent_gives_the_new_user_their_own_role) {
     EXPECT_TRUE(Shared::User_Conf.automatic_Update);
     restart();
     EXPECT_EQ(DAO_User_Auth::alias(), Users::carmen.alias);
+}
+
+// Sent work is still the previous user's: the new one starts from what the back end gives them.
+TEST_F(User_Change, with_nothing_unsent_leaves_none_of_the_previous_users_work) {
+    Test_Notes::write("n1");
+    Unsent::send_all(Shared::modules::CLD, Send_Occasion::resend);
+    drain();
+    ASSERT_THAT(Test_Notes::unsent(), IsEmpty());
+    ASSERT_EQ(Test_Notes::stored(), 1);
+
+    EXPECT_TRUE(log_in(Users::marcos).next);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(Test_Notes::stored(), 0);
+    EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
 }
 
 TEST_F(User_Change, cut_short_is_made_again) {
@@ -92,7 +107,7 @@ TEST_F(User_Change, drops_the_profile_that_the_previous_user_was_downloading) {
 }
 
 TEST_F(User_Change, whose_reset_fails_leaves_the_previous_user) {
-    Modules::Instance().add(Reset_Pruning{App_Config::DB_KEL, [] { throw std::runtime_error("no room"); }});
+    Modules::Instance().add(Before_Reset{[] { throw std::runtime_error("no room"); }});
     const Captured_Errors errors;
     EXPECT_TRUE(log_in(Users::carmen).error);
     EXPECT_TRUE(errors.contains("no room"));
@@ -112,6 +127,25 @@ TEST_F(User_Change, ends_when_the_last_request_is_nobodys_work) {
     backend.release();
     EXPECT_TRUE(await_login().next);
     EXPECT_EQ(finishes, 1);
+}
+
+// As when the disk is full: the server takes each send, and the sender cannot record it as sent.
+TEST_F(User_Change, asks_after_ten_passes_that_send_nothing_for_good) {
+    Modules::Instance().add(Unsent_Work{.module = Shared::modules::SAT,
+                                        .send_all =
+                                            [](Send_Occasion) {
+                                                auto request = make_request(Test_Notes::path, "{}");
+                                                request->expect_text(&change(), [](const QByteArray&) {});
+                                                Request_Manager::Instance().Create_Request(request);
+                                            },
+                                        .kinds = {{.name = "Unrecorded", .count = [] { return 1; }}}});
+    begin_login(Users::marcos);
+    await_question(1);
+    EXPECT_EQ(backend.count(Test_Notes::path), 10);
+
+    change().keep_trying();
+    await_question(2);
+    EXPECT_EQ(backend.count(Test_Notes::path), 20);
 }
 
 TEST_F(User_Change, asks_after_ten_failures_and_discards_only_what_it_has_reported) {
