@@ -16,6 +16,7 @@ using Safety_Round::tasks;
 struct Filling_Disk {
     explicit Filling_Disk(Main_Road& road, int writes_with_room) : room(writes_with_room) {
         road.technician.on_turn = [&road, this](const QString& turn) {
+            turns.push_back({made(), module_of_turn(road, turn)});
             if (turn == tasks().front().name && !started) {
                 started = true;
                 fill(room);
@@ -52,6 +53,23 @@ struct Filling_Disk {
     /// Of her work, so far.
     int made() const { return made_before + (disk ? disk->writes_made() : 0); }
 
+    /// That of her task, or of the scene where she takes the turn.
+    static QString module_of_turn(Main_Road& road, const QString& turn) {
+        for (int index = 0; index < task_count(); ++index)
+            if (task_at(index).name == turn)
+                return module_of_task(task_at(index));
+        return module_of_scene(road.scene());
+    }
+
+    /// The module of the turn in which her Nth write was made.
+    QString module_of_write(int nth) const {
+        QString module = "shell";
+        for (const auto& [writes_before, of_turn] : turns)
+            if (writes_before <= nth)
+                module = of_turn;
+        return module;
+    }
+
     void fill(int writes_with_room) {
         errors = std::make_unique<Captured_Errors>();
         disk = std::make_unique<Full_Disk>(std::max(writes_with_room, 0));
@@ -80,33 +98,35 @@ struct Filling_Disk {
     int made_before = 0;
     std::optional<int> writes;
     QStringList refusals;
+    /// Her writes made before each turn, and the module of the turn.
+    std::vector<std::pair<int, QString>> turns;
     std::unique_ptr<Captured_Errors> errors;
     std::unique_ptr<Full_Disk> disk;
 };
 
 /// "N" for a disk that is full from the Nth write of the checklist's and the lock-out's work on, counted from 0, up to
 /// the number of writes that the work makes with room enough.
-QStringList each_write() {
+std::vector<Sweep::Point> each_write() {
     Main_Road road;
     Filling_Disk counting(road, std::numeric_limits<int>::max());
     road.play();
-    QStringList points;
+    std::vector<Sweep::Point> points;
     for (int nth = 0; nth <= counting.writes.value_or(0); ++nth)
-        points << QString::number(nth);
+        points.push_back({QString::number(nth), counting.module_of_write(nth)});
     EXPECT_GT(points.size(), 1) << "the checklist's work wrote nothing";
     return points;
 }
 
 TEST(Disk_Sweep, what_a_full_disk_refuses_is_never_shown_as_stored_and_nothing_is_lost) {
-    const auto answers_lost_at = [](const QString& point) {
+    const auto losses_at = [](const QString& point) {
         Main_Road road;
         Filling_Disk disk(road, point.toInt());
-        const int lost = road.play();
+        const Losses losses = road.play();
         std::cout << "refused: " << disk.refusals.join(", ").toStdString() << std::endl;
         std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;
-        return lost;
+        return losses;
     };
-    Sweep{each_write, answers_lost_at}.run();
+    Sweep{each_write, losses_at}.run();
 }
 
 } // namespace

@@ -40,81 +40,101 @@ QString lock_out_template(Main_Road& road) {
     return first_row(road, "oc_templates", "epi_validation", true)["template_header_uid"].get<QString>();
 }
 
-using Place = std::function<void(Main_Road&, const QString&)>;
+/// The module that shows or sends the text, and how to put it there.
+struct Place {
+    QString module;
+    std::function<void(Main_Road&, const QString&)> put;
+};
 
 /// Where a text can come from: the server, or her fingers.
 const std::map<QString, Place> road_places{
     {"checklist name",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("checklists", Demo::safety.uid, {{"checklist_type_name", text}});
-         Safety_Round::name = text;
-     }},
+     {"checklists",
+      [](Main_Road& road, const QString& text) {
+          road.backend.change("checklists", Demo::safety.uid, {{"checklist_type_name", text}});
+          Safety_Round::name = text;
+      }}},
     {"question",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("checklist_rows", Demo::descender, {{"question_description", text}});
-     }},
+     {"checklists",
+      [](Main_Road& road, const QString& text) {
+          road.backend.change("checklist_rows", Demo::descender, {{"question_description", text}});
+      }}},
     {"turbine",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("checklists", Demo::safety.uid, {{"location_description", text}});
-     }},
+     {"checklists",
+      [](Main_Road& road, const QString& text) {
+          road.backend.change("checklists", Demo::safety.uid, {{"location_description", text}});
+      }}},
     {"picture uid",
-     [](Main_Road& road, const QString& text) {
-         road.backend.set_file(text, Samples::png(Samples::photo({160, 120})));
-         road.backend.change("checklist_images", "seal of the extinguisher", {{"image_uid", text}});
-     }},
-    {"comment", [](Main_Road&, const QString& text) { Safety_Round::answers[1].comment = text; }},
-    {"photo name", [](Main_Road&, const QString& text) { Safety_Round::photos[1].name = text; }},
-    {"signer", [](Main_Road&, const QString& text) { Safety_Round::signer = text; }},
+     {"checklists",
+      [](Main_Road& road, const QString& text) {
+          road.backend.set_file(text, Samples::png(Samples::photo({160, 120})));
+          road.backend.change("checklist_images", "seal of the extinguisher", {{"image_uid", text}});
+      }}},
+    {"comment", {"checklists", [](Main_Road&, const QString& text) { Safety_Round::answers[1].comment = text; }}},
+    {"photo name", {"checklists", [](Main_Road&, const QString& text) { Safety_Round::photos[1].name = text; }}},
+    {"signer", {"checklists", [](Main_Road&, const QString& text) { Safety_Round::signer = text; }}},
     {"template name",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("oc_templates", lock_out_template(road), {{"template_header_name", text}});
-     }},
+     {"operations",
+      [](Main_Road& road, const QString& text) {
+          road.backend.change("oc_templates", lock_out_template(road), {{"template_header_name", text}});
+      }}},
     {"template step",
-     [](Main_Road& road, const QString& text) {
-         // The one whose label she prints.
-         const json step = first_row(road, "oc_template_rows", "template_row_description",
-                                     "Verificar ausencia de tensión en el transformador");
-         road.backend.change("oc_template_rows", step["template_row_uid"], {{"template_row_description", text}});
-     }},
+     {"operations",
+      [](Main_Road& road, const QString& text) {
+          // The one whose label she prints.
+          const json step = first_row(road, "oc_template_rows", "template_row_description",
+                                      "Verificar ausencia de tensión en el transformador");
+          road.backend.change("oc_template_rows", step["template_row_uid"], {{"template_row_description", text}});
+      }}},
     {"technician name",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("mates", "LFERRER", {{"firstname", text}});
-         Operation_Round::technician_first_name = text;
-     }},
+     {"operations",
+      [](Main_Road& road, const QString& text) {
+          road.backend.change("mates", "LFERRER", {{"firstname", text}});
+          Operation_Round::technician_first_name = text;
+      }}},
     {"supervisor name",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("mates", "ENAVARRO", {{"firstname", text}});
-         Operation_Round::supervisor_first_name = text;
-     }},
+     {"operations",
+      [](Main_Road& road, const QString& text) {
+          road.backend.change("mates", "ENAVARRO", {{"firstname", text}});
+          Operation_Round::supervisor_first_name = text;
+      }}},
     {"protective item",
-     [](Main_Road& road, const QString& text) {
-         const json item = first_row(road, "oc_epis", "epi_code", Operation_Round::missing_item);
-         road.backend.change("oc_epis", item["epi_uid"], {{"epi_description", text}});
-     }},
+     {"operations",
+      [](Main_Road& road, const QString& text) {
+          const json item = first_row(road, "oc_epis", "epi_code", Operation_Round::missing_item);
+          road.backend.change("oc_epis", item["epi_uid"], {{"epi_description", text}});
+      }}},
     {"mail recipient",
-     [](Main_Road& road, const QString& text) {
-         const json recipient = first_row(road, "oc_mail_recipients", "enabled", true);
-         road.backend.change("oc_mail_recipients", recipient["Ds_output_mail_recipient_uid"],
-                             {{"Ds_output_mail", text}});
-     }},
-    {"lock-out explanation", [](Main_Road&, const QString& text) { Operation_Round::explanation = text; }},
-    {"step not done", [](Main_Road&, const QString& text) { Operation_Round::not_done_comment = text; }},
-    {"work order", [](Main_Road&, const QString& text) { Operation_Round::workorder_code = text; }},
-    {"justification", [](Main_Road&, const QString& text) { Operation_Round::justification = text; }},
-    {"request title", [](Main_Road&, const QString& text) { Support_Tasks::request.title = text; }},
-    {"request description", [](Main_Road&, const QString& text) { Support_Tasks::request.description = text; }},
-    {"document name", [](Main_Road&, const QString& text) { Support_Tasks::request.document_name = text; }},
+     {"operations",
+      [](Main_Road& road, const QString& text) {
+          const json recipient = first_row(road, "oc_mail_recipients", "enabled", true);
+          road.backend.change("oc_mail_recipients", recipient["Ds_output_mail_recipient_uid"],
+                              {{"Ds_output_mail", text}});
+      }}},
+    {"lock-out explanation",
+     {"operations", [](Main_Road&, const QString& text) { Operation_Round::explanation = text; }}},
+    {"step not done",
+     {"operations", [](Main_Road&, const QString& text) { Operation_Round::not_done_comment = text; }}},
+    {"work order", {"operations", [](Main_Road&, const QString& text) { Operation_Round::workorder_code = text; }}},
+    {"justification", {"operations", [](Main_Road&, const QString& text) { Operation_Round::justification = text; }}},
+    {"request title", {"support", [](Main_Road&, const QString& text) { Support_Tasks::request.title = text; }}},
+    {"request description",
+     {"support", [](Main_Road&, const QString& text) { Support_Tasks::request.description = text; }}},
+    {"document name",
+     {"support", [](Main_Road&, const QString& text) { Support_Tasks::request.document_name = text; }}},
     {"request type",
-     [](Main_Road& road, const QString& text) {
-         road.backend.change("sat_types", Support_Tasks::request.type_uid, {{"type_data", text}});
-         Support_Tasks::request.type_name = text;
-     }},
+     {"support",
+      [](Main_Road& road, const QString& text) {
+          road.backend.change("sat_types", Support_Tasks::request.type_uid, {{"type_data", text}});
+          Support_Tasks::request.type_name = text;
+      }}},
 };
 /// With those of the job that she raises.
 const std::map<QString, Place> places = [] {
     std::map<QString, Place> all = road_places;
     for (auto [place, put] : Job_Task::hostile_places())
-        all.emplace(place, [put](Main_Road& road, const QString& text) { put(road.backend, text); });
+        all.emplace(place,
+                    Place{"pending_jobs", [put](Main_Road& road, const QString& text) { put(road.backend, text); }});
     return all;
 }();
 
@@ -141,11 +161,11 @@ bool is_shown_whole(const QString& kind) {
     return kind != "long" && kind != "nul";
 }
 
-QStringList each_text_in_each_place() {
-    QStringList points;
-    for (const auto& [place, _] : places)
-        for (const auto& [kind, __] : hostile_texts)
-            points << place + ": " + kind;
+std::vector<Sweep::Point> each_text_in_each_place() {
+    std::vector<Sweep::Point> points;
+    for (const auto& [place, where] : places)
+        for (const auto& [kind, _] : hostile_texts)
+            points.push_back({place + ": " + kind, where.module});
     return points;
 }
 
@@ -190,7 +210,7 @@ QStringList escaped_files(const QString& data_folder) {
 }
 
 TEST(Hostile_Text_Sweep, no_text_from_the_server_or_the_technician_alters_a_statement_a_body_or_a_path) {
-    const auto answers_lost_at = [](const QString& point) {
+    const auto losses_at = [](const QString& point) {
         const Round_As_It_Was round_as_it_was;
         const QString place = point.section(": ", 0, 0);
         const QString kind = point.section(": ", 1);
@@ -198,14 +218,14 @@ TEST(Hostile_Text_Sweep, no_text_from_the_server_or_the_technician_alters_a_stat
 
         Main_Road road;
         const QString data_folder = road.device.folders().data;
-        places.at(place)(road, text);
+        places.at(place).put(road, text);
         QStringList seen;
         if (const auto sight = sights.find(place); sight != sights.end() && is_shown_whole(kind))
             road.technician.on_turn = [&, look = sight->second](const QString&) {
                 if (const auto shown = look(road))
                     seen << *shown;
             };
-        const int lost = road.play();
+        const Losses losses = road.play();
 
         if (sights.contains(place) && is_shown_whole(kind)) {
             EXPECT_THAT(seen, testing::Not(testing::IsEmpty())) << "she never saw the " << place.toStdString();
@@ -215,9 +235,9 @@ TEST(Hostile_Text_Sweep, no_text_from_the_server_or_the_technician_alters_a_stat
 
         EXPECT_THAT(escaped_files(data_folder), testing::IsEmpty()) << "a file was written outside the data folder";
         std::cout << "diary: " << road.technician.diary().join(", ").left(2000).toStdString() << std::endl;
-        return lost;
+        return losses;
     };
-    Sweep sweep{each_text_in_each_place, answers_lost_at};
+    Sweep sweep{each_text_in_each_place, losses_at};
     sweep.sample_size = 6;
     sweep.run();
 }

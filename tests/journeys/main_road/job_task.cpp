@@ -116,28 +116,38 @@ void prepare(Test_Backend& backend) {
                                               {"enabled", "1"}});
 }
 
-QStringList lost(Test_Backend& backend) {
-    QStringList lost;
+Losses judge(Test_Backend& backend) {
+    Losses losses;
+    QStringList& lost = losses.lost["jobs"];
+    QStringList& doubled = losses.doubled["jobs"];
     const json answer = backend.row("checklist_rows", "answer_row_uid", row);
     if (text(answer, "answer_value_1") != "NO OK" || text(answer, "answer_category_1") != Colour::red)
-        lost << "the answer " + row;
+        losses.lost["answers"] << "the answer " + row;
 
     std::vector<json> tickets = backend.rows("pending_jobs");
     std::erase_if(tickets, [](const json& job) { return !job.contains("_created_from"); });
-    EXPECT_LE(tickets.size(), 1u) << "the job is in Maximo twice";
-    if (tickets.empty())
-        return lost << "the job";
+    if (tickets.size() > 1)
+        doubled << QString("the job, in Maximo %1 times").arg(tickets.size());
+    if (tickets.empty()) {
+        lost << "the job";
+        return losses;
+    }
     const json& ticket = tickets.front();
     if (text(ticket, "description") != description || text(ticket, "description_longdescription") != details)
         lost << "the last edit of the job";
     const auto materials = rows_where(backend, "job_materials", "ticketid", text(ticket, "ticketid"));
+    const auto cables =
+        std::ranges::count_if(materials, [](const json& line) { return text(line, "itemnum") == cable; });
     if (std::ranges::none_of(materials, [](const json& line) {
             return text(line, "itemnum") == cable && text(line, "itemqty") == quantity;
         }))
         lost << "the cable of the job";
+    if (cables > 1)
+        doubled << QString("the cable of the job, there %1 times").arg(cables);
 
     const auto attachments = rows_where(backend, "job_attachments", "ownerid", text(ticket, "ticketuid"));
-    EXPECT_LE(attachments.size(), 1u) << "the photo of the job is there twice";
+    if (attachments.size() > 1)
+        doubled << QString("the photo of the job, there %1 times").arg(attachments.size());
     const auto is_the_photo = [&](const json& attachment) {
         if (text(attachment, "filename") != photo.name + ".jpg")
             return false;
@@ -155,9 +165,11 @@ QStringList lost(Test_Backend& backend) {
     if (std::ranges::none_of(links, [](const json& link) { return text(link, "row_Uid") == row; }))
         lost << "the link of the job";
 
-    EXPECT_EQ(write_db().Table<Pending_Write_Data>().Count(), 0) << "a job write is left on the device";
-    EXPECT_EQ(write_db().Table<Attach_Write_Data>().Count(), 0) << "an attachment write is left on the device";
-    return lost;
+    if (const int writes = write_db().Table<Pending_Write_Data>().Count(); writes > 0)
+        lost << QString("%1 job writes left on the device").arg(writes);
+    if (const int writes = write_db().Table<Attach_Write_Data>().Count(); writes > 0)
+        lost << QString("%1 attachment writes left on the device").arg(writes);
+    return losses;
 }
 
 std::map<QString, std::function<void(Test_Backend&, const QString&)>> hostile_places() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/verdict.h"
 
 #include <map>
 
@@ -26,9 +27,10 @@ Safety_Round::Task task();
 /// The question and the classification that it proposes.
 void prepare(Test_Backend& backend);
 
-/// What the server lacks of the job: the one ticket that she made, as she last left it, with its material, the photo
-/// once and the link to the row; and whatever of it the device still holds unsent.
-QStringList lost(Test_Backend& backend);
+/// What the server lacks of the job, and has twice: the one ticket that she made, as she last left it, with its
+/// material and photo once and the link to the row; and whatever of it the device still holds unsent. With the answer
+/// of the row.
+Losses judge(Test_Backend& backend);
 
 /// Texts of the server that the job shows or passes on, and where to put them.
 std::map<QString, std::function<void(Test_Backend&, const QString&)>> hostile_places();

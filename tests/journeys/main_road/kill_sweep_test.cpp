@@ -84,7 +84,7 @@ void play_in_this_process(const Orders& orders) {
     if (notes.contains("clock"))
         road.device.clock().set_now(QDateTime::fromString(notes["clock"].get<QString>(), Qt::ISODateWithMs));
 
-    Technician technician(road, orders.hand_off,
+    Technician technician(road, orders.hand_off, Main_Road::successor, road.backend.hand_off(Main_Road::successor),
                           {.sites_chosen = notes.value("sites_chosen", false),
                            .tasks_done = notes.value("tasks_done", 0),
                            .operations_done = notes.value("operations_done", 0)});
@@ -106,10 +106,10 @@ void play_in_this_process(const Orders& orders) {
     EXPECT_NO_THROW(technician.work()) << "diary: " << technician.diary().join(", ").toStdString();
     Operation_Round::answer_lost_at = orders.answer_lost_at;
     // The label is looked at by the run that printed it.
-    const QStringList unprinted =
-        road.device.printer_ports().labels.empty() ? QStringList() : Operation_Round::lost_on_printer(road);
-    EXPECT_THAT(unprinted, testing::IsEmpty());
-    notes["lost"] = verdict(road.backend) + int(unprinted.size());
+    const Losses unprinted =
+        road.device.printer_ports().labels.empty() ? Losses() : Operation_Round::lost_on_printer(road);
+    EXPECT_TRUE(unprinted.empty()) << unprinted.to_json().dump();
+    notes["losses"] = (verdict(road.backend) += unprinted).to_json();
     keep_notes();
 }
 
@@ -142,22 +142,22 @@ QString tail_of(const QString& log) {
 
 /// "task N" kills the application once the screen has shown the Nth of all her tasks as stored. "PATH N" kills it while
 /// the Nth request to that path is at the server, which applies it afterwards.
-QStringList each_request_and_each_task() {
-    QStringList points;
+std::vector<Sweep::Point> each_request_and_each_task() {
+    std::vector<Sweep::Point> points;
     for (int task = 1; task <= task_count(); ++task)
-        points << "task " + QString::number(task);
+        points.push_back({"task " + QString::number(task), module_of_task(task_at(task - 1))});
 
     Main_Road road;
     road.play();
     QMap<QString, int> seen;
     for (const QString& path : road.backend.paths())
-        points << path + ' ' + QString::number(++seen[path]);
+        points.push_back({path + ' ' + QString::number(++seen[path]), module_of_request(path)});
     return points;
 }
 
 /// Plays the road in one process after another, the first of them killed at the point, and gives the verdict of the
 /// run that finishes.
-int answers_lost_when_killed_at(const QString& point) {
+Losses losses_when_killed_at(const QString& point) {
     Main_Road road; // for its back end and its data folder; the application runs elsewhere
     const QTemporaryDir notes;
     Orders orders{.data_folder = road.device.folders().data,
@@ -204,12 +204,14 @@ int answers_lost_when_killed_at(const QString& point) {
         if (application.exitStatus() == QProcess::NormalExit) {
             EXPECT_EQ(application.exitCode(), 0) << "run " << run << " ended so:\n" << tail_of(log).toStdString();
             std::cout << "runs: " << run << std::endl;
-            return read_notes(orders.notes).value("lost", task_count());
+            const json notes = read_notes(orders.notes);
+            EXPECT_TRUE(notes.contains("losses")) << "the run that finished gave no verdict";
+            return Losses::from_json(notes.value("losses", json::object()));
         }
         EXPECT_THAT(damaged_databases(orders.data_folder), testing::IsEmpty()) << "after run " << run;
     }
     ADD_FAILURE() << "The application never got to the end";
-    return task_count();
+    return {};
 }
 
 TEST(Kill_Sweep, a_killed_application_starts_again_whole_and_loses_nothing_that_it_showed_as_stored) {
@@ -217,7 +219,7 @@ TEST(Kill_Sweep, a_killed_application_starts_again_whole_and_loses_nothing_that_
         const QByteArray given = qgetenv(orders_variable);
         return play_in_this_process(orders_from(json::parse(given.begin(), given.end())));
     }
-    Sweep{each_request_and_each_task, answers_lost_when_killed_at}.run();
+    Sweep{each_request_and_each_task, losses_when_killed_at}.run();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
+#include "journeys/main_road/support_tasks.h"
+#include "net/endpoints.h"
+#include "net/user_change/ih_user_change.h"
 
 namespace {
 
@@ -12,9 +15,11 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
                                           {"pictures downloaded", "main-4-pictures"},
                                           {"close", "main-6-signed"},
                                           {"come online", "main-7-unsent"},
-                                          {"report the card not placed", "main-8-lock-out"}};
+                                          {"report the card not placed", "main-8-lock-out"},
+                                          {"hand the device over", "main-9-handed-over"}};
     Job_Task::on_filled = [](Journey& app) { app.picture("main-5-job"); };
     QStringList pictured; // the first time: the lock-out's pictures are downloaded later too
+    bool panel_pictured = false;
     technician.on_turn = [&](const QString& turn) {
         if (pictures.contains(turn) && !pictured.contains(turn)) {
             pictured << turn;
@@ -24,16 +29,34 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
             EXPECT_EQ(backend.count("kel/checklist/answer/row/update/single"), 0);
             EXPECT_THAT(unsent_on_device(), testing::Not(testing::IsEmpty()));
         }
+        if (turn == "hand the device over") {
+            // What she asked of the support desks on her way back is left for the change of user to send.
+            EXPECT_THAT(unsent_on_device(), testing::IsSupersetOf({"DO_SAT", "DO_Service_Now_Incident"}));
+            // The panel, as her work begins to go.
+            const auto on_panel = [&] {
+                EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
+                picture("main-10-user-change");
+                panel_pictured = true;
+            };
+            QObject::connect(&IH_User_Change::Instance(), &IH_User_Change::progressed, &IH_User_Change::Instance(),
+                             on_panel, Qt::SingleShotConnection);
+        }
     };
     play();
-    picture("main-9-sent");
+    picture("main-11-successor");
 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
+    EXPECT_TRUE(panel_pictured);
     EXPECT_EQ(technician.diary().count("launch"), 1);
     // All goes at once, with no wait for a resend, and the lock-out that she then records is sent as she goes; each
     // check of her equipment has its two mails.
     const QStringList diary = technician.diary();
-    EXPECT_EQ(diary.mid(diary.size() - 2), QStringList({Operation_Round::tasks().back().name, "go home"}));
+    const qsizetype hand_over = diary.indexOf("hand the device over");
+    ASSERT_GT(hand_over, 0);
+    EXPECT_EQ(diary[hand_over - 1], Support_Tasks::tasks().back().name);
+    EXPECT_EQ(diary.count("try to send the previous work again"), 0);
+    // Nothing was given up, so the server is told of nothing.
+    EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
     EXPECT_EQ(backend.count("common/mail/send/mail_ds"), 2 * int(backend.rows("oc_ppe_checks").size()));
 }
 

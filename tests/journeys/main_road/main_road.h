@@ -9,20 +9,23 @@
 /// A new device, a back end and the technician. A fixture, or a plain object for a test that needs several in turn.
 class Main_Road : public Field_Journey {
 public:
+    /// Who takes the device from her at the end of her day.
+    static inline const Test_User& successor = Users::marcos;
+
     Main_Road() {
         Safety_Round::prepare(backend);
         Operation_Round::prepare(backend);
     }
 
     /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.
-    int play() {
+    Losses play() {
         EXPECT_NO_THROW(technician.work());
-        const QStringList unprinted = Operation_Round::lost_on_printer(*this);
-        EXPECT_THAT(unprinted, testing::IsEmpty());
-        return verdict(backend) + int(unprinted.size());
+        const Losses unprinted = Operation_Round::lost_on_printer(*this);
+        EXPECT_TRUE(unprinted.empty()) << unprinted.to_json().dump();
+        return verdict(backend) += unprinted;
     }
 
-    Technician technician{*this, backend.hand_off()};
+    Technician technician{*this, backend.hand_off(), successor, backend.hand_off(successor)};
 
 private:
     void TestBody() override {}

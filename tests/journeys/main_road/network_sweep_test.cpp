@@ -14,7 +14,7 @@ const std::map<QString, Fault> faults{
 
 /// "PATH N FAULT", for the Nth request to each path from the turn `first_turn` on. Requests to different paths overtake
 /// each other, so a number alone would not name the same one twice.
-QStringList each_request_with_each_fault(bool goes_offline, const QString& first_turn) {
+std::vector<Sweep::Point> each_request_with_each_fault(bool goes_offline, const QString& first_turn) {
     Main_Road road;
     std::optional<int> earlier;
     road.technician.goes_offline = goes_offline;
@@ -24,19 +24,19 @@ QStringList each_request_with_each_fault(bool goes_offline, const QString& first
     };
     road.play();
 
-    QStringList points;
+    std::vector<Sweep::Point> points;
     QMap<QString, int> seen;
     for (int before = 0; const QString& path : road.backend.paths()) {
         const QString nth = QString::number(++seen[path]);
         if (before++ < earlier.value())
             continue;
         for (const auto& [name, fault] : faults)
-            points << QStringList{path, nth, name}.join(' ');
+            points.push_back({QStringList{path, nth, name}.join(' '), module_of_request(path)});
     }
     return points;
 }
 
-int play_spoilt(Main_Road& road, const QString& point) {
+Losses play_spoilt(Main_Road& road, const QString& point) {
     const QStringList parts = point.split(' ');
     const QString path = parts.value(0);
     const int nth = parts.value(1).toInt();
@@ -44,12 +44,12 @@ int play_spoilt(Main_Road& road, const QString& point) {
     road.backend.set_fault(path, faults.at(parts.value(2)).on_request(nth));
     if (parts.value(2) == "unanswered")
         Operation_Round::answer_lost_at = path + ' ' + QString::number(nth);
-    const int lost = road.play();
+    const Losses losses = road.play();
     Operation_Round::answer_lost_at.clear();
     EXPECT_GE(road.backend.count(path), nth) << "the fault never struck";
     EXPECT_THAT(road.technician.diary(), testing::Contains("pictures downloaded"));
     std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;
-    return lost;
+    return losses;
 }
 
 /// "FILE TABLE ROWS" for every table.
@@ -71,7 +71,7 @@ QStringList census_of_a_sound_download() {
 
 TEST(Network_Sweep, no_spoilt_request_loses_an_answer_or_a_part_of_the_download) {
     const QStringList sound = census_of_a_sound_download();
-    const auto answers_lost_at = [&](const QString& point) {
+    const auto losses_at = [&](const QString& point) {
         Main_Road road;
         road.technician.on_turn = [&](const QString& turn) {
             if (turn != "go to the checklists")
@@ -81,17 +81,17 @@ TEST(Network_Sweep, no_spoilt_request_loses_an_answer_or_a_part_of_the_download)
         };
         return play_spoilt(road, point);
     };
-    Sweep{[] { return each_request_with_each_fault(true, "launch"); }, answers_lost_at}.run();
+    Sweep{[] { return each_request_with_each_fault(true, "launch"); }, losses_at}.run();
 }
 
 /// With a signal in the turbine, an answer may still be waiting for its resend when it is corrected.
 TEST(Online_Network_Sweep, no_spoilt_request_loses_an_answer) {
-    const auto answers_lost_at = [](const QString& point) {
+    const auto losses_at = [](const QString& point) {
         Main_Road road;
         road.technician.goes_offline = false;
         return play_spoilt(road, point);
     };
-    Sweep{[] { return each_request_with_each_fault(false, "pictures downloaded"); }, answers_lost_at}.run();
+    Sweep{[] { return each_request_with_each_fault(false, "pictures downloaded"); }, losses_at}.run();
 }
 
 } // namespace

@@ -451,7 +451,7 @@ bool jumped_on_server(const std::vector<json>& rows, size_t index) {
     return false;
 }
 
-QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows) {
+QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows, QStringList& doubled) {
     QStringList lost;
     const std::vector<json> records = where(backend, "oc_report_photos", "report_row_uid", [&] {
         QStringList uids;
@@ -459,7 +459,6 @@ QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows) {
             uids += text(row, "report_row_uid");
         return uids;
     }());
-    EXPECT_LE(records.size(), steps.size()) << "an image is there twice";
     for (size_t index = 0; index < steps.size(); ++index) {
         const Step& step = steps[index];
         if (index >= rows.size()) {
@@ -487,6 +486,10 @@ QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows) {
         if (image.isEmpty() || (step.photo ? size != *step.photo : size.isEmpty()) ||
             std::ranges::none_of(records, is_its_record))
             lost << "the image of \"" + step.name + '"';
+        const auto own_records = std::ranges::count_if(
+            records, [&](const json& record) { return text(record, "report_row_uid") == text(row, "report_row_uid"); });
+        if (own_records > 1)
+            doubled << QString("the image of \"%1\", there %2 times").arg(step.name).arg(own_records);
     }
     return lost;
 }
@@ -516,7 +519,7 @@ std::vector<json> detectable_items(Test_Backend& backend, const QString& templat
     return items;
 }
 
-QStringList lost_check(Test_Backend& backend, const json& report, const json& check) {
+QStringList lost_check(Test_Backend& backend, const json& report, const json& check, QStringList& doubled) {
     QStringList lost;
     if (text(check, "verification_result") != "KO" || text(check, "justification_type") != justification_type ||
         text(check, "justification") != justification ||
@@ -536,8 +539,11 @@ QStringList lost_check(Test_Backend& backend, const json& report, const json& ch
             return text(result, "epi_uid") == text(item, "epi_uid") &&
                    text(result, "verification_epi_result") == expected;
         };
-        if (std::ranges::count_if(results, is_its_result) != 1)
+        const auto found = std::ranges::count_if(results, is_its_result);
+        if (found == 0)
             lost << "the check of " + text(item, "epi_code");
+        if (found > 1)
+            doubled << QString("the check of %1, there %2 times").arg(text(item, "epi_code")).arg(found);
     }
     return lost;
 }
@@ -596,6 +602,13 @@ bool answer_lost_of(Test_Backend& backend, const QString& subject) {
         return false;
     const json body = sent[nth - 1].json();
     return text(body, "email_subject") == subject;
+}
+
+/// Of the results, and of the missing equipment.
+QStringList mail_subjects(const json& report) {
+    const QString number_text = QString::number(number(report, "report_header_id"));
+    return {"KEL: Resultado validación EPIs - OPC " + number_text,
+            "KEL: Validación EPIs NO encontradas – OPC " + number_text};
 }
 
 QStringList lost_mails(Test_Backend& backend, const json& report, size_t checks) {
@@ -683,34 +696,46 @@ void finish_again(Journey& app) {
     app.advance(500ms);
 }
 
-QStringList lost_on_printer(Journey& app) {
+Losses lost_on_printer(Journey& app) {
+    Losses losses;
+    QStringList& lost = losses.lost["reports"];
     const std::vector<QImage>& labels = app.device.printer_ports().labels;
-    if (labels.empty())
-        return {"the label"}; // printed in an earlier run of the application, if at all
-    QStringList lost;
+    if (labels.empty()) {
+        lost << "the label"; // printed in an earlier run of the application, if at all
+        return losses;
+    }
     if (labels.size() % copies != 0)
-        lost << QString("a copy of the label, of %1 printed").arg(labels.size());
+        (labels.size() < copies ? lost : losses.doubled["reports"])
+            << QString("a copy of the label, %1 printed of %2").arg(labels.size()).arg(copies);
     // Her texts, as the label builder lays them out.
-    if (!label_expected)
-        return lost << "the texts of the label";
+    if (!label_expected) {
+        lost << "the texts of the label";
+        return losses;
+    }
     Modules::all<Label_Builder>().front().build(*label_expected, 1);
     const QImage page = expected_dots(File_Access::Get_File_Path("EtiquetaResized.pdf"));
     if (page.isNull() || std::ranges::any_of(labels, [&](const QImage& label) { return label != page; }))
         lost << "the label with her texts";
-    return lost;
+    return losses;
 }
 
-QStringList lost_on_server(Test_Backend& backend) {
+Losses lost_on_server(Test_Backend& backend) {
+    Losses losses;
+    QStringList& lost = losses.lost["reports"];
+    QStringList& doubled = losses.doubled["reports"];
     const json* report = nullptr;
     const json reports = backend.rows("oc_reports");
     int times = 0;
     for (const json& row : reports)
-        if (text(row, "report_header_explanation") == explanation && ++times)
+        if (text(row, "report_header_explanation") == explanation && times++ == 0)
             report = &row;
-    if (times != 1)
-        return {QString("the lock-out report, there %1 times").arg(times)};
+    if (times == 0) {
+        lost << "the lock-out report";
+        return losses;
+    }
+    if (times > 1)
+        doubled << QString("the lock-out report, there %1 times").arg(times);
 
-    QStringList lost;
     const QString uid = text(*report, "report_header_uid");
     const json chosen = backend.row("oc_templates", "template_header_uid", text(*report, "template_header_uid"));
     // A work order that Maximo refuses sends the report back to be mended.
@@ -725,17 +750,29 @@ QStringList lost_on_server(Test_Backend& backend) {
         lost << "the lock-out report's header";
 
     std::vector<json> groups = where(backend, "oc_report_groups", "report_header_uid", {uid});
-    if (groups.size() != 2)
+    if (groups.size() < 2)
         lost << "the lock-out report's phases";
-    lost += lost_steps(backend, steps_on_server(backend, groups));
+    if (groups.size() > 2)
+        doubled << QString("the lock-out report's phases, %1 of 2").arg(groups.size());
+    const std::vector<json> rows = steps_on_server(backend, groups);
+    lost += lost_steps(backend, rows, doubled);
+    if (rows.size() > steps.size())
+        doubled << QString("the lock-out report's steps, %1 of %2").arg(rows.size()).arg(steps.size());
 
     const std::vector<json> checks = where(backend, "oc_ppe_checks", "report_header_uid", {uid});
     // Her report taken up again from the menu passes the check anew: each is whole, with its mails.
     if (checks.empty())
         lost << "the check of the equipment";
     for (const json& check : checks)
-        lost += lost_check(backend, *report, check);
-    return lost + lost_mails(backend, *report, std::max<size_t>(checks.size(), 1));
+        lost += lost_check(backend, *report, check, doubled);
+    const size_t made = std::max<size_t>(checks.size(), 1);
+    lost += lost_mails(backend, *report, made);
+    for (const QString& subject : mail_subjects(*report)) {
+        const auto copies = where(backend, "oc_ppe_mails", "email_subject", {subject}).size();
+        if (copies > made + (answer_lost_of(backend, subject) ? 1 : 0))
+            doubled << QString("the mail \"%1\", %2 for %3 checks").arg(subject).arg(copies).arg(made);
+    }
+    return losses;
 }
 
 } // namespace Operation_Round

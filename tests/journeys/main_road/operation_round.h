@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/verdict.h"
 #include "modules/operations/rows/report_rows.h"
 #include "support/backend/test_backend.h"
 
@@ -67,14 +68,15 @@ bool needs_finishing_again();
 /// On the steps with nothing left of hers: End, when the report was sent back.
 void finish_again(Journey& app);
 
-/// What the printer lacks: each copy of the label, as the page that the builder made of her report.
-QStringList lost_on_printer(Journey& app);
+/// What the printer lacks, or has more of than she asked: each copy of the label, as the page that the builder made of
+/// her report. As "reports".
+Losses lost_on_printer(Journey& app);
 
-/// What the server lacks of the report, each thing once: its header, its phases, each step with its image, each check
-/// of the equipment with its photo and items, and each of their two mails.
+/// What the server lacks of the report, and what it has more than once, as "reports": its header, its phases, each
+/// step with its image, each check of the equipment with its photo and items, and each of their two mails.
 ///
 /// A mail that reached the server twice is lost too, unless the answer to one of its sends was: `answer_lost_at`.
-QStringList lost_on_server(Test_Backend& backend);
+Losses lost_on_server(Test_Backend& backend);
 
 /// "PATH N": the Nth request to that path, which the server applied, and whose answer a sweep lost.
 inline QString answer_lost_at;

@@ -2,7 +2,6 @@
 
 #include "core/shared_identifiers.h"
 #include "journeys/main_road/job_task.h"
-#include "journeys/main_road/support_tasks.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/signature_queries.h"
@@ -112,12 +111,7 @@ const std::vector<Task>& tasks() {
         {"sign", sign_it, is_signed},
         {"close", close_it, is_closed},
     };
-    static const std::vector<Task> with_support = [] {
-        std::vector<Task> tasks = all;
-        std::ranges::copy(Support_Tasks::tasks(), std::back_inserter(tasks));
-        return tasks;
-    }();
-    return with_support;
+    return all;
 }
 
 void prepare(Test_Backend& backend) {

@@ -53,8 +53,7 @@ struct Task {
     bool needs_signal = false;
 };
 
-/// The answers, one of them corrected afterwards, the photos, the signature and the close; then what she asks of
-/// the support desks.
+/// The answers, one of them corrected afterwards, the photos, the job that she raises, the signature and the close.
 const std::vector<Task>& tasks();
 
 /// Leaves the checklist's questions, and a picture of one of them, to be downloaded on demand, with the answers and the

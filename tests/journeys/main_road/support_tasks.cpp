@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "db/db_access.h"
+#include "journeys/main_road/operation_round.h"
 #include "support/journey/capture.h"
 
 #include <QImage>
@@ -121,13 +122,14 @@ QSize picture_size(Test_Backend& backend, const QString& uid) try {
     return {};
 }
 
-QStringList lost_request(Test_Backend& backend) {
+void judge_request(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
     std::vector<json> requests = backend.rows("sat_requests");
     std::erase_if(requests, [](const json& row) { return text(row, "title") != request.title; });
-    if (requests.size() != 1)
-        return {QString("the request, there %1 times").arg(requests.size())};
+    if (requests.empty())
+        return void(lost << "the request");
+    if (requests.size() > 1)
+        doubled << QString("the request, there %1 times").arg(requests.size());
 
-    QStringList lost;
     const json& sent = requests.front();
     const QString uid = text(sent, "report_uid");
     const QStringList said{text(sent, "notes"),           text(sent, "technician"),     text(sent, "phone"),
@@ -138,12 +140,21 @@ QStringList lost_request(Test_Backend& backend) {
         lost << "what the request says: " + said.join(" | ").left(300);
 
     const auto documents = enabled_rows(backend, "sat_documents", "report_uid", uid);
-    const bool has_photo = documents.size() == 1 && text(documents[0], "name") == request.document_name + ".jpg" &&
-                           picture_size(backend, text(documents[0], "document_uid")) == request.photo_size;
-    if (!has_photo)
-        lost << QString("the photo of the request, there %1 times").arg(documents.size());
-    else if (enabled_rows(backend, "sat_links", "document_uid", text(documents[0], "document_uid")).size() != 1)
+    const auto is_the_photo = [&](const json& document) {
+        return text(document, "name") == request.document_name + ".jpg" &&
+               picture_size(backend, text(document, "document_uid")) == request.photo_size;
+    };
+    const auto photo = std::ranges::find_if(documents, is_the_photo);
+    if (photo == documents.end())
+        lost << "the photo of the request";
+    else if (enabled_rows(backend, "sat_links", "document_uid", text(*photo, "document_uid")).empty())
         lost << "the link of the photo";
+    if (documents.size() > 1)
+        doubled << QString("the photo of the request, there %1 times").arg(documents.size());
+    if (photo != documents.end())
+        if (const auto links = enabled_rows(backend, "sat_links", "document_uid", text(*photo, "document_uid"));
+            links.size() > 1)
+            doubled << QString("the link of the photo, there %1 times").arg(links.size());
 
     const auto mails = backend.rows("sat_mails");
     const auto is_its_mail = [&](const json& mail) { return text(mail, "report_uid") == uid; };
@@ -158,29 +169,37 @@ QStringList lost_request(Test_Backend& backend) {
     for (const json& mail : mails)
         if (is_its_mail(mail) && !shows_as_text(mail))
             lost << "what the mail of the request says";
-    return lost;
+    // Twice only where the answer to one of its sends was lost.
+    const bool answer_lost = Operation_Round::answer_lost_at.section(' ', 0, 0) == "kel/sat/type/mail/send";
+    if (const auto copies = std::ranges::count_if(mails, is_its_mail); copies > (answer_lost ? 2 : 1))
+        doubled << QString("the mail of the request, there %1 times").arg(copies);
 }
 
-QStringList lost_incident(Test_Backend& backend) {
+void judge_incident(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
     std::vector<json> incidents = backend.rows("sn_incidents");
     std::erase_if(incidents, [](const json& row) { return text(row, "short_description") != incident.summary; });
-    if (incidents.size() != 1)
-        return {QString("the incident, there %1 times").arg(incidents.size())};
+    if (incidents.empty())
+        return void(lost << "the incident");
+    if (incidents.size() > 1)
+        doubled << QString("the incident, there %1 times").arg(incidents.size());
 
-    QStringList lost;
     const json& sent = incidents.front();
     if (text(sent, "description") != incident.description || text(sent, "u_phone") != incident.phone ||
         text(sent, "caller_id") != Users::lucia.alias)
         lost << "what the incident says";
     std::vector<json> files = backend.rows("sn_attachments");
     std::erase_if(files, [&](const json& row) { return text(row, "sys_id") != text(sent, "sys_id"); });
-    if (files.size() != 1 || text(files[0], "file_name") != incident.file_name + ".txt" ||
-        QByteArray::fromBase64(text(files[0], "binary").toLatin1()) != incident.content)
+    const bool has_file = std::ranges::any_of(files, [](const json& file) {
+        return text(file, "file_name") == incident.file_name + ".txt" &&
+               QByteArray::fromBase64(text(file, "binary").toLatin1()) == incident.content;
+    });
+    if (!has_file)
         lost << "the file of the incident";
+    if (files.size() > 1)
+        doubled << QString("the file of the incident, there %1 times").arg(files.size());
     const json user = backend.row("users", "AliasUsuario", Users::lucia.alias);
     if (text(user, "TelefonoServNow") != incident.phone)
         lost << "the new phone";
-    return lost;
 }
 
 } // namespace
@@ -200,8 +219,11 @@ std::vector<Safety_Round::Task> tasks() {
     };
 }
 
-QStringList lost(Test_Backend& backend) {
-    return lost_request(backend) + lost_incident(backend);
+Losses judge(Test_Backend& backend) {
+    Losses losses;
+    judge_request(backend, losses.lost["requests"], losses.doubled["requests"]);
+    judge_incident(backend, losses.lost["incidents"], losses.doubled["incidents"]);
+    return losses;
 }
 
 } // namespace Support_Tasks

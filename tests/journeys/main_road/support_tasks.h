@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/verdict.h"
 
 /// What the technician asks of the support desks once the checklist is closed, and what the server must then hold.
 namespace Support_Tasks {
@@ -35,7 +36,8 @@ inline Incident incident;
 /// In the order done.
 std::vector<Safety_Round::Task> tasks();
 
-/// What of it the server lacks, or has more than once.
-QStringList lost(Test_Backend& backend);
+/// What of them the server lacks, or has more than once: the request with its photo, its link and its mail; the
+/// incident with its file and her new phone.
+Losses judge(Test_Backend& backend);
 
 } // namespace Support_Tasks

@@ -2,12 +2,15 @@
 
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "core/words.h"
 #include "db/sqlite/sqlite_error.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/verdict.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "net/queue/request_manager.h"
+#include "net/users/dao_user_auth.h"
 #include "sync/binaries/data_sync_binary.h"
 
 using namespace std::chrono_literals;
@@ -23,23 +26,38 @@ bool awaits_the_server() {
            Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::CLD);
 }
 
-bool operations_done(const Work_Done& progress) {
-    return progress.operations_done == std::ssize(Operation_Round::tasks()) &&
+/// Those after the checklist's: the lock-out's, then the support desks'.
+const std::vector<Safety_Round::Task>& later_tasks() {
+    static const std::vector<Safety_Round::Task> all = [] {
+        std::vector<Safety_Round::Task> later = Operation_Round::tasks();
+        std::ranges::copy(Support_Tasks::tasks(), std::back_inserter(later));
+        return later;
+    }();
+    return all;
+}
+
+bool all_done(const Work_Done& progress) {
+    return progress.tasks_done == std::ssize(tasks()) && progress.operations_done == std::ssize(later_tasks()) &&
            !Operation_Round::needs_finishing_again();
 }
 
 } // namespace
 
 const Safety_Round::Task& task_at(int index) {
-    return index < std::ssize(tasks()) ? tasks().at(index) : Operation_Round::tasks().at(index - tasks().size());
+    return index < std::ssize(tasks()) ? tasks().at(index) : later_tasks().at(index - tasks().size());
 }
 
 int task_count() {
-    return int(tasks().size() + Operation_Round::tasks().size());
+    return int(tasks().size() + later_tasks().size());
 }
 
-Technician::Technician(Journey& journey, QString hand_off, Work_Done progress)
-    : app_(journey), hand_off_(std::move(hand_off)), progress_(progress) {}
+Technician::Technician(Journey& journey, QString hand_off, Test_User successor, QString successor_hand_off,
+                       Work_Done progress)
+    : app_(journey),
+      hand_off_(std::move(hand_off)),
+      successor_(std::move(successor)),
+      successor_hand_off_(std::move(successor_hand_off)),
+      progress_(progress) {}
 
 void Technician::work() try {
     launch();
@@ -61,15 +79,32 @@ void Technician::launch() {
     note("launch");
     choice_sent_ = false;
     app_.device.lifecycle().has_quit = false;
-    app_.device.launcher().user = hand_off_;
+    // Killed once all her tasks were done, the application is launched by the successor.
+    handed_over_ = handed_over_ || progress_.total() == task_count();
+    app_.device.launcher().user = handed_over_ ? successor_hand_off_ : hand_off_;
     app_.restart();
     Application::begin();
 }
 
+bool Technician::is_handed_over() const {
+    return handed_over_;
+}
+
+/// She leaves the application as it stands, her last work unsent; he signs in to the launcher, at the base with a
+/// signal, and it brings the application back.
+void Technician::hand_over() {
+    note("hand the device over");
+    handed_over_ = true;
+    app_.device.set_online(true);
+    app_.device.launcher().user = successor_hand_off_;
+    emit app_.device.lifecycle().paused();
+    emit app_.device.lifecycle().resumed();
+}
+
 bool Technician::is_finished() const {
-    return progress_.tasks_done == std::ssize(tasks()) && operations_done(progress_) &&
-           app_.scene() == App_Config::BV_Home && app_.pop_up_count() == 0 &&
-           Request_Manager::Instance().All_Request_Done() && unsent_on_device().isEmpty();
+    const auto user = DAO_User_Auth::Instance().User();
+    return is_handed_over() && user && user->Upn == successor_.upn && app_.scene() == App_Config::BV_Home &&
+           app_.pop_up_count() == 0 && Request_Manager::Instance().All_Request_Done() && unsent_on_device().isEmpty();
 }
 
 void Technician::take_turn() {
@@ -81,6 +116,13 @@ void Technician::take_turn() {
 
     if (app_.device.lifecycle().has_quit) {
         launch();
+    } else if (app_.shows_text(word("txt_Change_User_Error"))) {
+        // All of it can be sent, once the fault has passed: nothing is given up.
+        note("try to send the previous work again");
+        app_.tap("cancel_Button");
+    } else if (app_.shows("bar_Progress") && app_.shows("lst_Notification")) {
+        note("wait while the previous work is sent");
+        app_.advance(5s);
     } else if (app_.pop_up_count() > 0) {
         answer_pop_up();
     } else if (scene == App_Config::OC_Pasos && next_task() && Operation_Round::shows_a_stored_step()) {
@@ -101,7 +143,9 @@ void Technician::take_turn() {
     } else if (scene == App_Config::OC_Epis) {
         note("check the equipment again");
         Operation_Round::check_again(app_);
-    } else if (scene == App_Config::OC_Pasos && !next_task() && Operation_Round::needs_finishing_again()) {
+    } else if (scene == App_Config::OC_Pasos && progress_.tasks_done == std::ssize(tasks()) &&
+               progress_.operations_done >= std::ssize(Operation_Round::tasks()) &&
+               Operation_Round::needs_finishing_again()) {
         note("finish the lock-out report again");
         Operation_Round::finish_again(app_);
     } else if (scene == App_Config::Pending_Job_OT) {
@@ -160,6 +204,10 @@ void Technician::choose_sites() {
 }
 
 void Technician::download_pictures() {
+    if (is_handed_over()) {
+        note("leave the pictures for later");
+        return app_.tap("btn_Close");
+    }
     if (progress_.tasks_done == std::ssize(tasks()) && Operation_Round::download_for_it(app_))
         return note("download the lock-out's pictures");
     if (DAO_CLD::has_all_pictures(Demo::safety.uid)) {
@@ -173,10 +221,15 @@ void Technician::download_pictures() {
 }
 
 void Technician::at_home() {
+    if (is_handed_over())
+        return wait(10s); // for the download behind the successor's home
+    if (all_done(progress_))
+        return hand_over();
     if (progress_.tasks_done == std::ssize(tasks())) {
         // The lock-out wants a signal, and is done once she has come online.
-        const bool lock_out_left = next_task() || Operation_Round::needs_finishing_again();
-        if (!ConnectionManager::Connected() || !lock_out_left)
+        if (!lock_out_left())
+            return wait(10s); // for the way to the support desks
+        if (!ConnectionManager::Connected())
             return upload();
         note("go to the operations");
         return app_.tap("btn_OC");
@@ -216,22 +269,27 @@ const Safety_Round::Task* Technician::next_task() const {
     return progress_.total() < task_count() ? &task_at(progress_.total()) : nullptr;
 }
 
+bool Technician::lock_out_left() const {
+    return progress_.tasks_done == std::ssize(tasks()) &&
+           (progress_.operations_done < std::ssize(Operation_Round::tasks()) ||
+            Operation_Round::needs_finishing_again());
+}
+
 /// She takes up her report, starts it, or leaves.
 void Technician::in_operations_menu() {
-    const bool lock_out_left =
-        progress_.tasks_done == std::ssize(tasks()) && (next_task() || Operation_Round::needs_finishing_again());
-    if (!lock_out_left) {
+    if (!lock_out_left()) {
         note("go home");
         return app_.tap("btn_Return");
     }
+    const bool in_the_report = progress_.operations_done < std::ssize(Operation_Round::tasks());
     // Killed before the screen showed it, what she did last is there when she comes back to it.
-    if (const Safety_Round::Task* task = next_task(); task && task->is_stored()) {
+    if (const Safety_Round::Task* task = next_task(); in_the_report && task->is_stored()) {
         note("find \"" + task->name + "\" stored");
         return finish_task();
     }
     // Killed as it ended, the report is finished already: what is left of it she finds stored, or never will.
     const auto report = Operation_Round::the_report();
-    if (next_task() && report && report->finished() && !Operation_Round::needs_finishing_again()) {
+    if (in_the_report && report && report->finished() && !Operation_Round::needs_finishing_again()) {
         note("find the lock-out report finished");
         return finish_task();
     }

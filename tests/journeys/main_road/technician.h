@@ -1,35 +1,41 @@
 #pragma once
 
 #include "journeys/main_road/safety_round.h"
+#include "support/backend/users.h"
 #include "support/journey/journey.h"
 
 /// How far the technician knows the day's work to have come. What is counted here is never done again, so that
 /// whatever the application loses of it stays lost.
 struct Work_Done {
     bool sites_chosen = false;
-    int tasks_done = 0;      ///< of `Safety_Round::tasks`: those that the screen has shown as stored
-    int operations_done = 0; ///< of `Operation_Round::tasks`: those that the screen has shown as stored
+    int tasks_done = 0; ///< of `Safety_Round::tasks`: those that the screen has shown as stored
+    /// Of `Operation_Round::tasks` and then of `Support_Tasks::tasks`: those that the screen has shown as stored
+    int operations_done = 0;
 
     /// Of all her tasks, in the order she does them.
     int total() const { return tasks_done + operations_done; }
 };
 
-/// All her tasks, in the order she does them: the checklist's and the support desks', then the lock-out's.
+/// All her tasks, in the order she does them: the checklist's, the lock-out's, then the support desks'.
 const Safety_Round::Task& task_at(int index);
 int task_count();
 
 /// Lucía on the main road: launch, register, log in, choose sites, download, go offline, fill in the safety round,
-/// sign, close, ask the support desks, come online, upload, and record on the operations' scenes the lock-out done
-/// meanwhile, its label printed.
+/// sign, close, come online, upload, record on the operations' scenes the lock-out done meanwhile, its label printed,
+/// and, offline again on her way back, ask the support desks. Then she hands the device to the next technician, whose
+/// launcher brings the application back with him: he waits while her unsent work goes, and signs in.
 ///
 /// She follows no script. At each turn she looks at where the application is and does what a technician would to carry
 /// on: accepts what she is told and tries again, starts anew through the launcher, reconfigures the profile, or waits.
 /// She knows nothing of the back end, which may belong to another process.
 class Technician {
 public:
-    Technician(Journey& journey, QString hand_off, Work_Done progress = {});
+    /// The successor takes the device once all her tasks are done.
+    Technician(Journey& journey, QString hand_off, Test_User successor, QString successor_hand_off,
+               Work_Done progress = {});
 
-    /// From the launcher until all is done and sent. Throws, with her diary, when she gets no further.
+    /// From the launcher until all her work is done and sent, and the successor is at home. Throws, with her diary,
+    /// when she gets no further.
     void work();
 
     const Work_Done& progress() const { return progress_; }
@@ -49,6 +55,9 @@ public:
 private:
     void note(const QString& turn);
     void launch();
+    /// The device is in the successor's hands.
+    bool is_handed_over() const;
+    void hand_over();
     void take_turn();
     bool is_finished() const;
 
@@ -60,6 +69,7 @@ private:
     void in_menu();
     void in_operations_menu();
     const Safety_Round::Task* next_task() const;
+    bool lock_out_left() const;
     bool follows_the_way();
     void do_task();
     void finish_task();
@@ -70,7 +80,10 @@ private:
 
     Journey& app_;
     QString hand_off_;
+    Test_User successor_;
+    QString successor_hand_off_;
     Work_Done progress_;
     QStringList diary_;
     bool choice_sent_ = false; ///< in this run of the application
+    bool handed_over_ = false;
 };

@@ -6,12 +6,16 @@
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
+#include "journeys/main_road/user_change.h"
 #include "net/unsent/unsent_work.h"
 
 #include <QImage>
 
 using nlohmann::json;
+using testing::_;
+using testing::Each;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace {
 
@@ -32,6 +36,7 @@ QImage picture(Test_Backend& backend, const QString& uid) try {
     return {};
 }
 
+/// The server keeps one row for each question: an answer is never there twice.
 QStringList lost_answers(Test_Backend& backend) {
     QStringList lost;
     for (const auto& [uid, value, comment] : Safety_Round::answers) {
@@ -43,36 +48,48 @@ QStringList lost_answers(Test_Backend& backend) {
     return lost;
 }
 
-QStringList lost_photos(Test_Backend& backend) {
+/// Each photo of the extinguisher once, with its picture.
+void judge_photos(Test_Backend& backend, Losses& losses) {
     const auto rows = enabled_rows(backend, "checklist_photos", "answer_row_uid", Demo::extinguisher);
-    EXPECT_LE(rows.size(), Safety_Round::photos.size()) << "a photo is there twice";
-    QStringList lost;
     for (const Safety_Round::Photo& photo : Safety_Round::photos) {
-        const auto is_it = [&](const json& row) {
-            return text(row, "answer_row_photo_name") == photo.name + ".jpg" &&
-                   picture(backend, text(row, "answer_row_photo_uid")).size() == photo.size;
-        };
-        if (std::ranges::none_of(rows, is_it))
-            lost << "the photo " + photo.name;
+        const auto is_it = [&](const json& row) { return text(row, "answer_row_photo_name") == photo.name + ".jpg"; };
+        const auto copies = std::ranges::count_if(rows, is_it);
+        const bool whole = std::ranges::any_of(rows, [&](const json& row) {
+            return is_it(row) && picture(backend, text(row, "answer_row_photo_uid")).size() == photo.size;
+        });
+        if (!whole)
+            losses.lost["photos"] << "the photo " + photo.name;
+        if (copies > 1)
+            losses.doubled["photos"] << QString("the photo %1, there %2 times").arg(photo.name).arg(copies);
     }
-    return lost;
+    const auto strangers = std::ranges::count_if(rows, [](const json& row) {
+        return std::ranges::none_of(Safety_Round::photos, [&](const Safety_Round::Photo& photo) {
+            return text(row, "answer_row_photo_name") == photo.name + ".jpg";
+        });
+    });
+    if (strangers > 0)
+        losses.doubled["photos"] << QString("%1 photos of the extinguisher that she never took").arg(strangers);
 }
 
-/// What the correction of the descender took away, and the server still has.
-QStringList left_of_earlier_visit(Test_Backend& backend) {
-    QStringList left;
+/// What the correction of the descender took away, and the server still has, is lost.
+void judge_earlier_visit(Test_Backend& backend, Losses& losses) {
     const json row = backend.row("checklist_rows", "answer_row_uid", Safety_Round::descender_use);
     if (!text(row, "answer_value_1").isEmpty() || !text(row, "answer_category_1").isEmpty())
-        left << "the emptying of " + Safety_Round::descender_use;
+        losses.lost["answers"] << "the emptying of " + Safety_Round::descender_use;
     if (!enabled_rows(backend, "checklist_photos", "answer_row_uid", Safety_Round::descender_use).empty())
-        left << "the withdrawal of the " + Safety_Round::earlier_photo;
-    return left;
+        losses.lost["photos"] << "the withdrawal of the " + Safety_Round::earlier_photo;
 }
 
-bool has_signature(Test_Backend& backend) {
+/// The one that she made, as the checklist's only enabled signature.
+void judge_signature(Test_Backend& backend, Losses& losses) {
     const auto rows = enabled_rows(backend, "checklist_signatures", "answer_header_uid", Demo::safety.uid);
-    return rows.size() == 1 && text(rows[0], "user_name") == Safety_Round::signer &&
-           !picture(backend, text(rows[0], "binary_uid")).isNull();
+    const bool whole = std::ranges::any_of(rows, [&](const json& row) {
+        return text(row, "user_name") == Safety_Round::signer && !picture(backend, text(row, "binary_uid")).isNull();
+    });
+    if (!whole)
+        losses.lost["signatures"] << "the signature";
+    if (rows.size() > 1)
+        losses.doubled["signatures"] << QString("the signature, there %1 times").arg(rows.size());
 }
 
 bool is_closed(Test_Backend& backend) {
@@ -101,18 +118,72 @@ QStringList unsent_on_device() {
     return unsent;
 }
 
-int verdict(Test_Backend& backend) {
-    QStringList lost =
-        lost_answers(backend) + lost_photos(backend) + left_of_earlier_visit(backend) + Support_Tasks::lost(backend);
-    lost += Job_Task::lost(backend);
-    if (!has_signature(backend))
-        lost << "the signature";
+const QStringList Losses::kinds{"answers", "photos", "signatures", "jobs", "reports", "requests", "incidents"};
+
+namespace {
+
+int count_of(const std::map<QString, QStringList>& things) {
+    int count = 0;
+    for (const auto& [kind, named] : things)
+        count += int(named.size());
+    return count;
+}
+
+} // namespace
+
+int Losses::lost_count() const {
+    return count_of(lost);
+}
+
+int Losses::doubled_count() const {
+    return count_of(doubled);
+}
+
+Losses& Losses::operator+=(const Losses& other) {
+    for (const auto& [kind, named] : other.lost)
+        lost[kind] += named;
+    for (const auto& [kind, named] : other.doubled)
+        doubled[kind] += named;
+    return *this;
+}
+
+QString Losses::counts(const std::map<QString, QStringList>& things) {
+    QStringList counted;
+    for (const QString& kind : kinds) {
+        const auto found = things.find(kind);
+        counted << kind + '=' + QString::number(found == things.end() ? 0 : found->second.size());
+    }
+    return counted.join(' ');
+}
+
+json Losses::to_json() const {
+    return {{"lost", lost}, {"doubled", doubled}};
+}
+
+Losses Losses::from_json(const json& saved) {
+    Losses losses;
+    for (const auto& [member, things] : {std::pair{"lost", &losses.lost}, std::pair{"doubled", &losses.doubled}})
+        if (saved.contains(member))
+            *things = saved[member].get<std::map<QString, QStringList>>();
+    return losses;
+}
+
+Losses verdict(Test_Backend& backend) {
+    Losses losses;
+    losses.lost["answers"] += lost_answers(backend);
+    judge_photos(backend, losses);
+    judge_earlier_visit(backend, losses);
+    judge_signature(backend, losses);
     if (!is_closed(backend))
-        lost << "the close";
-    lost += Operation_Round::lost_on_server(backend);
-    EXPECT_THAT(lost, IsEmpty());
+        losses.lost["answers"] << "the close";
+    losses += Job_Task::judge(backend);
+    losses += Support_Tasks::judge(backend);
+    losses += Operation_Round::lost_on_server(backend);
+    losses += User_Change::judge(backend);
+    EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
+    EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
     EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
     EXPECT_THAT(backend.refusals(), IsEmpty());
-    return int(lost.size());
+    return losses;
 }
