@@ -13,6 +13,8 @@
 #include "modules/pending_jobs/module.h"
 #include "net/endpoints.h"
 #include "net/unsent/unsent_work.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
 #include "support/session/test_session.h"
 #include "sync/binaries/dao_binary.h"
 #include "sync/module.h"
@@ -300,6 +302,48 @@ TEST_F(PPE_Check_Upload, only_an_ok_from_the_server_sends_a_mail) {
     backend.clear_faults();
     resend_until_sent();
     EXPECT_EQ(backend.rows("oc_ppe_mails").size(), 2U);
+    EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(PPE_Check_Upload, what_the_server_took_while_the_disk_was_full_goes_once_and_is_marked_once_there_is_room) {
+    const QString report = create();
+    drain();
+    ASSERT_NE(header(report)->report_header_id, 0);
+    // Every answer of the check comes while the disk is full.
+    for (const char* path : {OC_Verification_Photo, OC_Verification_EPI, OC_Verification_ALl_EPIS, send_Ds_Email})
+        backend.set_fault(path, Fault::hold_answer().always());
+    const QString check = Operation_Work::record_ppe_check(report, gloves_missing());
+    // The items go once the check is answered, so on the full disk too.
+    ASSERT_TRUE(eventually([&] { return backend.held() == 4; })) << backend.held();
+    const auto pending = [&] {
+        return operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_DS_Send_Email WHERE IsPending = 1") +
+               operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_DS_Verification WHERE pending = 1") +
+               operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_DS_Verification_Epi WHERE pending = 1") +
+               operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_EPI_Photo_Metadata WHERE pending = 1");
+    };
+    const QString log = device.folders().in_data("ResultsFromTensor_" + check + ".txt");
+    {
+        const Captured_Errors errors;
+        const Full_Disk full;
+        backend.clear_faults();
+        backend.release();
+        drain();
+        EXPECT_EQ(pending(), 2 + 1 + 3 + 1) << "no mark could be written";
+        resend();
+        resend();
+    }
+    EXPECT_EQ(backend.count(send_Ds_Email), 2);
+    EXPECT_EQ(backend.count(OC_Verification_EPI), 1);
+    EXPECT_EQ(backend.count(OC_Verification_ALl_EPIS), 1);
+    EXPECT_EQ(backend.count(OC_Verification_Photo), 1);
+    EXPECT_TRUE(QFile::exists(log)) << "kept until the mail that carries it is marked";
+
+    resend();
+    EXPECT_EQ(pending(), 0);
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_EQ(backend.count(send_Ds_Email), 2);
+    EXPECT_EQ(backend.rows("oc_ppe_mails").size(), 2U);
+    EXPECT_EQ(backend.count(OC_Verification_EPI), 1);
     EXPECT_EQ(unsent(), 0);
 }
 

@@ -6,6 +6,8 @@
 #include "modules/operations/rows/report_rows.h"
 #include "net/queue/web_request.h"
 
+#include <functional>
+
 /// The records of protective-equipment checks that a full resend may send.
 struct PPE_Held {
     std::vector<DO_EPI_Photo_Metadata> records;
@@ -103,5 +105,18 @@ private:
     bool items_answered(const PPE_Items& answer, const Request_Ptr& request);
     bool mail_answered(const QString& response, const Request_Ptr& request);
 
+    /// A mark of the records that the server has taken, which a full disk may refuse for a while.
+    struct Unwritten_Mark {
+        QStringList records;
+        std::function<void()> write;
+    };
+    /// Writes the mark now, or keeps it in memory: the records then count as sent for the rest of this run, since a
+    /// second copy of a mail is a second mail, and the mark is written again before each resend.
+    void mark_sent(const QStringList& records, std::function<void()> write);
+    void write_unwritten_marks();
+    /// On its way, or taken by the server though not yet marked so.
+    bool is_taken(const QString& record) const;
+
     Uploads_Under_Way under_way_;
+    std::vector<Unwritten_Mark> unwritten_marks_;
 };

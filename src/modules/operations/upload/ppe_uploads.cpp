@@ -3,6 +3,7 @@
 
 #include "core/json/writer.h"
 #include "core/log.h"
+#include "db/sqlite/sqlite_error.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/rows/detector_rows.h"
@@ -175,9 +176,11 @@ void IH_OC_Sender::SendEpiVerification(const std::optional<DO_DS_Verification>& 
 void IH_OC_Sender::send_record(const DO_EPI_Photo_Metadata& record, const QString& blocking) {
     const auto request = std::make_shared<PPE_Record_Upload>(record);
     request->wait_for(blocking);
-    expect<DO_EPI_Photo_Metadata>(*request, [](DO_EPI_Photo_Metadata&, const Request_Ptr& answered) {
-        const auto& sent = static_cast<const PPE_Record_Upload&>(*answered).record;
-        operations_db().Execute("UPDATE DO_EPI_Photo_Metadata SET pending = 0 WHERE photoUID = ?", sent.photoUID);
+    expect<DO_EPI_Photo_Metadata>(*request, [this](DO_EPI_Photo_Metadata&, const Request_Ptr& answered) {
+        const QString uid = static_cast<const PPE_Record_Upload&>(*answered).record.photoUID;
+        mark_sent({record_key(uid)}, [uid] {
+            operations_db().Execute("UPDATE DO_EPI_Photo_Metadata SET pending = 0 WHERE photoUID = ?", uid);
+        });
         return true;
     });
     send(request, {record_key(record.photoUID)});
@@ -241,7 +244,7 @@ void IH_OC_Sender::SendVerificationWithReportID(int report_header_id, const QStr
         check.report_header_id = report_header_id;
         db.Execute("UPDATE DO_DS_Verification SET report_header_id = ? WHERE kel_ds_verification_uid = ?",
                    report_header_id, check.kel_ds_verification_uid);
-        if (under_way_.has(check_key(check.kel_ds_verification_uid)))
+        if (is_taken(check_key(check.kel_ds_verification_uid)))
             continue;
         // Behind its photo, should that still be on its way, so as to name it as the server will.
         send_check(check, take_items_of(items, check.kel_ds_verification_uid),
@@ -261,12 +264,13 @@ void IH_OC_Sender::SendEmailWithReportID(int report_header_id, const QString& re
         PPE_Mails::fill_report_number(mail, report_header_id);
         db.InsertOrReplace(mail);
         if (!mail.Email_Body.contains(DO_DS_Send_Email::work_order_placeholder) &&
-            !mail.Email_Senders.trimmed().isEmpty() && !under_way_.has(mail_key(mail.Id)))
+            !mail.Email_Senders.trimmed().isEmpty() && !is_taken(mail_key(mail.Id)))
             SendEmail(mail);
     }
 }
 
 PPE_Held IH_OC_Sender::CheckVerificationsAndEmails() {
+    write_unwritten_marks();
     auto& db = operations_db();
     PPE_Held ppe{.records = db.Table<DO_EPI_Photo_Metadata>().Where("pending = 1").ToList(),
                  .checks = db.Table<DO_DS_Verification>().Where("pending = 1").ToList(),
@@ -299,19 +303,19 @@ PPE_Held IH_OC_Sender::CheckVerificationsAndEmails() {
         db.InsertOrReplace(mail);
     }
 
-    // What still lacks the report's number or the work order's outcome stays held, and what is on its way needs no
-    // second copy.
+    // What still lacks the report's number or the work order's outcome stays held, and what is on its way or already
+    // taken needs no second copy. The items of a check that the server has taken go by themselves.
     std::erase_if(ppe.checks, [&](const DO_DS_Verification& check) {
-        if (check.report_header_id != 0 && !under_way_.has(check_key(check.kel_ds_verification_uid)))
+        const QString key = check_key(check.kel_ds_verification_uid);
+        if (check.report_header_id != 0 && !is_taken(key))
             return false;
-        take_items_of(ppe.items, check.kel_ds_verification_uid);
+        if (check.report_header_id == 0 || under_way_.has(key))
+            take_items_of(ppe.items, check.kel_ds_verification_uid);
         return true;
     });
-    std::erase_if(ppe.items,
-                  [&](const auto& item) { return under_way_.has(item_key(item.kel_ds_verification_epi_uid)); });
-    std::erase_if(ppe.records, [&](const auto& record) { return under_way_.has(record_key(record.photoUID)); });
-    std::erase_if(ppe.mails,
-                  [&](const auto& mail) { return mail.has_placeholders() || under_way_.has(mail_key(mail.Id)); });
+    std::erase_if(ppe.items, [&](const auto& item) { return is_taken(item_key(item.kel_ds_verification_epi_uid)); });
+    std::erase_if(ppe.records, [&](const auto& record) { return is_taken(record_key(record.photoUID)); });
+    std::erase_if(ppe.mails, [&](const auto& mail) { return mail.has_placeholders() || is_taken(mail_key(mail.Id)); });
     return ppe;
 }
 
@@ -365,20 +369,30 @@ bool IH_OC_Sender::check_answered(const std::vector<DO_DS_Verification>& answer,
     });
     if (!taken)
         throw std::runtime_error("The verification created returned with error!");
-    operations_db().Execute("UPDATE DO_DS_Verification SET pending = 0 WHERE kel_ds_verification_uid = ? AND "
-                            "report_header_id = ?",
-                            sent.kel_ds_verification_uid, sent.report_header_id);
+    mark_sent({check_key(sent.kel_ds_verification_uid)},
+              [uid = sent.kel_ds_verification_uid, number = sent.report_header_id] {
+                  operations_db().Execute("UPDATE DO_DS_Verification SET pending = 0 WHERE kel_ds_verification_uid = ? "
+                                          "AND report_header_id = ?",
+                                          uid, number);
+              });
     return true;
 }
 
 bool IH_OC_Sender::items_answered(const PPE_Items& answer, const Request_Ptr& request) {
     const auto& sent = std::any_cast<const PPE_Items&>(request->Parameters);
     const bool whole = answer.empty() || answer.size() == sent.size();
-    auto& db = operations_db();
-    db.RunInTransaction([&] {
-        for (const DO_DS_Verification_Epi& item : whole ? sent : answer)
-            db.Execute("UPDATE DO_DS_Verification_Epi SET pending = 0 WHERE kel_ds_verification_epi_uid = ?",
-                       item.kel_ds_verification_epi_uid);
+    QStringList uids;
+    QStringList records;
+    for (const DO_DS_Verification_Epi& item : whole ? sent : answer) {
+        uids += item.kel_ds_verification_epi_uid;
+        records += item_key(item.kel_ds_verification_epi_uid);
+    }
+    mark_sent(records, [uids] {
+        auto& db = operations_db();
+        db.RunInTransaction([&] {
+            for (const QString& uid : uids)
+                db.Execute("UPDATE DO_DS_Verification_Epi SET pending = 0 WHERE kel_ds_verification_epi_uid = ?", uid);
+        });
     });
     if (!whole)
         log("<color=red>Report error: Algunas verificaciones de epi devolvieron error!</color>");
@@ -390,8 +404,38 @@ bool IH_OC_Sender::mail_answered(const QString& response, const Request_Ptr& req
     if (response != u"OK")
         return false;
     const auto& mail = std::any_cast<const DO_DS_Send_Email&>(request->Parameters);
-    operations_db().Execute("UPDATE DO_DS_Send_Email SET IsPending = 0 WHERE Id = ?", mail.Id);
-    if (mail.IsVerificationResultsEmail && !mail.FileName.isEmpty())
-        QFile::remove(device().folders().in_data(mail.FileName));
+    const QString log_file = mail.IsVerificationResultsEmail ? mail.FileName : QString();
+    mark_sent({mail_key(mail.Id)}, [id = mail.Id, log_file] {
+        operations_db().Execute("UPDATE DO_DS_Send_Email SET IsPending = 0 WHERE Id = ?", id);
+        if (!log_file.isEmpty())
+            QFile::remove(device().folders().in_data(log_file));
+    });
     return true;
+}
+
+void IH_OC_Sender::mark_sent(const QStringList& records, std::function<void()> write) {
+    try {
+        write();
+    } catch (const SQLite_Error& error) {
+        log("<color=red>Report error: taken by the server, but not yet marked as sent: " + error.Message() +
+            "</color>");
+        unwritten_marks_.push_back({records, std::move(write)});
+    }
+}
+
+void IH_OC_Sender::write_unwritten_marks() {
+    std::erase_if(unwritten_marks_, [](const Unwritten_Mark& mark) {
+        try {
+            mark.write();
+            return true;
+        } catch (const SQLite_Error&) {
+            return false;
+        }
+    });
+}
+
+bool IH_OC_Sender::is_taken(const QString& record) const {
+    return under_way_.has(record) || std::ranges::any_of(unwritten_marks_, [&](const Unwritten_Mark& mark) {
+               return mark.records.contains(record);
+           });
 }
