@@ -116,8 +116,9 @@ void Login_Manager::change_user(const DO_User_Auth& previous, const DO_User_Auth
     // The file names the previous user until their data has gone: a change that is cut short is made again.
     DAO_User_Auth::Instance().hold_User(user);
 
+    // With nothing left to send, what the previous user has sent is theirs all the same: none of it is kept.
     if (IH_User_Change::Get_All_Request_Num_By_Module() == 0)
-        Continue_Login(true);
+        Continue_Login(false);
     else
         IH_User_Change::Instance().Start_Send_Request();
 }

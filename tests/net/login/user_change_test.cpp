@@ -42,6 +42,20 @@ TEST_F(User_Change, with_nothing_unsent_gives_the_new_user_their_own_role) {
     EXPECT_EQ(DAO_User_Auth::alias(), Users::carmen.alias);
 }
 
+// Sent work is still the previous user's: the new one starts from what the back end gives them.
+TEST_F(User_Change, with_nothing_unsent_leaves_none_of_the_previous_users_work) {
+    Test_Notes::write("n1");
+    Unsent::send_all(Shared::modules::CLD, Send_Occasion::resend);
+    drain();
+    ASSERT_THAT(Test_Notes::unsent(), IsEmpty());
+    ASSERT_EQ(Test_Notes::stored(), 1);
+
+    EXPECT_TRUE(log_in(Users::marcos).next);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(Test_Notes::stored(), 0);
+    EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
+}
+
 TEST_F(User_Change, cut_short_is_made_again) {
     Test_Notes::write("n1");
     backend.set_fault(Test_Notes::path, Fault::hold());
@@ -92,7 +106,7 @@ TEST_F(User_Change, drops_the_profile_that_the_previous_user_was_downloading) {
 }
 
 TEST_F(User_Change, whose_reset_fails_leaves_the_previous_user) {
-    Modules::Instance().add(Reset_Pruning{App_Config::DB_KEL, [] { throw std::runtime_error("no room"); }});
+    Modules::Instance().add(Before_Reset{[] { throw std::runtime_error("no room"); }});
     const Captured_Errors errors;
     EXPECT_TRUE(log_in(Users::carmen).error);
     EXPECT_TRUE(errors.contains("no room"));
