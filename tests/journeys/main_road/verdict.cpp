@@ -10,6 +10,7 @@
 #include "net/unsent/unsent_work.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 using nlohmann::json;
 using testing::_;
@@ -153,6 +154,10 @@ QString Losses::counts(const std::map<QString, QStringList>& things) {
         const auto found = things.find(kind);
         counted << kind + '=' + QString::number(found == things.end() ? 0 : found->second.size());
     }
+    // A thing of no known kind is counted all the same, under its own.
+    for (const auto& [kind, named] : things)
+        if (!kinds.contains(kind) && !named.isEmpty())
+            counted << QString(kind).replace(QRegularExpression("[\\s=]"), "_") + '=' + QString::number(named.size());
     return counted.join(' ');
 }
 
