@@ -35,6 +35,11 @@ App_Window::App_Window(bool animated) : engine_(make_engine()) {
     if (!window_)
         qFatal("The window cannot be made: %s", qPrintable(component.errorString()));
 
+    // Between phone and tablet every layout changes at once, and Qt's layouts lose some of the changes made while
+    // they are laid out: each is laid out once more when the window has settled.
+    auto* theme = engine_->singletonInstance<Theme*>(qmlTypeId("Torvale.Ui", 1, 0, "Theme"));
+    connect(theme, &Theme::compact_changed, this, &App_Window::lay_out_anew, Qt::QueuedConnection);
+
     engine_->setIncubationController(window_->incubationController());
     Stage::Instance().attach(*window_->property("canvas").value<QQuickItem*>());
     connect(&LocalizationManager::Instance(), &LocalizationManager::language_changed, engine_.get(),
@@ -46,6 +51,16 @@ App_Window::~App_Window() {
     // The scene ends while its window and every service are still there.
     Stage::Instance().clear();
     Stage::Destroy_();
+}
+
+void App_Window::lay_out_anew() {
+    const std::function<void(QQuickItem&)> polish = [&](QQuickItem& item) {
+        if (item.inherits("QQuickLayout"))
+            item.polish();
+        for (QQuickItem* child : item.childItems())
+            polish(*child);
+    };
+    polish(*window_->contentItem());
 }
 
 void App_Window::show_toast(const QString& text) {

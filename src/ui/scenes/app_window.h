@@ -20,6 +20,7 @@ public:
 
 private:
     void show_toast(const QString& text);
+    void lay_out_anew();
 
     Word_Translator translator_;
     std::unique_ptr<QQmlEngine> engine_;

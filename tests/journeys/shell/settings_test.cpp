@@ -15,6 +15,8 @@
 #include "sync/unsent/unsent_counts.h"
 #include "ui/scenes/navigation.h"
 
+#include <QQuickItem>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
@@ -107,6 +109,32 @@ TEST_F(Settings, the_last_update_is_shown_in_the_order_of_the_language_in_use) {
         EXPECT_EQ(read("txt_Last_Update"), read("if_Last_Synchronization")) << language;
         picture(QString("dates-") + language);
     }
+}
+
+/// Where an item is drawn, in the window.
+QRectF drawn_at(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+TEST_F(Settings, are_laid_out_anew_when_a_phone_is_turned_and_turned_back) {
+    const QStringList facts{"if_User_Name", "if_Role", "if_UPN", "if_User_QOD", "if_Language"};
+    const auto expect_whole = [&](const char* size) {
+        for (qsizetype fact = 1; fact < facts.size(); ++fact)
+            EXPECT_GE(drawn_at(item(facts[fact])).top(), drawn_at(item(facts[fact - 1])).bottom())
+                << facts[fact].toStdString() << " overlaps the fact above it on the " << size;
+        const QQuickItem& refresh = item("Btn_Manual_Update");
+        EXPECT_GE(refresh.width(), refresh.implicitWidth()) << "the refresh button is squeezed on the " << size;
+    };
+    // Opened on a phone held sideways, which is as wide as a tablet.
+    resize(QSize(phone.height(), phone.width()));
+    Navigation::Reload_Scene();
+    draw();
+    expect_whole("phone held sideways");
+
+    resize(phone);
+    expect_whole("phone");
+    resize(QSize(phone.height(), phone.width()));
+    expect_whole("phone held sideways again");
 }
 
 TEST_F(Settings, a_refresh_on_demand_shows_its_progress_and_needs_a_connection) {
