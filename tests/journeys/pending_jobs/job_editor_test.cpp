@@ -11,6 +11,9 @@
 #include "support/checklist_journey/checklist_journey.h"
 #include "support/journey/capture.h"
 #include "ui/scenes/navigation.h"
+#include "ui/theme/theme.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -55,6 +58,9 @@ TEST_P(Job_Editor_In, a_supervisor_cancels_a_job_after_confirming_the_change_wit
     tap("btn_Save");
     draw();
     EXPECT_TRUE(page().shows_text(language == "es" ? "Bridas de nailon" : "Nylon cable ties"));
+    // On a phone the quantity goes under the name: neither is squeezed.
+    EXPECT_GE(page().item("IF_Qty").width(), 2 * Theme::touch);
+    EXPECT_EQ(page().item("txt_Material_Desc").property("lineCount").toInt(), 1);
 
     tap("btn_Avanzar_Status");
     page().choose("dd_Status_Now", status_text("CANCEL"));

@@ -103,4 +103,12 @@ TEST(Spanish_Words, are_found_whole_or_counted_or_with_a_value_and_what_the_serv
     EXPECT_EQ(Spanish_Words::among(ours + others), ours);
 }
 
+// And the reverse, for the Spanish screens.
+TEST(English_Words, are_found_by_the_same_rule_and_a_word_alike_in_both_languages_is_not) {
+    const QStringList ours{"Download (3)", "Priority O2", "Save", "Loading…"};
+    const QStringList others{"Descargar (3)", "Prioridad O2", "Guardar", "Manual",
+                             "General",       "Checklist",    "CL-4101", ""};
+    EXPECT_EQ(English_Words::among(ours + others), ours);
+}
+
 } // namespace

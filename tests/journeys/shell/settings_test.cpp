@@ -124,6 +124,8 @@ TEST_F(Settings, are_laid_out_anew_when_a_phone_is_turned_and_turned_back) {
                 << facts[fact].toStdString() << " overlaps the fact above it on the " << size;
         const QQuickItem& refresh = item("Btn_Manual_Update");
         EXPECT_GE(refresh.width(), refresh.implicitWidth()) << "the refresh button is squeezed on the " << size;
+        EXPECT_EQ(item("txt_Last_Update").property("lineCount").toInt(), 1)
+            << "the last update is squeezed on the " << size;
     };
     // Opened on a phone held sideways, which is as wide as a tablet.
     resize(QSize(phone.height(), phone.width()));

@@ -105,11 +105,12 @@ void Journey::picture(const QString& what) {
         const QString file = folder.filePath(QStringList{scene(), what, name}.join('-') + ".png");
         constexpr int light_compression = 80;
         EXPECT_TRUE(window().grabWindow().save(file, nullptr, light_compression)) << file;
-        if (LocalizationManager::GetLang() != App_Config::Language_es_ES) {
-            const QStringList spanish = Spanish_Words::among(area_of(*window().contentItem()).texts());
-            EXPECT_TRUE(spanish.isEmpty()) << "Our Spanish on the English screen of " << file.toStdString() << ": "
-                                           << spanish.join(" | ").toStdString();
-        }
+        const QStringList texts = area_of(*window().contentItem()).texts();
+        const bool in_spanish = LocalizationManager::GetLang() == App_Config::Language_es_ES;
+        const QStringList foreign = in_spanish ? English_Words::among(texts) : Spanish_Words::among(texts);
+        EXPECT_TRUE(foreign.isEmpty()) << (in_spanish ? "Our English on the Spanish screen of "
+                                                      : "Our Spanish on the English screen of ")
+                                       << file.toStdString() << ": " << foreign.join(" | ").toStdString();
     }
     resize(before);
 }

@@ -57,8 +57,8 @@ public:
     Screen_Area page();
     QString toast() const;
 
-    /// Leaves build/screens/SCENE-what-phone.png and SCENE-what-tablet.png. A screen in English fails the test
-    /// where it shows a Spanish word of ours.
+    /// Leaves build/screens/SCENE-what-phone.png and SCENE-what-tablet.png. A screen fails the test where it shows a
+    /// word of ours in the language it is not in.
     void picture(const QString& what);
 
     QQuickWindow& window() const { return application_->window(); }

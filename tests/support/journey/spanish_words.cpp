@@ -22,45 +22,39 @@ bool has_letters(const QString& text) {
     return text.contains(letters);
 }
 
-struct Spanish {
+struct Foreign {
     QSet<QString> words;
     /// Of the words that leave a place for a value, such as "Prioridad %1".
     std::vector<QRegularExpression> patterns;
 };
 
-/// Our Spanish words whose English differs, but none that is also an English word of ours.
-const Spanish& spanish() {
-    static const Spanish found = [] {
-        const Language_File::Words& es = *Language_File::packaged().words_of(App_Config::Language_es_ES);
-        const Language_File::Words& en = *Language_File::packaged().words_of(App_Config::Language_en_US);
-        QSet<QString> english;
-        for (const QString& word : en)
-            english << bare(word);
+/// Our words in one language whose other differs, but none that is also a word of ours in the other.
+Foreign words_of(const QString& language, const QString& other_language) {
+    const Language_File::Words& ours = *Language_File::packaged().words_of(language);
+    const Language_File::Words& theirs = *Language_File::packaged().words_of(other_language);
+    QSet<QString> other_words;
+    for (const QString& word : theirs)
+        other_words << bare(word);
 
-        static const QRegularExpression place(R"(%\d)");
-        Spanish spanish;
-        for (const auto& [key, word] : es.asKeyValueRange()) {
-            const QString text = bare(word);
-            const auto other = en.constFind(key);
-            if (other == en.cend() || bare(*other) == text || english.contains(text) || !has_letters(text))
-                continue;
-            if (!text.contains(place)) {
-                spanish.words << text;
-            } else if (has_letters(QString(text).remove(place))) {
-                QString pattern = QRegularExpression::escape(text);
-                pattern.replace(QRegularExpression(R"(\\%\d)"), "(.+)");
-                spanish.patterns.emplace_back('^' + pattern + '$');
-            }
+    static const QRegularExpression place(R"(%\d)");
+    Foreign foreign;
+    for (const auto& [key, word] : ours.asKeyValueRange()) {
+        const QString text = bare(word);
+        const auto other = theirs.constFind(key);
+        if (other == theirs.cend() || bare(*other) == text || other_words.contains(text) || !has_letters(text))
+            continue;
+        if (!text.contains(place)) {
+            foreign.words << text;
+        } else if (has_letters(QString(text).remove(place))) {
+            QString pattern = QRegularExpression::escape(text);
+            pattern.replace(QRegularExpression(R"(\\%\d)"), "(.+)");
+            foreign.patterns.emplace_back('^' + pattern + '$');
         }
-        return spanish;
-    }();
-    return found;
+    }
+    return foreign;
 }
 
-} // namespace
-
-QStringList Spanish_Words::among(const QStringList& texts) {
-    const Spanish& ours = spanish();
+QStringList among(const Foreign& ours, const QStringList& texts) {
     QStringList found;
     for (const QString& text : texts) {
         const QString seen = bare(text);
@@ -71,4 +65,16 @@ QStringList Spanish_Words::among(const QStringList& texts) {
             found << text;
     }
     return found;
+}
+
+} // namespace
+
+QStringList Spanish_Words::among(const QStringList& texts) {
+    static const Foreign spanish = words_of(App_Config::Language_es_ES, App_Config::Language_en_US);
+    return ::among(spanish, texts);
+}
+
+QStringList English_Words::among(const QStringList& texts) {
+    static const Foreign english = words_of(App_Config::Language_en_US, App_Config::Language_es_ES);
+    return ::among(english, texts);
 }

@@ -11,3 +11,10 @@ namespace Spanish_Words {
 QStringList among(const QStringList& texts);
 
 } // namespace Spanish_Words
+
+/// Finds our own English on a screen that should read in Spanish, by the same rule.
+namespace English_Words {
+
+QStringList among(const QStringList& texts);
+
+} // namespace English_Words

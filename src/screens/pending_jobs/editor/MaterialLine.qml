@@ -11,12 +11,12 @@ Card {
 
     padding: Theme.gap
 
-
-    RowLayout {
-        id: row
-
+    // On a phone the quantity goes under the name, which keeps the whole width.
+    GridLayout {
         width: parent.width
-        spacing: Theme.gap
+        columns: Theme.compact ? 1 : 2
+        columnSpacing: Theme.gap
+        rowSpacing: 0
 
         ColumnLayout {
             spacing: 0
@@ -31,30 +31,35 @@ Card {
                 Layout.fillWidth: true
             }
         }
-        IconButton {
-            control: cell.handler.btn_Minus
-            symbol: "remove"
-            Accessible.name: qsTrId("txt_Less")
-        }
-        InputField {
-            control: cell.handler.IF_Qty
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            horizontalAlignment: TextInput.AlignRight
-            Layout.preferredWidth: 2 * Theme.touch
-        }
-        IconButton {
-            control: cell.handler.btn_Plus
-            symbol: "add"
-            Accessible.name: qsTrId("txt_More")
-        }
-        Caption {
-            control: cell.handler.txt_Unit
-            Layout.preferredWidth: Theme.touch
-        }
-        IconButton {
-            control: cell.handler.btn_Delete
-            symbol: "delete"
-            Accessible.name: qsTrId("txt_Delete_Material")
+        RowLayout {
+            spacing: Theme.gap
+
+            IconButton {
+                control: cell.handler.btn_Minus
+                symbol: "remove"
+                Accessible.name: qsTrId("txt_Less")
+            }
+            InputField {
+                control: cell.handler.IF_Qty
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                horizontalAlignment: TextInput.AlignRight
+                Layout.preferredWidth: 2 * Theme.touch
+                Layout.minimumWidth: 2 * Theme.touch
+            }
+            IconButton {
+                control: cell.handler.btn_Plus
+                symbol: "add"
+                Accessible.name: qsTrId("txt_More")
+            }
+            Caption {
+                control: cell.handler.txt_Unit
+                Layout.preferredWidth: Theme.touch
+            }
+            IconButton {
+                control: cell.handler.btn_Delete
+                symbol: "delete"
+                Accessible.name: qsTrId("txt_Delete_Material")
+            }
         }
     }
 }

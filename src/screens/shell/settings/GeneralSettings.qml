@@ -10,7 +10,8 @@ Scroller {
     required property GH_Configuracion settings
 
     GridLayout {
-        columns: Theme.compact ? 1 : 2
+        // Side by side only where each card keeps room for its lines, which a phone held sideways has not.
+        columns: tab.width < 1.5 * Theme.dialog_width ? 1 : 2
         columnSpacing: Theme.gap + Theme.half_gap
         rowSpacing: columnSpacing
 
