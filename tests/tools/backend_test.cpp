@@ -67,6 +67,42 @@ TEST_F(Backend, a_dropped_request_is_applied_or_not_as_ordered) {
     EXPECT_EQ(stored[0]["offline_uid"], "B");
 }
 
+TEST_F(Backend, the_journal_tells_which_applied_requests_lost_their_answer) {
+    send(offline_logins, offline_login("A"));
+    backend.set_fault(offline_logins, Fault::drop_after_applying());
+    send(offline_logins, offline_login("B"));
+    backend.set_fault(offline_logins, Fault::drop_before_applying());
+    send(offline_logins, offline_login("C"));
+    backend.set_fault(offline_logins, Fault::fail());
+    send(offline_logins, offline_login("D"));
+
+    // A client that leaves while its request is held, as a killed application does.
+    backend.set_fault(offline_logins, Fault::hold_answer());
+    QSslConfiguration trust;
+    trust.setCaCertificates(QSslCertificate::fromPath(deployment().trusted_certificate));
+    QNetworkRequest request(backend.address() + offline_logins);
+    request.setSslConfiguration(trust);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    for (const auto& [name, value] : headers.asKeyValueRange())
+        request.setRawHeader(name.toUtf8(), value.toUtf8());
+    request.setRawHeader("API-VERSION", "1.17.1");
+    QNetworkAccessManager network;
+    QNetworkReply* left = network.post(request, QByteArray::fromStdString(offline_login("E").dump()));
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    left->abort();
+    backend.release();
+
+    // One letter a request: "l" for an answer lost.
+    const auto lost = [&] {
+        std::string each;
+        for (const Received_Request& sent : backend.requests(offline_logins))
+            each += sent.answer_lost ? 'l' : '-';
+        return each;
+    };
+    EXPECT_TRUE(eventually([&] { return lost() == "-l--l"; })) << lost();
+    EXPECT_EQ(backend.rows("offline_logins").size(), 3U) << "A, B and E applied";
+}
+
 TEST_F(Backend, a_held_request_waits_for_its_release_while_others_pass) {
     backend.set_fault("echo", Fault::hold());
     QSslConfiguration trust;

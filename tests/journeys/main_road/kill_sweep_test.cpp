@@ -1,5 +1,6 @@
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/sweep.h"
 
 #include <QDirIterator>
@@ -24,9 +25,10 @@ struct Orders {
     QString data_folder;
     Backend_Address backend;
     QString hand_off;
-    QString notes;             ///< where its progress is kept, as JSON
-    int killed_after_task = 0; ///< it dies once that many of all her tasks are shown as stored
-    QString answer_lost_at;    ///< "PATH N": the request that the server applied after the death of a run
+    QString notes;                ///< where its progress is kept, as JSON
+    int killed_after_task = 0;    ///< it dies once that many of all her tasks are shown as stored
+    QStringList mails_unread;     ///< subjects of the mails whose answers a killed run never took
+    int request_mails_unread = 0; ///< sends of the support request's mail whose answers a killed run never took
 };
 
 json to_json(const Orders& orders) {
@@ -37,7 +39,8 @@ json to_json(const Orders& orders) {
             {"hand_off", orders.hand_off},
             {"notes", orders.notes},
             {"killed_after_task", orders.killed_after_task},
-            {"answer_lost_at", orders.answer_lost_at}};
+            {"mails_unread", orders.mails_unread},
+            {"request_mails_unread", orders.request_mails_unread}};
 }
 
 Orders orders_from(const json& given) {
@@ -47,7 +50,8 @@ Orders orders_from(const json& given) {
             .hand_off = given["hand_off"].get<QString>(),
             .notes = given["notes"].get<QString>(),
             .killed_after_task = given["killed_after_task"].get<int>(),
-            .answer_lost_at = given["answer_lost_at"].get<QString>()};
+            .mails_unread = given["mails_unread"].get<QStringList>(),
+            .request_mails_unread = given["request_mails_unread"].get<int>()};
 }
 
 json read_notes(const QString& path) {
@@ -104,7 +108,8 @@ void play_in_this_process(const Orders& orders) {
     };
 
     EXPECT_NO_THROW(technician.work()) << "diary: " << technician.diary().join(", ").toStdString();
-    Operation_Round::answer_lost_at = orders.answer_lost_at;
+    Operation_Round::mails_unread = orders.mails_unread;
+    Support_Tasks::mails_unread = orders.request_mails_unread;
     // The label is looked at by the run that printed it.
     const Losses unprinted =
         road.device.printer_ports().labels.empty() ? Losses() : Operation_Round::lost_on_printer(road);
@@ -130,6 +135,51 @@ QStringList damaged_databases(const QString& folder) {
             damaged << QFileInfo(path).fileName();
     }
     return damaged;
+}
+
+/// The subjects of the mails that the server has and that the device still holds as unsent: the run died before it
+/// took their answers, which a kill cuts whether or not they had left the server.
+QStringList mails_unread(const QString& folder, Test_Backend& backend) {
+    QStringList on_server;
+    for (const json& mail : backend.rows("oc_ppe_mails"))
+        on_server << mail["email_subject"].get<QString>();
+    QStringList unread;
+    for (QDirIterator file(folder, {"*.db"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* pending = nullptr;
+        if (sqlite3_open_v2(file.next().toUtf8(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(connection, "SELECT Email_Subject FROM DO_DS_Send_Email WHERE IsPending = 1", -1,
+                               &pending, nullptr) == SQLITE_OK)
+            while (sqlite3_step(pending) == SQLITE_ROW) {
+                const QString subject =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(pending, 0)));
+                if (on_server.contains(subject))
+                    unread << subject;
+            }
+        sqlite3_finalize(pending);
+        sqlite3_close(connection);
+    }
+    return unread;
+}
+
+/// The support requests' mails that the server has and that the device still holds as unsent, for the same reason.
+int request_mails_unread(const QString& folder, Test_Backend& backend) {
+    QStringList on_server;
+    for (const json& mail : backend.rows("sat_mails"))
+        on_server << mail.value("report_uid", QString());
+    int unread = 0;
+    for (QDirIterator file(folder, {"*.db"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* pending = nullptr;
+        if (sqlite3_open_v2(file.next().toUtf8(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(connection, "SELECT report_uid FROM DO_SAT_Email", -1, &pending, nullptr) == SQLITE_OK)
+            while (sqlite3_step(pending) == SQLITE_ROW)
+                unread += on_server.contains(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(pending, 0))));
+        sqlite3_finalize(pending);
+        sqlite3_close(connection);
+    }
+    return unread;
 }
 
 QString tail_of(const QString& log) {
@@ -169,10 +219,8 @@ Losses losses_when_killed_at(const QString& point) {
     const bool at_a_task = parts.value(0) == "task";
     if (at_a_task)
         orders.killed_after_task = parts.value(1).toInt();
-    else {
+    else
         road.backend.set_fault(parts.value(0), Fault::hold().on_request(parts.value(1).toInt()));
-        orders.answer_lost_at = point;
-    }
 
     for (int run = 1; run <= most_runs; ++run) {
         const QString log = notes.filePath(QString("run-%1.log").arg(run));
@@ -198,6 +246,14 @@ Losses losses_when_killed_at(const QString& point) {
             road.backend.clear_faults();
             road.backend.release();
             EXPECT_TRUE(killed) << "the request never came";
+            // Applied now, and answered to nobody.
+            const int nth = parts.value(1).toInt();
+            (void)eventually(
+                [&] {
+                    const std::vector<Received_Request> sent = road.backend.requests(parts.value(0));
+                    return int(sent.size()) >= nth && sent[nth - 1].answer_lost;
+                },
+                std::chrono::seconds(5));
         }
         orders.killed_after_task = 0;
 
@@ -209,6 +265,8 @@ Losses losses_when_killed_at(const QString& point) {
             return Losses::from_json(notes.value("losses", json::object()));
         }
         EXPECT_THAT(damaged_databases(orders.data_folder), testing::IsEmpty()) << "after run " << run;
+        orders.mails_unread += mails_unread(orders.data_folder, road.backend);
+        orders.request_mails_unread += request_mails_unread(orders.data_folder, road.backend);
     }
     ADD_FAILURE() << "The application never got to the end";
     return {};

@@ -42,10 +42,7 @@ Losses play_spoilt(Main_Road& road, const QString& point) {
     const int nth = parts.value(1).toInt();
 
     road.backend.set_fault(path, faults.at(parts.value(2)).on_request(nth));
-    if (parts.value(2) == "unanswered")
-        Operation_Round::answer_lost_at = path + ' ' + QString::number(nth);
     const Losses losses = road.play();
-    Operation_Round::answer_lost_at.clear();
     EXPECT_GE(road.backend.count(path), nth) << "the fault never struck";
     EXPECT_THAT(road.technician.diary(), testing::Contains("pictures downloaded"));
     std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;

@@ -593,15 +593,12 @@ QStringList addressed_to(Test_Backend& backend, const json& report, bool results
     return addresses;
 }
 
-/// Whether a mail that the server applied, and whose answer was lost, had that subject.
-bool answer_lost_of(Test_Backend& backend, const QString& subject) {
-    const QString path = answer_lost_at.section(' ', 0, 0);
-    const int nth = answer_lost_at.section(' ', 1, 1).toInt();
-    const std::vector<Received_Request> sent = backend.requests(path);
-    if (path != "common/mail/send/mail_ds" || nth < 1 || nth > int(sent.size()))
-        return false;
-    const json body = sent[nth - 1].json();
-    return text(body, "email_subject") == subject;
+/// The sends of a mail with that subject that the server applied, and whose answer the application never had.
+size_t answers_lost_of(Test_Backend& backend, const QString& subject) {
+    const std::vector<Received_Request> sent = backend.requests("common/mail/send/mail_ds");
+    return size_t(std::ranges::count_if(sent, [&](const Received_Request& request) {
+        return request.answer_lost && text(request.json(), "email_subject") == subject;
+    }));
 }
 
 /// Of the results, and of the missing equipment.
@@ -619,7 +616,9 @@ QStringList lost_mails(Test_Backend& backend, const json& report, size_t checks)
                                         : "KEL: Validación EPIs NO encontradas – OPC " + number_text;
         const QString name = results ? "the mail of the results" : "the mail of the missing equipment";
         const std::vector<json> copies = where(backend, "oc_ppe_mails", "email_subject", {subject});
-        EXPECT_LE(copies.size(), checks + (answer_lost_of(backend, subject) ? 1 : 0))
+        // A killed run's mails are held unsent in its database, the answer of a held one lost too: one send each.
+        EXPECT_LE(copies.size(),
+                  checks + std::max(answers_lost_of(backend, subject), size_t(mails_unread.count(subject))))
             << name.toStdString() << " came more often than the checks";
         if (copies.empty()) {
             lost << name;
@@ -769,7 +768,7 @@ Losses lost_on_server(Test_Backend& backend) {
     lost += lost_mails(backend, *report, made);
     for (const QString& subject : mail_subjects(*report)) {
         const auto copies = where(backend, "oc_ppe_mails", "email_subject", {subject}).size();
-        if (copies > made + (answer_lost_of(backend, subject) ? 1 : 0))
+        if (copies > made + std::max(answers_lost_of(backend, subject), size_t(mails_unread.count(subject))))
             doubled << QString("the mail \"%1\", %2 for %3 checks").arg(subject).arg(copies).arg(made);
     }
     return losses;

@@ -75,10 +75,12 @@ Losses lost_on_printer(Journey& app);
 /// What the server lacks of the report, and what it has more than once, as "reports": its header, its phases, each
 /// step with its image, each check of the equipment with its photo and items, and each of their two mails.
 ///
-/// A mail that reached the server twice is lost too, unless the answer to one of its sends was: `answer_lost_at`.
+/// A mail that reached the server more often than the checks is lost too, but for each send whose answer the server
+/// could not deliver, or that a killed run had not taken (`mails_unread`): the application sends such a mail again,
+/// as it must.
 Losses lost_on_server(Test_Backend& backend);
 
-/// "PATH N": the Nth request to that path, which the server applied, and whose answer a sweep lost.
-inline QString answer_lost_at;
+/// The subjects of the mails whose answers died with a killed run, one for each run.
+inline QStringList mails_unread;
 
 } // namespace Operation_Round

@@ -2,7 +2,6 @@
 
 #include "core/app_config.h"
 #include "db/db_access.h"
-#include "journeys/main_road/operation_round.h"
 #include "support/journey/capture.h"
 
 #include <QImage>
@@ -170,8 +169,12 @@ void judge_request(Test_Backend& backend, QStringList& lost, QStringList& double
         if (is_its_mail(mail) && !shows_as_text(mail))
             lost << "what the mail of the request says";
     // Twice only where the answer to one of its sends was lost.
-    const bool answer_lost = Operation_Round::answer_lost_at.section(' ', 0, 0) == "kel/sat/type/mail/send";
-    if (const auto copies = std::ranges::count_if(mails, is_its_mail); copies > (answer_lost ? 2 : 1))
+    const int answers_lost =
+        int(std::ranges::count_if(backend.requests("kel/sat/type/mail/send"), [&](const auto& sent) {
+            return sent.answer_lost && text(sent.json(), "report_uid") == uid;
+        }));
+    if (const int copies = int(std::ranges::count_if(mails, is_its_mail));
+        copies > 1 + std::max(answers_lost, mails_unread))
         doubled << QString("the mail of the request, there %1 times").arg(copies);
 }
 

@@ -33,6 +33,9 @@ struct Incident {
 };
 inline Incident incident;
 
+/// Sends of the request's mail whose answers died with a killed run, which the application sends again, as it must.
+inline int mails_unread = 0;
+
 /// In the order done.
 std::vector<Safety_Round::Task> tasks();
 

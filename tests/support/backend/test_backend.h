@@ -12,6 +12,9 @@ struct Received_Request {
     QMap<QString, QString> headers; ///< names in upper case; one that came empty is absent
     QByteArray body;
     QString refusal; ///< code and message, when the server refused it of its own accord
+    /// Applied, but its answer never wholly reached the client: dropped, or written to a connection that the client
+    /// had left or left unread. Known a moment after the answer is written.
+    bool answer_lost = false;
 
     nlohmann::json json() const { return nlohmann::json::parse(body.begin(), body.end()); }
 };

@@ -3,6 +3,12 @@
 #include "backend/server/certificate.h"
 
 #include <httplib.h>
+#include <linux/sockios.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -24,12 +30,51 @@ Request read(const httplib::Request& in) {
     return request;
 }
 
-void write(const Response& response, httplib::Response& out) {
+/// Whether the client has acknowledged every byte written to it. A client that has gone (or been killed with some
+/// of it unread) resets the connection instead; one that closes it cleanly has read all that it acknowledged.
+bool taken_by_client(const SSL* ssl) {
+    using namespace std::chrono_literals;
+    const int socket = ssl ? SSL_get_fd(ssl) : -1;
+    if (socket < 0)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        // The queue before the state, so that a reset in between is seen.
+        int unacknowledged = 0;
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (ioctl(socket, SIOCOUTQ, &unacknowledged) != 0 ||
+            getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+            (info.tcpi_state != TCP_ESTABLISHED && info.tcpi_state != TCP_CLOSE_WAIT))
+            return false;
+        if (unacknowledged == 0)
+            return true;
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+/// The answer is written by the library once the handler has returned; the releaser learns how that went.
+void write(Response response, const httplib::Request& in, httplib::Response& out) {
     out.status = response.status;
+    const auto body = std::make_shared<const QByteArray>(std::move(response.body));
+    httplib::ContentProviderResourceReleaser delivered;
+    if (response.on_delivery)
+        delivered = [tell = std::move(response.on_delivery), ssl = in.ssl](bool written) {
+            tell(written && taken_by_client(ssl));
+        };
     if (response.dropped)
-        out.set_content_provider(1, json_type, [](size_t, size_t, httplib::DataSink&) { return false; });
+        out.set_content_provider(
+            1, json_type, [](size_t, size_t, httplib::DataSink&) { return false; }, std::move(delivered));
+    else if (body->isEmpty())
+        out.set_content("", 0, json_type); // nothing to take
     else
-        out.set_content(response.body.constData(), size_t(response.body.size()), json_type);
+        out.set_content_provider(
+            size_t(body->size()), json_type,
+            [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                return sink.write(body->constData() + offset, length);
+            },
+            std::move(delivered));
 }
 
 } // namespace
@@ -56,7 +101,7 @@ Https_Server::Https_Server(const Certificate& certificate, std::function<Respons
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     listener_->Post(".*", [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-        write(handler(read(in)), out);
+        write(handler(read(in)), in, out);
     });
 }
 

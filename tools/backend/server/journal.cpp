@@ -12,13 +12,23 @@ Journal::Journal(const QString& log_file) : log_(log_file) {
 qsizetype Journal::add(const Request& request) {
     if (log_.isOpen())
         log_.write(request.path.toUtf8() + '\n');
-    entries_.append({request, {}});
+    entries_.append({.request = request});
     return cleared_ + entries_.size() - 1;
 }
 
 void Journal::note_refusal(qsizetype entry, const QString& reason) {
     if (entry >= cleared_)
         entries_[entry - cleared_].refusal = reason;
+}
+
+void Journal::note_applied(qsizetype entry) {
+    if (entry >= cleared_)
+        entries_[entry - cleared_].applied = true;
+}
+
+void Journal::note_delivery(qsizetype entry, bool delivered) {
+    if (entry >= cleared_)
+        entries_[entry - cleared_].delivered = delivered;
 }
 
 void Journal::clear() {
@@ -37,7 +47,8 @@ QJsonArray Journal::entries(const QString& path) const {
         list.append(QJsonObject{{"path", entry.request.path},
                                 {"headers", headers},
                                 {"body", QString::fromUtf8(entry.request.body)},
-                                {"refusal", entry.refusal}});
+                                {"refusal", entry.refusal},
+                                {"answer_lost", entry.answer_lost()}});
     }
     return list;
 }

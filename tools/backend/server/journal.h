@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QJsonArray>
 
+#include <optional>
+
 /// Every request that reached the server, in the order of arrival.
 class Journal {
 public:
@@ -14,6 +16,9 @@ public:
     /// Gives the entry's number.
     qsizetype add(const Request& request);
     void note_refusal(qsizetype entry, const QString& reason);
+    /// The request has changed what the server holds, as an endpoint does when it takes it.
+    void note_applied(qsizetype entry);
+    void note_delivery(qsizetype entry, bool delivered);
     void clear();
 
     /// An empty path stands for all.
@@ -24,6 +29,11 @@ private:
     struct Entry {
         Request request;
         QString refusal;
+        bool applied = false;
+        std::optional<bool> delivered; ///< unknown while its answer is still being written
+
+        /// Applied, but the client can never have read what it was answered.
+        bool answer_lost() const { return applied && delivered == false; }
 
         bool is_to(const QString& path) const { return path.isEmpty() || request.path == path; }
     };

@@ -49,7 +49,15 @@ Response Service::answer(const Request& request) {
 Service::Outcome Service::serve(const Request& request) {
     std::unique_lock lock(mutex_);
     const qsizetype entry = journal_.add(request);
+    Outcome outcome = meet_fault(request, entry, lock);
+    outcome.response.on_delivery = [this, entry](bool delivered) {
+        const std::lock_guard guard(mutex_);
+        journal_.note_delivery(entry, delivered);
+    };
+    return outcome;
+}
 
+Service::Outcome Service::meet_fault(const Request& request, qsizetype entry, std::unique_lock<std::mutex>& lock) {
     const std::optional<Fault> fault = faults_.meet(request.path);
     if (!fault)
         return apply(request, entry);
@@ -82,6 +90,7 @@ Service::Outcome Service::apply(const Request& request, qsizetype entry) {
         if (route.access == Access::registered_device)
             check_device(request, store_);
         const QJsonValue answer = route.endpoint({store_, parsed(request.body)});
+        journal_.note_applied(entry);
         keep_state();
         return {answer};
     } catch (const Refusal& refusal) {
