@@ -57,6 +57,7 @@ void IH_User_Change::Start_Send_Request() {
     total_ = Get_All_Request_Num_By_Module();
     failures_.clear();
     hopeless_.clear();
+    passes_in_vain_ = 0;
     Shared::user_Changing = true;
     // The last request to finish may be nobody's work, such as the report of the offline logins.
     connect(&Request_Manager::Instance(), &Request_Manager::emptied, this, &IH_User_Change::review_soon,
@@ -89,6 +90,8 @@ void IH_User_Change::keep_trying() {
         return;
     state_ = State::sending;
     failures_.clear();
+    passes_in_vain_ = 0;
+    pass_made_ = false;
     review_soon();
 }
 
@@ -118,13 +121,24 @@ void IH_User_Change::review() {
     emit progressed();
     if (!Request_Manager::Instance().All_Request_Done())
         return;
-    if (Get_All_Request_Num_By_Module() == 0)
-        finish();
-    else if (state_ == State::sending)
+    const int pending = Get_All_Request_Num_By_Module();
+    if (pending == 0)
+        return finish();
+    if (state_ != State::sending)
+        return;
+    // Answered sends that leave as much unsent, as when nothing can be recorded, would otherwise repeat at once for
+    // ever.
+    if (std::exchange(pass_made_, false))
+        passes_in_vain_ = pending < pending_before_pass_ ? 0 : passes_in_vain_ + 1;
+    if (passes_in_vain_ >= failures_before_asking)
+        ask();
+    else
         sending_pass();
 }
 
 void IH_User_Change::sending_pass() {
+    pending_before_pass_ = Get_All_Request_Num_By_Module();
+    pass_made_ = true;
     for (const Shared::modules module : sending_order)
         Unsent::send_all(module, Send_Occasion::user_change);
 

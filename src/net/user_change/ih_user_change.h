@@ -51,4 +51,7 @@ private:
     std::map<Kind, int> failures_;
     std::set<Kind> hopeless_; ///< the kinds that have made it ask
     bool review_due_ = false;
+    int pending_before_pass_ = 0;
+    int passes_in_vain_ = 0; ///< in a row
+    bool pass_made_ = false; ///< since the last review that counted one
 };

@@ -1,6 +1,8 @@
+#include "core/words.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/sweep.h"
+#include "net/login/login_manager.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
 
@@ -10,9 +12,10 @@ namespace {
 
 using Safety_Round::tasks;
 
-/// The disk fills up while she fills in the checklist, signs and closes it and records the lock-out, and has room again
-/// once she has been told that something was not stored, or once she is done. The lock-out is done under a signal,
-/// after its pictures have come: the disk has room for them, and is full again for her own work from where it was.
+/// The disk fills up while she fills in the checklist, signs and closes it, records the lock-out and asks the support
+/// desks, and stays full while the change of user sends her work; it has room again once she has been told that
+/// something was not stored, or for the reset that ends the change. The lock-out is done under a signal, after its
+/// pictures have come: the disk has room for them, and is full again for her own work from where it was.
 struct Filling_Disk {
     explicit Filling_Disk(Main_Road& road, int writes_with_room) : room(writes_with_room) {
         road.technician.on_turn = [&road, this](const QString& turn) {
@@ -31,6 +34,15 @@ struct Filling_Disk {
                 paused = false;
                 fill(room - made_before);
             }
+            if (turn == "hand the device over")
+                QObject::connect(&Login_Manager::Instance(), &Login_Manager::resetting, &Login_Manager::Instance(),
+                                 [this] { make_room(); });
+            // Told that her work could not be sent, or that the change of user could not be made, as against asked
+            // whether to make it.
+            if (road.technician.is_handed_over() &&
+                (turn == "try to send the previous work again" ||
+                 (turn.startsWith("accept") && !turn.contains(word("txt_Cambio_Usuario").left(20)))))
+                make_room();
         };
         road.technician.on_refusal = [this](const QString& task) {
             refusals << task;
@@ -43,10 +55,6 @@ struct Filling_Disk {
             // What the screen has shown as stored must be on the disk now, however full.
             const Safety_Round::Task& task = task_at(done - 1);
             EXPECT_TRUE(task.is_stored()) << "\"" << task.name.toStdString() << "\" was shown as stored, and is not";
-            if (done == task_count()) {
-                writes = made();
-                make_room();
-            }
         };
     }
 
@@ -87,6 +95,7 @@ struct Filling_Disk {
     void make_room() {
         if (disk && !writes)
             writes = made();
+        made_before = made();
         paused = false;
         disk.reset();
         errors.reset();
@@ -104,8 +113,8 @@ struct Filling_Disk {
     std::unique_ptr<Full_Disk> disk;
 };
 
-/// "N" for a disk that is full from the Nth write of the checklist's and the lock-out's work on, counted from 0, up to
-/// the number of writes that the work makes with room enough.
+/// "N" for a disk that is full from the Nth write of her work on, counted from 0, up to the number of writes that her
+/// work and the change of user make with room enough.
 std::vector<Sweep::Point> each_write() {
     Main_Road road;
     Filling_Disk counting(road, std::numeric_limits<int>::max());

@@ -39,6 +39,8 @@ public:
     void work();
 
     const Work_Done& progress() const { return progress_; }
+    /// The device is in the successor's hands.
+    bool is_handed_over() const;
     /// What she has done so far, a line for each turn.
     const QStringList& diary() const { return diary_; }
 
@@ -55,8 +57,6 @@ public:
 private:
     void note(const QString& turn);
     void launch();
-    /// The device is in the successor's hands.
-    bool is_handed_over() const;
     void hand_over();
     void take_turn();
     bool is_finished() const;

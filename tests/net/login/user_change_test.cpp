@@ -2,6 +2,7 @@
 #include "db/table_entry.h"
 #include "net/login/ih_login_offline.h"
 #include "net/queue/request_manager.h"
+#include "net/unsent/unsent_work.h"
 #include "net/user_change/ih_user_change.h"
 #include "net/users/dao_user_auth.h"
 #include "net/users/shared_user.h"
@@ -126,6 +127,25 @@ TEST_F(User_Change, ends_when_the_last_request_is_nobodys_work) {
     backend.release();
     EXPECT_TRUE(await_login().next);
     EXPECT_EQ(finishes, 1);
+}
+
+// As when the disk is full: the server takes each send, and the sender cannot record it as sent.
+TEST_F(User_Change, asks_after_ten_passes_that_send_nothing_for_good) {
+    Modules::Instance().add(Unsent_Work{.module = Shared::modules::SAT,
+                                        .send_all =
+                                            [](Send_Occasion) {
+                                                auto request = make_request(Test_Notes::path, "{}");
+                                                request->expect_text(&change(), [](const QByteArray&) {});
+                                                Request_Manager::Instance().Create_Request(request);
+                                            },
+                                        .kinds = {{.name = "Unrecorded", .count = [] { return 1; }}}});
+    begin_login(Users::marcos);
+    await_question(1);
+    EXPECT_EQ(backend.count(Test_Notes::path), 10);
+
+    change().keep_trying();
+    await_question(2);
+    EXPECT_EQ(backend.count(Test_Notes::path), 20);
 }
 
 TEST_F(User_Change, asks_after_ten_failures_and_discards_only_what_it_has_reported) {
