@@ -19,7 +19,6 @@ using Safety_Round::tasks;
 struct Filling_Disk {
     explicit Filling_Disk(Main_Road& road, int writes_with_room) : room(writes_with_room) {
         road.technician.on_turn = [&road, this](const QString& turn) {
-            turns.push_back({made(), module_of_turn(road, turn)});
             if (turn == tasks().front().name && !started) {
                 started = true;
                 fill(room);
@@ -43,6 +42,9 @@ struct Filling_Disk {
                 (turn == "try to send the previous work again" ||
                  (turn.startsWith("accept") && !turn.contains(word("txt_Cambio_Usuario").left(20)))))
                 make_room();
+            // Only the writes made while it fills are counted.
+            if (disk)
+                turns.push_back({made(), module_of_turn(road, turn)});
         };
         road.technician.on_refusal = [this](const QString& task) {
             refusals << task;
@@ -107,7 +109,7 @@ struct Filling_Disk {
     int made_before = 0;
     std::optional<int> writes;
     QStringList refusals;
-    /// Her writes made before each turn, and the module of the turn.
+    /// Her writes made before each turn that the disk counts, and the module of the turn.
     std::vector<std::pair<int, QString>> turns;
     std::unique_ptr<Captured_Errors> errors;
     std::unique_ptr<Full_Disk> disk;
