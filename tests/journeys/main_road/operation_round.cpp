@@ -616,7 +616,8 @@ QStringList lost_mails(Test_Backend& backend, const json& report, size_t checks)
                                         : "KEL: Validación EPIs NO encontradas – OPC " + number_text;
         const QString name = results ? "the mail of the results" : "the mail of the missing equipment";
         const std::vector<json> copies = where(backend, "oc_ppe_mails", "email_subject", {subject});
-        // A killed run's mails are held unsent in its database, the answer of a held one lost too: one send each.
+        // The sends whose answers a killed run never took include those that the server could not deliver to it:
+        // the larger count holds them all, each once.
         EXPECT_LE(copies.size(),
                   checks + std::max(answers_lost_of(backend, subject), size_t(mails_unread.count(subject))))
             << name.toStdString() << " came more often than the checks";
