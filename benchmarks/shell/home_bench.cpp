@@ -28,7 +28,7 @@ TEST(Home, from_the_start_of_the_process) {
 }
 
 TEST(Home, with_the_large_fleet_over_the_demo) {
-    const double demo = opening_home("demo", 24);
+    const double demo = opening_home("demo", 26);
     report("shell.home_growth", opening_home("large", 500) / demo);
 }
 

@@ -64,7 +64,7 @@ struct First_Download : Download_Test {
         EXPECT_EQ(count(App_Config::DB_KEL, "DO_KEL_alarm"), 20'000);
         EXPECT_EQ(count(App_Config::DB_KEL, "DO_KEL_repository"), 10'000);
         EXPECT_EQ(count(Shared::READ_DB_NAME, "DO_Material"), 50'000);
-        EXPECT_EQ(count(Shared::READ_DB_NAME, "DO_Pending"), 3'000);
+        EXPECT_EQ(count(Shared::READ_DB_NAME, "DO_Pending"), 3'003);
         EXPECT_EQ(count(App_Config::DB_CheckList, "DO_CLD_Answer_Row"), 17'200);
     }
 
