@@ -54,13 +54,7 @@ App_Window::~App_Window() {
 }
 
 void App_Window::lay_out_anew() {
-    const std::function<void(QQuickItem&)> polish = [&](QQuickItem& item) {
-        if (item.inherits("QQuickLayout"))
-            item.polish();
-        for (QQuickItem* child : item.childItems())
-            polish(*child);
-    };
-    polish(*window_->contentItem());
+    Stage::lay_out_anew(*window_->contentItem());
 }
 
 void App_Window::show_toast(const QString& text) {

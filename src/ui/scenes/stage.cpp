@@ -164,12 +164,25 @@ Stage::Layer* Stage::layer_of(const Handler& handler) const {
 
 void Stage::show(Layer& layer) {
     tap_guard_.screen_changed();
-    if (canvas_ && !layer.item)
+    if (canvas_ && !layer.item) {
         layer.item = create_item(layer.qml, *layer.handler, *canvas_);
+        // Its first layout is made while what it holds learns its size: once done, it is done again.
+        if (QQuickItem* item = layer.item.get())
+            connect(
+                item->window(), &QQuickWindow::afterAnimating, item, [item] { lay_out_anew(*item); },
+                Qt::SingleShotConnection);
+    }
     if (!layer.item)
         return;
     QQmlProperty::write(layer.item.get(), "anchors.fill", QVariant::fromValue(canvas_.data()));
     layer.item->setZ(layer.state == Layer::scene ? 0 : ++top_z_);
+}
+
+void Stage::lay_out_anew(QQuickItem& item) {
+    if (item.inherits("QQuickLayout"))
+        item.polish();
+    for (QQuickItem* child : item.childItems())
+        lay_out_anew(*child);
 }
 
 /// Tells each pop-up whether another stands over it, so that only the topmost darkens the screen.

@@ -53,6 +53,10 @@ public:
     /// The item of a template, bound to its handler, which must outlive it.
     std::unique_ptr<QQuickItem> create_item(const QString& qml, Handler& handler, QQuickItem& parent);
 
+    /// Lays out once more every layout from `item` down. Qt's layouts lose the changes of size that their own layout
+    /// causes, such as the height of a text that wraps at the width it has just been given.
+    static void lay_out_anew(QQuickItem& item);
+
 signals:
     /// The scene stands and has started.
     void scene_loaded(const QString& name);

@@ -6,6 +6,8 @@
 #include "support/journey/capture.h"
 #include "support/journey/field_journey.h"
 
+#include <QQuickItem>
+
 using namespace std::chrono_literals;
 using namespace Server_Config;
 using testing::ElementsAre;
@@ -14,7 +16,10 @@ namespace {
 
 /// From the settings, as the technician reaches the form.
 struct Incident_Form : Field_Journey {
-    Incident_Form() { reach_home(); }
+    explicit Incident_Form(QSize size = phone) {
+        first_size = size;
+        reach_home();
+    }
 
     void open_form() {
         tap("btn_Configuration");
@@ -36,6 +41,26 @@ struct Incident_Form : Field_Journey {
         return database(App_Config::DB_KEL).Scalar<int>("SELECT COUNT(*) FROM " + table);
     }
 };
+
+/// As a tablet opens the application: at its own size from the first frame.
+struct Incident_Form_On_Tablet : Incident_Form, testing::WithParamInterface<QString> {
+    Incident_Form_On_Tablet() : Incident_Form(tablet) {}
+};
+
+TEST_P(Incident_Form_On_Tablet, puts_each_label_over_its_field_and_the_files_below_the_description) {
+    LocalizationManager::SetLang(GetParam());
+    open_form();
+    EXPECT_THAT(overlaps(), testing::IsEmpty());
+    type("Description", "Desde ayer por la tarde\nla tableta no sincroniza");
+    attach("registro.txt", "linea 1\nlinea 2");
+    EXPECT_THAT(overlaps(), testing::IsEmpty());
+    const QQuickItem& box = item("Description");
+    EXPECT_GT(item("txt_doc_name").mapToScene({}).y(), box.mapToScene({0, box.height()}).y());
+    picture("first-on-tablet-" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Incident_Form_On_Tablet,
+                         testing::Values(App_Config::Language_es_ES, App_Config::Language_en_US));
 
 TEST_F(Incident_Form, offline_an_incident_with_a_new_phone_and_two_files_is_sent_once_online) {
     open_form();

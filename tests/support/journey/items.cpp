@@ -3,6 +3,7 @@
 #include "support/device/event_loop.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTextDocumentFragment>
@@ -132,4 +133,137 @@ void Items::settle_and_draw(QQuickWindow& window) {
         QEvent draw(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&window, &draw);
     }
+}
+
+namespace {
+
+/// What a user reads or works: a text, or the box of a button or a field.
+struct Mark {
+    QQuickItem* item;
+    bool is_box;
+    QRectF seen; // in the scene
+};
+
+bool is_box(const QQuickItem& item) {
+    return item.inherits("QQuickAbstractButton") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+}
+
+bool is_icon(const QQuickItem& item) {
+    return item.property("font").value<QFont>().family() == "Material Icons";
+}
+
+bool is_shown(const QQuickItem& item) {
+    for (const QQuickItem* holder = &item; holder; holder = holder->parentItem()) {
+        if (holder->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+/// The part of the item that can be seen: inside the window, and inside every item that clips it.
+QRectF seen_part(const QQuickItem& item, const QRectF& place) {
+    QRectF seen = item.mapRectToScene(place) & QRectF({}, item.window()->size());
+    for (const QQuickItem* holder = item.parentItem(); holder && !seen.isEmpty(); holder = holder->parentItem()) {
+        if (holder->clip())
+            seen &= holder->mapRectToScene(holder->boundingRect());
+    }
+    return seen;
+}
+
+std::vector<Mark> marks_below(QQuickItem& root) {
+    std::vector<Mark> marks;
+    for (QQuickItem* item : Items::matching(root, [](const QQuickItem& item) {
+             return is_box(item) || (item.inherits("QQuickText") && !item.property("text").toString().isEmpty());
+         })) {
+        const bool box = is_box(*item);
+        // A text's own rectangle is that of its lines, a box's the whole field, and an icon's no more than its item:
+        // the glyph's margins may reach beyond it.
+        const QRectF whole(0, 0, item->width(), item->height());
+        const QRectF place = box ? whole : !is_icon(*item) ? item->boundingRect() : item->boundingRect() & whole;
+        const QRectF seen = seen_part(*item, place);
+        if (is_shown(*item) && !seen.isEmpty())
+            marks.push_back({item, box, seen});
+    }
+    return marks;
+}
+
+bool is_opaque_rectangle(const QQuickItem* item) {
+    return item && item->inherits("QQuickRectangle") && item->isVisible() && item->opacity() >= 1 &&
+           item->property("color").value<QColor>().alpha() == 255;
+}
+
+/// Whether something between `upper` and `common` paints an opaque ground under `upper` over all of `area`.
+bool stands_on_its_own_ground(const QQuickItem& upper, const QQuickItem& common, const QRectF& area) {
+    for (const QQuickItem* holder = upper.parentItem(); holder && holder != &common; holder = holder->parentItem()) {
+        const QQuickItem* background = holder->property("background").value<QQuickItem*>();
+        for (const QQuickItem* ground : {holder, background}) {
+            if (is_opaque_rectangle(ground) && ground->mapRectToScene(ground->boundingRect()).contains(area))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The child of `common` that holds `item`.
+const QQuickItem* branch(const QQuickItem& item, const QQuickItem& common) {
+    const QQuickItem* below = &item;
+    while (below->parentItem() != &common)
+        below = below->parentItem();
+    return below;
+}
+
+const QQuickItem* common_holder(const QQuickItem& one, const QQuickItem& other) {
+    for (const QQuickItem* holder = one.parentItem(); holder; holder = holder->parentItem()) {
+        if (holder->isAncestorOf(&other))
+            return holder;
+    }
+    return nullptr;
+}
+
+/// Whether `one` is painted over `other`, neither holding the other.
+bool is_painted_over(const QQuickItem& one, const QQuickItem& other, const QQuickItem& common) {
+    const QQuickItem* mine = branch(one, common);
+    const QQuickItem* theirs = branch(other, common);
+    if (mine->z() != theirs->z())
+        return mine->z() > theirs->z();
+    const QList<QQuickItem*> children = common.childItems();
+    return children.indexOf(mine) > children.indexOf(theirs);
+}
+
+QString described(const Mark& mark) {
+    const QString text = Items::text_of(*mark.item);
+    const QString name = mark.item->objectName();
+    return text.isEmpty() || mark.is_box ? (name.isEmpty() ? QString(mark.item->metaObject()->className()) : name) +
+                                               (text.isEmpty() ? QString() : " \"" + text + '"')
+                                         : '"' + text + '"';
+}
+
+} // namespace
+
+QStringList Items::overlaps(QQuickItem& root) {
+    // Less than this is the rounding of a border.
+    constexpr double least = 2;
+    const std::vector<Mark> marks = marks_below(root);
+    QStringList found;
+    for (auto one = marks.begin(); one != marks.end(); ++one) {
+        for (auto other = std::next(one); other != marks.end(); ++other) {
+            if (!one->is_box && !other->is_box)
+                continue;
+            const QRectF area = one->seen & other->seen;
+            if (area.width() < least || area.height() < least)
+                continue;
+            if (one->item->isAncestorOf(other->item) || other->item->isAncestorOf(one->item))
+                continue;
+            const QQuickItem* common = common_holder(*one->item, *other->item);
+            if (!common)
+                continue;
+            const bool one_over = is_painted_over(*one->item, *other->item, *common);
+            const Mark& upper = one_over ? *one : *other;
+            const Mark& lower = one_over ? *other : *one;
+            if (stands_on_its_own_ground(*upper.item, *common, area))
+                continue;
+            found << described(upper) + " over " + described(lower);
+        }
+    }
+    return found;
 }

@@ -21,6 +21,11 @@ QString text_of(const QQuickItem& item);
 /// Whether the whole item can be seen: inside the window, and inside every item that clips it.
 bool in_sight(const QQuickItem& item);
 
+/// Where what can be seen of the controls and texts from `root` down overlaps: a text inside a box it is not part of,
+/// or two that cover each other. What stands on a card or background of its own hides what lies below, and is no
+/// overlap.
+QStringList overlaps(QQuickItem& root);
+
 /// Scrolls whatever holds the item until its middle can be seen.
 void bring_into_view(QQuickItem& item);
 

@@ -27,7 +27,7 @@ void Journey::start() {
             installer(modules);
     };
     application_ = std::make_unique<Application>(Application::Options{.animated = false, .install_first = install});
-    window().resize(phone);
+    window().resize(first_size);
     window().show();
     window().requestActivate();
     wait_until([this] { return window().isExposed() && window().isActive(); }, "the window");
@@ -100,7 +100,11 @@ void Journey::picture(const QString& what) {
     const QDir folder(PICTURES_FOLDER);
     folder.mkpath(".");
     const QSize before = window().size();
-    for (const auto& [size, name] : {std::pair{phone, "phone"}, {tablet, "tablet"}}) {
+    // The size it stands at first, which is the only one of its first layout.
+    auto sizes = std::array{std::pair{phone, "phone"}, std::pair{tablet, "tablet"}};
+    if (before == tablet)
+        std::ranges::reverse(sizes);
+    for (const auto& [size, name] : sizes) {
         resize(size);
         const QString file = folder.filePath(QStringList{scene(), what, name}.join('-') + ".png");
         constexpr int light_compression = 80;
@@ -111,6 +115,11 @@ void Journey::picture(const QString& what) {
         EXPECT_TRUE(foreign.isEmpty()) << (in_spanish ? "Our English on the Spanish screen of "
                                                       : "Our Spanish on the English screen of ")
                                        << file.toStdString() << ": " << foreign.join(" | ").toStdString();
+        for (QQuickItem* layer : layers()) {
+            const QStringList overlaps = area_of(*layer).overlaps();
+            EXPECT_TRUE(overlaps.isEmpty())
+                << "Overlaps in " << file.toStdString() << ": " << overlaps.join(" | ").toStdString();
+        }
     }
     resize(before);
 }

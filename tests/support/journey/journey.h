@@ -34,7 +34,7 @@ public:
     void install(std::function<void(Modules&)> entries) { installers_.push_back(std::move(entries)); }
     static QString url_of(const QString& qml);
 
-    /// Starts the application on a phone, with no scene loaded.
+    /// Starts the application at `first_size`, with no scene loaded.
     void start();
     /// Goes straight to a scene, starting the application if need be.
     void open(const QString& scene);
@@ -58,12 +58,14 @@ public:
     QString toast() const;
 
     /// Leaves build/screens/SCENE-what-phone.png and SCENE-what-tablet.png. A screen fails the test where it shows a
-    /// word of ours in the language it is not in.
+    /// word of ours in the language it is not in, or where its texts and controls overlap.
     void picture(const QString& what);
 
     QQuickWindow& window() const { return application_->window(); }
 
     Test_Device device;
+    /// The size of the window as the application starts: a phone, unless a journey wants the tablet.
+    QSize first_size = phone;
 
 private:
     QList<QQuickItem*> layers() const;

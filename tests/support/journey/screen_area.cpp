@@ -124,6 +124,10 @@ QStringList Screen_Area::cut_off(const QString& name) const {
     return texts;
 }
 
+QStringList Screen_Area::overlaps() const {
+    return Items::overlaps(root());
+}
+
 QStringList Screen_Area::texts() const {
     QStringList texts;
     for (const QQuickItem* found : Items::matching(root(), is_writing))

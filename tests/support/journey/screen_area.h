@@ -34,6 +34,8 @@ public:
     QStringList read_all(const QString& name) const;
     /// What the items of that name say that are cut off, by the window's edge or by what clips them.
     QStringList cut_off(const QString& name) const;
+    /// The texts and controls in sight that are drawn over one another, as "upper over lower".
+    QStringList overlaps() const;
     QStringList texts() const;
 
     void wait_for(const QString& name) const { item(name); }
