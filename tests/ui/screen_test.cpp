@@ -5,6 +5,7 @@
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
 #include "ui/theme/markup.h"
+#include "ui/theme/theme.h"
 
 #include <QBuffer>
 #include <QQuickWindow>
@@ -201,6 +202,24 @@ TEST_F(Screen, the_warning_panel_insists_on_its_memo_and_forgets_it_afterwards) 
     tap("btn_Cancelar");
     EXPECT_THAT(memos, ElementsAre("Duplicado", ""));
     EXPECT_FALSE(shows("pnl_Warning_Inside"));
+}
+
+TEST_F(Screen, a_squeezed_button_shrinks_its_text_or_wraps_it_between_words_never_inside_one) {
+    add_scene("Squeezed", "ui/SqueezedButtons.qml");
+    restart();
+    open("Squeezed");
+    const auto lines = [&](const QString& name) {
+        for (const QQuickItem* part : item(name).childItems())
+            if (part->inherits("QQuickText") && part->property("font").value<QFont>().family() == Theme::text_font)
+                return part->property("lineCount").toInt();
+        return 0;
+    };
+    for (const QSize size : {phone, tablet}) {
+        resize(size);
+        for (const char* name : {"refresh", "new job", "jobs"})
+            EXPECT_EQ(lines(name), 1) << name << " at " << size.width();
+    }
+    picture("squeezed-buttons");
 }
 
 TEST_F(Screen, a_text_that_does_not_fit_ends_in_an_ellipsis_and_markup_is_drawn_in_a_button_too) {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Torvale.Ui
 
 // A button with a text, an icon or both. Its control's colour fills it; selected, it is outlined
@@ -21,7 +22,12 @@ Tappable {
     property bool outlined: selected
     readonly property int lead: symbol === "" ? 0 : mark.size + (shows_text ? Theme.gap : 0)
 
+    // Of its words, the widest, at the full size of its text.
+    readonly property real widest_word: shows_text ? Math.max(...text.split(/\s+/).map(word => words.advanceWidth(word))) : 0
+
     implicitWidth: Math.max(Theme.touch, lead + Math.ceil(metrics.advanceWidth) + 2 * horizontalPadding)
+    // However squeezed, it keeps room for its widest word at the smallest size of its text.
+    Layout.minimumWidth: Math.max(Theme.touch, lead + Math.ceil(widest_word * Theme.code_size / Theme.text_size) + horizontalPadding)
     opacity: enabled || greyed ? 1 : Theme.disabled_opacity
     horizontalPadding: shows_text ? Theme.margin : 0
 
@@ -36,7 +42,14 @@ Tappable {
         id: metrics
 
         text: button.shows_text ? button.text : ""
-        font: label.font
+        font.family: Theme.text_font
+        font.pixelSize: Theme.text_size
+        font.weight: Font.DemiBold
+    }
+    FontMetrics {
+        id: words
+
+        font: metrics.font
     }
     Icon {
         id: mark
@@ -50,7 +63,10 @@ Tappable {
     Text {
         id: label
 
-        // A button that is squeezed gives up half of its padding before its text wraps.
+        // A button that is squeezed gives up half of its padding, then shrinks its text a little to keep it on one
+        // line, and else wraps it between words, shrunk as far as its widest word needs.
+        readonly property real needed: metrics.advanceWidth * Theme.code_size <= width * Theme.text_size ? metrics.advanceWidth : button.widest_word
+
         x: button.horizontalPadding / 2 + button.lead
         width: button.width - button.horizontalPadding - button.lead
         height: button.height
@@ -58,9 +74,9 @@ Tappable {
         textFormat: button.styled ? Text.StyledText : Text.PlainText
         color: button.ink
         font.family: Theme.text_font
-        font.pixelSize: Theme.text_size
+        font.pixelSize: needed > width ? Math.max(Theme.code_size, Math.floor(Theme.text_size * width / needed)) : Theme.text_size
         font.weight: Font.DemiBold
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter

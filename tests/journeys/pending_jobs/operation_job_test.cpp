@@ -1,6 +1,7 @@
 // A job raised on a step of a critical operation, with or without a classification that the template proposes.
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "core/words.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/upload/operation_work.h"
@@ -11,9 +12,11 @@ namespace {
 
 using App_Config::OC_Pasos;
 using App_Config::Pending_Job_OT;
+using testing::IsEmpty;
 
 struct Operation_Job : Field_Journey {
-    Operation_Job() {
+    explicit Operation_Job(QSize size = phone) {
+        first_size = size;
         reach_home();
         device.set_online(false);
         for (const auto& row : backend.rows("oc_templates"))
@@ -32,8 +35,14 @@ struct Operation_Job : Field_Journey {
         return {};
     }
 
-    /// Her lock-out on that turbine, at its steps, reached from the menu as she does.
+    /// Her lock-out on that turbine, at its steps, reached from the menu as she does, and a new job raised there.
     void open_steps(const nlohmann::json& machine) {
+        open_turbine_jobs(machine);
+        tap("btn_New_Pending_Job");
+    }
+
+    /// The same, as far as the turbine's jobs.
+    void open_turbine_jobs(const nlohmann::json& machine) {
         const QString report = Operation_Work::create({.template_header_uid = lock_out,
                                                        .deployment_uid = machine["deployment_uid"].get<QString>(),
                                                        .machine_uid = machine["machine_uid"].get<QString>(),
@@ -50,7 +59,6 @@ struct Operation_Job : Field_Journey {
         wait_for_scene(OC_Pasos);
         tap("btn_New_Pending_Jobs");
         wait_for("btn_New_Pending_Job");
-        tap("btn_New_Pending_Job");
     }
 
     QString lock_out;
@@ -109,5 +117,44 @@ TEST_P(Operation_Job_Without, a_classification_the_job_starts_empty_on_the_repor
 
 INSTANTIATE_TEST_SUITE_P(Offered, Operation_Job_Without, testing::Values(true));
 INSTANTIATE_TEST_SUITE_P(None_Offered, Operation_Job_Without, testing::Values(false));
+
+/// As a tablet opens the application: at its own size from the first frame, in either language.
+struct Operation_Job_On_Tablet : Operation_Job, testing::WithParamInterface<QString> {
+    Operation_Job_On_Tablet() : Operation_Job(tablet) { LocalizationManager::SetLang(GetParam()); }
+
+    /// Whether a text of the item has been cut short to fit.
+    static bool cut_short(const QQuickItem& item) {
+        if (item.isVisible() && item.property("truncated").toBool())
+            return true;
+        return std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return cut_short(*child); });
+    }
+};
+
+TEST_P(Operation_Job_On_Tablet, labels_every_field_keeps_it_clear_and_says_a_refusal_where_she_is) {
+    const QString language = GetParam() == App_Config::Language_es_ES ? "es" : "en";
+    open_turbine_jobs(turbine(false));
+    EXPECT_THAT(dialog().overlaps(), IsEmpty());
+    for (const char* label : {"txt_Status", "txt_Pending_Num", "txt_Description", "txt_Row_Jobs_Date"})
+        EXPECT_TRUE(dialog().shows_text(word(label))) << label;
+    for (const char* field :
+         {"DD_Pending_State", "IF_TicketID", "IF_Duration_Hour", "IF_Duration_Min", "IF_Description", "IF_Start_Date"})
+        EXPECT_FALSE(cut_short(dialog().item(field))) << field;
+    picture("turbine-jobs-first-on-tablet-" + language);
+
+    dialog().tap("btn_New_Pending_Job");
+    wait_for_scene(Pending_Job_OT);
+    EXPECT_THAT(overlaps(), IsEmpty());
+    picture("new-first-on-tablet-" + language);
+
+    // Saved from the attachments, what it lacks is said on the fields it names.
+    tap("btn_Doc_Adjuntos");
+    tap("btn_Add_Pending");
+    EXPECT_TRUE(shows("txt_Feedback_User"));
+    EXPECT_THAT(cut_off("txt_Feedback_User"), IsEmpty());
+    picture("new-refused-from-attachments-" + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Operation_Job_On_Tablet,
+                         testing::Values(App_Config::Language_es_ES, App_Config::Language_en_US));
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/device/captured_errors.h"
 #include "sync/unsent/unsent_counts.h"
 #include "ui/scenes/navigation.h"
+#include "ui/theme/theme.h"
 
 #include <QQuickItem>
 
@@ -23,7 +24,8 @@ using testing::ElementsAre;
 namespace {
 
 struct Settings : Field_Journey {
-    Settings() {
+    explicit Settings(QSize size = phone) {
+        first_size = size;
         install([this](Modules& modules) {
             modules.add(Unsent_Check{[this] { return unsent; }, [this] { return unsent; }});
         });
@@ -138,6 +140,32 @@ TEST_F(Settings, are_laid_out_anew_when_a_phone_is_turned_and_turned_back) {
     resize(QSize(phone.height(), phone.width()));
     expect_whole("phone held sideways again");
 }
+
+/// As a tablet opens the application: at its own size from the first frame, in either language.
+struct Settings_On_Tablet : Settings, testing::WithParamInterface<QString> {
+    Settings_On_Tablet() : Settings(tablet) {}
+
+    /// The lines of the button's text.
+    int lines_of(const QString& button) {
+        for (const QQuickItem* child : item(button).childItems())
+            if (child->inherits("QQuickText") && child->property("font").value<QFont>().family() == Theme::text_font)
+                return child->property("lineCount").toInt();
+        return 0;
+    }
+};
+
+TEST_P(Settings_On_Tablet, waiting_for_a_signal_keep_the_words_of_the_refresh_button_whole) {
+    LocalizationManager::SetLang(GetParam());
+    device.set_online(false);
+    Navigation::Reload_Scene();
+    advance(18min); // past the refresh period, which then waits for a signal
+    wait_until([this] { return read("txt_Last_Update") == word("txt_Refresh_Waiting"); }, "the refresh to wait");
+    EXPECT_THAT(overlaps(), testing::IsEmpty());
+    EXPECT_EQ(lines_of("Btn_Manual_Update"), 1) << read("txt_Last_Update").toStdString();
+    picture("offline-first-on-tablet-" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Settings_On_Tablet, testing::Values(App_Config::Language_es_ES, App_Config::Language_en_US));
 
 TEST_F(Settings, a_refresh_on_demand_shows_its_progress_and_needs_a_connection) {
     advance(5s);

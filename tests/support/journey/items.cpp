@@ -144,8 +144,32 @@ struct Mark {
     QRectF seen; // in the scene
 };
 
-bool is_box(const QQuickItem& item) {
+bool is_control(const QQuickItem& item) {
     return item.inherits("QQuickAbstractButton") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+}
+
+/// Whether a ground or a frame can be seen of this item.
+bool is_drawn(const QQuickItem& ground) {
+    if (!ground.isVisible() || ground.opacity() <= 0)
+        return false;
+    if (!ground.inherits("QQuickRectangle"))
+        return true;
+    const QObject* border = ground.property("border").value<QObject*>();
+    return ground.property("color").value<QColor>().alpha() > 0 ||
+           (border && border->property("width").toDouble() > 0 &&
+            border->property("color").value<QColor>().alpha() > 0);
+}
+
+/// The box that a control draws: its background, where it has one to show. A control without, such as a crumb, is
+/// only its text.
+std::optional<QRectF> box_of(const QQuickItem& item) {
+    const QVariant background = item.property("background");
+    if (!background.isValid())
+        return QRectF(0, 0, item.width(), item.height());
+    const QQuickItem* ground = background.value<QQuickItem*>();
+    if (!ground || !is_drawn(*ground))
+        return std::nullopt;
+    return item.mapRectFromItem(ground, QRectF(0, 0, ground->width(), ground->height()));
 }
 
 bool is_icon(const QQuickItem& item) {
@@ -173,17 +197,22 @@ QRectF seen_part(const QQuickItem& item, const QRectF& place) {
 std::vector<Mark> marks_below(QQuickItem& root) {
     std::vector<Mark> marks;
     for (QQuickItem* item : Items::matching(root, [](const QQuickItem& item) {
-             return is_box(item) || (item.inherits("QQuickText") && !item.property("text").toString().isEmpty());
+             return is_control(item) || (item.inherits("QQuickText") && !item.property("text").toString().isEmpty());
          })) {
-        const bool box = is_box(*item);
-        // A text's own rectangle is that of its lines, a box's the whole field, and an icon's no more than its item:
-        // the glyph's margins may reach beyond it.
+        if (!is_shown(*item))
+            continue;
+        if (is_control(*item)) {
+            if (const auto box = box_of(*item))
+                marks.push_back({item, true, seen_part(*item, *box)});
+            continue;
+        }
+        // A text's own rectangle is that of its lines, and an icon's no more than its item: the glyph's margins may
+        // reach beyond it.
         const QRectF whole(0, 0, item->width(), item->height());
-        const QRectF place = box ? whole : !is_icon(*item) ? item->boundingRect() : item->boundingRect() & whole;
-        const QRectF seen = seen_part(*item, place);
-        if (is_shown(*item) && !seen.isEmpty())
-            marks.push_back({item, box, seen});
+        marks.push_back(
+            {item, false, seen_part(*item, is_icon(*item) ? item->boundingRect() & whole : item->boundingRect())});
     }
+    std::erase_if(marks, [](const Mark& mark) { return mark.seen.isEmpty(); });
     return marks;
 }
 

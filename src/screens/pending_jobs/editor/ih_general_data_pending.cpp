@@ -734,6 +734,7 @@ void IH_General_Data_Pending::Btn_Save_OnClick() {
         else if (auto* dropdown = findChild<Dropdown*>(name, Qt::FindDirectChildrenOnly))
             dropdown->set_invalid(true);
     }
+    emit save_refused();
 }
 
 void IH_General_Data_Pending::confirm_duration() {

@@ -116,6 +116,11 @@ public:
     Q_INVOKABLE void on_Duration_H_Click();
     Q_INVOKABLE void on_Duration_Min_Click();
 
+signals:
+    /// A save was refused for what the form lacks, which the form now says.
+    void save_refused();
+
+public:
     // What a material row does.
     void Set_Quantity(const QString& itemnum, const QString& typed);
     void Step_Quantity(const QString& itemnum, bool plus);

@@ -7,6 +7,8 @@
 
 IH_Pending::IH_Pending() {
     general.Mediator_Register(owned(this, [this](const Job_Save& save, const QVariantList&) { saved(save); }));
+    // Saved from the attachments, a refusal takes her to the fields it names.
+    connect(&general, &IH_General_Data_Pending::save_refused, this, [this] { Default_Tab(general_tab); });
 }
 
 IH_Pending::~IH_Pending() {

@@ -13,65 +13,89 @@ DialogFrame {
     symbol: "build"
     closable: true
     tall: true
+    preferred_width: Theme.wide_dialog_width
     spacing: Theme.gap
     onClose_clicked: handler.Btn_Cerrar_OnClick()
 
     GridLayout {
+        id: filters
+
+        // Columns of one width, whatever their fields hold.
+        readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
+
         columns: Theme.compact ? 2 : 4
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
         Layout.fillWidth: true
 
-        DropdownField {
-            control: dialog.handler.DD_Pending_State
-            placeholder: qsTrId("txt_Status")
+        FormField {
+            label: qsTrId("txt_Status")
+            Layout.preferredWidth: filters.cell
             Layout.fillWidth: true
-            Layout.preferredWidth: Theme.touch
+
+            DropdownField { control: dialog.handler.DD_Pending_State }
         }
-        InputField {
-            control: dialog.handler.IF_TicketID
-            placeholderText: qsTrId("txt_Pending_Num")
-            inputMethodHints: Qt.ImhDigitsOnly
+        FormField {
+            label: qsTrId("txt_Pending_Num")
+            Layout.preferredWidth: filters.cell
             Layout.fillWidth: true
-            Layout.preferredWidth: Theme.touch
+
+            InputField {
+                control: dialog.handler.IF_TicketID
+                inputMethodHints: Qt.ImhDigitsOnly
+            }
         }
-        InputField {
-            control: dialog.handler.IF_Duration_Hour
-            placeholderText: qsTrId("txt_Hours")
-            inputMethodHints: Qt.ImhDigitsOnly
+        FormField {
+            label: qsTrId("txt_Hours")
+            Layout.preferredWidth: filters.cell
             Layout.fillWidth: true
-            Layout.preferredWidth: Theme.touch
+
+            InputField {
+                control: dialog.handler.IF_Duration_Hour
+                inputMethodHints: Qt.ImhDigitsOnly
+            }
         }
-        InputField {
-            control: dialog.handler.IF_Duration_Min
-            placeholderText: qsTrId("txt_Minutes")
-            inputMethodHints: Qt.ImhDigitsOnly
+        FormField {
+            label: qsTrId("txt_Minutes")
+            Layout.preferredWidth: filters.cell
             Layout.fillWidth: true
-            Layout.preferredWidth: Theme.touch
+
+            InputField {
+                control: dialog.handler.IF_Duration_Min
+                inputMethodHints: Qt.ImhDigitsOnly
+            }
         }
-        InputField {
-            control: dialog.handler.IF_Description
-            placeholderText: qsTrId("txt_Description")
-            symbol: "search"
-            Layout.fillWidth: true
-            Layout.preferredWidth: Theme.touch
-            Layout.columnSpan: 2
-        }
-        RowLayout {
-            spacing: Theme.gap
+        FormField {
+            label: qsTrId("txt_Description")
+            Layout.preferredWidth: 2 * filters.cell + filters.columnSpacing
             Layout.fillWidth: true
             Layout.columnSpan: 2
 
             InputField {
-                control: dialog.handler.IF_Start_Date
-                placeholderText: qsTrId("txt_Row_Jobs_Date")
-                Layout.fillWidth: true
+                control: dialog.handler.IF_Description
+                symbol: "search"
             }
-            IconButton {
-                control: dialog.handler.btn_Date
-                symbol: "event"
-                Accessible.name: qsTrId("txt_Row_Jobs_Date")
-                onClicked: dialog.handler.btn_Date_OnClcik()
+        }
+        FormField {
+            label: qsTrId("txt_Row_Jobs_Date")
+            Layout.preferredWidth: 2 * filters.cell + filters.columnSpacing
+            Layout.fillWidth: true
+            Layout.columnSpan: 2
+
+            RowLayout {
+                spacing: Theme.gap
+                Layout.fillWidth: true
+
+                InputField {
+                    control: dialog.handler.IF_Start_Date
+                    Layout.fillWidth: true
+                }
+                IconButton {
+                    control: dialog.handler.btn_Date
+                    symbol: "event"
+                    Accessible.name: qsTrId("txt_Row_Jobs_Date")
+                    onClicked: dialog.handler.btn_Date_OnClcik()
+                }
             }
         }
     }
