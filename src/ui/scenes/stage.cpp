@@ -164,25 +164,66 @@ Stage::Layer* Stage::layer_of(const Handler& handler) const {
 
 void Stage::show(Layer& layer) {
     tap_guard_.screen_changed();
-    if (canvas_ && !layer.item) {
-        layer.item = create_item(layer.qml, *layer.handler, *canvas_);
-        // Its first layout is made while what it holds learns its size: once done, it is done again.
-        if (QQuickItem* item = layer.item.get())
-            connect(
-                item->window(), &QQuickWindow::afterAnimating, item, [item] { lay_out_anew(*item); },
-                Qt::SingleShotConnection);
-    }
+    if (canvas_ && !layer.item)
+        layer.item = make_item(layer);
     if (!layer.item)
         return;
-    QQmlProperty::write(layer.item.get(), "anchors.fill", QVariant::fromValue(canvas_.data()));
     layer.item->setZ(layer.state == Layer::scene ? 0 : ++top_z_);
 }
 
-void Stage::lay_out_anew(QQuickItem& item) {
+std::unique_ptr<QQuickItem> Stage::make_item(const Layer& layer) {
+    auto item = create_item(layer.qml, *layer.handler, *canvas_);
+    if (!item)
+        return item;
+    QQmlProperty::write(item.get(), "anchors.fill", QVariant::fromValue(canvas_.data()));
+    // Its first layout is made while what it holds learns its size: once done, it is done again.
+    lay_out_anew(*item);
+    return item;
+}
+
+namespace {
+
+void polish_layouts(QQuickItem& item) {
     if (item.inherits("QQuickLayout"))
         item.polish();
     for (QQuickItem* child : item.childItems())
-        lay_out_anew(*child);
+        polish_layouts(*child);
+}
+
+/// Where each layout stands and what it asks for.
+QList<QRectF> shape_of(const QQuickItem& item) {
+    QList<QRectF> shape;
+    const std::function<void(const QQuickItem&)> collect = [&](const QQuickItem& part) {
+        if (part.inherits("QQuickLayout"))
+            shape << QRectF(part.position(), part.size()) << QRectF(0, 0, part.implicitWidth(), part.implicitHeight());
+        for (const QQuickItem* child : part.childItems())
+            collect(*child);
+    };
+    collect(item);
+    return shape;
+}
+
+/// After each frame, as long as the last layout moved something, and a few times at most.
+void lay_out_until_still(QQuickItem& item, int rounds) {
+    QObject::connect(
+        item.window(), &QQuickWindow::afterAnimating, &item,
+        [&item, rounds, before = shape_of(item)] {
+            if (rounds == 0 || shape_of(item) == before)
+                return;
+            polish_layouts(item);
+            lay_out_until_still(item, rounds - 1);
+        },
+        Qt::SingleShotConnection);
+}
+
+} // namespace
+
+void Stage::lay_out_anew(QQuickItem& item) {
+    constexpr int most_rounds = 4;
+    if (!item.window())
+        return;
+    polish_layouts(item);
+    lay_out_until_still(item, most_rounds);
 }
 
 /// Tells each pop-up whether another stands over it, so that only the topmost darkens the screen.

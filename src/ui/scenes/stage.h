@@ -53,8 +53,9 @@ public:
     /// The item of a template, bound to its handler, which must outlive it.
     std::unique_ptr<QQuickItem> create_item(const QString& qml, Handler& handler, QQuickItem& parent);
 
-    /// Lays out once more every layout from `item` down. Qt's layouts lose the changes of size that their own layout
-    /// causes, such as the height of a text that wraps at the width it has just been given.
+    /// Lays out again every layout from `item` down, after each frame until they stand still. Qt's layouts lose the
+    /// changes of size that their own layout causes, such as the height of a text that wraps at the width it has just
+    /// been given.
     static void lay_out_anew(QQuickItem& item);
 
 signals:
@@ -68,6 +69,7 @@ private:
     Layer& add_layer(const Blueprint& blueprint);
     Layer* layer_of(const Handler& handler) const;
     void show(Layer& layer);
+    std::unique_ptr<QQuickItem> make_item(const Layer& layer);
     void mark_covered();
     void remove_one_closed();
     QQuickItem* top_pop_up_item() const;

@@ -20,8 +20,9 @@ DialogFrame {
     GridLayout {
         id: filters
 
-        // Columns of one width, whatever their fields hold.
+        // Columns of one width, whatever their fields hold. The search and the date take two on a tablet.
         readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
+        readonly property int wide: Theme.compact ? 1 : 2
 
         columns: Theme.compact ? 2 : 4
         columnSpacing: Theme.gap
@@ -66,10 +67,12 @@ DialogFrame {
             }
         }
         FormField {
+            readonly property int span: filters.wide
+
             label: qsTrId("txt_Description")
-            Layout.preferredWidth: 2 * filters.cell + filters.columnSpacing
+            Layout.preferredWidth: span * filters.cell + (span - 1) * filters.columnSpacing
             Layout.fillWidth: true
-            Layout.columnSpan: 2
+            Layout.columnSpan: span
 
             InputField {
                 control: dialog.handler.IF_Description
@@ -77,10 +80,12 @@ DialogFrame {
             }
         }
         FormField {
+            readonly property int span: filters.wide
+
             label: qsTrId("txt_Row_Jobs_Date")
-            Layout.preferredWidth: 2 * filters.cell + filters.columnSpacing
+            Layout.preferredWidth: span * filters.cell + (span - 1) * filters.columnSpacing
             Layout.fillWidth: true
-            Layout.columnSpan: 2
+            Layout.columnSpan: span
 
             RowLayout {
                 spacing: Theme.gap
