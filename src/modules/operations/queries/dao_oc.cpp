@@ -113,8 +113,10 @@ bool Is_Fully_Sent(const DO_OC_Report_Header& header) {
 }
 
 bool Is_Deletable(const DO_OC_Report_Header& header) {
-    return header.wo_validated != DO_OC_Report_Header::invalid && Is_Fully_Sent(header) &&
-           !Has_Unsent_Work(header.report_header_uid);
+    // A refused work order is the technician's to mend; one still being checked may yet be refused, and the
+    // refusal reopens the report.
+    return header.wo_validated != DO_OC_Report_Header::invalid && header.wo_validated != DO_OC_Report_Header::waiting &&
+           Is_Fully_Sent(header) && !Has_Unsent_Work(header.report_header_uid);
 }
 
 bool Any_Deletable() {

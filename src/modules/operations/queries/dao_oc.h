@@ -17,8 +17,8 @@ namespace DAO_OC {
 /// The whole report: its header, phases, steps and their image records in one transaction; then the images and
 /// the steps' links to pending jobs, which name nothing once the report is gone.
 void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid);
-/// The reports of that state that are wholly on the server, their protective-equipment checks and mails included,
-/// and whose work order is not refused; the others would be lost, or are the technician's to mend.
+/// The reports of that state that are deletable (`Is_Deletable`); the others would be lost, or are the technician's
+/// to mend.
 void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid);
 
 /// Whether a phase, step, image record, protective-equipment check or mail of the report is still to be uploaded.
@@ -26,8 +26,8 @@ bool Has_Unsent_Work(const QString& report_header_uid);
 
 /// A finished report whose header, phases, steps and image records are all acknowledged.
 bool Is_Fully_Sent(const DO_OC_Report_Header& header);
-/// A finished report that may leave the device with the others: wholly on the server, its protective-equipment
-/// checks and mails included, and its work order not refused.
+/// A finished report that may leave the device, from its cell or with the others: wholly on the server, its
+/// protective-equipment checks and mails included, and its work order neither refused nor still being checked.
 bool Is_Deletable(const DO_OC_Report_Header& header);
 /// Whether any stored report is.
 bool Any_Deletable();
