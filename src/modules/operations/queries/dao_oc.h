@@ -21,6 +21,16 @@ void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid);
 /// to mend.
 void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid);
 
+/// What the server has disabled. A report goes whole, with its phases, steps, photo records and images; a phase with
+/// its steps, and a step with its photo record and image. Nothing of a report that holds work still to be uploaded
+/// (`Holds_Unsent_Work`) goes, nor a pending step or photo record. Gives the reports removed.
+QStringList Remove_Disabled_Reports(const QStringList& report_header_uids);
+void Remove_Disabled_Groups(const QStringList& report_group_uids);
+void Remove_Disabled_Steps(const QStringList& report_row_uids);
+void Remove_Disabled_Photos(const QStringList& binary_uids);
+/// Whether the report's header, or anything of `Has_Unsent_Work`, is still to be uploaded.
+bool Holds_Unsent_Work(const QString& report_header_uid);
+
 /// Whether a phase, step, image record, protective-equipment check or mail of the report is still to be uploaded.
 bool Has_Unsent_Work(const QString& report_header_uid);
 
