@@ -266,27 +266,36 @@ TEST_F(PPE_Check_Upload, a_failed_photo_waits_for_the_next_resend_and_its_record
     EXPECT_EQ(unsent(), 0);
 }
 
-TEST_F(PPE_Check_Upload, a_mail_goes_without_what_is_no_longer_on_the_device) {
+TEST_F(PPE_Check_Upload, a_mail_goes_without_what_is_no_longer_on_the_device_and_with_an_empty_log) {
     struct Case {
         const char* lost;
         size_t files;
+        bool detected = true; ///< without the detector, or with nothing found, its log is empty
     };
-    for (const Case c : {Case{"photo", 1}, Case{"log", 1}, Case{"both", 0}}) {
+    for (const Case c : {Case{"photo", 1}, Case{"log", 1}, Case{"both", 0}, Case{"nothing", 2, false}}) {
         backend.clear("oc_ppe_mails");
         device.set_online(false);
         const QString report = create();
-        const QString check = Operation_Work::record_ppe_check(report, gloves_missing());
-        if (c.lost != std::string("log"))
+        Operation_Work::PPE_Check made = gloves_missing();
+        if (!c.detected)
+            made.detector_results.clear();
+        const QString check = Operation_Work::record_ppe_check(report, made);
+        const QString log = "ResultsFromTensor_" + check + ".txt";
+        if (c.lost == std::string("photo") || c.lost == std::string("both"))
             DAO_Binary::Delete_Binary_By_Binary_Uid(stored_check(check).epi_validation_photo_uid,
                                                     App_Config::DB_Instruction_Binary);
-        if (c.lost != std::string("photo"))
-            QFile::remove(device.folders().in_data("ResultsFromTensor_" + check + ".txt"));
+        if (c.lost == std::string("log") || c.lost == std::string("both"))
+            QFile::remove(device.folders().in_data(log));
         device.set_online(true);
         device.clock().advance(6s);
         resend_until_sent();
         const SCOPED_TRACE(c.lost);
         const auto results = server_mail("KEL: Resultado");
-        EXPECT_EQ(results["files"].size(), c.files);
+        ASSERT_EQ(results["files"].size(), c.files);
+        if (!c.detected) {
+            EXPECT_EQ(results["files"][1]["name"], log.toStdString());
+            EXPECT_EQ(results["files"][1]["data"], "");
+        }
         EXPECT_EQ(operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_DS_Send_Email WHERE IsPending = 1"), 0);
     }
 }
