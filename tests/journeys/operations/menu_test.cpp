@@ -4,6 +4,7 @@
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
+#include "modules/operations/upload/ih_oc_sender.h"
 #include "modules/operations/upload/work_order_check.h"
 #include "screens/assets/filter/item_filter_manager.h"
 #include "screens/operations/menu/gh_oc_menu.h"
@@ -355,6 +356,36 @@ TEST_F(Operations_Menu, the_filter_narrows_the_tab_shown_and_a_refused_work_orde
 
     tap("btn_Delete_Filter");
     expect_total(2);
+}
+
+TEST_F(Operations_Menu, a_report_acknowledged_while_the_sent_tab_is_filtered_joins_it_only_if_it_passes) {
+    DO_OC_Report_Header done = finished();
+    change(done.report_header_uid, "report_status_uid = '" + Shared::Report_Status_Finished_OK + "'");
+    open_menu();
+    tap("txt_Sent");
+    expect_total(1);
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    tap("btn_Sent_Status");
+    tap_text(word("txt_Finished_OK").toUpper());
+    tap("btn_Accept_Filters");
+    expect_total(1);
+
+    // Two more reports reach the server meanwhile, one of each result.
+    for (const auto& [uid, status] : {std::pair{QString("NO_OK"), Shared::Report_Status_Finished_No_OK},
+                                      std::pair{QString("OK"), Shared::Report_Status_Finished_OK}}) {
+        DO_OC_Report_Header other = done;
+        other.report_header_uid = uid;
+        other.report_status_uid = status;
+        other.pending = false;
+        operations_db().InsertOrReplace(other);
+        emit IH_OC_Sender::Instance().header_acknowledged(uid, 7100);
+        draw();
+    }
+    expect_total(2);
+    EXPECT_FALSE(shows_text(word("txt_Finished_No_OK")));
+    EXPECT_TRUE(is_on("btn_Filter_Advanced"));
+    picture("sent-filtered-acknowledged");
 }
 
 TEST_F(Operations_Menu, the_menu_reads_in_english) {
