@@ -117,6 +117,36 @@ TEST_F(Conflicts, a_refused_change_is_counted_listed_with_maximos_reason_and_dis
     picture("none-left");
 }
 
+TEST_F(Conflicts, the_conflicts_below_a_notice_follow_what_is_done_from_it) {
+    open_conflicts(Shared::Conflict_Page::Attach);
+    refuse_a_photo_of_the_brushes();
+    draw();
+    EXPECT_EQ(read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts") + " (1)");
+    tap("btn_Delete_Conflict");
+    tap("accept_Button");
+    draw();
+    EXPECT_EQ(stored_writes(), 0);
+    EXPECT_EQ(read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
+    EXPECT_FALSE(page().shows("txt_doc_name"));
+
+    // Sent again from the notice, it leaves the list at once, though Maximo has not answered yet.
+    refuse_a_photo_of_the_brushes();
+    draw();
+    EXPECT_TRUE(page().shows("txt_doc_name"));
+    backend.clear_faults();
+    backend.set_fault(Server_Config::ATTACH_CREATE, Fault::hold());
+    tap("btn_Resolve_Now");
+    wait_for("IF_docname");
+    tap("btn_Save");
+    draw();
+    EXPECT_EQ(read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
+    EXPECT_FALSE(page().shows("txt_doc_name"));
+    picture("followed-from-notice");
+    backend.release();
+    wait_until([] { return stored_writes() == 0; }, "the photo");
+    EXPECT_THAT(backend.requests(Server_Config::ATTACH_CREATE), SizeIs(3));
+}
+
 TEST_F(Conflicts, a_refused_attachment_is_renamed_within_twenty_characters_and_sent_again_once) {
     refuse_a_photo_of_the_brushes();
     tap("btn_Resolve_Later");
