@@ -121,12 +121,12 @@ TEST_F(Conflicts, the_conflicts_below_a_notice_follow_what_is_done_from_it) {
     open_conflicts(Shared::Conflict_Page::Attach);
     refuse_a_photo_of_the_brushes();
     draw();
-    EXPECT_EQ(read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts") + " (1)");
+    EXPECT_EQ(page().read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts") + " (1)");
     tap("btn_Delete_Conflict");
     tap("accept_Button");
     draw();
     EXPECT_EQ(stored_writes(), 0);
-    EXPECT_EQ(read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
+    EXPECT_EQ(page().read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
     EXPECT_FALSE(page().shows("txt_doc_name"));
 
     // Sent again from the notice, it leaves the list at once, though Maximo has not answered yet.
@@ -139,7 +139,7 @@ TEST_F(Conflicts, the_conflicts_below_a_notice_follow_what_is_done_from_it) {
     wait_for("IF_docname");
     tap("btn_Save");
     draw();
-    EXPECT_EQ(read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
+    EXPECT_EQ(page().read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
     EXPECT_FALSE(page().shows("txt_doc_name"));
     picture("followed-from-notice");
     backend.release();
