@@ -61,13 +61,13 @@ struct Conflicts : Field_Journey {
 
 TEST_F(Conflicts, a_refused_change_is_told_over_the_scene_and_again_in_the_next_until_it_is_left_for_later) {
     refuse_a_change_of_the_brushes();
-    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job") + " 1006");
+    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + "  " + word("txt_Write_Of_Job") + " 1006");
     EXPECT_EQ(read("txt_Reason"), "BMXAA4129E - El estado no es válido");
     EXPECT_TRUE(shows("btn_Resolve_Now")); // in the job editor
     picture("job-refused-notice");
     open_conflicts(Shared::Conflict_Page::Pending);
     EXPECT_EQ(pop_up_count(), 1);
-    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job") + " 1006");
+    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + "  " + word("txt_Write_Of_Job") + " 1006");
     tap("btn_Resolve_Later");
     EXPECT_EQ(pop_up_count(), 0);
     open(App_Config::BV_Home);
@@ -238,7 +238,7 @@ TEST_F(Conflicts, writes_that_maximo_takes_together_are_told_one_after_another) 
         emit Job_Events::Instance().write_accepted(write);
     }
     const QString said =
-        word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job");
+        word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + "  " + word("txt_Write_Of_Job");
     EXPECT_EQ(toast(), said + " 1006");
     advance(3s);
     EXPECT_EQ(toast(), said + " 1006");
