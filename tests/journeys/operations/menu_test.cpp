@@ -4,6 +4,7 @@
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
+#include "modules/operations/rows/ppe_rows.h"
 #include "modules/operations/upload/ih_oc_sender.h"
 #include "modules/operations/upload/work_order_check.h"
 #include "screens/assets/filter/item_filter_manager.h"
@@ -294,6 +295,37 @@ TEST_F(Operations_Menu, delete_all_spares_a_finished_report_that_is_not_yet_sent
     tap("accept_Button");
     expect_total(0);
     EXPECT_FALSE(stored(unsent));
+}
+
+TEST_F(Operations_Menu, a_sent_cell_offers_no_bin_while_its_equipment_mail_or_its_work_order_check_waits) {
+    device.set_online(false);
+    const QString sent = finished().report_header_uid;
+    DO_DS_Send_Email mail;
+    mail.Id = "HELD";
+    mail.Report_Header_Uid = sent;
+    mail.Email_Subject = DO_DS_Send_Email::header_id_placeholder;
+    mail.IsPending = true;
+    operations_db().InsertOrReplace(mail);
+
+    open_menu();
+    tap("txt_Sent");
+    expect_total(1);
+    EXPECT_FALSE(shows("btn_Bin")) << "the mail would never be sent";
+    picture("sent-mail-held");
+
+    operations_db().Execute("DELETE FROM DO_DS_Send_Email");
+    change(sent, "wo_validated = 2");
+    tap("txt_InProgress");
+    tap("txt_Sent");
+    expect_total(1);
+    EXPECT_TRUE(shows_text(word("txt_OT_Waiting_Validate")));
+    EXPECT_FALSE(shows("btn_Bin")) << "a refusal would reopen it";
+
+    change(sent, "wo_validated = 1");
+    tap("txt_InProgress");
+    tap("txt_Sent");
+    expect_total(1);
+    EXPECT_TRUE(shows("btn_Bin"));
 }
 
 TEST_F(Operations_Menu, a_report_whose_template_or_turbine_is_gone_is_still_shown_and_resumed) {
