@@ -76,7 +76,7 @@ void open(QObject* owner, const QString& uid, const QString& name, const QByteAr
             else if (picture_extensions.contains(extension))
                 IH_Open_Img_File::Open_Image(name, decoded.bytes);
             else if (const auto failure = device().launcher().open_file(decoded.file))
-                device().toasts().show(*failure);
+                device().toasts().show(failure->isEmpty() ? word("txt_File_Kind_Not_Opened") : *failure);
         });
 }
 
