@@ -12,6 +12,7 @@
 #include "modules/operations/upload/unsent_operation_work.h"
 #include "modules/pending_jobs/module.h"
 #include "net/endpoints.h"
+#include "net/server_config.h"
 #include "net/unsent/unsent_work.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
@@ -28,6 +29,16 @@ namespace {
 
 const QString valid_order = "4200001";
 const QByteArray photo = QByteArray("the technician in full gear").toBase64();
+
+/// The subjects' first word, which names the back end of the build but in production.
+const QString kel = [] {
+    switch (Server_Config::enviroment) {
+    case Server_Config::Enviroment::DEV: return QString("KEL-DEV:");
+    case Server_Config::Enviroment::PRE: return QString("KEL-PRE:");
+    case Server_Config::Enviroment::PRO: break;
+    }
+    return QString("KEL:");
+}();
 
 /// Lucía, signed in, with everything downloaded, about to check her equipment.
 struct PPE_Check_Upload : testing::Test, Test_Session {
@@ -143,8 +154,8 @@ TEST_F(PPE_Check_Upload, a_check_made_offline_goes_once_the_report_has_its_numbe
         EXPECT_FALSE(stored_check(check).pending);
 
         ASSERT_EQ(backend.rows("oc_ppe_mails").size(), 2U);
-        const auto results = server_mail("KEL: Resultado validación EPIs - OPC " + QString::number(number));
-        const auto missing = server_mail("KEL: Validación EPIs NO encontradas – OPC " + QString::number(number));
+        const auto results = server_mail(kel + " Resultado validación EPIs - OPC " + QString::number(number));
+        const auto missing = server_mail(kel + " Validación EPIs NO encontradas – OPC " + QString::number(number));
         EXPECT_EQ(results["email_senders"], "prevencion@torvale.example;jefe.parque@torvale.example");
         EXPECT_EQ(missing["email_senders"],
                   "carmen.robles@torvale.example;elena.navarro@torvale.example;prevencion@torvale.example");
@@ -290,7 +301,7 @@ TEST_F(PPE_Check_Upload, a_mail_goes_without_what_is_no_longer_on_the_device_and
         device.clock().advance(6s);
         resend_until_sent();
         const SCOPED_TRACE(c.lost);
-        const auto results = server_mail("KEL: Resultado");
+        const auto results = server_mail(kel + " Resultado");
         ASSERT_EQ(results["files"].size(), c.files);
         if (!c.detected) {
             EXPECT_EQ(results["files"][1]["name"], log.toStdString());
@@ -389,8 +400,8 @@ TEST_F(PPE_Check_Upload, an_items_answer_clears_what_it_names_or_all_when_it_is_
 }
 
 TEST(PPE_Mails, the_subjects_name_the_report_and_only_a_settled_check_fills_the_work_order) {
-    EXPECT_EQ(PPE_Mails::subject(true, 7001), "KEL: Resultado validación EPIs - OPC 7001");
-    EXPECT_EQ(PPE_Mails::subject(false, 0), "KEL: Validación EPIs NO encontradas – OPC 0");
+    EXPECT_EQ(PPE_Mails::subject(true, 7001), kel + " Resultado validación EPIs - OPC 7001");
+    EXPECT_EQ(PPE_Mails::subject(false, 0), kel + " Validación EPIs NO encontradas – OPC 0");
     const std::pair<const char*, const char*> states[] = {
         {"CORRECT", "A&amp;B (Correcta)"},
         {"FULL_SERVICE_ROL", "A&amp;B (Correcta)"},

@@ -283,6 +283,12 @@ int Count_In_Progress() {
         QStringList{Shared::Report_Status_Finished_OK, Shared::Report_Status_Finished_No_OK});
 }
 
+int Count_Under_Way() {
+    return operations_db().Scalar<int>(
+        "SELECT COUNT(*) FROM DO_OC_Report_Header WHERE report_status_uid IN (?)",
+        QStringList{Shared::Report_Status_Discharge, Shared::Report_Status_Commissioning});
+}
+
 int Count_Pending_Downloads() {
     auto& db = operations_db();
     const int downloaded = int(Repository_Status::DOWNLOADED);

@@ -46,6 +46,8 @@ QStringList Fully_Sent_Report_Uids();
 
 /// The reports in progress, and the finished ones whose work order was refused, which are to be mended.
 int Count_In_Progress();
+/// The reports in commissioning or discharge alone.
+int Count_Under_Way();
 /// Whether what opening a template or resuming a report needs is on the device: a template's lock-out tools and, for
 /// all of it, the illustrations of its steps; a report's step illustrations, or its steps' photos and signatures.
 /// Protective equipment is no part of it.
