@@ -150,6 +150,25 @@ TEST_F(Operation_Steps, a_photo_stays_with_its_own_step_across_a_visit_and_no_ot
     EXPECT_NE(report, first);
 }
 
+TEST_F(Operation_Steps, a_cancelled_not_done_dialog_leaves_the_step_as_it_was_with_its_photo) {
+    device.set_online(false);
+    create();
+    open_steps();
+    tick_and_next();
+    photograph();
+    tap("btn_OC_Not_Done");
+    dialog().tap("btn_Cancel");
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_TRUE(shows("img_Btn_Photo"));
+
+    tap("tgl_OC_Verify");
+    next();
+    EXPECT_EQ(pop_up_count(), 0) << "the photo on the button is the step's";
+    EXPECT_EQ(counter(), "3 / 7");
+    EXPECT_FALSE(steps()[1].photo_uid.isEmpty());
+    EXPECT_TRUE(steps()[1].report_row_accomplished);
+}
+
 TEST_F(Operation_Steps, the_change_of_phase_returns_the_report_in_service_and_the_signed_end_finishes_it) {
     device.set_online(false);
     create();

@@ -187,6 +187,76 @@ TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_no
     EXPECT_FALSE(DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid("GONE-R"));
 }
 
+TEST_F(Operation_Download, a_disabled_report_goes_whole_unless_it_holds_unsent_work) {
+    ASSERT_TRUE(download_operations(true));
+    const auto report_of = [&](const QString& status) {
+        return backend.row("oc_reports", "report_status_uid", status)["report_header_uid"].get<QString>();
+    };
+    const QString under_way = report_of(Shared::Report_Status_Discharge);
+    const QString finished = report_of(Shared::Report_Status_Finished_OK);
+    const auto parts = [](const QString& report) {
+        return std::array{
+            count("DO_OC_Report_Header", "report_header_uid = '" + report + "'"),
+            count("DO_OC_Report_Group", "report_header_uid = '" + report + "'"),
+            count("DO_OC_Report_Row", "report_group_uid IN (SELECT report_group_uid FROM DO_OC_Report_Group WHERE "
+                                      "report_header_uid = '" +
+                                          report + "')"),
+            count("DO_OC_Report_Row_Photo",
+                  "report_row_uid IN (SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid IN "
+                  "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = '" +
+                      report + "'))"),
+        };
+    };
+    // The finished report's photos are on the device.
+    std::vector<DO_Binary> images;
+    for (const QString& uid : texts_of(operations_db(), "SELECT binary_uid FROM DO_OC_Report_Row_Photo"))
+        images.emplace_back().Binary_uid = uid;
+    ASSERT_FALSE(images.empty());
+
+    // A step of the report under way answered offline, with its photo.
+    const QString step = texts_of(operations_db(),
+                                  "SELECT report_row_uid FROM DO_OC_Report_Row WHERE completed = 0 AND "
+                                  "report_group_uid IN (SELECT report_group_uid FROM DO_OC_Report_Group WHERE "
+                                  "report_header_uid = ?) ORDER BY report_row_order",
+                                  under_way)
+                             .value(0);
+    ASSERT_FALSE(step.isEmpty());
+    DO_OC_Report_Row_Photo photo;
+    photo.binary_uid = "OFFLINE-PHOTO";
+    photo.report_row_uid = step;
+    photo.pending = true;
+    operations_db().InsertOrReplace(photo);
+    images.emplace_back().Binary_uid = photo.binary_uid;
+    operation_files_db().InsertOrReplaceAll(images);
+    operations_db().Table<DO_OC_Report_Row>().Where_Key(step).Set(
+        "pending = 1, completed = 1, photo_uid = 'OFFLINE-PHOTO', report_row_comment = 'Hecho sin conexión'");
+    const auto under_way_before = parts(under_way);
+    ASSERT_GT(under_way_before[3], 0);
+    ASSERT_GT(parts(finished)[3], 0);
+
+    // The server disables the whole of the report under way, and only the header of the finished one.
+    backend.disable("oc_reports", under_way.toStdString());
+    for (const auto& [table, key, parent, uids] :
+         {std::tuple{"oc_report_groups", "report_group_uid", "report_header_uid", QStringList{under_way}},
+          std::tuple{"oc_report_rows", "report_row_uid", "report_group_uid",
+                     texts_of(operations_db(),
+                              "SELECT report_group_uid FROM DO_OC_Report_Group WHERE "
+                              "report_header_uid = ?",
+                              under_way)}})
+        for (const auto& row : backend.rows(table))
+            if (uids.contains(row[parent].template get<QString>()))
+                backend.disable(table, row[key]);
+    backend.disable("oc_reports", finished.toStdString());
+    restart();
+    ASSERT_TRUE(download_operations(false));
+
+    EXPECT_EQ(parts(under_way), under_way_before) << "kept whole while it holds unsent work";
+    const auto answered = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(step);
+    EXPECT_EQ(answered ? answered->report_row_comment : QString(), "Hecho sin conexión");
+    EXPECT_EQ(parts(finished), (std::array{0, 0, 0, 0})) << "gone whole";
+    EXPECT_EQ(operation_files_db().Table<DO_Binary>().Count(), under_way_before[3]) << "the finished one's images go";
+}
+
 TEST_F(Operation_Download, the_list_of_addresses_is_asked_for_once_a_week_or_when_its_date_cannot_be_read) {
     using namespace std::chrono;
     const Date_Time now = Date_Time::now_utc();

@@ -98,8 +98,8 @@ QStringList reports_to_prune(const std::vector<DO_OC_Report_Header>& listed) {
             on_server.insert(header.report_header_uid);
     QStringList pruned;
     for (const DO_OC_Report_Header& header : DAO_OC_Report_Header::Select_Report_Headers())
-        if (!header.pending && !header.finished() && !on_server.contains(header.report_header_uid) &&
-            !DAO_OC::Has_Unsent_Work(header.report_header_uid))
+        if (!header.finished() && !on_server.contains(header.report_header_uid) &&
+            !DAO_OC::Holds_Unsent_Work(header.report_header_uid))
             pruned += header.report_header_uid;
     return pruned;
 }
@@ -137,36 +137,46 @@ Table_Downloads Data_Sync_OC::tables() {
                 [](SQLiteConnection& db, Report_Headers& headers) {
                     keeping_unsent(db, headers, &DO_OC_Report_Header::report_header_uid, "report_header_uid");
                 },
-            .after_page = [this](const auto& headers, bool) { after_report_headers(headers); }},
-        Download<DO_OC_Report_Group>{.path = OC_Report_Group,
-                                     .field = "report_group_uid",
-                                     .body = of_user,
-                                     .paged = false,
-                                     .store =
-                                         [](SQLiteConnection& db, Report_Groups& groups) {
-                                             keeping_unsent(db, groups, &DO_OC_Report_Group::report_group_uid,
-                                                            "report_group_uid");
-                                         }},
-        Download<DO_OC_Report_Row>{.path = OC_Report_Row,
-                                   .field = "report_row_uid",
-                                   .body = of_user,
-                                   .paged = false,
-                                   .store =
-                                       [](SQLiteConnection& db, Report_Rows& rows) {
-                                           mark_pictures(rows, &DO_OC_Report_Row::template_row_img);
-                                           keeping_unsent(db, rows, &DO_OC_Report_Row::report_row_uid,
-                                                          "report_row_uid");
-                                       }},
-        Download<DO_OC_Report_Row_Photo>{.path = OC_Report_Row_Photo,
-                                         .field = "binary_uid",
-                                         .body = of_user,
-                                         .paged = false,
-                                         .store =
-                                             [](SQLiteConnection& db, Report_Photos& photos) {
-                                                 mark_pictures(photos, &DO_OC_Report_Row_Photo::binary_uid);
-                                                 keeping_unsent(db, photos, &DO_OC_Report_Row_Photo::binary_uid,
-                                                                "binary_uid");
-                                             }},
+            .after_page = [this](const auto& headers, bool) { after_report_headers(headers); },
+            .remove =
+                [](SQLiteConnection&, const QStringList& uids) {
+                    // On the writer's thread: the menu hears of it on its own.
+                    const QStringList removed = DAO_OC::Remove_Disabled_Reports(uids);
+                    if (!removed.isEmpty())
+                        emit Instance().reports_pruned(removed);
+                }},
+        Download<DO_OC_Report_Group>{
+            .path = OC_Report_Group,
+            .field = "report_group_uid",
+            .body = of_user,
+            .paged = false,
+            .store =
+                [](SQLiteConnection& db, Report_Groups& groups) {
+                    keeping_unsent(db, groups, &DO_OC_Report_Group::report_group_uid, "report_group_uid");
+                },
+            .remove = [](SQLiteConnection&, const QStringList& uids) { DAO_OC::Remove_Disabled_Groups(uids); }},
+        Download<DO_OC_Report_Row>{
+            .path = OC_Report_Row,
+            .field = "report_row_uid",
+            .body = of_user,
+            .paged = false,
+            .store =
+                [](SQLiteConnection& db, Report_Rows& rows) {
+                    mark_pictures(rows, &DO_OC_Report_Row::template_row_img);
+                    keeping_unsent(db, rows, &DO_OC_Report_Row::report_row_uid, "report_row_uid");
+                },
+            .remove = [](SQLiteConnection&, const QStringList& uids) { DAO_OC::Remove_Disabled_Steps(uids); }},
+        Download<DO_OC_Report_Row_Photo>{
+            .path = OC_Report_Row_Photo,
+            .field = "binary_uid",
+            .body = of_user,
+            .paged = false,
+            .store =
+                [](SQLiteConnection& db, Report_Photos& photos) {
+                    mark_pictures(photos, &DO_OC_Report_Row_Photo::binary_uid);
+                    keeping_unsent(db, photos, &DO_OC_Report_Row_Photo::binary_uid, "binary_uid");
+                },
+            .remove = [](SQLiteConnection&, const QStringList& uids) { DAO_OC::Remove_Disabled_Photos(uids); }},
         Download<DO_OC_Epi>{
             .path = OC_Epi,
             .field = "epi_uid",
