@@ -23,8 +23,8 @@ struct Detector_Lists {
     /// The label of a class id, or "?" for one that has none.
     QString label_of(int id) const;
 
-    /// The minimum score of a class id, when its line is a number.
-    std::optional<double> threshold_of(int id) const;
+    /// The minimum score of a class id, when its line is a number, as precise as a score.
+    std::optional<float> threshold_of(int id) const;
 
     /// The answer to a run of the model: a label is found when one of its detections scores at least its threshold. A
     /// detection whose class id has no label or no valid threshold finds nothing. Every detection gives a line.
