@@ -10,6 +10,10 @@ struct Test_Model {
     int width = 320;
     int channels = 3;
     int max_detections = 50;
+    /// Of the detection post-processing's options, which the interpreter multiplies by `max_detections` in 32 bits.
+    long long max_classes_per_detection = 1;
+    /// Damages the post-processing's options, keeping their length: their root points outside them.
+    bool options_root_outside = false;
     /// Lists only the averaged cells as output, instead of the four outputs of a detector.
     bool cells_only = false;
     /// Fails inference on a picture whose red, green or blue is full everywhere, such as a white one.
