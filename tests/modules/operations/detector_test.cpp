@@ -257,6 +257,29 @@ TEST_F(Detector, labels_or_thresholds_that_are_not_whole_utf8_text_are_refused) 
     }
 }
 
+TEST_F(Detector, labels_or_thresholds_past_the_largest_size_are_refused) {
+    // Lines of a single space: each is a label of its own, and no number.
+    const QByteArray labels = "red\ngreen\nblue\n" + QByteArray(Detector_Lists::largest_file - 15, ' ');
+    const QByteArray scores = "0.5\n0.5\n0.5\n" + QByteArray(Detector_Lists::largest_file - 12, '\n');
+    ASSERT_EQ(labels.size(), Detector_Lists::largest_file);
+    ASSERT_EQ(scores.size(), Detector_Lists::largest_file);
+    const std::tuple<const char*, QByteArray, QByteArray, bool> cases[] = {
+        {"both of the largest size", labels, scores, true},
+        {"labels one byte past it", labels + " ", scores, false},
+        {"thresholds one byte past it", labels, scores + "\n", false},
+    };
+    for (const auto& [name, labels, scores, taken] : cases) {
+        SCOPED_TRACE(name);
+        write_files({}, labels, scores);
+        SsdDetector fresh;
+        std::optional<bool> loaded;
+        fresh.LoadLabelsScores("labels.txt", "scores.txt", [&](bool ok) { loaded = ok; });
+        ASSERT_TRUE(eventually([&] { return loaded.has_value(); }));
+        EXPECT_EQ(*loaded, taken);
+        EXPECT_EQ(fresh.GetLabelName(2), taken ? "blue" : "?");
+    }
+}
+
 TEST(Detector_Model, reads_the_photo_top_row_first_and_only_the_detections_it_counts) {
     SSD ssd(Test_Model{}.bytes());
     EXPECT_EQ(ssd.width(), 320);

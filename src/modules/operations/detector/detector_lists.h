@@ -10,6 +10,9 @@
 
 /// The labels of a model's classes and the minimum score of each, as their files hold them: line n is class id n.
 struct Detector_Lists {
+    /// The largest labels or thresholds file, in bytes: a line for each of a detector's classes is far less.
+    static constexpr qsizetype largest_file = 8 * 1024;
+
     QStringList labels;
     QStringList scores; ///< the lines as they stand, each read when it is used
 
