@@ -1,11 +1,13 @@
 // Runs a detector's model under TensorFlow Lite for the application, which starts this program beside itself and
 // speaks to it over its standard input and output (see interpreter_protocol.h). A model that crashes the interpreter
-// ends this process only. It ends when the application closes the socket.
+// ends this process only. It ends when the application closes the socket, or ends itself.
 
 #include "modules/operations/detector/interpreter_protocol.h"
 
 #include <tensorflow/lite/c/c_api.h>
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <array>
@@ -171,6 +173,11 @@ int serve(TfLiteInterpreter* interpreter, int height, int width) {
 } // namespace
 
 int main() {
+    // Nothing of the application's but the socket and standard error, and no life beyond it, even inside a model
+    // that runs without end.
+    close_range(3, ~0u, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+
     std::uint64_t size = 0;
     if (!read_all(&size, sizeof size) || size > (std::uint64_t(1) << 31))
         return 1;

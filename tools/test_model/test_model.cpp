@@ -149,7 +149,8 @@ struct Writer {
     }
 };
 
-std::vector<uint8_t> post_processing_options(int max_detections, long long max_classes, bool root_outside) {
+std::vector<uint8_t> post_processing_options(int max_detections, long long max_classes, bool root_outside,
+                                             const QByteArray& damage, int damage_at) {
     flexbuffers::Builder options;
     const size_t map = options.StartMap();
     options.Int("max_detections", max_detections);
@@ -169,6 +170,8 @@ std::vector<uint8_t> post_processing_options(int max_detections, long long max_c
     // The buffer ends with the root's offset back to its map, the map's type and the offset's width, here one byte.
     if (root_outside && bytes.size() < 0x100 && bytes.back() == 1)
         bytes[bytes.size() - 3] = 0xff;
+    for (qsizetype i = 0; i < damage.size() && damage_at >= 0 && size_t(damage_at + i) < bytes.size(); ++i)
+        bytes[size_t(damage_at + i)] = uint8_t(damage[i]);
     return bytes;
 }
 
@@ -228,7 +231,8 @@ QByteArray Test_Model::bytes() const {
     const int scores = w.tensor("detection scores", {1, max_detections});
     const int count = w.tensor("detection count", {1});
     w.op(custom, {encodings, predictions, anchor_tensor}, {boxes, classes, scores, count}, none, {},
-         post_processing_options(max_detections, max_classes_per_detection, options_root_outside),
+         post_processing_options(max_detections, max_classes_per_detection, options_root_outside, options_damage,
+                                 options_damage_at),
          "TFLite_Detection_PostProcess");
 
     if (fails_on_full_colour) {

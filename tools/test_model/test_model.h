@@ -14,6 +14,9 @@ struct Test_Model {
     long long max_classes_per_detection = 1;
     /// Damages the post-processing's options, keeping their length: their root points outside them.
     bool options_root_outside = false;
+    /// Bytes written over the post-processing's options from `options_damage_at`, as far as the options go.
+    QByteArray options_damage;
+    int options_damage_at = 0;
     /// Lists only the averaged cells as output, instead of the four outputs of a detector.
     bool cells_only = false;
     /// Fails inference on a picture whose red, green or blue is full everywhere, such as a white one.
