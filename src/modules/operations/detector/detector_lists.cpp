@@ -33,9 +33,9 @@ std::optional<float> Detector_Lists::threshold_of(int id) const {
         return std::nullopt;
     bool number = false;
     const double threshold = scores[id].trimmed().toDouble(&number); // always with a point, whatever the language
-    if (!number || !std::isfinite(threshold))
-        return std::nullopt;
     // The score is a float32: so is the threshold that it meets, or 0.7 would be above a score of 0.7.
+    if (!number || !std::isfinite(float(threshold)))
+        return std::nullopt;
     return float(threshold);
 }
 

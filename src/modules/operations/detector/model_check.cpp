@@ -55,9 +55,14 @@ std::optional<std::string> options_fault(const Bytes* options) {
     if (!flexbuffers::VerifyBuffer(options->data(), options->size()))
         return "the detection post-processing's options are damaged";
     const flexbuffers::Map map = flexbuffers::GetRoot(options->data(), options->size()).AsMap();
-    // Read as wide as they are written: the interpreter multiplies them in 32 bits.
-    const std::int64_t detections = map["max_detections"].AsInt64();
-    const std::int64_t classes = map["max_classes_per_detection"].AsInt64();
+    // Read as wide as they are written: the interpreter multiplies them in 32 bits. Counts are whole numbers, never
+    // written as text or as fractions, which would have to be converted first.
+    const flexbuffers::Reference detections_field = map["max_detections"];
+    const flexbuffers::Reference classes_field = map["max_classes_per_detection"];
+    if (!detections_field.IsIntOrUint() || !classes_field.IsIntOrUint())
+        return "the detection post-processing's counts are not whole numbers";
+    const std::int64_t detections = detections_field.AsInt64();
+    const std::int64_t classes = classes_field.AsInt64();
     if (detections <= 0 || classes <= 0 || detections > SSD::detections || classes > SSD::detections ||
         detections * classes != SSD::detections)
         return "the detection post-processing gives " + std::to_string(detections) + " detections of " +
