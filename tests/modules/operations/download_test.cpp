@@ -2,6 +2,7 @@
 #include "modules/assets/module.h"
 #include "modules/assets/rows/do_ds_email.h"
 #include "modules/documents/module.h"
+#include "modules/operations/detector/detector_lists.h"
 #include "modules/operations/download/mail_list.h"
 #include "modules/operations/module.h"
 #include "modules/operations/queries/dao_oc_report.h"
@@ -152,6 +153,43 @@ TEST_P(Later_Download, removes_what_was_disabled_and_keeps_what_is_current) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleets, Later_Download, testing::Values("demo", "large"));
+
+TEST_F(Operation_Download, a_detector_file_that_the_detector_would_not_take_leaves_the_one_before_it) {
+    ASSERT_TRUE(download_operations(true));
+    const QByteArray sound_model = Test_Model{}.bytes();
+    const QByteArray labels = stored_file(Do_Tflite_Labels::file_name);
+    const QByteArray scores = stored_file(DO_Tflite_Scores::file_name);
+    const QByteArray too_large(Detector_Lists::largest_file + 1, '\n');
+    const QByteArray largest = QByteArray(Detector_Lists::largest_file - 1, 'x') + '\n';
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray sent;
+        QByteArray model, labels, scores; // stored afterwards
+    };
+    const Case cases[] = {
+        {"a model whose options' root points outside them", "model", Test_Model{.options_root_outside = true}.bytes(),
+         sound_model, labels, scores},
+        {"a model of 3 detections of 1,431,655,782 classes", "model",
+         Test_Model{.max_detections = 3, .max_classes_per_detection = 1'431'655'782}.bytes(), sound_model, labels,
+         scores},
+        {"labels one byte past the largest", "labels", too_large, sound_model, labels, scores},
+        {"thresholds one byte past the largest", "scores", too_large, sound_model, labels, scores},
+        {"labels of the largest size", "labels", largest, sound_model, largest, scores},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.change("oc_models", c.file, {{"data", QString::fromLatin1(c.sent.toBase64())}});
+        // Older than the server's copies, whatever its clock says.
+        for (const char* table : {"DO_Tflite_Model", "Do_Tflite_Labels", "DO_Tflite_Scores"})
+            DAO::Set_Changed_At_By_Table_Name(table, "2000-01-01 00:00:00");
+        restart();
+        ASSERT_TRUE(download_operations(false));
+        EXPECT_EQ(stored_file(DO_Tflite_Model::file_name), c.model);
+        EXPECT_EQ(stored_file(Do_Tflite_Labels::file_name), c.labels);
+        EXPECT_EQ(stored_file(DO_Tflite_Scores::file_name), c.scores);
+    }
+}
 
 TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_nor_pruned) {
     ASSERT_TRUE(download_operations(true));

@@ -1,7 +1,10 @@
 #include "modules/operations/download/data_sync_oc.h"
 
 #include "core/app_config.h"
+#include "core/log.h"
 #include "core/rows/column_of.h"
+#include "modules/operations/detector/detector_lists.h"
+#include "modules/operations/detector/model_check.h"
 #include "modules/operations/download/download_bodies.h"
 #include "modules/operations/download/image_states.h"
 #include "modules/operations/download/mail_list.h"
@@ -80,6 +83,19 @@ Download<Row> detector_file(const QString& path, bool text) {
                 if (file.data.trimmed().isEmpty())
                     return false;
                 const QByteArray content = QByteArray::fromBase64(file.data);
+                // A file that the detector would not take leaves the one before it in place, to be asked for again.
+                const std::optional<std::string> refused =
+                    text ? (content.size() > Detector_Lists::largest_file
+                                ? std::optional<std::string>("it is larger than " +
+                                                             std::to_string(Detector_Lists::largest_file) + " bytes")
+                                : std::nullopt)
+                         : post_processing_fault(content);
+                if (refused) {
+                    Debug_Handler::Debug_Message_Show(
+                        QString("OC-The detector's %1 was refused: %2").arg(Row::file_name, refused->c_str()),
+                        Shared::modules::OC);
+                    return false;
+                }
                 QSaveFile out(device().folders().in_data(Row::file_name));
                 if (!out.open(text ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly))
                     throw std::runtime_error("The detector's file cannot be written");
