@@ -41,7 +41,7 @@ TEST_F(Answering, every_kind_of_question_is_answered_from_the_list) {
     tap_quick(brake_pads);
     EXPECT_EQ(question(oil_pressure).read("btn_Quick_Answer"), "2.8");
     EXPECT_EQ(counters("2"), "5 0 0 0 0 3");
-    EXPECT_EQ(read("btn_Statistics"), "23 %"); // of 21
+    EXPECT_EQ(read("btn_Statistics"), "23,8 %"); // 5 of 21
     picture("answered");
 
     toggle_title("1");
