@@ -113,7 +113,7 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
     tap("btn_Filter_Advanced");
     EXPECT_TRUE(is_on("btn_General_Filter")) << "it opens on the structure";
     tap("Btn_Parque");
-    tap_text("deployment 1");
+    tap_text("Alto del Viento");
     picture("structure");
 
     tap("btn_Simple_Filter");
@@ -142,7 +142,7 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
     inside("pnl_btn_InProgress_Status").tap("btn_Trash");
     tap("btn_General_Filter");
     tap("Btn_Parque");
-    tap_text("deployment 2");
+    tap_text("Sierra Plana");
     tap("btn_Close");
     EXPECT_EQ(selected_id(Item_Filter_Manager::Filters, Structure_Level::deployment), not_filtered)
         << "closing restores what was applied";
