@@ -118,13 +118,13 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
 
     tap("btn_Simple_Filter");
     tap("btn_InProgress_Status");
-    EXPECT_THAT(read_all("txt_Item"), ElementsAre("EN DESCARGO", "PUESTA EN SERVICIO"));
+    EXPECT_THAT(read_all("txt_Item"), ElementsAre("EN DESCARGO", "EN PUESTA EN SERVICIO"));
     EXPECT_EQ(read("Title"), "Fase");
     picture("phases");
     type("IF_Search", "serv");
-    wait_until([&] { return read_all("txt_Item") == QStringList{"PUESTA EN SERVICIO"}; }, "the lower-case search");
-    tap_text("PUESTA EN SERVICIO");
-    EXPECT_EQ(read("btn_InProgress_Status"), "PUESTA EN SERVICIO");
+    wait_until([&] { return read_all("txt_Item") == QStringList{"EN PUESTA EN SERVICIO"}; }, "the lower-case search");
+    tap_text("EN PUESTA EN SERVICIO");
+    EXPECT_EQ(read("btn_InProgress_Status"), "EN PUESTA EN SERVICIO");
     type("IF_Date", "04/03/2026");
     picture("in-progress");
     accept_expecting({"B"});
@@ -132,7 +132,7 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
 
     open_fields();
     EXPECT_EQ(read("IF_Date"), "04/03/2026") << "shown again as it was applied";
-    EXPECT_EQ(read("btn_InProgress_Status"), "PUESTA EN SERVICIO");
+    EXPECT_EQ(read("btn_InProgress_Status"), "EN PUESTA EN SERVICIO");
     inside("pnl_IF_Date").tap("btn_Trash");
     tap("btn_General_Filter");
     inside("pnl_Btn_Parque").tap("btn_Trash");
