@@ -48,6 +48,7 @@ std::optional<Deployment> Deployment::read(const QString& path) {
                       .sat_email = settings.value("sat_email").toString(),
                       .sat_sender = settings.value("sat_sender").toString(),
                       .logo = absolute(settings.value("logo").toString()),
+                      .pictures_folder = absolute(settings.value("pictures_folder").toString()),
                       .largest_answer = read_largest_answer(settings),
                       .DEV = read_environment(settings, "DEV"),
                       .PRE = read_environment(settings, "PRE"),

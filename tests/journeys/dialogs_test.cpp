@@ -10,6 +10,7 @@
 #include "ui/scenes/navigation.h"
 #include "ui/scenes/stage.h"
 #include "ui/theme/markup.h"
+#include "ui/theme/theme.h"
 
 #include <QBuffer>
 #include <QQuickWindow>
@@ -99,6 +100,17 @@ TEST_F(Dialogs, every_kind_in_spanish) {
 TEST_F(Dialogs, every_kind_in_english) {
     show_every_kind("en_US", "Close checklist", "3 answers are still incomplete in the nacelle of turbine A-07.",
                     "You can go on later from the list of checklists.");
+}
+
+TEST_F(Dialogs, a_notice_titled_as_an_error_bears_the_mark_and_colour_of_one) {
+    const Dialog error = P::Create_Aceptar("ERROR", "Faltan imágenes por descargar.");
+    EXPECT_EQ(error->title.symbol(), "error_outline");
+    EXPECT_EQ(error->tone(), Theme::accent);
+    picture("accept_error");
+    error->Destroy();
+    const Dialog notice = P::Create_Aceptar("Aviso", "Se ha guardado el borrador.");
+    EXPECT_EQ(notice->title.symbol(), "info");
+    EXPECT_EQ(notice->tone(), Theme::band);
 }
 
 TEST_F(Dialogs, each_button_runs_its_own_action_and_closes_or_not_by_kind) {

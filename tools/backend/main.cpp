@@ -1,5 +1,7 @@
 // The stand-in back end. When it is ready it prints its base address, and nothing else, on standard output.
 
+#include "backend/fleet/drawing.h"
+#include "backend/fleet/inspections/questionnaires.h"
 #include "backend/server/certificate.h"
 #include "backend/server/https_server.h"
 #include "backend/server/service.h"
@@ -26,6 +28,8 @@ void declare_options(QCommandLineParser& parser) {
         {"now", "The server's time at the start, in ISO 8601.", "time"},
         {"log", "Append the path of every request to this file; TORVALE_BACKEND_LOG names it too.", "file",
          qEnvironmentVariable("TORVALE_BACKEND_LOG")},
+        {"pictures", "Write a photo, and the QR code that the demo's scan question expects, into this folder.",
+         "folder"},
         {"attached", "End when standard input does, and so never outlive the starting process."},
     });
 }
@@ -42,6 +46,16 @@ Service::Options service_options(const QCommandLineParser& parser, const QDir& f
 bool publish(const Certificate& certificate, const QDir& folder) {
     QFile file(folder.filePath("certificate.pem"));
     return folder.mkpath(".") && file.open(QIODevice::WriteOnly) && file.write(certificate.pem()) > 0;
+}
+
+/// For a device without a camera, whose picker then offers them in place of a photo and of a scanned label.
+bool write_pictures(const QDir& folder) {
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    return folder.mkpath(".") && write("photo.jpg", draw_photo()) &&
+           write("pump-serial-number.png", draw_qr_code(lubrication_pump_serial, lubrication_pump_serial));
 }
 
 void end_with_standard_input() {
@@ -74,6 +88,9 @@ int main(int argc, char** argv) try {
     const Certificate certificate;
     if (!publish(certificate, folder))
         return fail("Cannot write to " + folder.path());
+
+    if (parser.isSet("pictures") && !write_pictures(QDir(parser.value("pictures"))))
+        return fail("Cannot write the pictures to " + parser.value("pictures"));
 
     Service service(service_options(parser, folder));
     Https_Server server(certificate, [&](const Request& request) { return service.answer(request); });

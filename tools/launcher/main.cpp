@@ -14,8 +14,9 @@ namespace {
 
 constexpr auto description = R"(Stands in for the launcher of the Torvale suite.
 
-  set-up SERVER CERTIFICATE  Write the settings file. Its launcher key is made once, and then kept.
-  start PROGRAM              Start the application for the user.
+  set-up SERVER CERTIFICATE  Write the settings file. Its launcher key is made once, and then kept. The picture
+                             picker opens in pictures/, beside it.
+  start PROGRAM [-- ARG...]  Start the application for the user, with those arguments.
   resume                     Bring the running application back, for the user.
   offline, online            Take the device's connection away, or give it back.)";
 
@@ -34,6 +35,7 @@ public:
             settings_.setValue("launcher_key", launcher::new_key());
         settings_.setValue("bundle", "com.torvale.field");
         settings_.setValue("data_folder", "data");
+        settings_.setValue("pictures_folder", "pictures");
         settings_.setValue("trusted_certificate", QFileInfo(certificate).absoluteFilePath());
         for (const QString environment : {"DEV", "PRE", "PRO"}) {
             settings_.setValue(environment + "/server", server);
@@ -47,11 +49,17 @@ public:
         return EXIT_SUCCESS;
     }
 
-    int start(const QString& program) const {
+    int start(const QString& program, const QStringList& arguments) const {
         qputenv("TORVALE_SETTINGS", QFile::encodeName(settings_.fileName()));
         qputenv("TORVALE_USER", hand_off());
-        const QByteArray path = QFile::encodeName(program);
-        execl(path.constData(), path.constData(), nullptr);
+        std::vector<QByteArray> words{QFile::encodeName(program)};
+        for (const QString& argument : arguments)
+            words.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        execv(argv.front(), argv.data());
         return fail("Cannot start " + program + ": " + qt_error_string());
     }
 
@@ -120,8 +128,8 @@ int main(int argc, char** argv) {
         return suite.set_up(words[1], words[2]);
     if (!suite.is_set_up())
         return fail("There is no launcher key in " + options.value("settings"));
-    if (is("start", 1))
-        return suite.start(words[1]);
+    if (words.size() >= 2 && words.first() == "start")
+        return suite.start(words[1], words.mid(2));
     if (is("resume", 0))
         return suite.resume();
     if (is("online", 0) || is("offline", 0))

@@ -14,7 +14,7 @@ signals:
     void write_accepted(std::shared_ptr<const Maximo_Write_Data> write);
     /// It stays stored, with the reason in `conflict`, until the user resends or discards it.
     void write_refused(std::shared_ptr<const Maximo_Write_Data> write);
-    /// Its work order takes no more changes, so it has been given up.
+    /// Its work order takes no more changes, so it has been given up; Maximo's words are in `conflict`.
     void write_dropped(std::shared_ptr<const Maximo_Write_Data> write);
 
     /// A cancelled job was taken off rows to which it was not linked yet; this is the first of them.

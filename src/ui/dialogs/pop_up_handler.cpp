@@ -218,9 +218,11 @@ void Pop_Up_Handler::Toggle_Details() {
 Dialog Pop_Up_Handler::open_kind(const Dialog_Kind& kind, const QString& title, const QString& message,
                                  bool last_sibling) {
     const Dialog dialog = static_cast<Pop_Up_Handler*>(Instantiate_PopUp(kind.path));
-    dialog->tone_ = kind.tone;
+    // A notice titled as an error bears an error's mark and colour, not a notice's.
+    const Dialog_Kind& look = &kind == &pop_Up_Aceptar && title == "ERROR" ? pop_Up : kind;
+    dialog->tone_ = look.tone;
     dialog->no_by_default_ = &kind == &pop_Up_Yes_No_Careful;
-    dialog->title.set_symbol(kind.symbol);
+    dialog->title.set_symbol(look.symbol);
     dialog->title.set_text(title);
     dialog->message.set_text(message);
     dialog->close_PopUp.on_click(dialog->then_close({}));

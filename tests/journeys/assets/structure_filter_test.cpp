@@ -71,18 +71,18 @@ struct Structure_Filtering : Field_Journey {
 
 TEST_F(Structure_Filtering, narrows_level_by_level_survives_a_scene_and_is_cleared_by_the_return_button) {
     EXPECT_FALSE(is_enabled("Btn_Maquina"));
-    pick("Btn_Parque", "deployment 1");
-    EXPECT_THAT(offered_by("Btn_Maquina"), ElementsAre("machine 11", "machine 12"));
+    pick("Btn_Parque", "Alto del Viento");
+    EXPECT_THAT(offered_by("Btn_Maquina"), ElementsAre("A-11", "A-12"));
     picture("filter-turbines");
-    tap_text("machine 12");
-    EXPECT_THAT(offered_by("Btn_Modelo_Conjunto"), ElementsAre("system_template_model 42"));
-    tap_text("system_template_model 42");
+    tap_text("A-12");
+    EXPECT_THAT(offered_by("Btn_Modelo_Conjunto"), ElementsAre("Generador GX-42"));
+    tap_text("Generador GX-42");
     const auto chosen = selecting({{deployment, 1}, {machine, 12}, {system_template_model, 42}});
     EXPECT_EQ(screen().told, chosen);
 
     go_to(App_Config::SAT_Campos);
     EXPECT_EQ(screen().told, chosen);
-    EXPECT_EQ(read("Btn_Maquina"), "machine 12");
+    EXPECT_EQ(read("Btn_Maquina"), "A-12");
     picture("filter-levels");
 
     tap("btn_Return");
@@ -92,12 +92,12 @@ TEST_F(Structure_Filtering, narrows_level_by_level_survives_a_scene_and_is_clear
 }
 
 TEST_F(Structure_Filtering, a_chosen_level_offers_only_itself_until_the_choice_is_withdrawn) {
-    pick("Btn_Parque", "deployment 1");
-    pick("Btn_Maquina", "machine 11");
-    EXPECT_THAT(offered_by("Btn_Parque"), ElementsAre("deployment 1"));
+    pick("Btn_Parque", "Alto del Viento");
+    pick("Btn_Maquina", "A-11");
+    EXPECT_THAT(offered_by("Btn_Parque"), ElementsAre("Alto del Viento"));
 
     tap("btn_Clear_Selection");
-    wait_for_text("deployment 2");
+    wait_for_text("Sierra Plana");
     EXPECT_EQ(screen().told, selecting({})) << "the turbine goes with its wind farm";
     tap("btn_Close");
     EXPECT_FALSE(is_enabled("Btn_Maquina"));
@@ -106,12 +106,12 @@ TEST_F(Structure_Filtering, a_chosen_level_offers_only_itself_until_the_choice_i
 
 TEST_F(Structure_Filtering, a_panel_keeps_what_is_accepted_and_undoes_what_is_not) {
     tap("btn_Filter_Advanced");
-    pick("Btn_Parque", "deployment 2");
+    pick("Btn_Parque", "Sierra Plana");
     tap("btn_Accept_Filters");
-    EXPECT_THAT(read_all("condition"), ElementsAre("deployment 2"));
+    EXPECT_THAT(read_all("condition"), ElementsAre("Sierra Plana"));
 
     tap("btn_Filter_Advanced");
-    pick("Btn_Maquina", "machine 13");
+    pick("Btn_Maquina", "S-13");
     EXPECT_FALSE(shows("btn_General_Filter")) << "a tab with nothing to switch to";
     EXPECT_FALSE(inside("pnl_Btn_Tecnologia").is_enabled("btn_Trash")) << "with nothing to clear";
     EXPECT_TRUE(inside("pnl_Btn_Maquina").is_enabled("btn_Trash"));
@@ -123,7 +123,7 @@ TEST_F(Structure_Filtering, a_panel_keeps_what_is_accepted_and_undoes_what_is_no
 TEST_F(Structure_Filtering, a_document_restricts_the_turbines_and_a_deleted_choice_stays_in_force) {
     attach("repository", 7, "machine_template", 22);
     screen().structure.restrict_to_document(7);
-    EXPECT_THAT(offered_by("Btn_Parque"), ElementsAre("deployment 2"));
+    EXPECT_THAT(offered_by("Btn_Parque"), ElementsAre("Sierra Plana"));
     tap("btn_Close");
 
     screen().structure.Load_Filters({{machine_template, 999}});

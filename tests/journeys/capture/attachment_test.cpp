@@ -1,3 +1,4 @@
+#include "core/deployment.h"
 #include "core/shared.h"
 #include "db/dao.h"
 #include "db/system/system_rows.h"
@@ -61,6 +62,30 @@ TEST_F(Attachments, a_file_is_browsed_for_and_attached_with_its_name_and_bytes) 
     EXPECT_EQ(content, report);
     EXPECT_EQ(origin, ".../Informe_de_revision_");
     EXPECT_EQ(pop_up_count(), 0);
+}
+
+TEST_F(Attachments, the_picture_picker_opens_in_the_deployments_folder_and_then_where_the_last_picture_came_from) {
+    const QTemporaryDir folder;
+    const QDir pictures(folder.path());
+    ASSERT_TRUE(pictures.mkpath("Tarde"));
+    ASSERT_TRUE(write_atomically(pictures.filePath("photo.png"), Samples::png(Samples::photo({400, 300}))));
+    ASSERT_TRUE(write_atomically(pictures.filePath("Tarde/brida.png"), Samples::png(Samples::photo({400, 300}))));
+    deployment().pictures_folder = pictures.path();
+    device.pickers()->present = false;
+
+    tap("btn_Gallery");
+    EXPECT_EQ(read("txt_Folder"), pictures.path());
+    EXPECT_TRUE(shows_text("photo.png"));
+    picture("picture-picker");
+    tap_text("Tarde");
+    tap_text("brida.png");
+    tap("btn_Load");
+    type("IF_Doc_Name", "Brida");
+    tap("btn_Save");
+    EXPECT_EQ(name, "Brida.jpg");
+    show_dialog();
+    tap("btn_Gallery");
+    EXPECT_EQ(read("txt_Folder"), pictures.filePath("Tarde"));
 }
 
 TEST_F(Attachments, a_photo_is_a_jpeg_named_after_the_moment_and_the_user) {

@@ -135,7 +135,7 @@ TEST_F(Checklist_Closing, an_unfinished_one_is_left_without_a_question_and_its_p
     EXPECT_FALSE(shows("pnl_Go_To_Signature"));
     tap_text("Toma de la muestra");
     question(Demo::purge).tap("btn_Quick_Answer");
-    wait_until([this] { return read("btn_Statistics") == "33 %"; }, "33 %");
+    wait_until([this] { return read("btn_Statistics") == "33,3 %"; }, "33,3 %, as the menu shows it");
     EXPECT_THAT(pie(), ElementsAre("OK 1", "SinResponder 2"));
 
     tap("btn_Cerrar_Checklist");

@@ -86,7 +86,7 @@ TEST_F(Editor, each_kind_of_question_is_answered) {
     EXPECT_EQ(stored(Demo::pedestal), "Corregido yellow Grieta sellada");
     EXPECT_EQ(inside("cell " + Demo::pedestal).item("img_Dot_1").property("color"), Theme::answer_yellow);
     EXPECT_EQ(inside("cell " + Demo::annual.group("1")).read("txt_Yellow"), "1");
-    wait_for_text("4 %");
+    wait_for_text("4,8 %");
 
     edit(Demo::earthing);
     first().enter("if_Form", "3,1,5");

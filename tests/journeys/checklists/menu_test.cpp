@@ -7,6 +7,7 @@
 #include "support/checklist_journey/checklist_journey.h"
 #include "support/checklists/sample_checklist.h"
 #include "support/journey/capture.h"
+#include "sync/binaries/cache_binary.h"
 #include "ui/scenes/navigation.h"
 
 namespace {
@@ -88,9 +89,19 @@ TEST_F(Checklist_Menu, a_checklist_without_rows_is_downloaded_then_its_pictures_
     cell(Demo::blades).wait_for("btn_Delete_CheckList");
 
     tap_cell(Demo::blades);
-    EXPECT_EQ(read("message"), word("txt_Inst_No_Descargada"));
+    EXPECT_EQ(read("message"), "Faltan imágenes por descargar. Descárgalas en Descargas y envíos › Checklists cuando "
+                               "tengas cobertura, y podrás continuar.");
+    picture("pictures-missing");
     tap("accept_Button");
+    device.set_online(false);
     with_text("Inspección de palas").tap("tgl_Seleccion");
+    tap("btn_Descargar_Seleccion");
+    wait_until([] { return !Cache_Binary::Is_Any_Repository_In_Progress(); }, "the download tried offline");
+    draw();
+    EXPECT_EQ(with_text("Inspección de palas").read("txt_Estado_Fichero"),
+              "0/1 descargados. Sin cobertura: descarga los demás cuando vuelvas a tenerla.");
+    picture("download-offline");
+    device.set_online(true);
     tap("btn_Descargar_Seleccion");
     wait_until([] { return DAO_CLD::has_all_pictures(Demo::blades.uid); }, "the pictures");
     tap("btn_Close");

@@ -236,8 +236,17 @@ TEST_F(Information_Journey,
 
 TEST_F(Information_Journey, online_a_work_order_chosen_from_the_search_is_valid_and_needs_no_check) {
     open_form(rotor_lock);
+    resize(tablet);
+    const auto place_of = [this](const char* name) {
+        const QQuickItem& field = item(name);
+        return QRectF(field.mapToScene({0, 0}), field.size());
+    };
+    const QRectF supervisor = place_of("if_OC_Supervisor");
     choose_turbine(turbine(0));
     ASSERT_TRUE(shows("btn_OC_Work_Order_Search"));
+    draw();
+    EXPECT_EQ(place_of("if_OC_Supervisor"), supervisor) << "the columns stay where they were when the search appears";
+    resize(phone);
     backend.clear_journal();
     backend.set_fault(OT_List_By_Siteid_Location, Fault::hold());
     tap("btn_OC_Work_Order_Search");

@@ -113,18 +113,18 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
     tap("btn_Filter_Advanced");
     EXPECT_TRUE(is_on("btn_General_Filter")) << "it opens on the structure";
     tap("Btn_Parque");
-    tap_text("deployment 1");
+    tap_text("Alto del Viento");
     picture("structure");
 
     tap("btn_Simple_Filter");
     tap("btn_InProgress_Status");
-    EXPECT_THAT(read_all("txt_Item"), ElementsAre("EN DESCARGO", "EN SERVICIO"));
+    EXPECT_THAT(read_all("txt_Item"), ElementsAre("EN DESCARGO", "EN PUESTA EN SERVICIO"));
     EXPECT_EQ(read("Title"), "Fase");
     picture("phases");
     type("IF_Search", "serv");
-    wait_until([&] { return read_all("txt_Item") == QStringList{"EN SERVICIO"}; }, "the lower-case search");
-    tap_text("EN SERVICIO");
-    EXPECT_EQ(read("btn_InProgress_Status"), "EN SERVICIO");
+    wait_until([&] { return read_all("txt_Item") == QStringList{"EN PUESTA EN SERVICIO"}; }, "the lower-case search");
+    tap_text("EN PUESTA EN SERVICIO");
+    EXPECT_EQ(read("btn_InProgress_Status"), "EN PUESTA EN SERVICIO");
     type("IF_Date", "04/03/2026");
     picture("in-progress");
     accept_expecting({"B"});
@@ -132,7 +132,7 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
 
     open_fields();
     EXPECT_EQ(read("IF_Date"), "04/03/2026") << "shown again as it was applied";
-    EXPECT_EQ(read("btn_InProgress_Status"), "EN SERVICIO");
+    EXPECT_EQ(read("btn_InProgress_Status"), "EN PUESTA EN SERVICIO");
     inside("pnl_IF_Date").tap("btn_Trash");
     tap("btn_General_Filter");
     inside("pnl_Btn_Parque").tap("btn_Trash");
@@ -142,7 +142,7 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
     inside("pnl_btn_InProgress_Status").tap("btn_Trash");
     tap("btn_General_Filter");
     tap("Btn_Parque");
-    tap_text("deployment 2");
+    tap_text("Sierra Plana");
     tap("btn_Close");
     EXPECT_EQ(selected_id(Item_Filter_Manager::Filters, Structure_Level::deployment), not_filtered)
         << "closing restores what was applied";

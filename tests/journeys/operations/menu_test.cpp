@@ -130,7 +130,8 @@ TEST_F(Operations_Menu, a_report_is_resumed_only_with_its_pictures_and_goes_on_a
     expect_total(1);
     tap_text("Consignación de media tensión");
     EXPECT_EQ(read("title"), "ERROR");
-    EXPECT_EQ(read("message"), word("txt_Inst_No_Descargada"));
+    EXPECT_EQ(read("message"), "Faltan imágenes por descargar. Descárgalas en Descargas y envíos › Plantillas de "
+                               "operaciones cuando tengas cobertura, y podrás continuar.");
     picture("resume-not-downloaded");
     tap("accept_Button");
     wait_for("btn_Descargar_Seleccion");
@@ -203,7 +204,8 @@ TEST_F(Operations_Menu, a_template_opens_once_its_pictures_and_its_document_are_
     close_pop_ups();
 
     tap_text("Bloqueo del rotor");
-    EXPECT_EQ(read("message"), word("txt_Inst_No_Descargada"));
+    EXPECT_EQ(read("message"),
+              word("txt_Inst_No_Descargada").arg(word("txt_Menu_Transfers"), word("txt_Downloads_Of_Templates")));
     close_pop_ups();
     download_pictures();
     open(App_Config::OC_Menu);

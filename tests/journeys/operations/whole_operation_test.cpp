@@ -142,7 +142,8 @@ void Whole_Operation::play() {
     // A template whose pictures are still in the cloud cannot be opened; the download manager is offered.
     tap_text(lock_out);
     EXPECT_EQ(read("title"), "ERROR");
-    EXPECT_EQ(read("message"), word("txt_Inst_No_Descargada"));
+    EXPECT_EQ(read("message"),
+              word("txt_Inst_No_Descargada").arg(word("txt_Menu_Transfers"), word("txt_Downloads_Of_Templates")));
     shot("not-downloaded");
     tap("accept_Button");
     wait_for("btn_Descargar_Seleccion");

@@ -37,6 +37,7 @@ TEST_F(Confirmed_Creation, a_new_job_that_maximo_creates_while_it_is_open_is_the
     wait_for_scene(App_Config::Pending_Job_OT);
     EXPECT_EQ(read("txt_Add_Pending_Title"), word("txt_Add_Pending_Title"));
     EXPECT_EQ(read("IF_Duration_H") + ":" + read("IF_Duration_Min"), "1:30");
+    EXPECT_TRUE(shows_text("h") && shows_text("min")) << "each box of the duration says its unit";
 
     device.set_online(true);
     advance(1min);

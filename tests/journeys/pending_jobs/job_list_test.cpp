@@ -163,8 +163,9 @@ TEST_F(Job_List, maximo_taking_a_change_is_told_over_the_scene_and_a_closed_work
     page().inside("cell 0").tap("btn_Dont_Realize");
     tap("btn_Aceptar");
     wait_until([this] { return writes_stored() == 0 && pop_up_count() == 1; }, "the warning");
-    EXPECT_THAT(read("message").toStdString(),
-                testing::EndsWith(word("txt_OT_Pending_Jobs_Status_Not_Valid").toStdString()));
+    EXPECT_EQ(read("message"), "La OT del trabajo pendiente 1007 ya no admite cambios en sus trabajos pendientes, y el "
+                               "cambio se ha descartado.\n\nMotivo de Maximo: La OT 4711 está cerrada")
+        << "a job whose work order is not stored is named by its own number";
     picture("work-order-closed");
     tap("accept_Button");
     EXPECT_EQ(pop_up_count(), 0);

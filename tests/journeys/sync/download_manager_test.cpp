@@ -146,7 +146,8 @@ TEST_F(Download_Manager, a_checklist_is_listed_with_its_turbine_and_what_it_lack
     backend.set_fault(Server_Config::Get_CheckList_Images, Fault::fail());
     tap("btn_Descargar_Seleccion");
     await_count("1/2");
-    EXPECT_EQ(read("txt_Estado_Fichero"), "1/2 descargados");
+    EXPECT_EQ(read("txt_Estado_Fichero"),
+              "1/2 descargados. No se han podido descargar los demás: vuelve a intentarlo.");
     EXPECT_EQ(read("btn_Descargar_Seleccion"), "Descargar (1)");
     backend.set_fault(Server_Config::Get_CheckList_Images, Fault::answer(R"({"binary":"QUJD"})"));
     tap("btn_Descargar_Seleccion");

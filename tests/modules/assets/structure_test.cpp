@@ -42,7 +42,7 @@ TEST_F(Structure, the_filter_offers_what_agrees_with_the_whole_selection) {
 
 TEST_F(Structure, a_choice_has_its_name_and_a_missing_subsystem_none) {
     const auto selection = selecting({{machine, 13}});
-    EXPECT_EQ(result_of(DAO_KEL::Get_Listable_Deployments(selection)).at(0).Text, "deployment 2");
+    EXPECT_EQ(result_of(DAO_KEL::Get_Listable_Deployments(selection)).at(0).Text, "Sierra Plana");
     EXPECT_TRUE(result_of(DAO_KEL::Get_Listable_Subsystem_Template(selection)).at(0).Text.isNull());
 }
 
@@ -72,9 +72,9 @@ TEST_F(Structure, spare_parts_apply_from_the_most_specific_selected_template_dow
 TEST_F(Structure, rows_are_found_by_id_uid_or_code) {
     EXPECT_EQ(DAO_KEL::Select_Machine_By_Uid("uid-12").value().Machine_id, 12);
     EXPECT_EQ(DAO_KEL_Deployment::Select_Deployment_Uid_By_Id(2).value().Deployment_uid, "uid-2");
-    EXPECT_EQ(DAO_KEL::Get_LocDes_By_SiteId_Location("SITE", "T13"), "deployment 2 machine 13");
+    EXPECT_EQ(DAO_KEL::Get_LocDes_By_SiteId_Location("SITE", "T13"), "Sierra Plana S-13");
     EXPECT_EQ(DAO_KEL_Machine::Select_Machine_Count_By_Deployment_Uid("uid-1"), "2");
-    EXPECT_EQ(DAO_Listable::name_of(system_template, 32), "system_template 32");
+    EXPECT_EQ(DAO_Listable::name_of(system_template, 32), "Multiplicadora");
     EXPECT_EQ(ids_of(DAO_Listable::Get_Listable_Data_By_Filter_And_Uid(machine, "uid-14")), Ids{14});
 
     EXPECT_FALSE(DAO_KEL_Machine::Select_Machine_Uid_By_Id(99));

@@ -41,7 +41,7 @@ TEST_F(Answering, every_kind_of_question_is_answered_from_the_list) {
     tap_quick(brake_pads);
     EXPECT_EQ(question(oil_pressure).read("btn_Quick_Answer"), "2.8");
     EXPECT_EQ(counters("2"), "5 0 0 0 0 3");
-    EXPECT_EQ(read("btn_Statistics"), "23 %"); // of 21
+    EXPECT_EQ(read("btn_Statistics"), "23,8 %"); // 5 of 21
     picture("answered");
 
     toggle_title("1");
@@ -225,13 +225,13 @@ TEST_F(Answering, a_red_parent_shows_its_dependants_and_a_green_one_empties_them
     DAO_CLD_Answer_Row::Update_Is_Pending_Job_Created(disc_thickness, true);
     picture("dependant");
     EXPECT_EQ(counters("2"), "1 1 0 0 0 7");
-    EXPECT_EQ(read("btn_Statistics"), "9 %"); // 2 of 22
+    EXPECT_EQ(read("btn_Statistics"), "9,1 %"); // 2 of 22
 
     tap_quick(brake_disc);
     say_yes();
     EXPECT_FALSE(listed().contains("2.2.2"));
     EXPECT_EQ(counters("2"), "1 0 0 0 0 7");
-    EXPECT_EQ(read("btn_Statistics"), "4 %"); // 1 of 21
+    EXPECT_EQ(read("btn_Statistics"), "4,8 %"); // 1 of 21
     EXPECT_EQ(stored(disc_thickness), "");
     EXPECT_TRUE(stored_row(disc_thickness).Is_Blocked);
     EXPECT_FALSE(stored_row(disc_thickness).Is_Pending_Job_Created);

@@ -3,7 +3,40 @@
 #include "core/app_config.h"
 #include "db/db_access.h"
 
+#include <QMap>
+
 namespace {
+
+/// What a technician would read, in the order of the ids.
+const QMap<int, QString> names{
+    {1, "Alto del Viento"},
+    {2, "Sierra Plana"},
+    {3, "Valle Seco"},
+    {11, "A-11"},
+    {12, "A-12"},
+    {13, "S-13"},
+    {14, "S-14"},
+    {111, "Multiplicadora A-11"},
+    {121, "Multiplicadora A-12"},
+    {131, "Multiplicadora S-13"},
+    {1111, "Bomba de lubricación A-11"},
+    {1211, "Bomba de lubricación A-12"},
+    {21, "Aura 90"},
+    {22, "Bóreas 132"},
+    {23, "Cierzo 114"},
+    {31, "Generador"},
+    {32, "Multiplicadora"},
+    {33, "Rotor"},
+    {41, "Generador GX-41"},
+    {42, "Generador GX-42"},
+    {43, "Multiplicadora MP-43"},
+    {44, "Rotor RT-44"},
+    {51, "Anillos rozantes"},
+    {52, "Escobillas"},
+    {53, "Rodamientos"},
+    {61, "AR-61"},
+    {62, "RD-62"},
+};
 
 /// Each row is its id followed by the values of `columns`.
 void store_level(const QString& level, const QStringList& columns, const std::vector<Ids>& rows) {
@@ -11,7 +44,7 @@ void store_level(const QString& level, const QStringList& columns, const std::ve
     const QString insert = QString("INSERT INTO DO_KEL_%1 (%2) VALUES (%3)")
                                .arg(level, all.join(','), QStringList(all.size(), "?").join(','));
     for (const Ids& row : rows) {
-        Sql_Arguments values{QString("%1 %2").arg(level).arg(row.front()), QString("uid-%1").arg(row.front())};
+        Sql_Arguments values{names.value(row.front()), QString("uid-%1").arg(row.front())};
         values.insert(values.end(), row.begin(), row.end());
         database(App_Config::DB_KEL).Execute(insert, values);
     }

@@ -7,8 +7,9 @@
 using nlohmann::json;
 
 Test_Backend::Test_Backend(const Backend_Options& options)
-    : process_({"--fleet", options.fleet, "--turbines", QString::number(options.turbines), "--now",
-                device().clock().now_utc().toString(Qt::ISODateWithMs)}),
+    : process_(QStringList{"--fleet", options.fleet, "--turbines", QString::number(options.turbines), "--now",
+                           device().clock().now_utc().toString(Qt::ISODateWithMs)} +
+               (options.pictures.isEmpty() ? QStringList() : QStringList{"--pictures", options.pictures})),
       launcher_key_(launcher::new_key()) {
     deploy();
 }

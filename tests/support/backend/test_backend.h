@@ -22,6 +22,7 @@ struct Received_Request {
 struct Backend_Options {
     QString fleet = "demo"; ///< or "large"
     int turbines = 0;       ///< in place of the fleet's usual number
+    QString pictures;       ///< where it writes the demo's photo and QR code, if anywhere
 };
 
 /// Enough to reach a back end that another process started.

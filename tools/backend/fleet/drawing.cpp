@@ -6,6 +6,10 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 
+#include <ZXing/BitMatrix.h>
+#include <ZXing/CharacterSet.h>
+#include <ZXing/MultiFormatWriter.h>
+
 namespace {
 
 const QColor brand_red(0xd0, 0x00, 0x00);
@@ -114,5 +118,42 @@ QByteArray draw_picture(const QString& caption) {
 
     QBuffer buffer;
     image.save(&buffer, "JPEG", 85);
+    return buffer.data();
+}
+
+QByteArray draw_photo() {
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw_ridge(painter, image.rect(), 3);
+    painter.end();
+
+    QBuffer buffer;
+    image.save(&buffer, "JPEG", 85);
+    return buffer.data();
+}
+
+QByteArray draw_qr_code(const QString& text, const QString& caption) {
+    constexpr int side = 480;
+    constexpr int margin = 80;
+    const ZXing::BitMatrix code = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                                      .setEncoding(ZXing::CharacterSet::UTF8)
+                                      .setMargin(0)
+                                      .encode(text.toStdWString(), side, side);
+    QImage image(side + 2 * margin, side + 3 * margin, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < code.height(); ++y) {
+        for (int x = 0; x < code.width(); ++x) {
+            if (code.get(x, y))
+                image.setPixelColor(margin + x, margin + y, Qt::black);
+        }
+    }
+    QPainter painter(&image);
+    write(painter, {margin / 2, side + margin + margin / 4, side + margin, margin * 2 - margin / 2},
+          Qt::AlignHCenter | Qt::AlignTop, caption, 28, ink);
+    painter.end();
+
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
     return buffer.data();
 }

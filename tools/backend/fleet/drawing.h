@@ -8,3 +8,9 @@ QByteArray draw_pdf(const QString& title, const QStringList& sections);
 
 /// A JPEG of turbines on a ridge, with a caption.
 QByteArray draw_picture(const QString& caption);
+
+/// A JPEG of turbines on a ridge, as a camera would take it: for a device that has no camera.
+QByteArray draw_photo();
+
+/// A PNG of the QR code that holds the text, with its caption below it, as a label on a part would show it.
+QByteArray draw_qr_code(const QString& text, const QString& caption);

@@ -13,13 +13,6 @@ float percentage_of(std::size_t completed, std::size_t counted, int excluded) {
     return total == 0 ? 0 : float(completed) * 100.0F / total;
 }
 
-/// At most one decimal. An unfinished checklist is never rounded up to "100", which would let it be closed.
-QString percentage_text(float percentage) {
-    const double rounded = std::round(percentage * 10.0) / 10;
-    return QString::number(percentage < 100 ? std::min(rounded, 99.9) : rounded)
-        .replace('.', Data_Tools::decimal_separator());
-}
-
 struct Row_Counts {
     RECORD_BEGIN(Row_Counts);
     FIELD(int, counted);
@@ -78,4 +71,10 @@ void DAO_CLD_Answer_Header::update_percentages(Answer_Headers& headers) {
                 .Where_Key(header->Answer_header_uid)
                 .Set("Percentage = ?", header->Percentage);
     });
+}
+
+QString DAO_CLD_Answer_Header::percentage_text(float percentage) {
+    const double rounded = std::round(percentage * 10.0) / 10;
+    return QString::number(percentage < 100 ? std::min(rounded, 99.9) : rounded)
+        .replace('.', Data_Tools::decimal_separator());
 }

@@ -24,6 +24,9 @@ Shared::percentage_Package Get_Headers_Row_Completed_Percentage(const QString& h
 /// closed. A row that no longer applies is hidden from the technician, so an answer that it has kept counts for
 /// nothing.
 float completed_percentage(const QString& header_uid);
+/// As every screen shows it, in the language's decimals: at most one decimal, and an unfinished checklist never rounded
+/// up to "100", which would let it be closed.
+QString percentage_text(float percentage);
 /// Brings the `Percentage` of these headers up to date, in them and in the table.
 void update_percentages(Answer_Headers& headers);
 

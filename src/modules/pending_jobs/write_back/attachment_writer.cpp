@@ -145,6 +145,7 @@ void Attachment_Writer::on_failure(const std::shared_ptr<Request>& request, cons
         refuse(write, error.error.message);
     } else if (failure == Write_Failure::work_order_shut && request->purpose != Purpose::check) {
         stored_row(*write).Delete();
+        write->conflict = error.error.message;
         emit Job_Events::Instance().write_dropped(write);
     } else if (request->purpose == Purpose::create) {
         set_check_due(*write, true);

@@ -66,7 +66,7 @@ private:
     void create_again(const Job_Write& write);
     void record_acceptance(Pending_Write_Data& write, const Write_Response_Pending& answer);
     void refuse(const Job_Write& write, const QString& reason);
-    void drop(const Job_Write& write);
+    void drop(const Job_Write& write, const QString& reason);
 
     Write_Queue& queue_;
     Attachment_Writer& attachments_;

@@ -81,7 +81,7 @@ void Job_Writer::on_failure(const std::shared_ptr<Request>& request, const Error
         if (failure == Write_Failure::refused)
             refuse(request->data, error.error.message);
         else
-            drop(request->data);
+            drop(request->data, error.error.message);
     } else if (request->purpose == Purpose::create) {
         ask_for_create(request->data);
     } else {
@@ -124,7 +124,9 @@ void Job_Writer::refuse(const Job_Write& write, const QString& reason) {
         emit Job_Events::Instance().write_refused(write);
 }
 
-void Job_Writer::drop(const Job_Write& write) {
+/// The reason goes with the event, for the warning; the stored row is given up, so it is not kept there.
+void Job_Writer::drop(const Job_Write& write, const QString& reason) {
+    write->conflict = reason;
     const Job_Write stored = stored_row(*write).First_Shared();
     if (stored && stored->Request_ID != write->Request_ID) {
         store_and_send(stored); // a newer edit may name another work order

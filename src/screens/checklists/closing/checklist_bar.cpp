@@ -64,8 +64,8 @@ Routine Checklist_Bar::count_and_draw() {
 }
 
 void Checklist_Bar::show_percentage(float percentage) {
-    // Rounded down, so that 100 means finished.
-    btn_Statistics.set_text(QString::number(int(percentage)) + " %");
+    // As the menu shows it.
+    btn_Statistics.set_text(DAO_CLD_Answer_Header::percentage_text(percentage) + " %");
 }
 
 void Checklist_Bar::Btn_Calculate_Statistics_OnClick() {

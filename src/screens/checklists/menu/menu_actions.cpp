@@ -32,8 +32,10 @@ void Enter_To_Checklist(GH_Checklist_Menu& menu, const Header& header) {
     if (DAO_CLD_Answer_Row::Count_Answer_Rows_By_Header_Uid(header->Answer_header_uid) == 0)
         return CLD_Elements_Synchronization(menu, header);
     if (!DAO_CLD::has_all_pictures(header->Answer_header_uid)) {
-        Pop_Up_Handler::Create_Aceptar("ERROR", word("txt_Inst_No_Descargada"),
-                                       [] { GH_PopUp_Descarga::Open_PopUp_Descarga(DO_repository::Module::CLD); });
+        Pop_Up_Handler::Create_Aceptar(
+            "ERROR",
+            word("txt_Inst_No_Descargada").arg(word("txt_Menu_Transfers"), word("txt_Downloads_Of_Checklists")),
+            [] { GH_PopUp_Descarga::Open_PopUp_Descarga(DO_repository::Module::CLD); });
         return;
     }
     // The download of a signature changes the stored header while the menu stands.

@@ -92,25 +92,30 @@ ScenePage {
             rowSpacing: Theme.gap
             Layout.fillWidth: true
 
+            // Every cell asks for the same width, so that the columns stay put when the search button comes or goes.
             FormField {
                 label: qsTrId("txt_OC_Accomplishment_Date")
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 InputField { control: page.form.if_OC_Accomplishment_Date; symbol: "schedule" }
             }
             FormField {
                 label: qsTrId("txt_OC_User")
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 InputField { control: page.form.if_OC_User; symbol: "person" }
             }
             FormField {
                 label: qsTrId("txt_OC_Rol")
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 InputField { control: page.form.if_OC_Rol; symbol: "badge" }
             }
             FormField {
                 visible: page.form.if_OC_Work_Order.visible
                 label: qsTrId("txt_OC_Work_Order")
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
 
                 RowLayout {
                     spacing: Theme.gap
@@ -119,6 +124,7 @@ ScenePage {
                         control: page.form.if_OC_Work_Order
                         symbol: "assignment"
                         inputMethodHints: Qt.ImhDigitsOnly
+                        Layout.fillWidth: true
                         Accessible.name: qsTrId("txt_OC_Work_Order")
                     }
                     ActionButton {
@@ -133,6 +139,7 @@ ScenePage {
             FormField {
                 label: qsTrId("txt_OC_Technician")
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Choice {
                     control: page.form.if_OC_Operator
                     prompt: qsTrId("txt_OC_Choose")
@@ -143,6 +150,7 @@ ScenePage {
             FormField {
                 label: qsTrId("txt_OC_Supervisor")
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Choice {
                     control: page.form.if_OC_Supervisor
                     prompt: qsTrId("txt_OC_Choose")

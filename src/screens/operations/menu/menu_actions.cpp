@@ -32,7 +32,8 @@ void offer_download(const QString& message, Module module) {
 }
 
 void not_downloaded(Module module) {
-    offer_download(word("txt_Inst_No_Descargada"), module);
+    const char* tab = module == Module::OC_INPROGRESS ? "txt_Downloads_Of_In_Progress" : "txt_Downloads_Of_Templates";
+    offer_download(word("txt_Inst_No_Descargada").arg(word("txt_Menu_Transfers"), word(tab)), module);
 }
 
 /// A document that is known and not on the device; one that is not known stops nothing.

@@ -191,6 +191,9 @@ ColumnLayout {
                         onActiveFocusChanged: if (activeFocus)
                             panel.handler.on_Duration_H_Click()
                     }
+                    Caption {
+                        text: qsTrId("txt_Hours_Unit")
+                    }
                     InputField {
                         control: panel.handler.IF_Duration_Min
                         placeholderText: qsTrId("txt_Minutes")
@@ -198,6 +201,9 @@ ColumnLayout {
                         Layout.fillWidth: true
                         onActiveFocusChanged: if (activeFocus)
                             panel.handler.on_Duration_Min_Click()
+                    }
+                    Caption {
+                        text: qsTrId("txt_Minutes_Unit")
                     }
                 }
             }

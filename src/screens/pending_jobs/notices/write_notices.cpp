@@ -40,13 +40,40 @@ QString work_order_of(const Maximo_Write_Data& write) {
     return Extension_Tools::RemoveTrailingZeros(number);
 }
 
+/// The job, by its number in Maximo, or by its description while it has none.
+QString job_of(const Maximo_Write_Data& write) {
+    std::optional<QString> ticket;
+    QString description;
+    if (const auto* job = dynamic_cast<const Pending_Write_Data*>(&write)) {
+        ticket = job->Ticketid;
+        description = job->Description;
+    } else if (const auto* attachment = dynamic_cast<const Attach_Write_Data*>(&write);
+               attachment && attachment->Ownertable == Owner_Table::job) {
+        if (const auto owner = DAO_Pending::Get_Pending_By_Ticketuid(attachment->Ownerid)) {
+            ticket = owner->Ticketid;
+            description = owner->Description;
+        }
+    }
+    if (ticket && !ticket->isEmpty())
+        return *ticket;
+    return description.isEmpty() ? QString() : "«" + description + "»";
+}
+
+/// Who takes no more changes: the work order by its number, else the job's work order, else the change's.
+QString subject_of(const Maximo_Write_Data& write) {
+    if (const QString number = work_order_of(write); !number.isEmpty())
+        return word("txt_OT_Num") + ' ' + number;
+    const QString job = job_of(write);
+    return job.isEmpty() ? word("txt_OT_Of_Change") : word("txt_OT_Of_Job").arg(job);
+}
+
 } // namespace
 
 Data_Write_OK_Manager::Data_Write_OK_Manager() {
     connect(&Job_Events::Instance(), &Job_Events::write_accepted, this,
             [this](const std::shared_ptr<const Maximo_Write_Data>& write) { Add_data(*write); });
     connect(&Job_Events::Instance(), &Job_Events::write_dropped, this,
-            [this](const std::shared_ptr<const Maximo_Write_Data>& write) { Add_data_OT(work_order_of(*write)); });
+            [this](const std::shared_ptr<const Maximo_Write_Data>& write) { Add_data_OT(*write); });
 }
 
 QString Data_Write_OK_Manager::Get_Data_Info(const Maximo_Write_Data& write, bool in_conflict) {
@@ -79,10 +106,11 @@ void Data_Write_OK_Manager::show_next() {
     shown_for_.start(notice_time, [this] { show_next(); });
 }
 
-void Data_Write_OK_Manager::Add_data_OT(const QString& work_order) {
+void Data_Write_OK_Manager::Add_data_OT(const Maximo_Write_Data& write) {
     if (warning_)
         return;
-    const QString number = work_order.isEmpty() ? QString() : word("txt_OT_Num") + ' ' + work_order + ' ';
-    warning_ =
-        Pop_Up_Handler::Create_Aceptar(word("txt_Titulo_Aviso"), number + word("txt_OT_Pending_Jobs_Status_Not_Valid"));
+    QString text = subject_of(write) + ' ' + word("txt_OT_Pending_Jobs_Status_Not_Valid");
+    if (const QString reason = write.conflict.trimmed(); !reason.isEmpty())
+        text += "\n\n" + word("txt_Maximo_Reason") + ": " + reason;
+    warning_ = Pop_Up_Handler::Create_Aceptar(word("txt_Titulo_Aviso"), text);
 }

@@ -18,8 +18,9 @@ public:
     Data_Write_OK_Manager();
 
     void Add_data(const Maximo_Write_Data& write);
-    /// Only one warning is shown at a time: a work order that comes while one is open is not named.
-    void Add_data_OT(const QString& work_order);
+    /// Only one warning is shown at a time: a work order that comes while one is open is not named. It names the work
+    /// order, or else the job whose work order it is, and gives Maximo's reason when there is one.
+    void Add_data_OT(const Maximo_Write_Data& write);
 
     /// What the notice says of a write: what was done, and to which job or attachment.
     static QString Get_Data_Info(const Maximo_Write_Data& write, bool in_conflict = false);

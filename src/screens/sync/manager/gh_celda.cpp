@@ -3,6 +3,7 @@
 #include "core/words.h"
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
+#include "net/connection_manager.h"
 #include "sync/binaries/data_sync_binary.h"
 #include "ui/theme/theme.h"
 
@@ -81,9 +82,12 @@ void GH_Celda_Fichero_Group::Set_Data(const std::shared_ptr<DO_Repository_Group>
 
     // Counted as the module's progress is, so that the groups add up to it.
     const int files = row->Dic_repositorys_status.size();
-    txt_Estado_Fichero.set_text(files == 0
-                                    ? word("txt_Nothing_To_Download")
-                                    : word("txt_Files_Downloaded").arg(files - row->count_not_downloaded()).arg(files));
+    // A failure says why, when it can be told, and what to do next.
+    const char* count_key = row->Repository_group_status != ERROR ? "txt_Files_Downloaded"
+                            : ConnectionManager::Connected()      ? "txt_Files_Failed"
+                                                                  : "txt_Files_Failed_Offline";
+    txt_Estado_Fichero.set_text(files == 0 ? word("txt_Nothing_To_Download")
+                                           : word(count_key).arg(files - row->count_not_downloaded()).arg(files));
     paint(look_of(row->Repository_group_status), img_Estado, txt_Estado_Fichero);
     tgl_Seleccion.set_checked(row->Repository_group_selected);
 }

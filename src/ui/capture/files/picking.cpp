@@ -1,9 +1,11 @@
 #include "ui/capture/files/picking.h"
 
+#include "core/deployment.h"
 #include "core/words.h"
 #include "platform/device.h"
 #include "ui/capture/files/file_browser.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -20,14 +22,29 @@ File_Request request_for(const QString& title, const QString& filter, const QStr
             .folder = folder};
 }
 
+/// Where the last picture was picked, for as long as the application runs.
+QString last_picture_folder;
+
+QString first_picture_folder() {
+    if (!last_picture_folder.isEmpty())
+        return last_picture_folder;
+    if (!deployment().pictures_folder.isEmpty())
+        return deployment().pictures_folder;
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
 } // namespace
 
 void pick_picture(Pickers::Answer answer) {
     if (Pickers* pickers = device().pickers())
         return pickers->pick_picture(std::move(answer));
     File_Browser::open(request_for(word("txt_Choose_Picture"), word("txt_Files_Pictures"), {".jpg", ".jpeg", ".png"},
-                                   QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
-                       std::move(answer));
+                                   first_picture_folder()),
+                       [answer = std::move(answer)](const QString& path) {
+                           if (!path.isEmpty())
+                               last_picture_folder = QFileInfo(path).absolutePath();
+                           answer(path);
+                       });
 }
 
 void Android_Native_FileBrowser::Search_File(Pickers::Answer answer) {

@@ -43,7 +43,7 @@ Section gearbox() {
              .important()
              .with_picture("Manómetro de entrada"),
          check("Estado del filtro de aire").with_document("PRO-014"),
-         scan("Leer el número de serie de la bomba", "BL-2291-0457", "Bomba de lubricación de 60 l/min"),
+         scan("Leer el número de serie de la bomba", lubrication_pump_serial, "Bomba de lubricación de 60 l/min"),
          date("Fecha del último cambio de aceite")}};
     const Section shaft{"Eje rápido y freno",
                         {check("Comprobar que el disco de freno no tiene surcos").important(),

@@ -2,6 +2,9 @@
 
 #include "backend/fleet/inspections/question.h"
 
+/// The serial number of the annual service's lubrication pump, which its scan question expects.
+inline const QString lubrication_pump_serial = "BL-2291-0457";
+
 /// Every kind of question, layout and obligation.
 Questionnaire annual_service();
 /// Short. It needs a photo and a signature, and never a pending job.
