@@ -2,6 +2,7 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "journeys/main_road/contents.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
@@ -185,6 +186,10 @@ Losses verdict(Test_Backend& backend) {
     losses += Support_Tasks::judge(backend);
     losses += Operation_Round::lost_on_server(backend);
     losses += User_Change::judge(backend);
+    losses += Contents::request_mail(backend);
+    losses += Contents::equipment_mails(backend);
+    losses += Contents::job_fields(backend);
+    losses += Contents::sends(backend);
     EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
     EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
     EXPECT_EQ(reported_progress(backend), 100);
