@@ -1,19 +1,24 @@
 #include "journeys/main_road/contents.h"
 
+#include "core/shared.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "net/endpoints.h"
+#include "platform/device.h"
 #include "support/db/full_disk.h"
 
 #include "modules/operations/printer/file_access.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfDocument>
 #include <QRegularExpression>
+
+#include <sqlite3.h>
 
 using nlohmann::json;
 
@@ -299,6 +304,98 @@ Losses label_texts(const PDF_Print& expected, const QByteArray& pdf) {
                 lost << QString("on the label, %1: %2").arg(what, text.left(80));
     }
     return losses;
+}
+
+namespace {
+
+/// What she typed that day, but for the job that she raised.
+QStringList typed_by_her() {
+    QStringList typed{Safety_Round::signer,
+                      Operation_Round::explanation,
+                      Operation_Round::not_done_comment,
+                      Operation_Round::justification,
+                      Support_Tasks::request.title,
+                      Support_Tasks::request.description,
+                      Support_Tasks::request.phone,
+                      Support_Tasks::request.document_name + ".jpg",
+                      Support_Tasks::incident.summary,
+                      Support_Tasks::incident.description,
+                      Support_Tasks::incident.phone,
+                      Support_Tasks::incident.file_name + ".txt"};
+    for (const Safety_Round::Answer& answer : Safety_Round::answers)
+        typed << answer.comment;
+    for (const Safety_Round::Photo& photo : Safety_Round::photos)
+        typed << photo.name + ".jpg";
+    typed.removeAll(QString());
+    return typed;
+}
+
+/// Rows of every table of the database file, read apart from the application's own connections.
+struct Read_Only {
+    explicit Read_Only(const QString& path) {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            close();
+    }
+    ~Read_Only() { close(); }
+    void close() {
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(Read_Only)
+
+    /// The first column of each row of the query, as text.
+    QStringList column(const QString& query, const QStringList& arguments = {}) const {
+        QStringList values;
+        sqlite3_stmt* statement = nullptr;
+        if (!db || sqlite3_prepare_v2(db, query.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            return values;
+        std::vector<QByteArray> bound;
+        for (const QString& argument : arguments)
+            bound.push_back(argument.toUtf8());
+        for (size_t at = 0; at < bound.size(); ++at)
+            sqlite3_bind_text(statement, int(at + 1), bound[at].constData(), int(bound[at].size()), SQLITE_STATIC);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            values << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return values;
+    }
+
+    sqlite3* db = nullptr;
+};
+
+QString quoted(const QString& name) {
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+} // namespace
+
+QStringList hers_on_the_device() {
+    QStringList found;
+    // Her alias is her person's code, but for the case.
+    const QStringList her_names{Users::lucia.alias, Users::lucia.upn};
+    const QStringList typed = typed_by_her();
+    QDirIterator files(device().folders().data, {"*.db"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        // What Maximo serves whoever works on the site, her jobs and her name among her colleagues' included.
+        if (QFileInfo(path).fileName() == Shared::READ_DB_NAME)
+            continue;
+        const Read_Only db(path);
+        for (const QString& table : db.column("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            for (const QString& column : db.column("SELECT name FROM pragma_table_info(?)", {table})) {
+                const QString from = " FROM " + quoted(table) + " WHERE ";
+                const QString value = "CAST(" + quoted(column) + " AS TEXT)";
+                const QString where = QFileInfo(path).fileName() + ' ' + table + '.' + column + ": ";
+                for (const QString& name : her_names)
+                    if (!db.column("SELECT 1" + from + value + " = ? COLLATE NOCASE LIMIT 1", {name}).isEmpty())
+                        found << where + name;
+                for (const QString& text : typed)
+                    if (!db.column("SELECT 1" + from + "instr(" + value + ", ?) > 0 LIMIT 1", {text}).isEmpty())
+                        found << where + text.left(80);
+            }
+        }
+    }
+    return found;
 }
 
 } // namespace Contents

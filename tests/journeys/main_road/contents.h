@@ -34,4 +34,9 @@ QByteArray label_printed();
 /// print. As "reports".
 Losses label_texts(const PDF_Print& expected, const QByteArray& pdf);
 
+/// Once the device is in the successor's hands: each place in any database on it that names her, or holds a text that
+/// she typed that day, as "FILE TABLE.COLUMN: what". The job that she raised is the site's, and may stay, as may what
+/// Maximo serves every technician of the site.
+QStringList hers_on_the_device();
+
 } // namespace Contents

@@ -194,6 +194,7 @@ Losses verdict(Test_Backend& backend) {
     EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
     EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
+    EXPECT_THAT(Contents::hers_on_the_device(), IsEmpty()) << "the successor's device holds the first user's work";
     EXPECT_THAT(backend.refusals(), IsEmpty());
     return losses;
 }
