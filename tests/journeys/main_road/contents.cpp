@@ -382,6 +382,9 @@ QStringList hers_on_the_device() {
             continue;
         const Read_Only db(path);
         for (const QString& table : db.column("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            // The links of the job that she raised to the checklist's row, which stay with the job.
+            if (table == "DO_Row_Pending_Job")
+                continue;
             for (const QString& column : db.column("SELECT name FROM pragma_table_info(?)", {table})) {
                 const QString from = " FROM " + quoted(table) + " WHERE ";
                 const QString value = "CAST(" + quoted(column) + " AS TEXT)";
