@@ -2,6 +2,7 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
@@ -181,6 +182,7 @@ Losses verdict(Test_Backend& backend) {
     judge_signature(backend, losses);
     if (!is_closed(backend))
         losses.lost["answers"] << "the close";
+    losses += judge_checklist_contents(backend);
     losses += Job_Task::judge(backend);
     losses += Support_Tasks::judge(backend);
     losses += Operation_Round::lost_on_server(backend);
