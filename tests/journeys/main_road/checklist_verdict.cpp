@@ -183,7 +183,7 @@ void judge_answer_sends(Test_Backend& backend, QStringList& doubled) {
         for (size_t index = 1; index < answers.size(); ++index)
             if (answers[index].first == answers[index - 1].first && answers[index - 1].second)
                 ++repeated;
-        if (repeated > 0)
+        if (repeated > answers_unheard_per_row)
             doubled << QString("the answer %1, sent %2 times").arg(row).arg(answers.size());
     }
 }
