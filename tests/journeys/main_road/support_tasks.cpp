@@ -2,8 +2,8 @@
 
 #include "core/app_config.h"
 #include "core/shared_identifiers.h"
+#include "core/words.h"
 #include "db/db_access.h"
-#include "support/device/event_loop.h"
 #include "support/journey/capture.h"
 
 #include <QImage>
@@ -123,20 +123,24 @@ void read_the_desk_report(Journey& app) {
         return;
     app.tap_text(report_id);
     app.wait_for_scene(App_Config::SAT_Campos);
-    const Screen_Area document = app.with_text(desk_report);
-    if (document.shows("btn_Download_Attach")) {
-        document.tap("btn_Download_Attach");
-        if (!eventually([&] { return app.with_text(desk_report).shows("btn_View_Attach"); }, std::chrono::seconds(20)))
-            return; // not fetched, as the form tells her
+    if (app.with_text(desk_report).shows("btn_Download_Attach")) {
+        app.with_text(desk_report).tap("btn_Download_Attach");
+        app.wait_until(
+            [&] { return app.with_text(desk_report).shows("btn_View_Attach") || app.shows("pnl_Downloading_Error"); },
+            "the report fetched, or the form telling her that it was not");
+        if (app.shows("pnl_Downloading_Error"))
+            app.tap("btn_Error_Downloading_Close");
     }
-    const QString toast = app.toast();
-    app.with_text(desk_report).tap("btn_View_Attach");
-    // Told that it is damaged, or shown.
-    if (eventually([&] { return app.pop_up_count() > 0 || app.toast() != toast; }, std::chrono::seconds(20)) &&
-        app.pop_up_count() > 0) {
-        app.wait_for("btn_Close");
-        desk_report_read = app.shows("page 1") && !app.shows("pnl_Unreadable");
-        app.tap("btn_Close");
+    if (app.with_text(desk_report).shows("btn_View_Attach")) {
+        app.with_text(desk_report).tap("btn_View_Attach");
+        const QString damaged = word("txt_Document_Damaged");
+        app.wait_until([&] { return app.pop_up_count() > 0 || app.toast() == damaged; },
+                       "the report shown, or refused");
+        if (app.pop_up_count() > 0) {
+            app.wait_for("btn_Close");
+            desk_report_read = app.shows("page 1") && !app.shows("pnl_Unreadable");
+            app.tap("btn_Close");
+        }
     }
     // Back to the list, whether she could read it or not.
     app.tap("btn_Aceptar");
