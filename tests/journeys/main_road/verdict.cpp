@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -120,7 +121,8 @@ QStringList unsent_on_device() {
     return unsent;
 }
 
-const QStringList Losses::kinds{"answers", "photos", "signatures", "jobs", "reports", "requests", "incidents"};
+const QStringList Losses::kinds{"answers", "photos",   "signatures", "jobs",
+                                "reports", "requests", "incidents",  "notices"};
 
 namespace {
 
@@ -185,6 +187,7 @@ Losses verdict(Test_Backend& backend) {
     losses += judge_checklist_contents(backend);
     losses += Job_Task::judge(backend);
     losses += Support_Tasks::judge(backend);
+    losses += Notice_Task::judge(backend);
     losses += Operation_Round::lost_on_server(backend);
     losses += User_Change::judge(backend);
     EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
