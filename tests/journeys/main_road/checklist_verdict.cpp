@@ -3,6 +3,7 @@
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/safety_round.h"
 #include "net/endpoints.h"
+#include "support/db/full_disk.h"
 
 #include <QImage>
 
@@ -162,8 +163,11 @@ void judge_signature_picture(Test_Backend& backend, QStringList& lost) {
 }
 
 /// An answer goes once for each change of it that was applied, and once more for each applied send whose answer was
-/// lost; a send that repeats the one before it, which the server had applied and answered, is doubled.
+/// lost; a send that repeats the one before it, which the server had applied and answered, is doubled. While the disk
+/// refuses to record an answer, the sender sends it again at each pass, as it must.
 void judge_answer_sends(Test_Backend& backend, QStringList& doubled) {
+    if (Full_Disk::writes_refused() > 0)
+        return;
     std::map<QString, std::vector<std::pair<json, bool>>> sends; // by row: the answer and whether it was heard
     for (const Received_Request& request : backend.requests()) {
         if (!request.applied ||

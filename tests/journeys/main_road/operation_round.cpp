@@ -5,6 +5,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "journeys/label_print/label_files.h"
+#include "journeys/main_road/contents.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/documents/queries/dao_kel_repository.h"
@@ -279,6 +280,8 @@ QString phase_of(const QString& report_header_uid) {
 int copies_seen = 0;
 /// What she expects on the label: of her report, its phase, the step's place in it, and the moment of her print.
 std::optional<PDF_Print> label_expected;
+/// The page that went to the printer, as she printed it.
+QByteArray label_page;
 
 /// The copies of the label, from the step of the voltage test, before the padlock on which it hangs.
 Safety_Round::Task print_label() {
@@ -304,6 +307,7 @@ Safety_Round::Task print_label() {
                 return !Printer::is_printing();
             },
             "the end of the print");
+        label_page = Contents::label_printed();
         copies_seen = printed(app);
     };
     // The printer is in her hand: she sees what it gave.
@@ -322,6 +326,7 @@ void prepare(Test_Backend& backend) {
     work_orders_typed.clear();
     copies_seen = 0;
     label_expected.reset();
+    label_page.clear();
     backend.change("persons", "LFERRER", {{"piloto", "2"}});
 }
 
@@ -716,6 +721,7 @@ Losses lost_on_printer(Journey& app) {
     const QImage page = expected_dots(File_Access::Get_File_Path("EtiquetaResized.pdf"));
     if (page.isNull() || std::ranges::any_of(labels, [&](const QImage& label) { return label != page; }))
         lost << "the label with her texts";
+    losses += Contents::label_texts(*label_expected, label_page);
     return losses;
 }
 

@@ -3,6 +3,7 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
+#include "journeys/main_road/contents.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
@@ -190,10 +191,15 @@ Losses verdict(Test_Backend& backend) {
     losses += Notice_Task::judge(backend);
     losses += Operation_Round::lost_on_server(backend);
     losses += User_Change::judge(backend);
+    losses += Contents::request_mail(backend);
+    losses += Contents::equipment_mails(backend);
+    losses += Contents::job_fields(backend);
+    losses += Contents::sends(backend);
     EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
     EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
     EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
+    EXPECT_THAT(Contents::hers_on_the_device(), IsEmpty()) << "the successor's device holds the first user's work";
     EXPECT_THAT(backend.refusals(), IsEmpty());
     return losses;
 }
