@@ -284,6 +284,29 @@ std::optional<PDF_Print> label_expected;
 QByteArray label_page;
 
 /// The copies of the label, from the step of the voltage test, before the padlock on which it hangs.
+/// In the sent tab, once the server has all of it, she takes the finished report off the device with its cell's bin;
+/// while anything of it waits, the cell offers none, and she waits for it.
+void throw_the_report_away(Journey& app) {
+    app.tap("txt_Sent");
+    // Hers is the one finished with a step not done; the other is of an earlier day.
+    const QString ended_so = word("txt_Finished_No_OK");
+    if (!app.shows_text(ended_so) || !app.with_text(ended_so).shows("btn_Bin"))
+        return app.advance(10s);
+    app.with_text(ended_so).tap("btn_Bin");
+    if (app.shows("accept_Button"))
+        app.tap("accept_Button");
+}
+
+Safety_Round::Task throw_away() {
+    return {.name = "throw the sent report away",
+            .perform = throw_the_report_away,
+            .is_stored = [] { return !the_report().has_value(); },
+            .scene = App_Config::OC_Menu,
+            .way = {"btn_OC"},
+            .look = [](Journey&) { return QString(the_report() ? "kept" : "thrown away"); },
+            .needs_signal = true};
+}
+
 Safety_Round::Task print_label() {
     const auto perform = [](Journey& app) {
         if (!shows_step(1))
@@ -678,6 +701,7 @@ const std::vector<Safety_Round::Task>& tasks() {
                 listed.push_back(print_label());
             listed.push_back(step_task(index));
         }
+        listed.push_back(throw_away());
         return listed;
     }();
     return all;

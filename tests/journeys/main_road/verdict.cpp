@@ -2,8 +2,10 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/contents.h"
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -120,7 +122,8 @@ QStringList unsent_on_device() {
     return unsent;
 }
 
-const QStringList Losses::kinds{"answers", "photos", "signatures", "jobs", "reports", "requests", "incidents"};
+const QStringList Losses::kinds{"answers", "photos",   "signatures", "jobs",
+                                "reports", "requests", "incidents",  "notices"};
 
 namespace {
 
@@ -182,8 +185,10 @@ Losses verdict(Test_Backend& backend) {
     judge_signature(backend, losses);
     if (!is_closed(backend))
         losses.lost["answers"] << "the close";
+    losses += judge_checklist_contents(backend);
     losses += Job_Task::judge(backend);
     losses += Support_Tasks::judge(backend);
+    losses += Notice_Task::judge(backend);
     losses += Operation_Round::lost_on_server(backend);
     losses += User_Change::judge(backend);
     losses += Contents::request_mail(backend);

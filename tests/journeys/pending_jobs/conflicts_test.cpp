@@ -61,13 +61,13 @@ struct Conflicts : Field_Journey {
 
 TEST_F(Conflicts, a_refused_change_is_told_over_the_scene_and_again_in_the_next_until_it_is_left_for_later) {
     refuse_a_change_of_the_brushes();
-    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job") + " 1006");
+    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + "  " + word("txt_Write_Of_Job") + " 1006");
     EXPECT_EQ(read("txt_Reason"), "BMXAA4129E - El estado no es válido");
     EXPECT_TRUE(shows("btn_Resolve_Now")); // in the job editor
     picture("job-refused-notice");
     open_conflicts(Shared::Conflict_Page::Pending);
     EXPECT_EQ(pop_up_count(), 1);
-    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job") + " 1006");
+    EXPECT_EQ(read("txt_Subject"), word("txt_Write_Mode_Modify") + "  " + word("txt_Write_Of_Job") + " 1006");
     tap("btn_Resolve_Later");
     EXPECT_EQ(pop_up_count(), 0);
     open(App_Config::BV_Home);
@@ -115,6 +115,36 @@ TEST_F(Conflicts, a_refused_change_is_counted_listed_with_maximos_reason_and_dis
     EXPECT_EQ(read("btn_Pending_Conflicts"), word("txt_Job_Conflicts"));
     EXPECT_FALSE(page().shows("txt_conflict"));
     picture("none-left");
+}
+
+TEST_F(Conflicts, the_conflicts_below_a_notice_follow_what_is_done_from_it) {
+    open_conflicts(Shared::Conflict_Page::Attach);
+    refuse_a_photo_of_the_brushes();
+    draw();
+    EXPECT_EQ(page().read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts") + " (1)");
+    tap("btn_Delete_Conflict");
+    tap("accept_Button");
+    draw();
+    EXPECT_EQ(stored_writes(), 0);
+    EXPECT_EQ(page().read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
+    EXPECT_FALSE(page().shows("txt_doc_name"));
+
+    // Sent again from the notice, it leaves the list at once, though Maximo has not answered yet.
+    refuse_a_photo_of_the_brushes();
+    draw();
+    EXPECT_TRUE(page().shows("txt_doc_name"));
+    backend.clear_faults();
+    backend.set_fault(Server_Config::ATTACH_CREATE, Fault::hold());
+    tap("btn_Resolve_Now");
+    wait_for("IF_docname");
+    tap("btn_Save");
+    draw();
+    EXPECT_EQ(page().read("btn_Attach_Conflicts"), word("txt_Attachment_Conflicts"));
+    EXPECT_FALSE(page().shows("txt_doc_name"));
+    picture("followed-from-notice");
+    backend.release();
+    wait_until([] { return stored_writes() == 0; }, "the photo");
+    EXPECT_THAT(backend.requests(Server_Config::ATTACH_CREATE), SizeIs(3));
 }
 
 TEST_F(Conflicts, a_refused_attachment_is_renamed_within_twenty_characters_and_sent_again_once) {
@@ -208,7 +238,7 @@ TEST_F(Conflicts, writes_that_maximo_takes_together_are_told_one_after_another) 
         emit Job_Events::Instance().write_accepted(write);
     }
     const QString said =
-        word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + ' ' + word("txt_Write_Of_Job");
+        word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + "  " + word("txt_Write_Of_Job");
     EXPECT_EQ(toast(), said + " 1006");
     advance(3s);
     EXPECT_EQ(toast(), said + " 1006");

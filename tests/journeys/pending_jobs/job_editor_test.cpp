@@ -4,7 +4,9 @@
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/do_pending.h"
 #include "modules/pending_jobs/rows/link_rows.h"
+#include "modules/pending_jobs/rows/material_rows.h"
 #include "modules/pending_jobs/rows/write_rows.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "screens/pending_jobs/editor/status_words.h"
@@ -40,6 +42,41 @@ struct Job_Editor : Checklist_Journey {
 
     std::vector<Pending_Write_Data> writes() { return write_db().Table<Pending_Write_Data>().ToList(); }
 };
+
+TEST_F(Job_Editor, a_supervisor_adds_materials_to_a_checked_job_whose_own_lines_stay_as_they_are) {
+    open_checklist(Demo::annual);
+    auto stored = read_db().Table<DO_Pending>().ToList();
+    const auto job = std::ranges::find(stored, leak, &DO_Pending::Description);
+    ASSERT_NE(job, stored.end());
+    job->Status = Job_Status::checked;
+    read_db().Update(*job);
+    DO_Pending_Materials line;
+    line.SRMaterialid = "880001";
+    line.Ticketid = job->Ticketid;
+    line.Itemnum = "100011";
+    line.Itemqty = "3";
+    read_db().InsertOrReplace(line);
+
+    Shared::User_CodigoRol = "1";
+    tap("btn_More");
+    tap("btn_Pending_Jobs");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    page().with_text(leak).tap("txt_description");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    ASSERT_TRUE(shows("btn_Add_Material"));
+    EXPECT_FALSE(page().with_text("100011").shows("btn_Plus")) << "a line that the job already has";
+    tap("btn_Add_Material");
+    tap("btn_Master");
+    with_text("Bridas de nailon").tap("tgl_Check");
+    tap("btn_Save");
+    draw();
+    EXPECT_TRUE(page().shows_text("Bridas de nailon"));
+    EXPECT_TRUE(page().with_text("Bridas de nailon").shows("btn_Plus"));
+    EXPECT_FALSE(page().with_text("100011").shows("btn_Plus"));
+    picture("checked-job-new-material");
+}
 
 class Job_Editor_In : public Job_Editor, public testing::WithParamInterface<QString> {};
 

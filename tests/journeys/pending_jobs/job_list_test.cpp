@@ -155,7 +155,7 @@ TEST_F(Job_List, maximo_taking_a_change_is_told_over_the_scene_and_a_closed_work
     tap("btn_Aceptar");
     wait_until([this] { return writes_stored() == 0; }, "the modification");
     wait_until([this] { return !toast().isEmpty(); }, "the notice");
-    EXPECT_EQ(toast(), word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + ' ' +
+    EXPECT_EQ(toast(), word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + "  " +
                            word("txt_Write_Of_Job") + " 1006");
     picture("saved-in-maximo");
 

@@ -4,6 +4,7 @@
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/upload/operation_work.h"
+#include "modules/pending_jobs/operation_reports.h"
 #include "support/journey/field_journey.h"
 #include "ui/scenes/navigation.h"
 
@@ -75,6 +76,10 @@ TEST_F(Operation_Job, the_templates_classification_for_the_turbines_technology_i
         if (code != mine)
             EXPECT_FALSE(dialog().shows_text(shown(code))) << code.toStdString();
     EXPECT_THAT(dialog().read("txt_Operation").toStdString(), testing::HasSubstr("Consignación de media tensión"));
+    const auto report = Operation_Reports::get().open_report();
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(dialog().read("txt_Operation").endsWith(report->name + ' ' + report->description));
+    EXPECT_EQ(dialog().read("txt_Description_Group"), "OPERACION CRITICA");
     picture("operation-proposed-classifications");
     dialog().tap_text(shown(mine));
     wait_for_scene(Pending_Job_OT);

@@ -87,4 +87,21 @@ TEST_F(Conflicts, a_discarded_job_takes_its_attachments_and_clears_the_answer_of
     EXPECT_FALSE(Conflict_Actions::discard_attachment("nothing"));
 }
 
+TEST_F(Conflicts, an_attachment_given_up_after_its_resend_never_reaches_maximo) {
+    const Attach_Write_Data refused = refused_photo();
+    device.set_online(false);
+    ASSERT_TRUE(Conflict_Actions::resend_attachment(refused.PK, "fuga.jpg"));
+    ASSERT_EQ(queued_requests(), 1);
+
+    // A list that still shows the refusal lets her give it up after all.
+    EXPECT_TRUE(Conflict_Actions::discard_attachment(refused.PK));
+    EXPECT_EQ(stored_writes(), 0);
+    EXPECT_EQ(queued_requests(), 0);
+    events.clear();
+    reconnect();
+    let_time_pass();
+    EXPECT_THAT(backend.requests(ATTACH_CREATE), IsEmpty());
+    EXPECT_THAT(events, IsEmpty());
+}
+
 } // namespace

@@ -323,4 +323,22 @@ TEST_F(Write_Back, an_attachment_is_fetched_and_a_repeated_delete_counts_as_done
     EXPECT_FALSE(file.exists());
 }
 
+TEST_F(Write_Back, fetched_content_is_filed_under_the_attachment_asked_for) {
+    const DO_Pending existing = existing_job();
+    Writes::Create_Attach_Request(photo(existing.Ticketuid));
+    drain();
+    const auto attachment = DAO_Attach::Get_Local_Document_List(existing.Ticketuid, "SR").at(0);
+
+    // Maximo may answer with the content alone, without saying whose it is.
+    backend.set_fault(ATTACH_DOWNLOAD_BINARY, Fault::answer(R"([{"document":"other.jpg","documentdata":"aGVsbG8="}])"));
+    std::optional<DO_Attach_Document_Content> content;
+    DAO_Attach::Request_Document_Data(
+        VDO_Report_Attach::from(attachment), [&](const auto& fetched) { content = fetched; },
+        [](const QString& error) { FAIL() << error.toStdString(); });
+    ASSERT_TRUE(eventually([&] { return content.has_value(); }));
+    EXPECT_EQ(content->Docinfoid, attachment.Docinfoid);
+    EXPECT_EQ(content->PK(), attachment.PK());
+    EXPECT_EQ(content->Document, attachment.Filename);
+}
+
 } // namespace

@@ -1,10 +1,14 @@
 #include "core/shared.h"
 #include "core/time_zones.h"
+#include "modules/assets/rows/structure.h"
 #include "modules/checklists/module.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/rows/do_cld_answer_header.h"
+#include "modules/pending_jobs/operation_reports.h"
 #include "modules/pending_jobs/write_back_fixture.h"
 #include "screens/pending_jobs/editor/job_form.h"
+#include "support/db/test_database.h"
+#include "ui/scenes/navigation.h"
 
 namespace {
 
@@ -190,6 +194,54 @@ TEST_F(Editor_Form, a_job_saved_before_stays_where_it_was_whatever_checklist_is_
     EXPECT_FALSE(place_of_new_job("B", "0000009999"));
     Shared::CLD_Answer_Header = nullptr;
     EXPECT_FALSE(place_of_new_job("B", "0000009999"));
+}
+
+/// The one report of the work order 4521, on a turbine whose code has a part beyond its location.
+struct One_Report : Operation_Reports {
+    std::optional<Report> report_of_work_order(const QString& code) const override {
+        if (code != "0000004521")
+            return std::nullopt;
+        return Report{.workorder_code = code, .machine_uid = "M1"};
+    }
+};
+
+struct Operation_Job_Place : testing::Test, Test_Session {
+    Operation_Job_Place()
+        : Test_Session({.modules = {install_sync, install_assets, install_checklists, install_pending_jobs,
+                                    [](Modules& modules) {
+                                        Operation_Reports::add(modules, std::make_shared<One_Report>());
+                                    }}}) {
+        DO_KEL_machine turbine;
+        turbine.Machine_id = 90001;
+        turbine.Machine_uid = "M1";
+        turbine.Machine_Code = "S1.A2.T03.X9";
+        database(App_Config::DB_KEL).InsertOrReplace(turbine);
+    }
+};
+
+TEST_F(Operation_Job_Place, a_job_raised_on_an_operation_goes_on_its_turbine_whatever_checklist_was_left_open) {
+    // She left a checklist of another work order through its pop-up, and raised the job on a step.
+    auto header = std::make_shared<DO_CLD_Answer_Header>();
+    header->Siteid = "ELSEWHERE";
+    header->Workorder_code = "0000007777";
+    header->Location = "P09.WTG99";
+    for (const bool checklist_left_open : {false, true}) {
+        Shared::CLD_Answer_Header = checklist_left_open ? header : nullptr;
+        Shared::Current_Pending_Enum = Shared::Current_Pending::NEW_PJ_OC;
+        Navigation::Scene_Tracker = {App_Config::BV_Home, App_Config::CLD_Campos, App_Config::OC_Pasos};
+        const auto place = place_of_new_job("A", "0000004521");
+        ASSERT_TRUE(place) << checklist_left_open;
+        EXPECT_EQ(place->siteid, "S1");
+        EXPECT_EQ(place->location, "A2.T03");
+        EXPECT_FALSE(raised_in_checklist());
+    }
+
+    // In the checklist itself, the checklist's header places it.
+    Shared::Current_Pending_Enum = Shared::Current_Pending::NEW_PJ_CLD;
+    Navigation::Scene_Tracker = {App_Config::BV_Home, App_Config::CLD_Campos};
+    EXPECT_TRUE(raised_in_checklist());
+    EXPECT_FALSE(place_of_new_job("B", "0000004521")); // no header of that work order is stored
+    Shared::CLD_Answer_Header = nullptr;
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+#include "db/sqlite/sqlite_error.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/write_back_fixture.h"
 #include "screens/pending_jobs/editor/save_routing.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
 
 namespace {
 
@@ -73,6 +76,36 @@ TEST_F(Routing, files_added_before_the_first_save_follow_the_job_and_no_other) {
     EXPECT_THAT(descriptions_in_maximo(), ElementsAre("Oil leak"));
     ASSERT_THAT(backend.requests(ATTACH_CREATE), SizeIs(1));
     EXPECT_EQ(backend.requests(ATTACH_CREATE)[0].json()["docname"], "first.jpg");
+    EXPECT_EQ(stored_writes(), 0);
+}
+
+TEST_F(Routing, a_job_saved_at_once_on_a_full_disk_keeps_its_files_all_or_none) {
+    Shared::From_APP_To_Pending_Jobs = false;
+    hold_photo("", "first.jpg");
+    hold_photo("", "second.jpg");
+    int room = 0;
+    for (; room < 100; ++room) {
+        try {
+            const Captured_Errors errors;
+            const Full_Disk disk(room);
+            routing.save(creation("A", "Oil leak"));
+            break;
+        } catch (const SQLite_Error&) {
+            if (stored_writes() > 0)
+                break; // stored, though not all of its queueing was
+            ASSERT_THAT(held_photos(), ElementsAre("first.jpg@", "second.jpg@")) << "with room for " << room;
+        }
+    }
+    EXPECT_GT(room, 5);
+    EXPECT_EQ(stored_writes(), 3) << "with room for " << room;
+    EXPECT_THAT(held_photos(), IsEmpty());
+
+    // Saving again, as a second tap does, replaces the job and sends no file twice.
+    routing.save(creation("A", "Oil leak"));
+    Writes::Init();
+    drain();
+    EXPECT_THAT(descriptions_in_maximo(), ElementsAre("Oil leak"));
+    EXPECT_THAT(backend.requests(ATTACH_CREATE), SizeIs(2));
     EXPECT_EQ(stored_writes(), 0);
 }
 

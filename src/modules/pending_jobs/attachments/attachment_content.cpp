@@ -53,10 +53,12 @@ void DAO_Attach::Request_Document_Data(const VDO_Report_Attach& doc,
         if (!answer || answer->items.empty())
             return actionERROR("Failed parsing response to JSON: " + QString::fromUtf8(response));
 
-        // The content must be filed under the attachment that was asked for, however Maximo spells these.
+        // The content must be filed under the attachment that was asked for, however Maximo spells these or leaves them
+        // out.
         DO_Attach_Document_Content& content = answer->items.front();
         content.Ownerid = asked.Ownerid;
         content.Ownertable = asked.Ownertable;
+        content.Docinfoid = asked.Docinfoid;
         content.Doctype = asked.Doctype;
         content.Document = asked.Filename;
         actionOK(content);

@@ -82,11 +82,14 @@ void Attachment_Writer::resume_all_of(const QString& ticketuid) {
 }
 
 void Attachment_Writer::discard_all_of(const QString& owner) {
-    for (const Attach_Write_Data& write : queued_writes_of(owner)) {
-        for (const Write_Request_Ptr& request : queue_.requests_of(write.PK))
-            queue_.withdraw(request);
-        stored_row(write).Delete();
-    }
+    for (const Attach_Write_Data& write : queued_writes_of(owner))
+        discard(write.PK);
+}
+
+bool Attachment_Writer::discard(const QString& pk) {
+    for (const Write_Request_Ptr& request : queue_.requests_of(pk))
+        queue_.withdraw(request);
+    return write_db().Table<Attach_Write_Data>().Where_Key(pk).Delete() > 0;
 }
 
 Write_Request_Ptr Attachment_Writer::request_for(const Attachment_Write& write) {

@@ -22,6 +22,8 @@ public:
     void queue_behind(const Pending_Write_Data& job);
     void resume_all_of(const QString& ticketuid);
     void discard_all_of(const QString& owner);
+    /// Gives up one write, with whatever request it still has. False when it is no longer stored.
+    bool discard(const QString& pk);
 
 private:
     using Request = WebRequest_Write_Attach;

@@ -30,7 +30,7 @@ bool discard_job(const QString& PK) {
 }
 
 bool discard_attachment(const QString& PK) {
-    return write_db().Table<Attach_Write_Data>().Where_Key(PK).Delete() > 0;
+    return Maximo_Write_Requests_Manager::Discard_Attach(PK);
 }
 
 std::optional<QString> attachment_name(const QString& typed, const QString& stored) {

@@ -176,6 +176,10 @@ void Manager::discard(const QString& PK) {
     Instance().jobs_->discard(PK);
 }
 
+bool Manager::Discard_Attach(const QString& PK) {
+    return Instance().attachments_->discard(PK);
+}
+
 void Manager::Try_Delete_Request_Blocked_Attach(const QString& owner) {
     Instance().attachments_->discard_all_of(owner);
 }

@@ -51,6 +51,8 @@ public:
 
     /// Gives up the write of a job, with its requests, its queued attachments and its temporary links.
     static void discard(const QString& PK);
+    /// Gives up one attachment write, refused or queued, with its request. False when it is no longer stored.
+    static bool Discard_Attach(const QString& PK);
     /// Gives up the queued attachment writes of one owner.
     static void Try_Delete_Request_Blocked_Attach(const QString& owner);
 

@@ -16,7 +16,7 @@ std::optional<Job_Save> job_to_save(const Job_Form& form, Panel_Keys& keys, cons
         auto stored = DAO_Pending::Get_Pending_By_Ticketid(keys.ticket_id);
         if (!stored)
             return std::nullopt;
-        if (stored->Siteid.isEmpty() && Shared::CLD_Answer_Header)
+        if (stored->Siteid.isEmpty() && raised_in_checklist())
             stored->Siteid = Shared::CLD_Answer_Header->Siteid;
         auto job = apply_form(form, *stored, true, memo);
         if (!job)

@@ -247,6 +247,7 @@ void IH_General_Data_Pending::clear_fields() {
     btn_Clean_Clasification.hide();
     btn_Clean_Jobplan.hide();
     lines_editable_ = true;
+    locked_lines_.clear();
     repaint_materials();
 }
 
@@ -420,7 +421,7 @@ void IH_General_Data_Pending::Show_Data_Pending(const VDO_Pending& row) {
                                    row.status != Job_Status::cancelled);
     set_edit_permissions(false);
     lines_editable_ = Editing_Rights::materials(Editing_Rights::Source::stored, row.status, Shared::User_CodigoRol);
-    btn_Add_Material.set_visible(lines_editable_ && !IF_Description.read_only());
+    lock_shown_lines();
     repaint_materials();
 }
 
@@ -451,7 +452,7 @@ void IH_General_Data_Pending::Show_Conflict_Pending(const Pending_Write_Data& wr
     btn_Add_Pending.show();
     set_edit_permissions(true);
     lines_editable_ = Editing_Rights::materials(Editing_Rights::Source::refused, before, Shared::User_CodigoRol);
-    btn_Add_Material.set_visible(lines_editable_ && !IF_Description.read_only());
+    lock_shown_lines();
     repaint_materials();
 }
 
@@ -497,7 +498,7 @@ void IH_General_Data_Pending::Show_Write_Pending(const VDO_Pending& row, bool re
     }
     lines_editable_ =
         Editing_Rights::materials(Editing_Rights::Source::queued, before, Shared::User_CodigoRol, refused);
-    btn_Add_Material.set_visible(lines_editable_ && !IF_Description.read_only());
+    lock_shown_lines();
     repaint_materials();
 }
 
@@ -694,6 +695,16 @@ void IH_General_Data_Pending::Delete_Material(const QString& itemnum) {
     repaint_materials();
 }
 
+void IH_General_Data_Pending::lock_shown_lines() {
+    // Lines may be added wherever the fields are open; those already on the job stay as they are unless its lines
+    // may be changed.
+    btn_Add_Material.set_visible(!IF_Description.read_only());
+    locked_lines_.clear();
+    if (!lines_editable_)
+        for (const Material_Write& line : lines_)
+            locked_lines_ << line.itemnum;
+}
+
 void IH_General_Data_Pending::repaint_materials() {
     QStringList itemnums;
     for (const Material_Write& line : lines_)
@@ -711,7 +722,7 @@ void IH_General_Data_Pending::repaint_materials() {
                                                         : word("txt_NoMaterial_Master");
         row->unit = material != known.constEnd() ? material->Issueunit : QString("??");
         row->quantity = line.itemqty;
-        row->editable = lines_editable_;
+        row->editable = lines_editable_ || !locked_lines_.contains(line.itemnum);
         row->refused = !quantity_for_write(line.itemqty);
         rows.push_back(std::move(row));
     }

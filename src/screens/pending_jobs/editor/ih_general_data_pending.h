@@ -141,6 +141,7 @@ private:
     void show_jobplan(const QString& jpnum);
     void add_materials(const QStringList& itemnums, const QString& quantity);
     void set_lines(const std::vector<Material_Write>& lines, bool editable);
+    void lock_shown_lines();
     void repaint_materials();
 
     void set_options_keeping(Dropdown& dropdown, QStringList& codes, const std::optional<QString>& code);
@@ -167,6 +168,8 @@ private:
     QString jobplan_;       ///< its number
     std::vector<Material_Write> lines_;
     bool lines_editable_ = true;
+    /// The lines shown when the job was opened, which stay as they are while `lines_editable_` is false.
+    QStringList locked_lines_;
     QStringList supervisor_codes_;       ///< of the options of dd_Supervisor, after the empty one
     QStringList generic_location_codes_; ///< of the options of dd_Genericloc, after the empty one
     bool options_filled_ = false;

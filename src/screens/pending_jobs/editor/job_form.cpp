@@ -9,6 +9,7 @@
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/pending_jobs/operation_reports.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "ui/scenes/navigation.h"
 
 #include <cmath>
 
@@ -143,6 +144,14 @@ std::vector<Material_Write> lines_to_save(const Job_Form& form) {
     return lines;
 }
 
+bool raised_in_checklist() {
+    using Mode = Shared::Current_Pending;
+    if (!Shared::CLD_Answer_Header || Shared::Current_Pending_Enum == Mode::NEW_PJ_OC)
+        return false;
+    return Shared::Current_Pending_Enum == Mode::NEW_PJ_CLD ||
+           Navigation::Get_PJ_Type_By_Scene_Tracker() == Shared::PJ_Types::CLD;
+}
+
 std::optional<Job_Place> place_of_new_job(const QString& pk, const QString& workorder) {
     auto stored = DAO_Write_Saved_Data::Get_Pending_Write_By_PK(pk);
     if (!stored)
@@ -150,7 +159,7 @@ std::optional<Job_Place> place_of_new_job(const QString& pk, const QString& work
     if (stored && !stored->Location.isEmpty())
         return Job_Place{stored->Siteid, stored->Location};
 
-    if (Shared::CLD_Answer_Header) {
+    if (raised_in_checklist()) {
         // Work-order codes are stored as they came, with or without their leading zeros.
         const DO_CLD_Answer_Header& open = *Shared::CLD_Answer_Header;
         const QString unpadded = Extension_Tools::RemoveTrailingZeros(workorder);
@@ -168,5 +177,5 @@ std::optional<Job_Place> place_of_new_job(const QString& pk, const QString& work
     const auto turbine = report ? DAO_KEL::Select_Machine_By_Uid(report->machine_uid) : std::nullopt;
     if (!turbine)
         return std::nullopt;
-    return Job_Place{turbine->Machine_Code.section('.', 0, 0), turbine->Machine_Code.section('.', 1)};
+    return Job_Place{turbine->Machine_Code.section('.', 0, 0), turbine->Machine_Code.section('.', 1, 2)};
 }

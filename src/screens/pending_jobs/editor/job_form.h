@@ -77,7 +77,11 @@ std::optional<DO_Pending> apply_form(const Job_Form& form, DO_Pending job, bool 
 /// The material lines to save with the job: none unless it needs materials.
 std::vector<Material_Write> lines_to_save(const Job_Form& form);
 
+/// Whether the job being edited is raised in a checklist. A checklist's header outlives the checklist when she leaves
+/// it for an operation, so the header alone does not say.
+bool raised_in_checklist();
+
 /// Where a new job is to be placed. A job saved before stays where its stored write is; otherwise it is where the
-/// checklist open on its work order is, or the turbine of the first operation report of that work order. None when
-/// that cannot be found.
+/// checklist open on its work order is, or the turbine of the first operation report of that work order: its site,
+/// and the next two parts of its code. None when that cannot be found.
 std::optional<Job_Place> place_of_new_job(const QString& pk, const QString& workorder);

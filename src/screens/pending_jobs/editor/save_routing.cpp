@@ -73,22 +73,29 @@ Save_Routing::Outcome Save_Routing::create(const Job_Save& save, bool deferred) 
             Writes::Send_Attach_Request_Blocked_By(file, request_id);
         }
 
-    const Pending_Write_Data written =
-        Writes::Create_Pending_Request(save.PK, save.job, save.materials, false, false, {}, request_id);
-    pk_ = written.PK;
-
+    // The files added before the first save are stored with the job, in the same transaction: a full disk keeps all
+    // of them here for the next attempt, or none once the job is stored.
     auto& held = Shared::lst_Request_Attach_Jobs_Blocked;
-    std::vector<Shared::Pending_Attach_Request_Blocked> following;
-    std::erase_if(held, [&](const Shared::Pending_Attach_Request_Blocked& file) {
-        if (!follows(file, pk_))
-            return false;
-        following.push_back(file);
-        return true;
-    });
-    for (auto& file : following) {
-        file.attach_Document.Ownerid = pk_;
-        Writes::Create_Attach_Request(file.attach_Document, written.Request_ID);
+    std::vector<DO_Attach_Document_Content> files;
+    for (const auto& file : held)
+        if (follows(file, save.PK)) {
+            files.push_back(file.attach_Document);
+            files.back().Ownerid = save.PK;
+        }
+    const auto take_files = [&] {
+        pk_ = save.PK;
+        std::erase_if(held, [&](const Shared::Pending_Attach_Request_Blocked& file) { return follows(file, save.PK); });
+    };
+    const auto files_stored = [&] { return DAO_Attach::Get_Attach_Write_Data_By_Owner_Id(save.PK).size(); };
+    const auto stored_before = files_stored();
+    try {
+        Writes::Create_Pending_Request(save.PK, save.job, save.materials, false, false, {}, request_id, files);
+    } catch (...) {
+        if (files_stored() > stored_before)
+            take_files(); // stored, though not all of its queueing was: the next start queues the rest
+        throw;
     }
+    take_files();
     return {Route::direct, shown_under(save.job, pk_), true};
 }
 

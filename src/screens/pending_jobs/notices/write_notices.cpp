@@ -16,13 +16,20 @@ namespace {
 
 constexpr auto notice_time = 3500ms;
 
+// The pieces of a subject are joined as they stand, each with its blanks: "(Modify) " and " Pending Work " give
+// "(Modify)  Pending Work 1234".
+
 QString mode_label(Write_Mode mode) {
     switch (mode) {
-    case Write_Mode::Create: return word("txt_Write_Mode_Create");
-    case Write_Mode::Modify: return word("txt_Write_Mode_Modify");
-    case Write_Mode::Delete: return word("txt_Write_Mode_Delete");
+    case Write_Mode::Create: return word("txt_Write_Mode_Create") + ' ';
+    case Write_Mode::Modify: return word("txt_Write_Mode_Modify") + ' ';
+    case Write_Mode::Delete: return word("txt_Write_Mode_Delete") + ' ';
     }
     return {};
+}
+
+QString of_what(const char* key) {
+    return ' ' + word(key) + ' ';
 }
 
 /// The work order whose state stopped the write, as people know it.
@@ -45,16 +52,16 @@ Data_Write_OK_Manager::Data_Write_OK_Manager() {
 QString Data_Write_OK_Manager::Get_Data_Info(const Maximo_Write_Data& write, bool in_conflict) {
     const QString label = mode_label(write.mode);
     if (const auto* job = dynamic_cast<const Pending_Write_Data*>(&write))
-        return (label + ' ' + word("txt_Write_Of_Job") + ' ' + job->Ticketid).trimmed();
+        return label + of_what("txt_Write_Of_Job") + job->Ticketid;
     const auto* attachment = dynamic_cast<const Attach_Write_Data*>(&write);
     if (!attachment)
         return label;
     if (attachment->Ownertable == Owner_Table::job) {
         const auto owner = DAO_Pending::Get_Pending_By_Ticketuid(attachment->Ownerid);
         const QString ticket = owner && !owner->Ticketid.isNull() ? owner->Ticketid : attachment->Ownerid;
-        return label + ' ' + word("txt_Write_Of_Job_Attachment") + ' ' + ticket;
+        return label + of_what("txt_Write_Of_Job_Attachment") + ticket;
     }
-    return in_conflict ? label : label + ' ' + word("txt_Write_Of_Work_Order_Attachment");
+    return in_conflict ? label : label + of_what("txt_Write_Of_Work_Order_Attachment");
 }
 
 void Data_Write_OK_Manager::Add_data(const Maximo_Write_Data& write) {

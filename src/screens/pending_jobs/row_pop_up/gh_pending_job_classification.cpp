@@ -54,8 +54,8 @@ void GH_Pending_Job_Classification::Open_Classification(const Operation_Reports:
     const auto turbine = DAO_KEL::Select_Machine_By_Uid(report.machine_uid);
     pop_up->txt_Parque_Maquina_Header.set_text(
         joined(farm ? farm->Deployment_txt : QString(), turbine ? turbine->Machine_txt : QString()));
-    pop_up->txt_Name_Header.set_text(report.name);
-    pop_up->txt_Description_Group.set_text(word("txt_btn_OC"));
+    pop_up->txt_Name_Header.set_text(report.name + ' ' + report.description);
+    pop_up->txt_Description_Group.set_text(word("txt_Critical_Operation_Group"));
     pop_up->txt_Description.set_text(GH_Pending_Job_Pop_Up::CheckTextLenght(report.description));
     pop_up->btn_New_Pending_Job.set_enabled(Navigation::is_installed(App_Config::Pending_Job_OT));
     pop_up->slh.add_cell<SLCH_Pending_Jobs_Master>(SLCH_Pending_Jobs_Master::qml);

@@ -1,0 +1,104 @@
+#include "journeys/main_road/notice_task.h"
+
+#include "core/app_config.h"
+#include "db/db_access.h"
+#include "net/endpoints.h"
+
+#include "modules/notifications/rows/do_kel_notification.h"
+
+#include <QDateTime>
+
+using nlohmann::json;
+
+namespace Notice_Task {
+namespace {
+
+QString text(const json& row, const char* member) {
+    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+/// When she marked it read, by the device's clock; invalid until then in this run.
+QDateTime marked_read_at;
+
+void read_the_notice(Journey& app) {
+    app.tap_text(notice);
+    app.tap("btn_Dismiss");
+    marked_read_at = app.device.clock().now_utc();
+    app.with_text(notice).tap("tgl_Visto");
+}
+
+/// As the list shows it: once read, it cannot be unread.
+QString looks(Journey& app) {
+    return app.with_text(notice).is_enabled("tgl_Visto") ? "unread" : "read";
+}
+
+QDateTime parsed(const QString& date) {
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
+        QDateTime moment = QDateTime::fromString(date.left(QString(format).size()), format);
+        if (moment.isValid())
+            return moment;
+    }
+    return QDateTime::fromString(date, Qt::ISODateWithMs);
+}
+
+void judge_receipt(Test_Backend& backend, QStringList& lost) {
+    const auto communications = backend.rows("communications");
+    const auto read = std::ranges::find_if(communications, [](const json& row) {
+        return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(notice);
+    });
+    if (read == communications.end() || (*read)["status"] != 2)
+        return void(lost << "the receipt of the notice");
+    if (!marked_read_at.isValid())
+        return; // read in an earlier run, whose clock this one does not know
+    // In UTC, to the minute that she read it.
+    QDateTime sent = parsed(text(*read, "date_read"));
+    sent.setTimeSpec(Qt::UTC);
+    if (!sent.isValid() || std::abs(sent.secsTo(marked_read_at)) > 60)
+        lost << "the moment that the notice was read, sent as " + text(*read, "date_read");
+}
+
+/// Each document that she fetched from the repository is confirmed once at least, as hers, and nothing else is.
+void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
+    QSet<QString> fetched;
+    for (const Received_Request& request : backend.requests("kel/repository/sync/raw/"))
+        if (request.applied)
+            fetched << QString::fromStdString(request.json()["id"].dump()).remove('"');
+    QSet<QString> confirmed;
+    for (const json& confirmation : backend.rows("document_confirmations")) {
+        const QString repository = QString::fromStdString(confirmation["repository_id"].dump()).remove('"');
+        if (text(confirmation, "user_uid") != Users::lucia.alias)
+            continue;
+        confirmed << repository;
+        if (!fetched.contains(repository))
+            doubled << "a confirmation of the document " + repository + ", which she never fetched";
+    }
+    for (const QString& repository : fetched)
+        if (!confirmed.contains(repository))
+            lost << "the confirmation of the document " + repository;
+}
+
+} // namespace
+
+Safety_Round::Task task() {
+    return {.name = "read the notice",
+            .perform = read_the_notice,
+            .is_stored =
+                [] {
+                    return database(App_Config::DB_KEL)
+                        .Exists("SELECT 1 FROM DO_KEL_notification WHERE Description LIKE ? AND Status >= ?",
+                                notice + '%', int(Notification_Status::read));
+                },
+            .scene = App_Config::Notificaciones,
+            .way = {"btn_Notification"},
+            .look = looks,
+            .needs_signal = true};
+}
+
+Losses judge(Test_Backend& backend) {
+    Losses losses;
+    judge_receipt(backend, losses.lost["notices"]);
+    judge_confirmations(backend, losses.lost["notices"], losses.doubled["notices"]);
+    return losses;
+}
+
+} // namespace Notice_Task

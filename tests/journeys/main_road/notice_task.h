@@ -1,0 +1,18 @@
+#pragma once
+
+#include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/verdict.h"
+
+/// The communication that the company sends to every technician about the north access, which she reads and marks as
+/// read once the lock-out is done, while she still has her signal.
+namespace Notice_Task {
+
+inline const QString notice = "El acceso norte";
+
+Safety_Round::Task task();
+
+/// What the server lacks of her reading, as "notices": the communication read, with the moment she marked it so; and
+/// a confirmation of each document of the repository that she downloaded, naming it and her.
+Losses judge(Test_Backend& backend);
+
+} // namespace Notice_Task
