@@ -1,6 +1,7 @@
 #include "journeys/main_road/contents.h"
 
 #include "core/shared.h"
+#include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -241,9 +242,10 @@ Losses sends(Test_Backend& backend) {
     for (const Kept_Once& kept : kept_once) {
         if (kept.again_on_a_full_disk && Full_Disk::writes_refused() > 0)
             continue;
-        std::map<QString, std::pair<int, int>> sent; // by key: the sends, and those whose answers were lost
+        // By key: the sends that the server applied, and those of them whose answers the application never had.
+        std::map<QString, std::pair<int, int>> sent;
         for (const Received_Request& request : backend.requests(kept.path)) {
-            if (!request.refusal.isEmpty())
+            if (!request.applied)
                 continue;
             const json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
             auto& [times, answers_lost] = sent[body.is_object() ? text(body, kept.key) : QString()];
@@ -251,7 +253,7 @@ Losses sends(Test_Backend& backend) {
             answers_lost += request.answer_lost;
         }
         for (const auto& [key, counts] : sent)
-            if (counts.first > 1 + counts.second)
+            if (counts.first > 1 + counts.second + answers_unheard_per_row)
                 losses.doubled[kept.kind] << QString("%1, sent %2 times with %3 answers lost")
                                                  .arg(kept.what)
                                                  .arg(counts.first)

@@ -22,8 +22,8 @@ Losses equipment_mails(Test_Backend& backend);
 /// "jobs".
 Losses job_fields(Test_Backend& backend);
 
-/// The sends of what the server keeps once under its own key, counted in its journal: each once, and once more for
-/// each answer that was lost on the way.
+/// The sends of what the server keeps once under its own key, counted in its journal: each applied once, and once
+/// more for each answer that was lost on the way or that a killed run left unheard.
 Losses sends(Test_Backend& backend);
 
 /// The page that the application last sent to the printer for each copy of a label, as a PDF; empty when there is none.
