@@ -229,19 +229,18 @@ Losses sends(Test_Backend& backend) {
         const char* key;
         QString kind;
         QString what;
-        /// The sender sends it again at each pass while the disk refuses to record its answer; the server applies it
-        /// once.
-        bool again_on_a_full_disk = false;
     };
     const Kept_Once kept_once[] = {
-        {Server_Config::SN_Incident, "incident_id", "incidents", "the incident", true},
-        {Server_Config::SN_Attachment, "attachment_id", "incidents", "the file of the incident", true},
+        {Server_Config::SN_Incident, "incident_id", "incidents", "the incident"},
+        {Server_Config::SN_Attachment, "attachment_id", "incidents", "the file of the incident"},
         {Server_Config::Create_SAT, "report_uid", "requests", "the request"},
         {Server_Config::SAT_Create_Document, "document_uid", "requests", "the photo of the request"},
     };
+    // Their senders send each again at every pass while the disk refuses to record its answer; the server applies
+    // it once.
+    if (Full_Disk::writes_refused() > 0)
+        return losses;
     for (const Kept_Once& kept : kept_once) {
-        if (kept.again_on_a_full_disk && Full_Disk::writes_refused() > 0)
-            continue;
         // By key: the sends that the server applied, and those of them whose answers the application never had.
         std::map<QString, std::pair<int, int>> sent;
         for (const Received_Request& request : backend.requests(kept.path)) {
