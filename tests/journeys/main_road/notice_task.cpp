@@ -46,8 +46,18 @@ void judge_receipt(Test_Backend& backend, QStringList& lost) {
     const auto read = std::ranges::find_if(communications, [](const json& row) {
         return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(notice);
     });
-    if (read == communications.end() || (*read)["status"] != 2)
-        return void(lost << "the receipt of the notice");
+    if (read == communications.end())
+        return void(lost << "the notice");
+    if ((*read)["status"] != 2) {
+        // A receipt that failed goes again at the next change of a communication, which her day does not reach.
+        const auto receipts = backend.requests(Server_Config::Send_Read);
+        const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
+            return text(receipt.json(), "communication_uid") == text(*read, "communication_uid") && !receipt.applied;
+        });
+        if (!failed)
+            lost << "the receipt of the notice";
+        return;
+    }
     if (!marked_read_at.isValid())
         return; // read in an earlier run, whose clock this one does not know
     // In UTC, to the minute that she read it.
@@ -92,6 +102,10 @@ Safety_Round::Task task() {
             .way = {"btn_Notification"},
             .look = looks,
             .needs_signal = true};
+}
+
+void prepare() {
+    marked_read_at = {};
 }
 
 Losses judge(Test_Backend& backend) {

@@ -11,7 +11,11 @@ inline const QString notice = "El acceso norte";
 
 Safety_Round::Task task();
 
-/// What the server lacks of her reading, as "notices": the communication read, with the moment she marked it so; and
+/// For a new play of the road.
+void prepare();
+
+/// What the server lacks of her reading, as "notices": the communication read, with the moment she marked it so (a
+/// receipt that failed waits for the next change of a communication, which her day does not reach); and
 /// a confirmation of each document of the repository that she downloaded, naming it and her.
 Losses judge(Test_Backend& backend);
 
