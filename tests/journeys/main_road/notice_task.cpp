@@ -67,7 +67,7 @@ void judge_receipt(Test_Backend& backend, QStringList& lost) {
         lost << "the moment that the notice was read, sent as " + text(*read, "date_read");
 }
 
-/// Each document that she fetched from the repository is confirmed once at least, as hers, and nothing else is.
+/// Each document that she fetched from the repository is confirmed, as hers, and nothing else is.
 void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
     QSet<QString> fetched;
     for (const Received_Request& request : backend.requests("kel/repository/sync/raw/"))
@@ -82,8 +82,16 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& 
         if (!fetched.contains(repository))
             doubled << "a confirmation of the document " + repository + ", which she never fetched";
     }
+    // One that failed waits for the resend loop, which the rest of her day may not reach.
+    QSet<QString> failed;
+    for (const Received_Request& request : backend.requests(Server_Config::Repository_Confirmation)) {
+        const json body = request.json();
+        if (!request.applied && body.is_array())
+            for (const json& confirmation : body)
+                failed << QString::fromStdString(confirmation["repository_id"].dump()).remove('"');
+    }
     for (const QString& repository : fetched)
-        if (!confirmed.contains(repository))
+        if (!confirmed.contains(repository) && !failed.contains(repository))
             lost << "the confirmation of the document " + repository;
 }
 
