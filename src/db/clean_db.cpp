@@ -6,6 +6,9 @@
 #include "core/shared.h"
 #include "db/db_access.h"
 #include "db/table_entry.h"
+#include "platform/device.h"
+
+#include <QDir>
 
 namespace {
 
@@ -81,6 +84,14 @@ void Clean_DB::clean_All_DBS_Except_Pendings(bool reset_binary) {
     if (reset_binary)
         clean_binary_files();
     clean_DB_keeping_unsent(Shared::READ_DB_NAME);
+}
+
+void Clean_DB::remove_captured_content() {
+    stop_writers();
+    for (const Captured_Content& content : Modules::all<Captured_Content>())
+        content.remove();
+    // Written only to be opened; what they hold is kept in the databases.
+    QDir(device().folders().in_data("Docs")).removeRecursively();
 }
 
 bool Remove_DB::Clean_All_DBS() {

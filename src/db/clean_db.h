@@ -10,6 +10,9 @@ struct Clean_DB {
     static void clean_All_DBS_Except_Pendings(bool reset_binary);
     /// The full reset that always leaves those contents.
     static void clean_All_DBS_Not_Async() { clean_All_DBS(false); }
+    /// What the modules captured on the device for the previous user (db/table_entry.h), before a change of user
+    /// resets the tables that name it.
+    static void remove_captured_content();
 };
 
 /// The resets for callers that cannot take an exception: a failure is logged, and gives false.

@@ -43,6 +43,13 @@ struct Reset_Pruning {
     std::function<void()> prune;
 };
 
+/// Registry entry: what a change of user deletes of the previous user's once her work has been sent or given up, just
+/// before the reset: what was captured on the device and is kept where the reset does not reach (the binary files, the
+/// files written beside the databases). It leaves downloaded content, and whatever is still to be uploaded.
+struct Captured_Content {
+    std::function<void()> remove;
+};
+
 /// Registry entry: stops a background writer before a reset, lest it put a page into the emptied tables.
 struct Before_Reset {
     std::function<void()> stop_writing;

@@ -18,6 +18,6 @@ public:
     [[nodiscard]] virtual std::optional<QString> start_application(const QString& package, Start start) = 0;
 
     /// Hands a file of the data folder to the application that the system has for its kind. Gives the reason when
-    /// there is none.
+    /// there is none, or an empty reason for a kind that is not a document.
     [[nodiscard]] virtual std::optional<QString> open_file(const QString& path) = 0;
 };

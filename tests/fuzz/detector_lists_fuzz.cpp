@@ -56,15 +56,15 @@ void check_answer(const Detector_Lists& lists) {
         check(lists.labels.contains(label));
         bool earned = false;
         for (const SSD::Result& result : results) {
-            const std::optional<double> threshold = lists.threshold_of(result.classID);
+            const std::optional<float> threshold = lists.threshold_of(result.classID);
             const bool of_label =
                 result.classID >= 0 && result.classID < lists.labels.size() && lists.labels[result.classID] == label;
-            earned = earned || (of_label && threshold && double(result.score) >= *threshold);
+            earned = earned || (of_label && threshold && result.score >= *threshold);
         }
         check(found == earned);
     }
     for (int id = -1; id <= lists.scores.size(); ++id)
-        if (const std::optional<double> threshold = lists.threshold_of(id))
+        if (const std::optional<float> threshold = lists.threshold_of(id))
             check(std::isfinite(*threshold));
 }
 

@@ -1,12 +1,13 @@
 // The checks around the detector's model: what is decided once TensorFlow Lite has read a model file, and what is
 // made of a picture and of the model's outputs on each run.
 //
-// The interpreter is trusted to read a model file as the back end sends it, and is not fuzzed: fed damaged files, it
-// crashes on some that its own reader accepts, where no check of ours can see it coming. So the input describes a
-// real model of the test detector's kind, written as a file and loaded from those bytes, of some input size, number
-// of channels, number of detections, and with or without its detection outputs; then a picture. Beyond not failing,
-// only a model of the detector's inputs and outputs may be held, and a held one must answer, for any picture, only
-// detections of its classes, of a score from 0 to 1, inside the picture, or say that it failed and leave none.
+// The input describes a real model of the test detector's kind, written as a file and loaded from those bytes, of
+// some input size, number of channels, number of detections, with or without its detection outputs, and with its
+// post-processing's options as they are or with bytes written over them; then a picture. The interpreter runs in a
+// process of its own, where a damaged model may crash it: the detector must then refuse the model or fail the
+// analysis, and go on. Beyond not failing, only a model of the detector's inputs and outputs may be held, and a held
+// one must answer, for any picture, only detections of its classes, of a score from 0 to 1, inside the picture, or
+// say that it failed and leave none; one with damaged options may answer any detections.
 
 #include "application.h"
 #include "modules/operations/detector/ssd.h"
@@ -62,7 +63,9 @@ bool inside_picture(const QRectF& rect) {
            fraction(rect.height());
 }
 
-void run(SSD& ssd, const QImage& picture, bool may_fail) {
+/// A model whose post-processing options are damaged may still be accepted, and then detect anything at all: of its
+/// detections, only that they come from a run is checked.
+void run(SSD& ssd, const QImage& picture, bool may_fail, bool damaged) {
     SSD::Results results;
     results.fill({.classID = 7, .score = 0.5f, .rect = QRectF(0, 0, 1, 1)});
     QString error;
@@ -71,8 +74,9 @@ void run(SSD& ssd, const QImage& picture, bool may_fail) {
     check(ran || may_fail || picture.isNull());
     check(!ran || !picture.isNull());
     for (const SSD::Result& result : results)
-        check(is_none(result) || (ran && result.classID >= 0 && result.classID <= 2 && result.score > 0.f &&
-                                  result.score <= 1.f && inside_picture(result.rect)));
+        check(is_none(result) ||
+              (ran && (damaged || (result.classID >= 0 && result.classID <= 2 && result.score > 0.f &&
+                                   result.score <= 1.f && inside_picture(result.rect)))));
 }
 
 } // namespace
@@ -92,6 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t flags = input.next();
     model.cells_only = flags & 1;
     model.fails_on_full_colour = flags & 2;
+    const bool damaged = flags & 4;
+    if (damaged) {
+        model.options_damage_at = input.next();
+        for (int length = 1 + input.next() % 8; length > 0; --length)
+            model.options_damage += char(input.next());
+    }
 
     const bool detector = model.channels == 3 && model.max_detections == SSD::detections && !model.cells_only &&
                           model.height <= SSD::largest_side && model.width <= SSD::largest_side;
@@ -100,14 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         ssd = std::make_unique<SSD>(model.bytes(), &log);
     } catch (const Model_Refused&) {
-        check(!detector);
+        check(!detector || damaged);
         return 0;
     }
     check(detector);
     check(ssd->width() == model.width && ssd->height() == model.height);
     check(!log.isEmpty());
 
-    run(*ssd, picture_of(input), model.fails_on_full_colour);
-    run(*ssd, QImage(), false);
+    run(*ssd, picture_of(input), model.fails_on_full_colour || damaged, damaged);
+    run(*ssd, QImage(), false, damaged);
     return 0;
 }

@@ -19,7 +19,32 @@ QByteArray photo_taken_upright() {
     return QByteArray(file.data()).insert(2, exif);
 }
 
+/// A small white JPEG whose header claims the given size; its data ends long before.
+QByteArray jpeg_claiming(int width, int height) {
+    QImage small(64, 64, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    QBuffer file;
+    small.save(&file, "JPEG");
+    QByteArray jpeg = file.data();
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    EXPECT_GT(frame, 0);
+    jpeg[frame + 5] = char(height >> 8);
+    jpeg[frame + 6] = char(height);
+    jpeg[frame + 7] = char(width >> 8);
+    jpeg[frame + 8] = char(width);
+    return jpeg;
+}
+
 } // namespace
+
+TEST(Decoding, a_picture_that_claims_more_than_fifty_megapixels_is_refused_before_it_is_decoded) {
+    const struct {
+        int width, height;
+        bool shown;
+    } cases[] = {{7000, 7000, true}, {8000, 6250, true}, {8000, 6251, false}, {20000, 20000, false}};
+    for (const auto& [width, height, shown] : cases)
+        EXPECT_EQ(!decode_picture(jpeg_claiming(width, height), {200, 200}).isNull(), shown) << width << "x" << height;
+}
 
 TEST(Decoding, a_photo_comes_upright_and_no_larger_than_it_is_shown) {
     const QByteArray photo = photo_taken_upright();

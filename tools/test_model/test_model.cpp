@@ -149,11 +149,12 @@ struct Writer {
     }
 };
 
-std::vector<uint8_t> post_processing_options(int max_detections) {
+std::vector<uint8_t> post_processing_options(int max_detections, long long max_classes, bool root_outside,
+                                             const QByteArray& damage, int damage_at) {
     flexbuffers::Builder options;
     const size_t map = options.StartMap();
     options.Int("max_detections", max_detections);
-    options.Int("max_classes_per_detection", 1);
+    options.Int("max_classes_per_detection", max_classes);
     options.Int("detections_per_class", 100);
     options.Bool("use_regular_nms", false);
     options.Float("nms_score_threshold", 0.25f);
@@ -165,7 +166,13 @@ std::vector<uint8_t> post_processing_options(int max_detections) {
     options.Float("w_scale", 5.f);
     options.EndMap(map);
     options.Finish();
-    return options.GetBuffer();
+    std::vector<uint8_t> bytes = options.GetBuffer();
+    // The buffer ends with the root's offset back to its map, the map's type and the offset's width, here one byte.
+    if (root_outside && bytes.size() < 0x100 && bytes.back() == 1)
+        bytes[bytes.size() - 3] = 0xff;
+    for (qsizetype i = 0; i < damage.size() && damage_at >= 0 && size_t(damage_at + i) < bytes.size(); ++i)
+        bytes[size_t(damage_at + i)] = uint8_t(damage[i]);
+    return bytes;
 }
 
 } // namespace
@@ -224,7 +231,9 @@ QByteArray Test_Model::bytes() const {
     const int scores = w.tensor("detection scores", {1, max_detections});
     const int count = w.tensor("detection count", {1});
     w.op(custom, {encodings, predictions, anchor_tensor}, {boxes, classes, scores, count}, none, {},
-         post_processing_options(max_detections), "TFLite_Detection_PostProcess");
+         post_processing_options(max_detections, max_classes_per_detection, options_root_outside, options_damage,
+                                 options_damage_at),
+         "TFLite_Detection_PostProcess");
 
     if (fails_on_full_colour) {
         // A side branch that reshapes one value by a shape taken from the picture: 1 × 1 × 1, unless a colour's mean

@@ -10,6 +10,13 @@ struct Test_Model {
     int width = 320;
     int channels = 3;
     int max_detections = 50;
+    /// Of the detection post-processing's options, which the interpreter multiplies by `max_detections` in 32 bits.
+    long long max_classes_per_detection = 1;
+    /// Damages the post-processing's options, keeping their length: their root points outside them.
+    bool options_root_outside = false;
+    /// Bytes written over the post-processing's options from `options_damage_at`, as far as the options go.
+    QByteArray options_damage;
+    int options_damage_at = 0;
     /// Lists only the averaged cells as output, instead of the four outputs of a detector.
     bool cells_only = false;
     /// Fails inference on a picture whose red, green or blue is full everywhere, such as a white one.

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/modules.h"
 #include "core/shared.h"
+#include "db/db_access.h"
 #include "db/table_entry.h"
 #include "modules/checklists/checklist_rows.h"
 #include "modules/checklists/download/checklist_files.h"
@@ -19,6 +20,7 @@
 #include "modules/checklists/upload/unsent_checklist_work.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "net/login/session.h"
+#include "sync/binaries/dao_binary.h"
 #include "sync/download/sync_manager.h"
 #include "sync/observers/cache.h"
 
@@ -58,6 +60,17 @@ QString location_of_work_order(const QString& workorder_id) {
     return header ? header->Location : QString();
 }
 
+/// Her photos carry her user; her signatures carry none, and their relations name her.
+void remove_captured_files() {
+    const std::vector<QString> signed_by_her =
+        database(App_Config::DB_CheckList)
+            .Query<QString>("SELECT binary_uid FROM DO_CLD_Header_Signature_Relation "
+                            "WHERE lower(user_uid) = lower(?)",
+                            Shared::DirectorioActivoOld);
+    DAO_Binary::Delete_Captured(QStringList(signed_by_her.begin(), signed_by_her.end()),
+                                App_Config::DB_Checklist_Binary);
+}
+
 } // namespace
 
 void install_checklists(Modules& modules) {
@@ -72,4 +85,5 @@ void install_checklists(Modules& modules) {
     modules.add(On_Return_To_Login{IH_Checklist_Sender::Destroy_});
     modules.add(On_Return_To_Login{Checklist_Colors_Counter::Destroy_});
     modules.add(Shared::Reset_Step{forget_open_checklist});
+    modules.add(Captured_Content{remove_captured_files});
 }

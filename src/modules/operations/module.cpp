@@ -24,6 +24,8 @@
 #include "net/login/login_steps.h"
 #include "net/login/session.h"
 #include "net/start_up/migrations.h"
+#include "platform/device.h"
+#include "sync/binaries/dao_binary.h"
 #include "sync/download/data_sync.h"
 #include "sync/download/page_writer.h"
 #include "sync/download/sync_manager.h"
@@ -115,6 +117,19 @@ void recompute_image_states() {
     });
 }
 
+/// Her photos of equipment and of steps carry her user; the label and the detector's results carry her name, turbine
+/// and step. A results file that a mail still waits for stays with it.
+void remove_captured_files() {
+    DAO_Binary::Delete_Captured({}, App_Config::DB_Instruction_Binary);
+    for (const QString& file : Complete_PDF_To_Print::printed_label_files())
+        QFile::remove(file);
+    const QStringList awaited = texts_of(operations_db(), "SELECT FileName FROM DO_DS_Send_Email");
+    const QDir data(device().folders().in_data({}));
+    for (const QString& name : data.entryList({"ResultsFromTensor_*.txt"}, QDir::Files))
+        if (!awaited.contains(name))
+            QFile::remove(data.filePath(name));
+}
+
 } // namespace
 
 void install_operations(Modules& modules) {
@@ -132,4 +147,5 @@ void install_operations(Modules& modules) {
     modules.add(On_Return_To_Login{Work_Order_Check::Destroy_});
     modules.add(Shared::Reset_Step{forget_open_report});
     modules.add(Label_Builder{Complete_PDF_To_Print::Build_Printer_Label});
+    modules.add(Captured_Content{remove_captured_files});
 }

@@ -2,6 +2,8 @@
 
 #include "core/app_config.h"
 #include "core/modules.h"
+#include "db/db_access.h"
+#include "db/table_entry.h"
 #include "modules/assets/tables.h"
 #include "modules/support/download/data_sync_sat.h"
 #include "modules/support/queries/dao_sat.h"
@@ -38,6 +40,14 @@ void add_incident_tables(Modules& modules) {
     modules.add(table<DO_Service_Now_Telephone>(file, Reset::keeps_unsent));
 }
 
+/// Her requests' photos and documents, sent or downloaded, go with the requests; one still to be uploaded stays.
+void remove_captured_files() {
+    const auto unsent =
+        database(App_Config::DB_KEL).Query<QString>("SELECT Document_Uid FROM DO_SAT_Document WHERE Pending = 1");
+    database(App_Config::DB_SAT_Binary)
+        .Execute("DELETE FROM DO_SAT_Binary WHERE Document_uid IS NULL OR Document_uid NOT IN (?)", unsent);
+}
+
 } // namespace
 
 void install_support(Modules& modules) {
@@ -48,4 +58,5 @@ void install_support(Modules& modules) {
     modules.add(unsent_incident_work());
     modules.add(Unsent_Count{Unsent_Topic::requests, count_unsent_requests, exist_unsent_requests});
     modules.add(Unsent_Count{Unsent_Topic::request_feedback, DAO_SAT::count_feedback});
+    modules.add(Captured_Content{remove_captured_files});
 }

@@ -147,6 +147,9 @@ Routine Login_Manager::Continue_Login(bool keeps_unsent_work) {
     or_fail([&] {
         // The dates go first: empty tables must never pass for downloaded ones.
         Sync_Dates::forget_downloads();
+        // Only a change of user comes here without keeping unsent work, once the previous user's has gone.
+        if (!keeps_unsent_work)
+            Clean_DB::remove_captured_content();
         if (keeps_unsent_work)
             Clean_DB::clean_All_DBS_Except_Pendings(false);
         else

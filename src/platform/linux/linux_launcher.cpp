@@ -1,12 +1,20 @@
 #include "platform/linux/linux_launcher.h"
 
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 
 namespace {
+
 constexpr auto user_variable = "TORVALE_USER";
-}
+
+/// The kinds of document that the modules hand over: the desktop's opener would also run a program or a launcher
+/// file that a server sent.
+const QStringList documents{"pdf", "jpg",  "jpeg", "png",  "gif", "tif", "tiff", "bmp", "doc", "docx",
+                            "xls", "xlsx", "ppt",  "pptx", "odt", "ods", "odp",  "rtf", "txt", "csv"};
+
+} // namespace
 
 Linux_Launcher::Linux_Launcher(const QString& socket_folder, Lifecycle& lifecycle)
     : lifecycle_(lifecycle),
@@ -44,6 +52,8 @@ std::optional<QString> Linux_Launcher::start_application(const QString& package,
 }
 
 std::optional<QString> Linux_Launcher::open_file(const QString& path) {
+    if (!documents.contains(QFileInfo(path).suffix().toLower()))
+        return QString();
     QProcess program;
     program.setProgram("xdg-open");
     program.setArguments({path});

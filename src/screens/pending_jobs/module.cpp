@@ -5,6 +5,7 @@
 #include "modules/pending_jobs/pop_up_entry.h"
 #include "screens/pending_jobs/conflicts/conflict_manager_mediator.h"
 #include "screens/pending_jobs/conflicts/ih_edit_attach_conflict.h"
+#include "screens/pending_jobs/conflicts/ih_edit_pending_conflict.h"
 #include "screens/pending_jobs/editor/ih_pending_job.h"
 #include "screens/pending_jobs/list/pending_jobs_mediator.h"
 #include "screens/pending_jobs/materials/ih_add_pending_material.h"
@@ -22,6 +23,8 @@ void install_pending_job_screens(Modules& modules) {
         scene_entry<Conflict_Manager_Mediator>(App_Config::Pending_Conflict_List, "PendingJobs/ConflictScene.qml"));
     modules.add(
         template_entry<IH_Edit_Attach_Conflict>(IH_Edit_Attach_Conflict::path, "PendingJobs/AttachmentConflict.qml"));
+    modules.add(
+        template_entry<IH_Edit_Pending_Conflict>(IH_Edit_Pending_Conflict::path, "PendingJobs/JobConflictEditor.qml"));
     modules.add(
         template_entry<IH_Add_Pending_Material>(IH_Add_Pending_Material::path, "PendingJobs/MaterialPicker.qml"));
     modules.add(template_entry<GH_Pending_Job_Pop_Up>(GH_Pending_Job_Pop_Up::path, "PendingJobs/RowJobs.qml"));

@@ -60,6 +60,12 @@ void Delete_Binary_By_Binary_Uid(const QString& binary_uid, const QString& db) {
     binaries(db).Where_Key(binary_uid).Delete();
 }
 
+void Delete_Captured(const QStringList& captured, const QString& db) {
+    database(db).Execute("DELETE FROM DO_Binary WHERE (Pending = 0 OR Pending IS NULL) AND "
+                         "((User_Uid IS NOT NULL AND User_Uid <> '') OR Binary_uid IN (?))",
+                         captured);
+}
+
 void Delete_Binary_Pending(const QString& db) {
     binaries(db).Where("Pending = 1").Delete();
 }

@@ -29,6 +29,9 @@ void Update_Binary_Uid(const QString& old_binary_uid, const QString& new_binary_
 void Delete_Binary_By_Binary_Uid(const QString& binary_uid, const QString& db);
 void Delete_Binary_Pending(const QString& db);
 void Delete_Binaries_By_Uids(const QStringList& uids, const QString& db);
+/// The files that were captured on the device and have been uploaded: those of a user, and those that `captured`
+/// names. A file still to be uploaded stays.
+void Delete_Captured(const QStringList& captured, const QString& db);
 /// An empty list deletes every file.
 void Delete_Not_In_Binaries_By_Uids(const QStringList& uids, const QString& db);
 

@@ -1,5 +1,7 @@
 #include "ui/viewers/pdf_document.h"
 
+#include "ui/viewers/pdf_page_tree.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfDocument>
@@ -10,6 +12,8 @@ struct Pdf_Document::Reader {
 };
 
 std::shared_ptr<Pdf_Document> Pdf_Document::load(const QByteArray& bytes) {
+    if (!pdf_page_tree_is_sound(bytes.constData(), std::size_t(bytes.size())))
+        return nullptr;
     auto document = std::make_shared<Pdf_Document>(bytes);
     return document->page_shapes_.isEmpty() ? nullptr : document;
 }

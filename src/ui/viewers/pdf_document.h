@@ -7,7 +7,7 @@
 /// A PDF file held in memory. Any thread may draw its pages, and may be the last to let go of it.
 class Pdf_Document {
 public:
-    /// Null for bytes that are no PDF, or that need a password.
+    /// Null for bytes that are no PDF, that need a password, or whose page tree never ends (pdf_page_tree.h).
     static std::shared_ptr<Pdf_Document> load(const QByteArray& bytes);
 
     explicit Pdf_Document(const QByteArray& bytes);

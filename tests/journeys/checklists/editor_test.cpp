@@ -5,8 +5,12 @@
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/link_rows.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "net/endpoints.h"
 #include "screens/checklists/answers/ih_pending_jobs_pop_up.h"
 #include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
@@ -151,6 +155,34 @@ TEST_F(Editor, each_kind_of_question_is_answered) {
     first().tap("btn_NA");
     accept();
     EXPECT_EQ(stored(Demo::alignment), "N/A white");
+}
+
+TEST_F(Editor, a_refusal_opened_from_its_notice_and_left_uncorrected_leaves_the_row_being_edited_as_she_left_it) {
+    tap_text("Torre y cimentación");
+    inside("cell " + Demo::pedestal).tap("btn_Respuesta");
+    tap("btn_Corregido");
+    type("if_Comentarios", "Grieta sellada");
+
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY,
+                      Fault::refuse("500", "BMXAA4129E - El estado no es válido").times(1));
+    DO_Pending brushes = DAO_Pending::Get_Pending_By_Ticketid("1006").value();
+    brushes.Description = "Escobillas cambiadas";
+    brushes.Reqmat = "2";
+    Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key().toLower(), brushes, {}, "n");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+    tap("btn_Resolve_Now");
+    wait_until([this] { return read("IF_Description") == "Escobillas cambiadas"; }, "the refused job");
+    enter("IF_Description", "Escobillas de fase cambiadas");
+    tap("btn_Cerrar");
+    draw();
+
+    EXPECT_EQ(scene(), App_Config::CLD_Campos);
+    EXPECT_EQ(read("if_Comentarios"), "Grieta sellada");
+    const auto refused = DAO_Write_Saved_Data::Get_Pending_Conflicts();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].Description, "Escobillas cambiadas");
+    accept();
+    EXPECT_EQ(stored(Demo::pedestal), "Corregido yellow Grieta sellada");
 }
 
 TEST_F(Editor, a_number_out_of_range_is_refused_until_it_has_its_comment_and_photo) {

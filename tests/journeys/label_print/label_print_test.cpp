@@ -12,6 +12,7 @@
 #include "modules/operations/queries/tables.h"
 #include "platform/files.h"
 #include "screens/operations/print/printer.h"
+#include "support/device/captured_errors.h"
 #include "support/journey/journey.h"
 #include "ui/viewers/pdf_document.h"
 
@@ -69,24 +70,24 @@ struct Label_Print : Journey {
         draw();
     }
 
-    /// The label as the job should have built it for that step.
-    static Label_Files label_of_step(int step) {
+    /// The label as the job should have built it for that step, asked for at that moment.
+    static Label_Files label_of_step(int step, const QDateTime& asked) {
         const auto report = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Vdo("R1");
-        return Complete_PDF_To_Print::Complete_PDF_ToPrint(
-            Printer::texts_of(*report, step, ::device().clock().now_local()), 1);
+        return Complete_PDF_To_Print::Complete_PDF_ToPrint(Printer::texts_of(*report, step, asked), 1);
     }
 
     Stand_In_Printer& printer = device.printer_ports();
 };
 
 TEST_F(Label_Print, copies_reach_the_printer_each_as_the_label_page_and_the_dialogs_close) {
+    const QDateTime asked = device.clock().now_local();
     Printer::Instance().Print(3, 2);
     draw();
     EXPECT_TRUE(dialog().shows_text(word("txt_Enviando_Impresion")));
     picture("sending");
     finish_job();
 
-    const Label_Files label = label_of_step(2);
+    const Label_Files label = label_of_step(2, asked);
     ASSERT_TRUE(label.built()) << label.error;
     ASSERT_EQ(printer.labels.size(), 3u);
     for (const QImage& printed : printer.labels)
@@ -109,7 +110,12 @@ TEST_F(Label_Print, the_label_texts_come_from_the_open_report_and_the_moment_of_
     EXPECT_EQ(texts.Wind_Farm_And_Machine, "Ágreda   AG-07");
     EXPECT_TRUE(texts.Header_Name_And_Status.startsWith("Descargo de aerogenerador: "));
     EXPECT_EQ(texts.Step_Index_And_Header_Description, "Bloqueo del rotor (2/9)");
-    EXPECT_TRUE(texts.Print_Date.contains("10:00")) << texts.Print_Date; // 09:00 UTC in Madrid
+    EXPECT_TRUE(texts.Print_Date.contains("10:00:")) << texts.Print_Date; // 09:00 UTC in Madrid
+    // The culture's general pattern, with the seconds.
+    const QDateTime moment(QDate(2026, 3, 9), QTime(16, 5, 7));
+    EXPECT_EQ(Printer::general_date_time(moment, QLocale(QLocale::Spanish, QLocale::Spain)), "9/3/26 16:05:07");
+    EXPECT_EQ(Printer::general_date_time(moment, QLocale(QLocale::English, QLocale::UnitedStates)),
+              "3/9/26 4:05:07 PM");
 
     // A turbine that is gone leaves its text empty, and the report its own.
     database(App_Config::DB_KEL).Execute("DELETE FROM DO_KEL_machine");
@@ -143,8 +149,12 @@ TEST_F(Label_Print, failed_copies_are_named_in_one_dialog_at_the_end) {
 }
 
 TEST_F(Label_Print, a_label_that_cannot_be_built_is_told_and_nothing_is_sent) {
-    for (const QString& template_file : {"EtiquetaV2.pdf", "EtiquetaV2_EN.pdf"})
-        ASSERT_TRUE(write_atomically(File_Access::Get_File_Path(template_file), "no document"));
+    // A folder in the place of each template: no template can be put there.
+    for (const QString& template_file : {"EtiquetaV2.pdf", "EtiquetaV2_EN.pdf"}) {
+        const QString path = File_Access::Get_File_Path(template_file);
+        ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path));
+    }
+    const Captured_Errors errors;
     Printer::Instance().Print(1, 3);
     finish_job();
     EXPECT_EQ(pop_up_count(), 1);
@@ -154,17 +164,19 @@ TEST_F(Label_Print, a_label_that_cannot_be_built_is_told_and_nothing_is_sent) {
 }
 
 TEST_F(Label_Print, one_job_at_a_time) {
+    QDateTime asked = device.clock().now_local();
     Printer::Instance().Print(1, 1);
     Printer::Instance().Print(1, 2);
     EXPECT_EQ(toast(), word("txt_Printing_Under_Way"));
     finish_job();
     EXPECT_EQ(printer.labels.size(), 1u);
-    EXPECT_EQ(printer.labels[0], expected_dots(label_of_step(1).resizedFile)) << "the first step's label";
+    EXPECT_EQ(printer.labels[0], expected_dots(label_of_step(1, asked).resizedFile)) << "the first step's label";
 
+    asked = device.clock().now_local();
     Printer::Instance().Print(1, 2);
     finish_job();
     ASSERT_EQ(printer.labels.size(), 2u) << "once it has ended, another may start";
-    EXPECT_EQ(printer.labels[1], expected_dots(label_of_step(2).resizedFile));
+    EXPECT_EQ(printer.labels[1], expected_dots(label_of_step(2, asked).resizedFile));
 }
 
 } // namespace

@@ -322,7 +322,7 @@ Safety_Round::Task print_label() {
             .Header_Name_And_Status = report->report_header_name + ": " + phase_of(report->report_header_uid),
             .Step_Index_And_Header_Description =
                 report->report_header_description + QString(" (2/%1)").arg(steps.size()),
-            .Print_Date = QLocale().toString(app.device.clock().now_local(), QLocale::ShortFormat)};
+            .Print_Date = Printer::general_date_time(app.device.clock().now_local())};
         app.dialog().tap("accept_Button");
         app.wait_until(
             [&app] {

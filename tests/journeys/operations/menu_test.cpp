@@ -4,6 +4,8 @@
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
+#include "modules/operations/rows/ppe_rows.h"
+#include "modules/operations/upload/ih_oc_sender.h"
 #include "modules/operations/upload/work_order_check.h"
 #include "screens/assets/filter/item_filter_manager.h"
 #include "screens/operations/menu/gh_oc_menu.h"
@@ -295,6 +297,37 @@ TEST_F(Operations_Menu, delete_all_spares_a_finished_report_that_is_not_yet_sent
     EXPECT_FALSE(stored(unsent));
 }
 
+TEST_F(Operations_Menu, a_sent_cell_offers_no_bin_while_its_equipment_mail_or_its_work_order_check_waits) {
+    device.set_online(false);
+    const QString sent = finished().report_header_uid;
+    DO_DS_Send_Email mail;
+    mail.Id = "HELD";
+    mail.Report_Header_Uid = sent;
+    mail.Email_Subject = DO_DS_Send_Email::header_id_placeholder;
+    mail.IsPending = true;
+    operations_db().InsertOrReplace(mail);
+
+    open_menu();
+    tap("txt_Sent");
+    expect_total(1);
+    EXPECT_FALSE(shows("btn_Bin")) << "the mail would never be sent";
+    picture("sent-mail-held");
+
+    operations_db().Execute("DELETE FROM DO_DS_Send_Email");
+    change(sent, "wo_validated = 2");
+    tap("txt_InProgress");
+    tap("txt_Sent");
+    expect_total(1);
+    EXPECT_TRUE(shows_text(word("txt_OT_Waiting_Validate")));
+    EXPECT_FALSE(shows("btn_Bin")) << "a refusal would reopen it";
+
+    change(sent, "wo_validated = 1");
+    tap("txt_InProgress");
+    tap("txt_Sent");
+    expect_total(1);
+    EXPECT_TRUE(shows("btn_Bin"));
+}
+
 TEST_F(Operations_Menu, a_report_whose_template_or_turbine_is_gone_is_still_shown_and_resumed) {
     const DO_OC_Report_Header report = in_progress();
     const DO_OC_Report_Header done = finished();
@@ -355,6 +388,36 @@ TEST_F(Operations_Menu, the_filter_narrows_the_tab_shown_and_a_refused_work_orde
 
     tap("btn_Delete_Filter");
     expect_total(2);
+}
+
+TEST_F(Operations_Menu, a_report_acknowledged_while_the_sent_tab_is_filtered_joins_it_only_if_it_passes) {
+    DO_OC_Report_Header done = finished();
+    change(done.report_header_uid, "report_status_uid = '" + Shared::Report_Status_Finished_OK + "'");
+    open_menu();
+    tap("txt_Sent");
+    expect_total(1);
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    tap("btn_Sent_Status");
+    tap_text(word("txt_Finished_OK").toUpper());
+    tap("btn_Accept_Filters");
+    expect_total(1);
+
+    // Two more reports reach the server meanwhile, one of each result.
+    for (const auto& [uid, status] : {std::pair{QString("NO_OK"), Shared::Report_Status_Finished_No_OK},
+                                      std::pair{QString("OK"), Shared::Report_Status_Finished_OK}}) {
+        DO_OC_Report_Header other = done;
+        other.report_header_uid = uid;
+        other.report_status_uid = status;
+        other.pending = false;
+        operations_db().InsertOrReplace(other);
+        emit IH_OC_Sender::Instance().header_acknowledged(uid, 7100);
+        draw();
+    }
+    expect_total(2);
+    EXPECT_FALSE(shows_text(word("txt_Finished_No_OK")));
+    EXPECT_TRUE(is_on("btn_Filter_Advanced"));
+    picture("sent-filtered-acknowledged");
 }
 
 TEST_F(Operations_Menu, the_menu_reads_in_english) {

@@ -10,6 +10,10 @@
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/upload/operation_work.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "net/endpoints.h"
 #include "screens/operations/print/printer.h"
 #include "screens/operations/steps/pop_up_handler_photo.h"
 #include "screens/operations/steps/sh_oc_steps.h"
@@ -150,6 +154,25 @@ TEST_F(Operation_Steps, a_photo_stays_with_its_own_step_across_a_visit_and_no_ot
     EXPECT_NE(report, first);
 }
 
+TEST_F(Operation_Steps, a_cancelled_not_done_dialog_leaves_the_step_as_it_was_with_its_photo) {
+    device.set_online(false);
+    create();
+    open_steps();
+    tick_and_next();
+    photograph();
+    tap("btn_OC_Not_Done");
+    dialog().tap("btn_Cancel");
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_TRUE(shows("img_Btn_Photo"));
+
+    tap("tgl_OC_Verify");
+    next();
+    EXPECT_EQ(pop_up_count(), 0) << "the photo on the button is the step's";
+    EXPECT_EQ(counter(), "3 / 7");
+    EXPECT_FALSE(steps()[1].photo_uid.isEmpty());
+    EXPECT_TRUE(steps()[1].report_row_accomplished);
+}
+
 TEST_F(Operation_Steps, the_change_of_phase_returns_the_report_in_service_and_the_signed_end_finishes_it) {
     device.set_online(false);
     create();
@@ -238,6 +261,43 @@ TEST_F(Operation_Steps, a_step_not_done_needs_its_reason_photo_and_job_and_sends
     EXPECT_FALSE(not_done.photo_uid.isEmpty());
     EXPECT_EQ(header().report_status_uid, Shared::Report_Status_Commissioning);
     EXPECT_TRUE(Shared::img_Step.isNull());
+}
+
+TEST_F(Operation_Steps, a_refusal_corrected_from_its_notice_leaves_the_not_done_dialog_as_she_left_it) {
+    create();
+    drain();
+    open_steps();
+    tap("btn_OC_Not_Done");
+    dialog().type("if_Comment", "Falta la tarjeta de consignación");
+    dialog().tap("btn_Photo");
+    take_photo(*this);
+    dialog().wait_for("img_Comment");
+
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY,
+                      Fault::refuse("500", "BMXAA4129E - El estado no es válido").times(1));
+    DO_Pending brushes = DAO_Pending::Get_Pending_By_Ticketid("1006").value();
+    brushes.Description = "Escobillas cambiadas";
+    brushes.Reqmat = "2";
+    Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key().toLower(), brushes, {}, "n");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+    tap("btn_Resolve_Now");
+    wait_until([this] { return read("IF_Description") == "Escobillas cambiadas"; }, "the refused job");
+    enter("IF_Description", "Escobillas de fase cambiadas");
+    tap("btn_Add_Pending");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().empty(); }, "the conflict to go");
+    draw();
+
+    EXPECT_EQ(scene(), OC_Pasos);
+    EXPECT_EQ(pop_up_count(), 1);
+    EXPECT_EQ(dialog().read("if_Comment"), "Falta la tarjeta de consignación");
+    dialog().tap("tgl_Pending_Job_Option");
+    dialog().tap("btn_Accept");
+    EXPECT_EQ(pop_up_count(), 0);
+    const DO_OC_Report_Row not_done = steps()[0];
+    EXPECT_TRUE(not_done.completed);
+    EXPECT_FALSE(not_done.report_row_accomplished);
+    EXPECT_EQ(not_done.report_row_comment, "Falta la tarjeta de consignación");
+    EXPECT_FALSE(not_done.photo_uid.isEmpty());
 }
 
 TEST_F(Operation_Steps, a_refused_work_order_blocks_the_end_until_it_is_mended_and_a_report_sent_back_only_ends) {

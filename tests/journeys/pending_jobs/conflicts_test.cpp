@@ -147,6 +147,27 @@ TEST_F(Conflicts, the_conflicts_below_a_notice_follow_what_is_done_from_it) {
     EXPECT_THAT(backend.requests(Server_Config::ATTACH_CREATE), SizeIs(3));
 }
 
+TEST_F(Conflicts, a_job_corrected_from_its_notice_over_the_conflicts_leaves_their_list_at_once) {
+    open_conflicts(Shared::Conflict_Page::Pending);
+    refuse_a_change_of_the_brushes();
+    draw();
+    EXPECT_EQ(page().read("btn_Pending_Conflicts"), word("txt_Job_Conflicts") + " (1)");
+    backend.clear_faults();
+    device.set_online(false); // the correction stays queued, and Maximo says nothing of it
+    tap("btn_Resolve_Now");
+    enter("IF_Description", "Escobillas de fase cambiadas");
+    tap("btn_Add_Pending");
+    draw();
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(scene(), Pending_Conflict_List);
+    EXPECT_EQ(read("btn_Pending_Conflicts"), word("txt_Job_Conflicts"));
+    EXPECT_FALSE(page().shows("txt_conflict"));
+    const auto queued = write_db().Table<Pending_Write_Data>().ToList();
+    ASSERT_THAT(queued, SizeIs(1));
+    EXPECT_EQ(queued[0].Description, "Escobillas de fase cambiadas");
+    EXPECT_TRUE(queued[0].conflict.isNull());
+}
+
 TEST_F(Conflicts, a_refused_attachment_is_renamed_within_twenty_characters_and_sent_again_once) {
     refuse_a_photo_of_the_brushes();
     tap("btn_Resolve_Later");

@@ -146,7 +146,51 @@ TEST_F(Job_Editor_Saves, a_refused_change_is_corrected_and_sent_again_under_its_
     EXPECT_EQ(refused.PK, sent.PK);
 }
 
-TEST_F(Job_Editor_Saves, a_refused_new_job_corrected_from_its_notice_leaves_the_list_of_refused_writes_behind) {
+TEST_F(Job_Editor_Saves, a_refusal_corrected_from_its_notice_leaves_the_job_being_edited_with_its_unsaved_text) {
+    const DO_Pending leak = DAO_Pending::Get_Pending_By_Ticketid("1007").value();
+    open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(leak));
+    const QString title = read("txt_Add_Pending_Title");
+    type("IF_Details", "Racor apretado, sin fuga");
+
+    // Meanwhile Maximo refuses an earlier change of another job.
+    device.set_online(true);
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY,
+                      Fault::refuse("500", "BMXAA4129E - El estado no es válido").times(1));
+    DO_Pending brushes_job = brushes();
+    brushes_job.Description = "Escobillas cambiadas";
+    brushes_job.Reqmat = "2";
+    Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key().toLower(), brushes_job, {}, "n");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+
+    tap("btn_Resolve_Now");
+    wait_until([this] { return read("IF_Description") == "Escobillas cambiadas"; }, "the refused job");
+    EXPECT_TRUE(shows_text("BMXAA4129E - El estado no es válido"));
+    picture("refusal-corrected-over-a-job");
+    backend.clear_journal();
+    enter("IF_Description", "Escobillas de fase cambiadas");
+    tap("btn_Add_Pending");
+    wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().empty(); }, "the conflict to go");
+    wait_until([this] { return backend.requests(Server_Config::PENDING_JOBS_MODIFY).size() == 1; }, "the resend");
+    EXPECT_EQ(backend.requests(Server_Config::PENDING_JOBS_MODIFY)[0].json()["description"],
+              "Escobillas de fase cambiadas");
+    wait_until([] { return writes().empty(); }, "Maximo to take the change");
+
+    // Back in the job she was editing, as she left it; its save is its own.
+    draw();
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(scene(), Pending_Job_OT);
+    EXPECT_EQ(read("txt_Add_Pending_Title"), title);
+    EXPECT_EQ(read("IF_Details"), "Racor apretado, sin fuga");
+    device.set_online(false);
+    save_and_leave();
+    const auto stored = writes();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Ticketid, leak.Ticketid);
+    EXPECT_EQ(stored[0].Description, leak.Description);
+    EXPECT_EQ(stored[0].Description_Longdescription, "Racor apretado, sin fuga");
+}
+
+TEST_F(Job_Editor_Saves, a_refused_new_job_corrected_from_its_notice_is_sent_again_and_the_screen_below_stays) {
     device.set_online(true);
     backend.set_fault(Server_Config::PENDING_JOBS_CREATE,
                       Fault::refuse("500", "BMXAA0024E - Falta el activo").times(1));
@@ -161,13 +205,14 @@ TEST_F(Job_Editor_Saves, a_refused_new_job_corrected_from_its_notice_leaves_the_
     wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
     const QString key = DAO_Write_Saved_Data::Get_Pending_Conflicts().front().PK;
 
+    const QString below = scene();
     tap("btn_Resolve_Now");
-    wait_for_scene(Pending_Job_OT);
-    draw();
     EXPECT_EQ(read("txt_Add_Pending_Title"), word("txt_Add_Pending_Title"));
     enter("IF_Description", "Grieta en la carcasa del generador");
     tap("btn_Add_Pending");
-    wait_for_scene(App_Config::Pending_Conflict_List);
+    draw();
+    EXPECT_EQ(pop_up_count(), 0);
+    EXPECT_EQ(scene(), below);
     wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().empty(); }, "the conflict to go");
     wait_until([this] { return backend.requests(Server_Config::PENDING_JOBS_CREATE).size() == 2; }, "the resend");
     const auto sent = backend.requests(Server_Config::PENDING_JOBS_CREATE);

@@ -3,6 +3,7 @@
 #include "core/words.h"
 #include "db/db_access.h"
 #include "modules/support/queries/dao_sat.h"
+#include "net/endpoints.h"
 #include "screens/assets/filter/item_filter_manager.h"
 #include "screens/support/list/gh_sat_menu.h"
 #include "support/journey/field_journey.h"
@@ -99,6 +100,20 @@ TEST_F(SAT_List, the_sent_tab_puts_what_waits_for_the_technician_first_and_hides
     device.set_online(true);
     advance(std::chrono::minutes(2)); // the next resend
     wait_until([&] { return !DAO_SAT::Select_SAT_By_Report_Uid(removed); }, "the removal confirmed");
+}
+
+TEST_F(SAT_List, a_removal_that_the_desk_answers_without_the_request_is_told_and_kept) {
+    backend.set_fault(Server_Config::Disable_SAT, Fault::answer(R"({"items":[{"report_uid":""}]})"));
+    open_list();
+    expect_total(5);
+    const QString removed = listed_uids().back();
+    with_text("BORRADA").tap("btn_Trash");
+    tap("accept_Button");
+    wait_until([&] { return read("message") == word("txt_Error_SAT_No_Id"); }, "the removal's error");
+    EXPECT_EQ(read("title"), "ERROR");
+    picture("removal-unconfirmed");
+    tap("accept_Button");
+    EXPECT_EQ(DAO_SAT::Select_SAT_By_Report_Uid(removed)->Disable_pending_send, 1) << "sent again with the next resend";
 }
 
 TEST_F(SAT_List, the_tab_in_progress_holds_the_drafts_and_one_thrown_away_goes_with_its_documents) {

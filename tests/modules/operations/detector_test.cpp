@@ -1,10 +1,15 @@
 #include "modules/operations/detector/detector_lists.h"
+#include "modules/operations/detector/model_check.h"
 #include "modules/operations/detector/ssd_detector.h"
 #include "support/device/test_device.h"
 #include "test_model/test_model.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -252,6 +257,29 @@ TEST_F(Detector, labels_or_thresholds_that_are_not_whole_utf8_text_are_refused) 
     }
 }
 
+TEST_F(Detector, labels_or_thresholds_past_the_largest_size_are_refused) {
+    // Lines of a single space: each is a label of its own, and no number.
+    const QByteArray labels = "red\ngreen\nblue\n" + QByteArray(Detector_Lists::largest_file - 15, ' ');
+    const QByteArray scores = "0.5\n0.5\n0.5\n" + QByteArray(Detector_Lists::largest_file - 12, '\n');
+    ASSERT_EQ(labels.size(), Detector_Lists::largest_file);
+    ASSERT_EQ(scores.size(), Detector_Lists::largest_file);
+    const std::tuple<const char*, QByteArray, QByteArray, bool> cases[] = {
+        {"both of the largest size", labels, scores, true},
+        {"labels one byte past it", labels + " ", scores, false},
+        {"thresholds one byte past it", labels, scores + "\n", false},
+    };
+    for (const auto& [name, labels, scores, taken] : cases) {
+        SCOPED_TRACE(name);
+        write_files({}, labels, scores);
+        SsdDetector fresh;
+        std::optional<bool> loaded;
+        fresh.LoadLabelsScores("labels.txt", "scores.txt", [&](bool ok) { loaded = ok; });
+        ASSERT_TRUE(eventually([&] { return loaded.has_value(); }));
+        EXPECT_EQ(*loaded, taken);
+        EXPECT_EQ(fresh.GetLabelName(2), taken ? "blue" : "?");
+    }
+}
+
 TEST(Detector_Model, reads_the_photo_top_row_first_and_only_the_detections_it_counts) {
     SSD ssd(Test_Model{}.bytes());
     EXPECT_EQ(ssd.width(), 320);
@@ -270,6 +298,88 @@ TEST(Detector_Model, reads_the_photo_top_row_first_and_only_the_detections_it_co
         EXPECT_EQ(results[n].classID, -1) << n;
 }
 
+/// The models whose detection post-processing crashes TensorFlow Lite: at its load, or at the first photo with two
+/// detections.
+const std::pair<const char*, Test_Model> damaged_models[] = {
+    {"options whose root points outside them", {.options_root_outside = true}},
+    {"counts of detections and classes whose product is 50 in 32 bits",
+     {.max_detections = 3, .max_classes_per_detection = 1'431'655'782}},
+};
+
+enum Outcome { analysed = 0, refused = 3, not_analysed = 4 };
+
+/// Loads a model and analyses a photo of two detections, then ends the process with the outcome.
+[[noreturn]] void analyse_alone(const QByteArray& model) {
+    try {
+        SSD ssd(model);
+        SSD::Results results;
+        QString error;
+        std::_Exit(ssd.Invoke(photo({{0, 0, red}, {1, 1, blue}}), results, error) ? analysed : not_analysed);
+    } catch (const Model_Refused&) {
+        std::_Exit(refused);
+    }
+}
+
+TEST(Detector_Model, a_model_whose_post_processing_would_crash_the_interpreter_is_refused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& [name, model] : damaged_models) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(post_processing_fault(model.bytes()));
+        EXPECT_EXIT(analyse_alone(model.bytes()), testing::ExitedWithCode(refused), "");
+    }
+    EXPECT_EXIT(analyse_alone(Test_Model{}.bytes()), testing::ExitedWithCode(analysed), "");
+
+    const std::tuple<int, long long, bool> counts[] = {
+        {50, 1, true},
+        {25, 2, true},
+        {1, 50, true},
+        {10, 1, false},
+        {50, 0, false},
+        {-50, -1, false},
+        {51, 1, false},
+        {3, 1'431'655'782, false},
+        {50, (1LL << 32) + 1, false},
+    };
+    for (const auto& [detections, classes, sound] : counts) {
+        SCOPED_TRACE(testing::Message() << detections << " x " << classes);
+        const Test_Model model{.max_detections = detections, .max_classes_per_detection = classes};
+        EXPECT_EQ(!post_processing_fault(model.bytes()), sound);
+    }
+    EXPECT_TRUE(post_processing_fault("not a model at all"));
+}
+
+/// Ends the interpreters that this process has started.
+int stop_interpreters() {
+    int stopped = 0;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state parent ...
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> after_name = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (line.contains("(torvale-detecto") && // names are cut at 15 characters
+            after_name.size() > 1 && after_name[1].toInt() == ::getpid() && ::kill(pid.toInt(), SIGKILL) == 0)
+            ++stopped;
+    }
+    return stopped;
+}
+
+TEST(Detector_Model, an_interpreter_that_stops_costs_one_analysis_and_never_the_application) {
+    SSD ssd(Test_Model{}.bytes());
+    SSD::Results results;
+    QString error;
+    ASSERT_TRUE(ssd.Invoke(photo({{0, 0, red}}), results, error)) << error.toStdString();
+    ASSERT_EQ(stop_interpreters(), 1);
+
+    EXPECT_FALSE(ssd.Invoke(photo({{0, 0, red}}), results, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(std::ranges::all_of(results, [](const SSD::Result& r) { return r.classID == -1; }));
+    // Started again for the next photo.
+    ASSERT_TRUE(ssd.Invoke(photo({{0, 0, red}}), results, error)) << error.toStdString();
+    EXPECT_EQ(results[0].classID, 0);
+}
+
 TEST(Detector_Rule, a_detection_with_a_negative_or_unreadable_class_id_finds_nothing) {
     const Detector_Lists lists = Detector_Lists::read("red\ngreen\nblue", " 0.5\r\n0.5\n0.5");
     SSD::Results results;
@@ -283,6 +393,21 @@ TEST(Detector_Rule, a_detection_with_a_negative_or_unreadable_class_id_finds_not
 
     results[2].score = 0.4f;
     EXPECT_FALSE(lists.answer(results).found.at("red"));
+}
+
+TEST(Detector_Rule, a_score_equal_to_its_threshold_is_found_and_one_just_below_is_not) {
+    const std::pair<const char*, float> cases[] = {{"0.7", 0.7f}, {"0.9", 0.9f},   {"0.45", 0.45f}, {"0.65", 0.65f},
+                                                   {"0.5", 0.5f}, {"0.55", 0.55f}, {"1\r", 1.f}};
+    for (const auto& [threshold, score] : cases) {
+        SCOPED_TRACE(threshold);
+        const Detector_Lists lists = Detector_Lists::read("red", threshold);
+        SSD::Results results;
+        results.fill({.classID = -1});
+        results[0] = {.classID = 0, .score = score};
+        EXPECT_TRUE(lists.answer(results).found.at("red"));
+        results[0].score = std::nextafter(score, 0.f);
+        EXPECT_FALSE(lists.answer(results).found.at("red"));
+    }
 }
 
 } // namespace

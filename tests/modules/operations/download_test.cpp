@@ -2,6 +2,7 @@
 #include "modules/assets/module.h"
 #include "modules/assets/rows/do_ds_email.h"
 #include "modules/documents/module.h"
+#include "modules/operations/detector/detector_lists.h"
 #include "modules/operations/download/mail_list.h"
 #include "modules/operations/module.h"
 #include "modules/operations/queries/dao_oc_report.h"
@@ -153,6 +154,43 @@ TEST_P(Later_Download, removes_what_was_disabled_and_keeps_what_is_current) {
 
 INSTANTIATE_TEST_SUITE_P(Fleets, Later_Download, testing::Values("demo", "large"));
 
+TEST_F(Operation_Download, a_detector_file_that_the_detector_would_not_take_leaves_the_one_before_it) {
+    ASSERT_TRUE(download_operations(true));
+    const QByteArray sound_model = Test_Model{}.bytes();
+    const QByteArray labels = stored_file(Do_Tflite_Labels::file_name);
+    const QByteArray scores = stored_file(DO_Tflite_Scores::file_name);
+    const QByteArray too_large(Detector_Lists::largest_file + 1, '\n');
+    const QByteArray largest = QByteArray(Detector_Lists::largest_file - 1, 'x') + '\n';
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray sent;
+        QByteArray model, labels, scores; // stored afterwards
+    };
+    const Case cases[] = {
+        {"a model whose options' root points outside them", "model", Test_Model{.options_root_outside = true}.bytes(),
+         sound_model, labels, scores},
+        {"a model of 3 detections of 1,431,655,782 classes", "model",
+         Test_Model{.max_detections = 3, .max_classes_per_detection = 1'431'655'782}.bytes(), sound_model, labels,
+         scores},
+        {"labels one byte past the largest", "labels", too_large, sound_model, labels, scores},
+        {"thresholds one byte past the largest", "scores", too_large, sound_model, labels, scores},
+        {"labels of the largest size", "labels", largest, sound_model, largest, scores},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.change("oc_models", c.file, {{"data", QString::fromLatin1(c.sent.toBase64())}});
+        // Older than the server's copies, whatever its clock says.
+        for (const char* table : {"DO_Tflite_Model", "Do_Tflite_Labels", "DO_Tflite_Scores"})
+            DAO::Set_Changed_At_By_Table_Name(table, "2000-01-01 00:00:00");
+        restart();
+        ASSERT_TRUE(download_operations(false));
+        EXPECT_EQ(stored_file(DO_Tflite_Model::file_name), c.model);
+        EXPECT_EQ(stored_file(Do_Tflite_Labels::file_name), c.labels);
+        EXPECT_EQ(stored_file(DO_Tflite_Scores::file_name), c.scores);
+    }
+}
+
 TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_nor_pruned) {
     ASSERT_TRUE(download_operations(true));
     const auto on_server = backend.rows("oc_report_rows")[0];
@@ -185,6 +223,76 @@ TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_no
     EXPECT_TRUE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do("KEEP"));
     EXPECT_FALSE(DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do("GONE"));
     EXPECT_FALSE(DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid("GONE-R"));
+}
+
+TEST_F(Operation_Download, a_disabled_report_goes_whole_unless_it_holds_unsent_work) {
+    ASSERT_TRUE(download_operations(true));
+    const auto report_of = [&](const QString& status) {
+        return backend.row("oc_reports", "report_status_uid", status)["report_header_uid"].get<QString>();
+    };
+    const QString under_way = report_of(Shared::Report_Status_Discharge);
+    const QString finished = report_of(Shared::Report_Status_Finished_OK);
+    const auto parts = [](const QString& report) {
+        return std::array{
+            count("DO_OC_Report_Header", "report_header_uid = '" + report + "'"),
+            count("DO_OC_Report_Group", "report_header_uid = '" + report + "'"),
+            count("DO_OC_Report_Row", "report_group_uid IN (SELECT report_group_uid FROM DO_OC_Report_Group WHERE "
+                                      "report_header_uid = '" +
+                                          report + "')"),
+            count("DO_OC_Report_Row_Photo",
+                  "report_row_uid IN (SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid IN "
+                  "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = '" +
+                      report + "'))"),
+        };
+    };
+    // The finished report's photos are on the device.
+    std::vector<DO_Binary> images;
+    for (const QString& uid : texts_of(operations_db(), "SELECT binary_uid FROM DO_OC_Report_Row_Photo"))
+        images.emplace_back().Binary_uid = uid;
+    ASSERT_FALSE(images.empty());
+
+    // A step of the report under way answered offline, with its photo.
+    const QString step = texts_of(operations_db(),
+                                  "SELECT report_row_uid FROM DO_OC_Report_Row WHERE completed = 0 AND "
+                                  "report_group_uid IN (SELECT report_group_uid FROM DO_OC_Report_Group WHERE "
+                                  "report_header_uid = ?) ORDER BY report_row_order",
+                                  under_way)
+                             .value(0);
+    ASSERT_FALSE(step.isEmpty());
+    DO_OC_Report_Row_Photo photo;
+    photo.binary_uid = "OFFLINE-PHOTO";
+    photo.report_row_uid = step;
+    photo.pending = true;
+    operations_db().InsertOrReplace(photo);
+    images.emplace_back().Binary_uid = photo.binary_uid;
+    operation_files_db().InsertOrReplaceAll(images);
+    operations_db().Table<DO_OC_Report_Row>().Where_Key(step).Set(
+        "pending = 1, completed = 1, photo_uid = 'OFFLINE-PHOTO', report_row_comment = 'Hecho sin conexión'");
+    const auto under_way_before = parts(under_way);
+    ASSERT_GT(under_way_before[3], 0);
+    ASSERT_GT(parts(finished)[3], 0);
+
+    // The server disables the whole of the report under way, and only the header of the finished one.
+    backend.disable("oc_reports", under_way.toStdString());
+    for (const auto& [table, key, parent, uids] :
+         {std::tuple{"oc_report_groups", "report_group_uid", "report_header_uid", QStringList{under_way}},
+          std::tuple{"oc_report_rows", "report_row_uid", "report_group_uid",
+                     texts_of(operations_db(),
+                              "SELECT report_group_uid FROM DO_OC_Report_Group WHERE "
+                              "report_header_uid = ?",
+                              under_way)}})
+        for (const auto& row : backend.rows(table))
+            if (uids.contains(row[parent].template get<QString>()))
+                backend.disable(table, row[key]);
+    backend.disable("oc_reports", finished.toStdString());
+    restart();
+    ASSERT_TRUE(download_operations(false));
+
+    EXPECT_EQ(parts(under_way), under_way_before) << "kept whole while it holds unsent work";
+    const auto answered = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(step);
+    EXPECT_EQ(answered ? answered->report_row_comment : QString(), "Hecho sin conexión");
+    EXPECT_EQ(parts(finished), (std::array{0, 0, 0, 0})) << "gone whole";
+    EXPECT_EQ(operation_files_db().Table<DO_Binary>().Count(), under_way_before[3]) << "the finished one's images go";
 }
 
 TEST_F(Operation_Download, the_list_of_addresses_is_asked_for_once_a_week_or_when_its_date_cannot_be_read) {

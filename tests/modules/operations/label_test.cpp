@@ -1,11 +1,14 @@
 #include "modules/operations/label/complete_pdf_to_print.h"
 #include "modules/operations/printer/file_access.h"
+#include "support/device/captured_errors.h"
 #include "support/device/test_device.h"
 
+#include "support/device/captured_errors.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
 #include <QPdfDocument>
 #include <QPdfSelection>
 
@@ -51,6 +54,12 @@ void save_picture(const Pdf& label, const QString& name) {
 
 struct Lockout_Label : testing::Test {
     QString in_folder(const QString& name) const { return QDir(device.folders().data).filePath(name); }
+
+    /// A folder where the file should be, so that nothing can be written there.
+    static void block(const QString& path) {
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkpath(path));
+    }
 
     /// The folders that builds have left.
     QStringList builds() const { return QDir(in_folder("Labels")).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
@@ -197,16 +206,13 @@ TEST_F(Lockout_Label, two_builds_never_share_a_file_and_each_leaves_nothing_once
 TEST_F(Lockout_Label, a_build_that_fails_says_what_failed_and_leaves_no_file) {
     struct Case {
         const char* what;
-        QByteArray spanish_template; ///< in the label folder; empty for the packaged one
         int copies;
     };
-    for (const Case& failing : {Case{"no copy", {}, 0}, Case{"a damaged template", "%PDF-1.4 not a page", 1}}) {
+    for (const Case& failing : {Case{"no copy", 0}, Case{"a template that cannot be put in place", 1}}) {
         SCOPED_TRACE(failing.what);
-        if (!failing.spanish_template.isEmpty()) {
-            QFile file(in_folder("EtiquetaV2.pdf"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(failing.spanish_template);
-        }
+        if (failing.copies > 0)
+            block(in_folder("EtiquetaV2.pdf"));
+        const Captured_Errors errors;
         const Label_Files files = Complete_PDF_ToPrint(step_three(), failing.copies, "es_ES");
         EXPECT_FALSE(files.built());
         EXPECT_FALSE(files.error.isEmpty());
@@ -222,17 +228,15 @@ TEST_F(Lockout_Label, the_print_jobs_label_replaces_the_last_one_whole_and_a_fai
     EXPECT_EQ(Pdf(in_folder("EtiquetaModif.pdf")).pages(), 1);
     EXPECT_TRUE(builds().isEmpty());
 
-    QFile damaged(in_folder("EtiquetaV2.pdf"));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("%PDF-1.4 not a page");
-    damaged.close();
+    block(in_folder("EtiquetaV2.pdf"));
     PDF_Print other = step_three();
     other.Step_Index_And_Header_Description = "Retirada del bloqueo (12/12)";
+    const Captured_Errors errors;
     EXPECT_THROW(Complete_PDF_To_Print::Build_Printer_Label(other, 1), std::runtime_error);
     EXPECT_TRUE(Pdf(in_folder("EtiquetaResized.pdf")).text().contains("(3/12)"));
 }
 
-TEST_F(Lockout_Label, a_label_file_is_copied_whole_from_the_packaged_ones_only_when_missing) {
+TEST_F(Lockout_Label, a_label_template_is_always_the_packaged_one_copied_whole) {
     const QString spanish = File_Access::Get_File_Path("EtiquetaV2.pdf");
     EXPECT_EQ(spanish, in_folder("EtiquetaV2.pdf"));
     QFile packaged(File_Access::packaged_folder + "EtiquetaV2.pdf");
@@ -241,14 +245,26 @@ TEST_F(Lockout_Label, a_label_file_is_copied_whole_from_the_packaged_ones_only_w
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), packaged.readAll());
 
-    // One that is there is used as it is.
-    QFile own(in_folder("EtiquetaV2_EN.pdf"));
-    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-    own.write("the company's own");
-    own.close();
-    File_Access::Get_File_Path("EtiquetaV2_EN.pdf");
-    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
-    EXPECT_EQ(own.readAll(), "the company's own");
+    // Another file in its place, put there or left by an older version, is replaced before anything is drawn on it.
+    QFile packaged_english(File_Access::packaged_folder + "EtiquetaV2_EN.pdf");
+    ASSERT_TRUE(packaged_english.open(QIODevice::ReadOnly));
+    const QByteArray english = packaged_english.readAll();
+    for (const QByteArray& stranger : {QByteArray("APTO PARA MANIOBRA"), english.left(english.size() - 1)}) {
+        QFile own(in_folder("EtiquetaV2_EN.pdf"));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write(stranger);
+        own.close();
+        EXPECT_EQ(File_Access::Get_File_Path("EtiquetaV2_EN.pdf"), own.fileName());
+        ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+        EXPECT_EQ(own.readAll(), english);
+    }
+    // One that cannot be replaced is not drawn on.
+    block(in_folder("EtiquetaV2_EN.pdf"));
+    {
+        const Captured_Errors errors;
+        EXPECT_EQ(File_Access::Get_File_Path("EtiquetaV2_EN.pdf"), "");
+        EXPECT_TRUE(errors.contains("cannot be written"));
+    }
 
     // A name that is not packaged writes no empty file in its place.
     EXPECT_FALSE(QFile::exists(File_Access::Get_File_Path("EtiquetaResized.pdf")));

@@ -5,6 +5,8 @@
 #include "net/connection_manager.h"
 #include "report_fixture.h"
 
+#include <functional>
+
 namespace {
 
 const QString finished_ok = Shared::Report_Status_Finished_OK;
@@ -125,19 +127,67 @@ TEST_F(Menu_Queries, delete_all_takes_only_what_the_server_wholly_has_and_asks_o
     EXPECT_FALSE(DAO_OC::Any_Deletable());
 }
 
-TEST_F(Menu_Queries, a_sent_report_leaves_the_device_from_its_cell_only_when_the_server_has_all_of_it) {
-    store_sent("SENT", finished_ok);
-    store_sent("PHOTO_UNSENT", finished_ok);
-    DO_OC_Report_Row_Photo photo;
-    photo.binary_uid = "PHOTO";
-    photo.pending = true;
-    operations_db().InsertOrReplace(photo);
-    operations_db().Table<DO_OC_Report_Row>().Where_Key(step_of("PHOTO_UNSENT", 0)).Set("photo_uid = 'PHOTO'");
-
-    Operation_Work::remove_sent("PHOTO_UNSENT");
-    Operation_Work::remove_sent("SENT");
-    EXPECT_TRUE(stored("PHOTO_UNSENT"));
-    EXPECT_FALSE(stored("SENT"));
+TEST_F(Menu_Queries, a_sent_report_leaves_the_device_from_its_cell_or_with_all_by_one_rule) {
+    // What each report still owes the server, or still waits for from it.
+    const std::vector<std::pair<QString, std::function<void(const QString&)>>> kept{
+        {"PHOTO_UNSENT",
+         [](const QString& uid) {
+             DO_OC_Report_Row_Photo photo;
+             photo.binary_uid = uid + "-PHOTO";
+             photo.pending = true;
+             operations_db().InsertOrReplace(photo);
+             operations_db()
+                 .Table<DO_OC_Report_Row>()
+                 .Where_Key(step_of(uid, 0))
+                 .Set("photo_uid = ?", photo.binary_uid);
+         }},
+        {"PPE_CHECK_UNSENT",
+         [](const QString& uid) {
+             DO_DS_Verification check;
+             check.kel_ds_verification_uid = uid + "-CHECK";
+             check.report_header_uid = uid;
+             check.pending = true;
+             operations_db().InsertOrReplace(check);
+         }},
+        {"PPE_MAIL_HELD",
+         [](const QString& uid) {
+             DO_DS_Send_Email mail;
+             mail.Id = uid + "-MAIL";
+             mail.Report_Header_Uid = uid;
+             mail.Email_Subject = DO_DS_Send_Email::header_id_placeholder;
+             mail.IsPending = true;
+             operations_db().InsertOrReplace(mail);
+         }},
+        {"WORK_ORDER_WAITING",
+         [](const QString& uid) {
+             operations_db().Table<DO_OC_Report_Header>().Where_Key(uid).Set("wo_validated = ?",
+                                                                             int(DO_OC_Report_Header::waiting));
+         }},
+    };
+    for (const bool from_cell : {true, false}) {
+        SCOPED_TRACE(from_cell ? "from its cell" : "all of them");
+        for (const auto& [uid, owe] : kept) {
+            store_sent(uid, finished_ok);
+            owe(uid);
+        }
+        store_sent("SENT", finished_ok);
+        if (from_cell)
+            for (const QString& uid : {QString("SENT"), kept[0].first, kept[1].first, kept[2].first, kept[3].first})
+                Operation_Work::remove_sent(uid);
+        else
+            DAO_OC::Delete_OC_By_Report_Header_Status(finished_ok);
+        for (const auto& [uid, owe] : kept) {
+            const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(uid);
+            EXPECT_TRUE(header) << uid.toStdString();
+            EXPECT_FALSE(header && DAO_OC::Is_Deletable(*header)) << uid.toStdString() << ": its cell offers no bin";
+        }
+        EXPECT_FALSE(stored("SENT"));
+        EXPECT_EQ(operations_db().Table<DO_DS_Verification>().Count(), 1);
+        EXPECT_EQ(operations_db().Table<DO_DS_Send_Email>().Count(), 1);
+        operations_db().Execute("DELETE FROM DO_OC_Report_Header");
+        operations_db().Execute("DELETE FROM DO_DS_Verification");
+        operations_db().Execute("DELETE FROM DO_DS_Send_Email");
+    }
 }
 
 TEST_F(Menu_Queries,

@@ -12,6 +12,7 @@
 #include "modules/operations/upload/unsent_operation_work.h"
 #include "modules/pending_jobs/module.h"
 #include "net/endpoints.h"
+#include "net/server_config.h"
 #include "net/unsent/unsent_work.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
@@ -28,6 +29,16 @@ namespace {
 
 const QString valid_order = "4200001";
 const QByteArray photo = QByteArray("the technician in full gear").toBase64();
+
+/// The subjects' first word, which names the back end of the build but in production.
+const QString kel = [] {
+    switch (Server_Config::enviroment) {
+    case Server_Config::Enviroment::DEV: return QString("KEL-DEV:");
+    case Server_Config::Enviroment::PRE: return QString("KEL-PRE:");
+    case Server_Config::Enviroment::PRO: break;
+    }
+    return QString("KEL:");
+}();
 
 /// Lucía, signed in, with everything downloaded, about to check her equipment.
 struct PPE_Check_Upload : testing::Test, Test_Session {
@@ -143,8 +154,8 @@ TEST_F(PPE_Check_Upload, a_check_made_offline_goes_once_the_report_has_its_numbe
         EXPECT_FALSE(stored_check(check).pending);
 
         ASSERT_EQ(backend.rows("oc_ppe_mails").size(), 2U);
-        const auto results = server_mail("KEL: Resultado validación EPIs - OPC " + QString::number(number));
-        const auto missing = server_mail("KEL: Validación EPIs NO encontradas – OPC " + QString::number(number));
+        const auto results = server_mail(kel + " Resultado validación EPIs - OPC " + QString::number(number));
+        const auto missing = server_mail(kel + " Validación EPIs NO encontradas – OPC " + QString::number(number));
         EXPECT_EQ(results["email_senders"], "prevencion@torvale.example;jefe.parque@torvale.example");
         EXPECT_EQ(missing["email_senders"],
                   "carmen.robles@torvale.example;elena.navarro@torvale.example;prevencion@torvale.example");
@@ -266,27 +277,36 @@ TEST_F(PPE_Check_Upload, a_failed_photo_waits_for_the_next_resend_and_its_record
     EXPECT_EQ(unsent(), 0);
 }
 
-TEST_F(PPE_Check_Upload, a_mail_goes_without_what_is_no_longer_on_the_device) {
+TEST_F(PPE_Check_Upload, a_mail_goes_without_what_is_no_longer_on_the_device_and_with_an_empty_log) {
     struct Case {
         const char* lost;
         size_t files;
+        bool detected = true; ///< without the detector, or with nothing found, its log is empty
     };
-    for (const Case c : {Case{"photo", 1}, Case{"log", 1}, Case{"both", 0}}) {
+    for (const Case c : {Case{"photo", 1}, Case{"log", 1}, Case{"both", 0}, Case{"nothing", 2, false}}) {
         backend.clear("oc_ppe_mails");
         device.set_online(false);
         const QString report = create();
-        const QString check = Operation_Work::record_ppe_check(report, gloves_missing());
-        if (c.lost != std::string("log"))
+        Operation_Work::PPE_Check made = gloves_missing();
+        if (!c.detected)
+            made.detector_results.clear();
+        const QString check = Operation_Work::record_ppe_check(report, made);
+        const QString log = "ResultsFromTensor_" + check + ".txt";
+        if (c.lost == std::string("photo") || c.lost == std::string("both"))
             DAO_Binary::Delete_Binary_By_Binary_Uid(stored_check(check).epi_validation_photo_uid,
                                                     App_Config::DB_Instruction_Binary);
-        if (c.lost != std::string("photo"))
-            QFile::remove(device.folders().in_data("ResultsFromTensor_" + check + ".txt"));
+        if (c.lost == std::string("log") || c.lost == std::string("both"))
+            QFile::remove(device.folders().in_data(log));
         device.set_online(true);
         device.clock().advance(6s);
         resend_until_sent();
         const SCOPED_TRACE(c.lost);
-        const auto results = server_mail("KEL: Resultado");
-        EXPECT_EQ(results["files"].size(), c.files);
+        const auto results = server_mail(kel + " Resultado");
+        ASSERT_EQ(results["files"].size(), c.files);
+        if (!c.detected) {
+            EXPECT_EQ(results["files"][1]["name"], log.toStdString());
+            EXPECT_EQ(results["files"][1]["data"], "");
+        }
         EXPECT_EQ(operations_db().Scalar<int>("SELECT COUNT(*) FROM DO_DS_Send_Email WHERE IsPending = 1"), 0);
     }
 }
@@ -380,8 +400,8 @@ TEST_F(PPE_Check_Upload, an_items_answer_clears_what_it_names_or_all_when_it_is_
 }
 
 TEST(PPE_Mails, the_subjects_name_the_report_and_only_a_settled_check_fills_the_work_order) {
-    EXPECT_EQ(PPE_Mails::subject(true, 7001), "KEL: Resultado validación EPIs - OPC 7001");
-    EXPECT_EQ(PPE_Mails::subject(false, 0), "KEL: Validación EPIs NO encontradas – OPC 0");
+    EXPECT_EQ(PPE_Mails::subject(true, 7001), kel + " Resultado validación EPIs - OPC 7001");
+    EXPECT_EQ(PPE_Mails::subject(false, 0), kel + " Validación EPIs NO encontradas – OPC 0");
     const std::pair<const char*, const char*> states[] = {
         {"CORRECT", "A&amp;B (Correcta)"},
         {"FULL_SERVICE_ROL", "A&amp;B (Correcta)"},

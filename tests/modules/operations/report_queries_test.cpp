@@ -201,7 +201,8 @@ TEST_F(Report_Deletes, deleting_the_sent_ones_keeps_what_the_server_lacks_and_wh
          false},
         {"PhotoPending", "UPDATE DO_OC_Report_Row_Photo SET pending = 1 WHERE binary_uid = ? || '-P'", false},
         {"Refused", "UPDATE DO_OC_Report_Header SET wo_validated = 0 WHERE report_header_uid = ?", false},
-        {"Waiting", "UPDATE DO_OC_Report_Header SET wo_validated = 2 WHERE report_header_uid = ?", true},
+        // Its work order may yet be refused, which reopens it.
+        {"Waiting", "UPDATE DO_OC_Report_Header SET wo_validated = 2 WHERE report_header_uid = ?", false},
         // Wholly sent as the sent list counts it, but not its protective-equipment check or mail.
         {"CheckPending",
          "INSERT INTO DO_DS_Verification (kel_ds_verification_uid, report_header_uid, pending) VALUES ('C', ?, 1)",
@@ -221,8 +222,9 @@ TEST_F(Report_Deletes, deleting_the_sent_ones_keeps_what_the_server_lacks_and_wh
         EXPECT_EQ(photo_stored(c.report), !c.deleted) << c.report.toStdString();
     }
     EXPECT_TRUE(stored("Other"));
-    // Refused, but wholly on the server.
-    EXPECT_EQ(DAO_OC::Fully_Sent_Report_Uids(), (QStringList{"Refused", "CheckPending", "MailPending", "Other"}));
+    // Refused or still being checked, but wholly on the server.
+    EXPECT_EQ(DAO_OC::Fully_Sent_Report_Uids(),
+              (QStringList{"Refused", "Waiting", "CheckPending", "MailPending", "Other"}));
 }
 
 TEST(Machine_Codes, a_code_of_fewer_parts_gives_the_parts_that_there_are) {

@@ -9,6 +9,7 @@
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/upload/ih_oc_sender.h"
 #include "modules/operations/upload/operation_work.h"
+#include "modules/operations/upload/unsent_operation_work.h"
 #include "modules/operations/upload/work_order_check.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/module.h"
@@ -184,6 +185,31 @@ TEST_F(Operation_Upload, an_image_that_the_server_renames_keeps_its_step_and_its
     EXPECT_EQ(backend.row("oc_report_rows", "report_row_uid", step)["photo_uid"], renamed.toStdString());
     EXPECT_EQ(backend.row("oc_report_photos", "binary_uid", renamed)["report_row_uid"], step.toStdString());
     EXPECT_EQ(unsent(), 0);
+}
+
+TEST_F(Operation_Upload, the_unsent_work_of_a_step_is_listed_file_first_then_its_links_then_its_photo_by_step) {
+    device.set_online(false);
+    const QString report = create();
+    const QString step = steps_of(report)[0].report_row_uid;
+    Operation_Work::store_step(step, {.image = image(1)});
+    const QString file = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(step)->photo_uid;
+    DO_Row_Pending_Job job_link;
+    job_link.row_pending_jobs_uid = "link-1";
+    job_link.row_Uid = step;
+    job_link.relation_Origin = "OC";
+    job_link.pending = true;
+    links_db().InsertOrReplace(job_link);
+
+    // The report, its groups and its steps, all unsent, come first.
+    const QStringList of_the_report{DO_OC_Report_Header::described_name, DO_OC_Report_Group::described_name,
+                                    DO_OC_Report_Row::described_name};
+    std::vector<std::pair<QString, QStringList>> listed;
+    for (const Unsent_Kind& kind : unsent_operation_work().kinds)
+        if (const QStringList uids = kind.uids(); !uids.isEmpty() && !of_the_report.contains(kind.name))
+            listed.emplace_back(kind.name, uids);
+    EXPECT_THAT(listed, testing::ElementsAre(std::pair(DO_Binary::described_name, QStringList{file}),
+                                             std::pair(DO_Row_Pending_Job::described_name, QStringList{step}),
+                                             std::pair(DO_OC_Report_Row_Photo::described_name, QStringList{step})));
 }
 
 TEST_F(Operation_Upload, a_failed_image_waits_for_the_next_resend) {

@@ -219,6 +219,37 @@ TEST_F(SAT_Upload, a_mail_whose_records_the_full_disk_refuses_goes_once_and_is_w
     EXPECT_EQ(mails, 2);
 }
 
+TEST_F(SAT_Upload, a_request_whose_acceptance_is_lost_keeps_its_mail_through_a_download_before_the_resend) {
+    raise("R1", "Fuga de aceite");
+    backend.set_fault(Create_SAT, Fault::drop_after_applying());
+    SAT_Work::send_request("R1", Users::lucia.alias);
+    drain();
+    ASSERT_EQ(backend.count(Create_SAT), 1);
+
+    const auto download_again = [] {
+        Sync_Manager::Reset_Module_Master_Data();
+        Sync_Manager::Sync_Master_Data_Module(BV_Module::SAT);
+        return eventually([] { return Sync_Manager::has_completed(BV_Module::SAT); });
+    };
+    ASSERT_TRUE(download_again());
+    drain();
+    EXPECT_EQ(request("R1")->Delivery_status, "Pending") << "the server's copy does not answer the creation";
+    EXPECT_EQ(unsent(), 1);
+
+    for (int pass = 0; pass < 2; ++pass)
+        Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+    drain();
+    ASSERT_EQ(backend.count(SAT_Create_Email), 1);
+    EXPECT_EQ(backend.requests(SAT_Create_Email).front().json()["report_uid"], "R1");
+    EXPECT_EQ(request("R1")->Delivery_status, "Close");
+    EXPECT_EQ(unsent(), 0);
+
+    ASSERT_TRUE(download_again());
+    Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+    drain();
+    EXPECT_EQ(backend.count(SAT_Create_Email), 1) << "the mail goes once";
+}
+
 TEST_F(SAT_Upload, an_accepted_comment_joins_the_history_and_the_next_sends_only_its_own_text) {
     const QString uid = sent_request();
     const QString history = request(uid)->Notes;

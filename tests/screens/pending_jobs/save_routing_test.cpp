@@ -147,6 +147,38 @@ TEST_F(Routing, a_corrected_refusal_is_sent_at_once_under_its_request_even_from_
     EXPECT_THAT(descriptions_in_maximo(), ElementsAre("Oil leak, corrected"));
 }
 
+TEST_F(Routing, a_refusal_corrected_over_a_new_job_being_edited_leaves_that_jobs_files_alone) {
+    backend.set_fault(PENDING_JOBS_CREATE, Fault::refuse("500", "BMXAA4129E - Not allowed"));
+    Writes::Create_Pending_Request("A", job("Oil leak"), {});
+    drain();
+    backend.clear_faults();
+
+    // The editor below holds a photo for a job it has not saved yet; another corrects the refusal, or gives it up.
+    Shared::From_APP_To_Pending_Jobs = false;
+    hold_photo("", "below.jpg");
+    Save_Routing correcting;
+    correcting.show_write("A", "");
+    correcting.close();
+    EXPECT_THAT(held_photos(), ElementsAre("below.jpg@"));
+    correcting.show_write("A", "");
+    Job_Save correction = creation("A", "Oil leak, corrected");
+    correction.conflict = true;
+    correcting.save(correction);
+    correcting.close();
+    EXPECT_THAT(held_photos(), ElementsAre("below.jpg@"));
+    drain();
+    EXPECT_THAT(descriptions_in_maximo(), ElementsAre("Oil leak, corrected"));
+    EXPECT_THAT(backend.requests(ATTACH_CREATE), IsEmpty());
+
+    // Its own job then takes it.
+    routing.show_new();
+    routing.save(creation("B", "Broken ladder"));
+    EXPECT_THAT(held_photos(), IsEmpty());
+    drain();
+    ASSERT_THAT(backend.requests(ATTACH_CREATE), SizeIs(1));
+    EXPECT_EQ(backend.requests(ATTACH_CREATE)[0].json()["docname"], "below.jpg");
+}
+
 TEST_F(Routing, a_change_from_a_row_keeps_its_status_memo_and_how_the_job_was_made) {
     const DO_Pending existing = existing_job();
     link(existing.Ticketuid, "a1", true);

@@ -28,14 +28,15 @@ QString Detector_Lists::label_of(int id) const {
     return id >= 0 && id < labels.size() ? labels[id] : QString("?");
 }
 
-std::optional<double> Detector_Lists::threshold_of(int id) const {
+std::optional<float> Detector_Lists::threshold_of(int id) const {
     if (id < 0 || id >= scores.size())
         return std::nullopt;
     bool number = false;
     const double threshold = scores[id].trimmed().toDouble(&number); // always with a point, whatever the language
-    if (!number || !std::isfinite(threshold))
+    // The score is a float32: so is the threshold that it meets, or 0.7 would be above a score of 0.7.
+    if (!number || !std::isfinite(float(threshold)))
         return std::nullopt;
-    return threshold;
+    return float(threshold);
 }
 
 Detector_Answer Detector_Lists::answer(const SSD::Results& results) const {
@@ -45,8 +46,8 @@ Detector_Answer Detector_Lists::answer(const SSD::Results& results) const {
     for (const SSD::Result& result : results) {
         const bool has_label = result.classID >= 0 && result.classID < labels.size();
         const QString label = label_of(result.classID);
-        const std::optional<double> threshold = threshold_of(result.classID);
-        const bool found = threshold && double(result.score) >= *threshold;
+        const std::optional<float> threshold = threshold_of(result.classID);
+        const bool found = threshold && result.score >= *threshold;
         if (found && has_label)
             answer.found[label] = true;
         answer.lines << QString(" Result ID: %1 \nWith name: %2\nHas been found %3 \nWith Score: %4")

@@ -10,6 +10,9 @@
 
 /// The labels of a model's classes and the minimum score of each, as their files hold them: line n is class id n.
 struct Detector_Lists {
+    /// The largest labels or thresholds file, in bytes: a line for each of a detector's classes is far less.
+    static constexpr qsizetype largest_file = 8 * 1024;
+
     QStringList labels;
     QStringList scores; ///< the lines as they stand, each read when it is used
 
@@ -23,8 +26,8 @@ struct Detector_Lists {
     /// The label of a class id, or "?" for one that has none.
     QString label_of(int id) const;
 
-    /// The minimum score of a class id, when its line is a number.
-    std::optional<double> threshold_of(int id) const;
+    /// The minimum score of a class id, when its line is a number, as precise as a score.
+    std::optional<float> threshold_of(int id) const;
 
     /// The answer to a run of the model: a label is found when one of its detections scores at least its threshold. A
     /// detection whose class id has no label or no valid threshold finds nothing. Every detection gives a line.

@@ -1,61 +1,32 @@
 #include "modules/operations/detector/ssd.h"
 
-#include <tensorflow/lite/c/c_api.h>
+#include "modules/operations/detector/interpreter_protocol.h"
+#include "modules/operations/detector/model_check.h"
 
 #include <QThread>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdarg>
-#include <cstdio>
-#include <limits>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-void collect_message(void* user_data, const char* format, va_list arguments) {
-    auto& ssd = *static_cast<SSD*>(user_data);
-    std::array<char, 1024> line{};
-    std::vsnprintf(line.data(), line.size(), format, arguments);
-    if (!ssd.messages_.empty())
-        ssd.messages_ += "; ";
-    ssd.messages_ += line.data();
-}
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+extern char** environ;
+
+static_assert(SSD::detections == interpreter_detections && SSD::largest_side == interpreter_largest_side);
 
 namespace {
 
-QString type_name(TfLiteType type) {
-    switch (type) {
-    case kTfLiteFloat32: return "float32";
-    case kTfLiteInt32: return "int32";
-    case kTfLiteUInt8: return "uint8";
-    case kTfLiteInt64: return "int64";
-    case kTfLiteInt8: return "int8";
-    case kTfLiteFloat16: return "float16";
-    default: return QString("type %1").arg(int(type));
-    }
-}
-
-std::vector<int> shape_of(const TfLiteTensor* tensor) {
-    std::vector<int> shape;
-    for (int i = 0; i < TfLiteTensorNumDims(tensor); ++i)
-        shape.push_back(TfLiteTensorDim(tensor, i));
-    return shape;
-}
-
-QString describe(const TfLiteTensor* tensor) {
-    QStringList dims;
-    for (const int dim : shape_of(tensor))
-        dims << QString::number(dim);
-    const TfLiteQuantizationParams quantization = TfLiteTensorQuantizationParams(tensor);
-    return QString("%1 %2 [%3] scale %4 zero point %5")
-        .arg(QString::fromUtf8(TfLiteTensorName(tensor)), type_name(TfLiteTensorType(tensor)), dims.join(", "),
-             QString::number(quantization.scale), QString::number(quantization.zero_point));
-}
-
-long elements_of(const TfLiteTensor* tensor) {
-    long count = 1;
-    for (const int dim : shape_of(tensor))
-        count *= dim;
-    return count;
-}
+using Clock = std::chrono::steady_clock;
 
 int class_id_of(float value) {
     if (!std::isfinite(value) || value <= float(std::numeric_limits<int>::min()) ||
@@ -64,83 +35,142 @@ int class_id_of(float value) {
     return int(value); // toward zero
 }
 
+/// The interpreter program, beside the running one.
+std::string interpreter_path() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (self.parent_path() / interpreter_program).string();
+}
+
+bool send_all(int socket, const void* from, size_t size) {
+    const auto* at = static_cast<const char*>(from);
+    while (size > 0) {
+        const ssize_t put = ::send(socket, at, size, MSG_NOSIGNAL); // a stopped interpreter is no signal to us
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        at += put;
+        size -= size_t(put);
+    }
+    return true;
+}
+
+/// False when the interpreter closed its end, having stopped, or let the deadline pass.
+bool receive_all(int socket, void* to, size_t size, Clock::time_point deadline) {
+    auto* at = static_cast<char*>(to);
+    while (size > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+        const int ready = ::poll(&waiting, 1, int(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t got = ::recv(socket, at, size, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        at += got;
+        size -= size_t(got);
+    }
+    return true;
+}
+
+template <class T>
+bool receive_value(int socket, T& value, Clock::time_point deadline) {
+    return receive_all(socket, &value, sizeof value, deadline);
+}
+
+std::optional<std::string> receive_text(int socket, Clock::time_point deadline) {
+    std::uint32_t length = 0;
+    if (!receive_value(socket, length, deadline) || length > (1u << 20))
+        return std::nullopt;
+    std::string text(length, '\0');
+    if (!receive_all(socket, text.data(), text.size(), deadline))
+        return std::nullopt;
+    return text;
+}
+
+Clock::time_point deadline() {
+    return Clock::now() + std::chrono::milliseconds(SSD::time_limit_ms);
+}
+
 } // namespace
 
 SSD::SSD(QByteArray model, QStringList* log) : bytes_(std::move(model)) {
-    try {
-        options_ = TfLiteInterpreterOptionsCreate();
-        TfLiteInterpreterOptionsSetNumThreads(options_, std::max(1, QThread::idealThreadCount()));
-        TfLiteInterpreterOptionsSetErrorReporter(options_, collect_message, this);
-        model_ = TfLiteModelCreate(bytes_.constData(), size_t(bytes_.size()));
-        if (!model_)
-            throw Model_Refused("the interpreter cannot read the model");
-        interpreter_ = TfLiteInterpreterCreate(model_, options_);
-        if (!interpreter_)
-            throw Model_Refused("the interpreter refused the model: " + messages_);
-        check_shapes(log);
-    } catch (...) {
-        release();
-        throw;
-    }
+    if (const auto fault = post_processing_fault(bytes_))
+        throw Model_Refused(*fault);
+    start(log);
 }
 
 SSD::~SSD() {
-    release();
+    stop();
 }
 
-void SSD::release() {
-    if (interpreter_)
-        TfLiteInterpreterDelete(interpreter_);
-    if (model_)
-        TfLiteModelDelete(model_);
-    if (options_)
-        TfLiteInterpreterOptionsDelete(options_);
-    interpreter_ = nullptr;
-    model_ = nullptr;
-    options_ = nullptr;
-}
-
-void SSD::check_shapes(QStringList* log) {
-    const int inputs = TfLiteInterpreterGetInputTensorCount(interpreter_);
-    const int outputs = TfLiteInterpreterGetOutputTensorCount(interpreter_);
-    if (log) {
-        for (int i = 0; i < inputs; ++i)
-            log->append(
-                QString("intput %1: %2").arg(i).arg(describe(TfLiteInterpreterGetInputTensor(interpreter_, i))));
-        for (int i = 0; i < outputs; ++i)
-            log->append(
-                QString("output %1: %2").arg(i).arg(describe(TfLiteInterpreterGetOutputTensor(interpreter_, i))));
+void SSD::start(QStringList* log) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw Model_Refused(std::string("the interpreter cannot be reached: ") + std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const std::string program = interpreter_path();
+    char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    if (spawned != 0) {
+        ::close(ends[0]);
+        throw Model_Refused("the interpreter " + program + " cannot be started: " + std::strerror(spawned));
     }
-    if (inputs != 1)
-        throw Model_Refused("the model takes " + std::to_string(inputs) + " inputs, not one picture");
-    TfLiteTensor* input = TfLiteInterpreterGetInputTensor(interpreter_, 0);
-    const std::vector<int> shape = shape_of(input);
-    if (TfLiteTensorType(input) != kTfLiteFloat32 || shape.size() != 4 || shape[0] != 1 || shape[3] != 3 ||
-        shape[1] < 1 || shape[1] > largest_side || shape[2] < 1 || shape[2] > largest_side)
-        throw Model_Refused("the model's input is not a float32 picture of [1, height, width, 3] up to " +
-                            std::to_string(largest_side));
-    if (TfLiteInterpreterResizeInputTensor(interpreter_, 0, shape.data(), int(shape.size())) != kTfLiteOk ||
-        TfLiteInterpreterAllocateTensors(interpreter_) != kTfLiteOk)
-        throw Model_Refused("the interpreter cannot prepare the model: " + messages_);
-    height_ = shape[1];
-    width_ = shape[2];
+    child_ = child;
+    socket_ = ends[0];
 
-    if (outputs != 4)
-        throw Model_Refused("the model has " + std::to_string(outputs) + " outputs, not four");
-    const std::array<long, 4> expected = {detections, detections * 4, 1, detections};
-    for (int i = 0; i < outputs; ++i) {
-        const TfLiteTensor* output = TfLiteInterpreterGetOutputTensor(interpreter_, i);
-        const long count = elements_of(output);
-        const bool right = TfLiteTensorType(output) == kTfLiteFloat32 && count == expected[size_t(i)] &&
-                           TfLiteTensorByteSize(output) == size_t(count) * sizeof(float) &&
-                           (i != 1 || shape_of(output).back() == 4);
-        if (!right)
-            throw Model_Refused("the model's output " + std::to_string(i) +
-                                " is not the float32 scores, boxes, count and classes of " +
-                                std::to_string(detections) + " detections");
+    const auto until = deadline();
+    const std::uint64_t size = std::uint64_t(bytes_.size());
+    const std::int32_t threads = std::max(1, QThread::idealThreadCount());
+    Interpreter_Status status{};
+    std::optional<std::string> text;
+    std::int32_t height = 0;
+    std::int32_t width = 0;
+    const bool answered = send_all(socket_, &size, sizeof size) &&
+                          send_all(socket_, bytes_.constData(), size_t(bytes_.size())) &&
+                          send_all(socket_, &threads, sizeof threads) && receive_value(socket_, status, until) &&
+                          (text = receive_text(socket_, until)) &&
+                          (status != Interpreter_Status::ready ||
+                           (receive_value(socket_, height, until) && receive_value(socket_, width, until)));
+    if (!answered || status != Interpreter_Status::ready || height < 1 || height > largest_side || width < 1 ||
+        width > largest_side) {
+        stop();
+        throw Model_Refused(answered && status == Interpreter_Status::refused
+                                ? *text
+                                : std::string("the interpreter stopped while it read the model"));
     }
-    input_.assign(size_t(width_) * size_t(height_) * 3, 0.f);
+    if (log)
+        for (const QString& line : QString::fromStdString(*text).split('\n', Qt::SkipEmptyParts))
+            log->append(line);
+    height_ = height;
+    width_ = width;
+    input_.resize(size_t(width_) * size_t(height_) * 3); // when started again, it holds the picture
     clear_outputs();
+}
+
+void SSD::stop() {
+    if (socket_ >= 0)
+        ::close(socket_);
+    if (child_ > 0) {
+        ::kill(child_, SIGKILL);
+        while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    socket_ = -1;
+    child_ = -1;
 }
 
 bool SSD::to_input(const QImage& picture, int width, int height, std::vector<float>& input) {
@@ -166,22 +196,35 @@ bool SSD::Invoke(const QImage& picture, Results& results, QString& error) {
         GetResults(results);
         return false;
     }
-    messages_.clear();
-    const auto copy_out = [this](int index, float* to, size_t count) {
-        return TfLiteTensorCopyToBuffer(TfLiteInterpreterGetOutputTensor(interpreter_, index), to,
-                                        count * sizeof(float));
-    };
-    const bool ran = TfLiteTensorCopyFromBuffer(TfLiteInterpreterGetInputTensor(interpreter_, 0), input_.data(),
-                                                input_.size() * sizeof(float)) == kTfLiteOk &&
-                     TfLiteInterpreterInvoke(interpreter_) == kTfLiteOk &&
-                     copy_out(1, outputs0_.data(), outputs0_.size()) == kTfLiteOk &&
-                     copy_out(3, outputs1_.data(), outputs1_.size()) == kTfLiteOk &&
-                     copy_out(0, outputs2_.data(), outputs2_.size()) == kTfLiteOk &&
-                     copy_out(2, &count_, 1) == kTfLiteOk;
-    if (!ran) {
-        error = QString::fromStdString(messages_.empty() ? std::string("the interpreter failed") : messages_);
-        clear_outputs();
+    bool ran = false;
+    try {
+        if (child_ < 0)
+            start(nullptr);
+        const auto until = deadline();
+        Interpreter_Status status{};
+        Interpreter_Outputs outputs{};
+        if (!send_all(socket_, input_.data(), input_.size() * sizeof(float)) ||
+            !receive_value(socket_, status, until)) {
+            stop();
+            error = "the interpreter stopped on the picture";
+        } else if (status == Interpreter_Status::ready && receive_value(socket_, outputs, until)) {
+            std::copy(std::begin(outputs.boxes), std::end(outputs.boxes), outputs0_.begin());
+            std::copy(std::begin(outputs.classes), std::end(outputs.classes), outputs1_.begin());
+            std::copy(std::begin(outputs.scores), std::end(outputs.scores), outputs2_.begin());
+            count_ = outputs.count;
+            ran = true;
+        } else if (const auto text =
+                       status == Interpreter_Status::failed ? receive_text(socket_, until) : std::nullopt) {
+            error = QString::fromStdString(*text);
+        } else {
+            stop();
+            error = "the interpreter stopped on the picture";
+        }
+    } catch (const Model_Refused& refused) { // when started again
+        error = QString::fromUtf8(refused.what());
     }
+    if (!ran)
+        clear_outputs();
     GetResults(results);
     return ran;
 }

@@ -12,10 +12,6 @@
 #include <stdexcept>
 #include <vector>
 
-struct TfLiteModel;
-struct TfLiteInterpreterOptions;
-struct TfLiteInterpreter;
-
 /// Why a model was refused.
 struct Model_Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -24,7 +20,8 @@ struct Model_Refused : std::runtime_error {
 /// A single-shot detection model under TensorFlow Lite's interpreter. It takes a float32 picture of [1, height, width,
 /// 3] and answers up to 50 detections: scores, boxes (top, left, bottom, right), their count and class ids, in its
 /// outputs 0 to 3.
-/// One analysis at a time, on any thread.
+/// The interpreter runs in a program of its own beside the application's, so that a model that crashes it, or runs
+/// without end, costs an analysis and never the application. One analysis at a time, on any thread.
 class SSD {
 public:
     static constexpr int detections = 50;
@@ -39,8 +36,9 @@ public:
     };
     using Results = std::array<Result, detections>;
 
-    /// Loads a model from the bytes of its file. Throws `Model_Refused` when the interpreter refuses it, or when its
-    /// inputs and outputs are not the ones above. `log` receives a line for each tensor.
+    /// Loads a model from the bytes of its file. Throws `Model_Refused` when the options of its detection
+    /// post-processing are unsafe, when the interpreter refuses it or stops on it, or when its inputs and outputs are
+    /// not the ones above. `log` receives a line for each tensor.
     explicit SSD(QByteArray model, QStringList* log = nullptr);
     ~SSD();
     SSD(const SSD&) = delete;
@@ -50,24 +48,27 @@ public:
     int height() const { return height_; }
 
     /// Runs the model on `picture`, stretched to its input, and gives its detections in `results`. False, with the
-    /// interpreter's message in `error`, when there is no picture or the interpreter fails: `results` then holds no
-    /// detection, never those of an earlier picture.
+    /// interpreter's message in `error`, when there is no picture or the interpreter fails, stops or takes longer than
+    /// `time_limit`: `results` then holds no detection, never those of an earlier picture. An interpreter that stopped
+    /// is started again for the next picture.
     bool Invoke(const QImage& picture, Results& results, QString& error);
 
     /// The picture as the model takes it: stretched to its size, each of red, green and blue from 0 to 1, top row
     /// first. False when there is no picture.
     static bool to_input(const QImage& picture, int width, int height, std::vector<float>& input);
 
+    /// How long a picture may take, and a model's load.
+    static constexpr int time_limit_ms = 30'000;
+
 private:
-    void check_shapes(QStringList* log);
+    void start(QStringList* log);
+    void stop();
     void clear_outputs();
     void GetResults(Results& results) const;
-    void release();
 
-    QByteArray bytes_; // the interpreter reads the model from here for as long as it lives
-    TfLiteModel* model_ = nullptr;
-    TfLiteInterpreterOptions* options_ = nullptr;
-    TfLiteInterpreter* interpreter_ = nullptr;
+    QByteArray bytes_; // to start the interpreter again after it has stopped
+    int child_ = -1;   // the interpreter's process
+    int socket_ = -1;
     int width_ = 0;
     int height_ = 0;
     std::vector<float> input_;
@@ -75,8 +76,5 @@ private:
     std::array<float, detections> outputs1_{};     // class ids
     std::array<float, detections> outputs2_{};     // scores
     float count_ = 0;                              // of the entries that hold a detection
-    std::string messages_;                         // what the interpreter reported during the current call
     std::mutex running_;
-
-    friend void collect_message(void*, const char*, va_list);
 };

@@ -1,7 +1,10 @@
 #include "modules/operations/download/data_sync_oc.h"
 
 #include "core/app_config.h"
+#include "core/log.h"
 #include "core/rows/column_of.h"
+#include "modules/operations/detector/detector_lists.h"
+#include "modules/operations/detector/model_check.h"
 #include "modules/operations/download/download_bodies.h"
 #include "modules/operations/download/image_states.h"
 #include "modules/operations/download/mail_list.h"
@@ -80,6 +83,19 @@ Download<Row> detector_file(const QString& path, bool text) {
                 if (file.data.trimmed().isEmpty())
                     return false;
                 const QByteArray content = QByteArray::fromBase64(file.data);
+                // A file that the detector would not take leaves the one before it in place, to be asked for again.
+                const std::optional<std::string> refused =
+                    text ? (content.size() > Detector_Lists::largest_file
+                                ? std::optional<std::string>("it is larger than " +
+                                                             std::to_string(Detector_Lists::largest_file) + " bytes")
+                                : std::nullopt)
+                         : post_processing_fault(content);
+                if (refused) {
+                    Debug_Handler::Debug_Message_Show(
+                        QString("OC-The detector's %1 was refused: %2").arg(Row::file_name, refused->c_str()),
+                        Shared::modules::OC);
+                    return false;
+                }
                 QSaveFile out(device().folders().in_data(Row::file_name));
                 if (!out.open(text ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly))
                     throw std::runtime_error("The detector's file cannot be written");
@@ -98,8 +114,8 @@ QStringList reports_to_prune(const std::vector<DO_OC_Report_Header>& listed) {
             on_server.insert(header.report_header_uid);
     QStringList pruned;
     for (const DO_OC_Report_Header& header : DAO_OC_Report_Header::Select_Report_Headers())
-        if (!header.pending && !header.finished() && !on_server.contains(header.report_header_uid) &&
-            !DAO_OC::Has_Unsent_Work(header.report_header_uid))
+        if (!header.finished() && !on_server.contains(header.report_header_uid) &&
+            !DAO_OC::Holds_Unsent_Work(header.report_header_uid))
             pruned += header.report_header_uid;
     return pruned;
 }
@@ -137,36 +153,46 @@ Table_Downloads Data_Sync_OC::tables() {
                 [](SQLiteConnection& db, Report_Headers& headers) {
                     keeping_unsent(db, headers, &DO_OC_Report_Header::report_header_uid, "report_header_uid");
                 },
-            .after_page = [this](const auto& headers, bool) { after_report_headers(headers); }},
-        Download<DO_OC_Report_Group>{.path = OC_Report_Group,
-                                     .field = "report_group_uid",
-                                     .body = of_user,
-                                     .paged = false,
-                                     .store =
-                                         [](SQLiteConnection& db, Report_Groups& groups) {
-                                             keeping_unsent(db, groups, &DO_OC_Report_Group::report_group_uid,
-                                                            "report_group_uid");
-                                         }},
-        Download<DO_OC_Report_Row>{.path = OC_Report_Row,
-                                   .field = "report_row_uid",
-                                   .body = of_user,
-                                   .paged = false,
-                                   .store =
-                                       [](SQLiteConnection& db, Report_Rows& rows) {
-                                           mark_pictures(rows, &DO_OC_Report_Row::template_row_img);
-                                           keeping_unsent(db, rows, &DO_OC_Report_Row::report_row_uid,
-                                                          "report_row_uid");
-                                       }},
-        Download<DO_OC_Report_Row_Photo>{.path = OC_Report_Row_Photo,
-                                         .field = "binary_uid",
-                                         .body = of_user,
-                                         .paged = false,
-                                         .store =
-                                             [](SQLiteConnection& db, Report_Photos& photos) {
-                                                 mark_pictures(photos, &DO_OC_Report_Row_Photo::binary_uid);
-                                                 keeping_unsent(db, photos, &DO_OC_Report_Row_Photo::binary_uid,
-                                                                "binary_uid");
-                                             }},
+            .after_page = [this](const auto& headers, bool) { after_report_headers(headers); },
+            .remove =
+                [](SQLiteConnection&, const QStringList& uids) {
+                    // On the writer's thread: the menu hears of it on its own.
+                    const QStringList removed = DAO_OC::Remove_Disabled_Reports(uids);
+                    if (!removed.isEmpty())
+                        emit Instance().reports_pruned(removed);
+                }},
+        Download<DO_OC_Report_Group>{
+            .path = OC_Report_Group,
+            .field = "report_group_uid",
+            .body = of_user,
+            .paged = false,
+            .store =
+                [](SQLiteConnection& db, Report_Groups& groups) {
+                    keeping_unsent(db, groups, &DO_OC_Report_Group::report_group_uid, "report_group_uid");
+                },
+            .remove = [](SQLiteConnection&, const QStringList& uids) { DAO_OC::Remove_Disabled_Groups(uids); }},
+        Download<DO_OC_Report_Row>{
+            .path = OC_Report_Row,
+            .field = "report_row_uid",
+            .body = of_user,
+            .paged = false,
+            .store =
+                [](SQLiteConnection& db, Report_Rows& rows) {
+                    mark_pictures(rows, &DO_OC_Report_Row::template_row_img);
+                    keeping_unsent(db, rows, &DO_OC_Report_Row::report_row_uid, "report_row_uid");
+                },
+            .remove = [](SQLiteConnection&, const QStringList& uids) { DAO_OC::Remove_Disabled_Steps(uids); }},
+        Download<DO_OC_Report_Row_Photo>{
+            .path = OC_Report_Row_Photo,
+            .field = "binary_uid",
+            .body = of_user,
+            .paged = false,
+            .store =
+                [](SQLiteConnection& db, Report_Photos& photos) {
+                    mark_pictures(photos, &DO_OC_Report_Row_Photo::binary_uid);
+                    keeping_unsent(db, photos, &DO_OC_Report_Row_Photo::binary_uid, "binary_uid");
+                },
+            .remove = [](SQLiteConnection&, const QStringList& uids) { DAO_OC::Remove_Disabled_Photos(uids); }},
         Download<DO_OC_Epi>{
             .path = OC_Epi,
             .field = "epi_uid",

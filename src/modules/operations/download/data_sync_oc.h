@@ -19,7 +19,7 @@ public:
     static Table_Downloads second_wave(const QStringList& template_header_uids);
 
 signals:
-    /// A report that the server no longer lists has been deleted from the device.
+    /// A report that the server no longer lists, or has disabled, has been deleted from the device.
     void reports_pruned(const QStringList& report_header_uids);
     /// Steps of templates have been stored.
     void template_steps_stored();

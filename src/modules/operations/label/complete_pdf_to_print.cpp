@@ -219,4 +219,10 @@ void Build_Printer_Label(const PDF_Print& pdf_print, int number_copies) {
     }
 }
 
+QStringList printed_label_files() {
+    const QDir folder(label_folder());
+    return {folder.filePath("EtiquetaModif.pdf"), folder.filePath("EtiquetaResized.pdf"),
+            folder.filePath("EtiquetaConcat.pdf")};
+}
+
 } // namespace Complete_PDF_To_Print

@@ -28,6 +28,9 @@ Label_Files Complete_PDF_ToPrint(const PDF_Print& pdf_print, int number_copies,
 /// alone, so what it prints is what it built. Throws what failed, and then leaves the last label as it was.
 void Build_Printer_Label(const PDF_Print& pdf_print, int number_copies);
 
+/// The last label's files in the label folder, which carry the technician's name, turbine and step.
+QStringList printed_label_files();
+
 } // namespace Complete_PDF_To_Print
 
 /// The files of one label build. They lie in a folder of their own, so that two builds never share one, and the

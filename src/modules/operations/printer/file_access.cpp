@@ -28,18 +28,22 @@ QString File_Access::Get_File_Path(const QString& fileName) {
         std::ranges::find_if(candidates, [](const QString& folder) { return QFileInfo(folder).isDir(); });
     const QString path = (chosen == candidates.end() ? candidates.last() : *chosen) + fileName;
     note("Path de android escogido: " + path);
-    if (QFileInfo::exists(path))
-        return path;
 
-    note("El archivo no exite la copiamos desde assets");
+    // A packaged file is read only: the copy on the card is used only while its bytes are the packaged ones, so that
+    // neither a newer version of the application nor a file put on the card changes what is drawn.
     const std::optional<QByteArray> packaged = read_file(packaged_folder + fileName);
     if (!packaged) {
-        note("No packaged file " + fileName);
+        if (!QFileInfo::exists(path))
+            note("No packaged file " + fileName);
         return path;
     }
-    if (write_atomically(path, *packaged))
-        note("Copiada");
-    else
+    if (read_file(path) == packaged)
+        return path;
+    note("El archivo no es el empaquetado, lo copiamos desde assets");
+    if (!write_atomically(path, *packaged)) {
         report_error("The label file cannot be written: " + path);
+        return {};
+    }
+    note("Copiada");
     return path;
 }

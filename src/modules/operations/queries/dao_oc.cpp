@@ -34,6 +34,32 @@ QStringList delete_reports(const QStringList& report_header_uids, QStringList& s
     return images;
 }
 
+/// The report of the first of the steps that is stored.
+QString report_of_steps(SQLiteConnection& db, const QStringList& step_uids) {
+    if (step_uids.isEmpty())
+        return {};
+    return texts_of(db,
+                    "SELECT report_header_uid FROM DO_OC_Report_Group WHERE report_group_uid IN "
+                    "(SELECT report_group_uid FROM DO_OC_Report_Row WHERE report_row_uid IN (?))",
+                    step_uids)
+        .value(0);
+}
+
+/// The steps with the records of their photos, inside the caller's transaction; gives the uids of the images whose
+/// records went.
+QStringList delete_steps(const QStringList& step_uids) {
+    QStringList images;
+    if (step_uids.isEmpty())
+        return images;
+    auto& db = operations_db();
+    for (const QString& photo : texts_of(
+             db, "SELECT photo_uid FROM DO_OC_Report_Row WHERE photo_uid <> '' AND report_row_uid IN (?)", step_uids))
+        if (db.Table<DO_OC_Report_Row_Photo>().Where_Key(photo).Delete() > 0)
+            images += photo;
+    db.Table<DO_OC_Report_Row>().Where("report_row_uid IN (?)", step_uids).Delete();
+    return images;
+}
+
 void delete_images(const QStringList& uids) {
     if (!uids.isEmpty())
         DAO_Binary::Delete_Binaries_By_Uids(uids, App_Config::DB_Instruction_Binary);
@@ -98,6 +124,76 @@ void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid) 
     delete_links(steps, true);
 }
 
+QStringList Remove_Disabled_Reports(const QStringList& report_header_uids) {
+    QStringList removed;
+    for (const QString& report : report_header_uids)
+        if (!Holds_Unsent_Work(report) && DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report)) {
+            Delete_OC_By_Report_Header_Uid(report);
+            removed += report;
+        }
+    return removed;
+}
+
+void Remove_Disabled_Groups(const QStringList& report_group_uids) {
+    auto& db = operations_db();
+    QStringList groups;
+    QStringList steps;
+    QStringList images;
+    db.RunInTransaction([&] {
+        for (const QString& group : report_group_uids) {
+            const QString report =
+                texts_of(db, "SELECT report_header_uid FROM DO_OC_Report_Group WHERE report_group_uid = ?", group)
+                    .value(0);
+            if (Holds_Unsent_Work(report))
+                continue;
+            groups += group;
+            steps += texts_of(db, "SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid = ?", group);
+        }
+        images = delete_steps(steps);
+        if (!groups.isEmpty())
+            db.Table<DO_OC_Report_Group>().Where("report_group_uid IN (?)", groups).Delete();
+    });
+    delete_images(images);
+    delete_links(steps, false);
+}
+
+void Remove_Disabled_Steps(const QStringList& report_row_uids) {
+    auto& db = operations_db();
+    QStringList steps;
+    QStringList images;
+    db.RunInTransaction([&] {
+        for (const QString& step : report_row_uids)
+            if (!db.Exists("SELECT 1 FROM DO_OC_Report_Row WHERE report_row_uid = ? AND pending = 1", step) &&
+                !Holds_Unsent_Work(report_of_steps(db, {step})))
+                steps += step;
+        images = delete_steps(steps);
+    });
+    delete_images(images);
+    delete_links(steps, false);
+}
+
+void Remove_Disabled_Photos(const QStringList& binary_uids) {
+    auto& db = operations_db();
+    QStringList photos;
+    db.RunInTransaction([&] {
+        for (const QString& photo : binary_uids)
+            if (!db.Exists("SELECT 1 FROM DO_OC_Report_Row_Photo WHERE binary_uid = ? AND pending = 1", photo) &&
+                !Holds_Unsent_Work(report_of_steps(
+                    db, texts_of(db, "SELECT report_row_uid FROM DO_OC_Report_Row_Photo WHERE binary_uid = ?", photo))))
+                photos += photo;
+        if (!photos.isEmpty())
+            db.Table<DO_OC_Report_Row_Photo>().Where("binary_uid IN (?)", photos).Delete();
+    });
+}
+
+bool Holds_Unsent_Work(const QString& report_header_uid) {
+    if (report_header_uid.isEmpty())
+        return false;
+    return operations_db().Exists("SELECT 1 FROM DO_OC_Report_Header WHERE report_header_uid = ? AND pending = 1",
+                                  report_header_uid) ||
+           Has_Unsent_Work(report_header_uid);
+}
+
 bool Has_Unsent_Work(const QString& report_header_uid) {
     auto& db = operations_db();
     return db.Exists(pending_parts_of_report, report_header_uid, report_header_uid, report_header_uid) ||
@@ -113,8 +209,10 @@ bool Is_Fully_Sent(const DO_OC_Report_Header& header) {
 }
 
 bool Is_Deletable(const DO_OC_Report_Header& header) {
-    return header.wo_validated != DO_OC_Report_Header::invalid && Is_Fully_Sent(header) &&
-           !Has_Unsent_Work(header.report_header_uid);
+    // A refused work order is the technician's to mend; one still being checked may yet be refused, and the
+    // refusal reopens the report.
+    return header.wo_validated != DO_OC_Report_Header::invalid && header.wo_validated != DO_OC_Report_Header::waiting &&
+           Is_Fully_Sent(header) && !Has_Unsent_Work(header.report_header_uid);
 }
 
 bool Any_Deletable() {
@@ -183,6 +281,12 @@ int Count_In_Progress() {
         "(report_status_uid IN (?) AND wo_validated = 0)",
         QStringList{Shared::Report_Status_Discharge, Shared::Report_Status_Commissioning},
         QStringList{Shared::Report_Status_Finished_OK, Shared::Report_Status_Finished_No_OK});
+}
+
+int Count_Under_Way() {
+    return operations_db().Scalar<int>(
+        "SELECT COUNT(*) FROM DO_OC_Report_Header WHERE report_status_uid IN (?)",
+        QStringList{Shared::Report_Status_Discharge, Shared::Report_Status_Commissioning});
 }
 
 int Count_Pending_Downloads() {

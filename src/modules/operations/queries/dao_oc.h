@@ -17,17 +17,27 @@ namespace DAO_OC {
 /// The whole report: its header, phases, steps and their image records in one transaction; then the images and
 /// the steps' links to pending jobs, which name nothing once the report is gone.
 void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid);
-/// The reports of that state that are wholly on the server, their protective-equipment checks and mails included,
-/// and whose work order is not refused; the others would be lost, or are the technician's to mend.
+/// The reports of that state that are deletable (`Is_Deletable`); the others would be lost, or are the technician's
+/// to mend.
 void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid);
+
+/// What the server has disabled. A report goes whole, with its phases, steps, photo records and images; a phase with
+/// its steps, and a step with its photo record and image. Nothing of a report that holds work still to be uploaded
+/// (`Holds_Unsent_Work`) goes, nor a pending step or photo record. Gives the reports removed.
+QStringList Remove_Disabled_Reports(const QStringList& report_header_uids);
+void Remove_Disabled_Groups(const QStringList& report_group_uids);
+void Remove_Disabled_Steps(const QStringList& report_row_uids);
+void Remove_Disabled_Photos(const QStringList& binary_uids);
+/// Whether the report's header, or anything of `Has_Unsent_Work`, is still to be uploaded.
+bool Holds_Unsent_Work(const QString& report_header_uid);
 
 /// Whether a phase, step, image record, protective-equipment check or mail of the report is still to be uploaded.
 bool Has_Unsent_Work(const QString& report_header_uid);
 
 /// A finished report whose header, phases, steps and image records are all acknowledged.
 bool Is_Fully_Sent(const DO_OC_Report_Header& header);
-/// A finished report that may leave the device with the others: wholly on the server, its protective-equipment
-/// checks and mails included, and its work order not refused.
+/// A finished report that may leave the device, from its cell or with the others: wholly on the server, its
+/// protective-equipment checks and mails included, and its work order neither refused nor still being checked.
 bool Is_Deletable(const DO_OC_Report_Header& header);
 /// Whether any stored report is.
 bool Any_Deletable();
@@ -36,6 +46,8 @@ QStringList Fully_Sent_Report_Uids();
 
 /// The reports in progress, and the finished ones whose work order was refused, which are to be mended.
 int Count_In_Progress();
+/// The reports in commissioning or discharge alone.
+int Count_Under_Way();
 /// Whether what opening a template or resuming a report needs is on the device: a template's lock-out tools and, for
 /// all of it, the illustrations of its steps; a report's step illustrations, or its steps' photos and signatures.
 /// Protective equipment is no part of it.

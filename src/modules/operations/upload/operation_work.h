@@ -62,7 +62,8 @@ QString change_work_order(const QString& report_header_uid, const QString& code,
 void forget_withdrawn_template(const QString& report_header_uid);
 /// Given up while in progress: the server is told, and then it is deleted.
 void cancel(const QString& report_header_uid);
-/// Taken off the device, once the server wholly has it; a report with anything unsent stays.
+/// Taken off the device, once the server wholly has it and its work order is settled (`DAO_OC::Is_Deletable`, the
+/// rule of deleting them all); a report with anything unsent, its protective-equipment check and mails included, stays.
 void remove_sent(const QString& report_header_uid);
 
 /// What the photo check of the protective equipment found.

@@ -106,7 +106,7 @@ struct EmailData {
 
     EmailData() = default;
     /// The photo and, for the results, the detector's log. One that is not on the device is left out: the mail
-    /// still tells what it must.
+    /// still tells what it must. An empty log, from no detector, a failed analysis or nothing found, goes as it is.
     explicit EmailData(const DO_DS_Send_Email& mail)
         : email_subject(mail.Email_Subject), email_senders(mail.Email_Senders), email_body(mail.Email_Body) {
         auto& db = operations_db();
@@ -124,7 +124,7 @@ struct EmailData {
         }
         if (mail.IsVerificationResultsEmail) {
             QFile log(device().folders().in_data(mail.FileName));
-            if (!mail.FileName.isEmpty() && log.open(QIODevice::ReadOnly) && log.size() > 0) {
+            if (!mail.FileName.isEmpty() && log.open(QIODevice::ReadOnly)) {
                 FileData file;
                 file.data = log.readAll().toBase64();
                 file.name = mail.FileName.isNull() ? QString("") : mail.FileName;

@@ -29,23 +29,30 @@ Unsent_Work unsent_operation_work() {
         kind<DO_OC_Report_Header>("report_header_uid", "pending", "txt_Feedback_Downloading_OC_Report_Header"),
         kind<DO_OC_Report_Group>("report_group_uid", "pending", "txt_Feedback_Downloading_OC_Report_Group"),
         kind<DO_OC_Report_Row>("report_row_uid", "pending", "txt_Feedback_Downloading_OC_Report_Row"),
-        kind<DO_OC_Report_Row_Photo>("binary_uid", "pending", "txt_Feedback_Downloading_OC_Report_Row_Photo"),
         {.name = DO_Binary::described_name,
          .count = [] { return operation_files_db().Scalar<int>("SELECT COUNT(*) FROM DO_Binary WHERE Pending = 1"); },
          .uids = [] { return texts_of(operation_files_db(), "SELECT Binary_uid FROM DO_Binary WHERE Pending = 1"); },
          .label = "txt_Feedback_Downloading_Binary"},
-        kind<DO_EPI_Photo_Metadata>("photoUID", "pending", "txt_Feedback_Downloading_OC_Report_Photo_Metadata"),
-        // Held for a report that is gone, they would wait for ever.
-        kind<DO_DS_Verification>("kel_ds_verification_uid", "pending",
-                                 "txt_Feedback_Downloading_OC_Report_Verification", of_stored_report),
-        kind<DO_DS_Verification_Epi>("kel_ds_verification_epi_uid", "pending", "txt_Feedback_Downloading_OC_EPI",
-                                     "kel_ds_verification_uid IN (SELECT kel_ds_verification_uid FROM "
-                                     "DO_DS_Verification WHERE " +
-                                         of_stored_report + ")"),
-        kind<DO_DS_Send_Email>("Id", "IsPending", "txt_Feedback_Downloading_OC_Email",
-                               "Report_Header_Uid IN (SELECT report_header_uid FROM DO_OC_Report_Header)"),
     };
+    // The steps' jobs, then the photo records, named by their step, as the notice of a change of user lists them; the
+    // protective-equipment check and its mails after them.
     std::ranges::copy(unsent_link_kinds(Shared::PJ_Types::OC), std::back_inserter(kinds));
+    kinds.push_back(
+        kind<DO_OC_Report_Row_Photo>("report_row_uid", "pending", "txt_Feedback_Downloading_OC_Report_Row_Photo"));
+    kinds.insert(
+        kinds.end(),
+        {
+            kind<DO_EPI_Photo_Metadata>("photoUID", "pending", "txt_Feedback_Downloading_OC_Report_Photo_Metadata"),
+            // Held for a report that is gone, they would wait for ever.
+            kind<DO_DS_Verification>("kel_ds_verification_uid", "pending",
+                                     "txt_Feedback_Downloading_OC_Report_Verification", of_stored_report),
+            kind<DO_DS_Verification_Epi>("kel_ds_verification_epi_uid", "pending", "txt_Feedback_Downloading_OC_EPI",
+                                         "kel_ds_verification_uid IN (SELECT kel_ds_verification_uid FROM "
+                                         "DO_DS_Verification WHERE " +
+                                             of_stored_report + ")"),
+            kind<DO_DS_Send_Email>("Id", "IsPending", "txt_Feedback_Downloading_OC_Email",
+                                   "Report_Header_Uid IN (SELECT report_header_uid FROM DO_OC_Report_Header)"),
+        });
     return {.module = Shared::modules::OC,
             .send_all = [](Send_Occasion) { IH_OC_Sender::Instance().Send_All_OC(); },
             .kinds = std::move(kinds),

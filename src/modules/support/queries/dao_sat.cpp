@@ -153,9 +153,16 @@ int count_feedback() {
 }
 
 void store_downloaded(SQLiteConnection& db, std::vector<DO_SAT>& rows) {
+    const auto uids = column_of(rows, &DO_SAT::Report_uid);
+    // A creation that the server took but whose answer was lost: only that answer makes the mail owed, so the
+    // download must not pass the request for a sent one.
+    const auto unanswered = db.Query<QString>("SELECT Report_uid FROM DO_SAT WHERE Report_uid IN (?) AND "
+                                              "Delivery_status = 'Pending' AND "
+                                              "(Update_sat_pending = 0 OR Update_sat_pending IS NULL)",
+                                              uids);
     const auto waiting = db.Query<DO_SAT>("SELECT * FROM DO_SAT WHERE Report_uid IN (?) AND "
                                           "(Update_sat_pending = 1 OR Disable_pending_send = 1)",
-                                          column_of(rows, &DO_SAT::Report_uid));
+                                          uids);
     QHash<QString, const DO_SAT*> stored;
     for (const DO_SAT& row : waiting)
         stored.insert(row.Report_uid, &row);
@@ -169,7 +176,11 @@ void store_downloaded(SQLiteConnection& db, std::vector<DO_SAT>& rows) {
         row.Changed_By = own->Changed_By;
         row.Delivery_status = own->Delivery_status;
     }
-    db.InsertOrReplaceAll(rows);
+    std::vector<DO_SAT> stored_rows;
+    for (const DO_SAT& row : rows)
+        if (std::ranges::find(unanswered, row.Report_uid) == unanswered.end())
+            stored_rows.push_back(row);
+    db.InsertOrReplaceAll(stored_rows);
     db.Execute("UPDATE DO_SAT SET Delivery_status = 'Close' WHERE Delivery_status IS NULL");
 }
 

@@ -60,8 +60,9 @@ int count_removals();
 int count_feedback();
 
 /// How a page of downloaded requests is stored: the rows replace those of the device, except that a comment or a
-/// removal still to be sent keeps its text, its marks, who made it and its state. Then every request without a state
-/// is taken for a sent one.
+/// removal still to be sent keeps its text, its marks, who made it and its state, and that a request whose creation
+/// has not been answered is left as it is, for the resend's answer to complete. Then every request without a state is
+/// taken for a sent one.
 void store_downloaded(SQLiteConnection& db, std::vector<DO_SAT>& rows);
 
 } // namespace DAO_SAT

@@ -318,8 +318,10 @@ void IH_SAT_Sender::link_answered(const std::vector<DO_SAT_Document_Relation>& a
 
 void IH_SAT_Sender::removal_accepted(const std::vector<DO_SAT>& answer) {
     // Without the request's identifier the answer confirms nothing: the removal is sent again.
-    if (answer.empty() || answer.front().Report_uid.isEmpty())
+    if (answer.empty() || answer.front().Report_uid.isEmpty()) {
+        emit removal_unnamed();
         return report_failed(request_kind);
+    }
     DAO_SAT::remove_request(answer.front().Report_uid);
     report_sent(request_kind);
 }

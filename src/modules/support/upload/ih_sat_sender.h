@@ -14,6 +14,8 @@
 /// taken while the disk refuses to record it is kept in memory, counts as sent for the rest of the run, and is
 /// recorded at the next resend. Every outcome is announced through `Send_Reports`, under the name of the kind of row.
 class IH_SAT_Sender : public Singleton<IH_SAT_Sender> {
+    Q_OBJECT
+
 public:
     /// Queues everything unsent, and gives how much that is.
     int Send_All_SAT();
@@ -27,6 +29,10 @@ public:
     void Send_SAT_Disable(const DO_SAT& request);
     void Send_SAT_Feedback(const DO_SAT_Feedback& feedback);
     void Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails);
+
+signals:
+    /// The server answered a removal without naming the request; it is sent again with the next resend.
+    void removal_unnamed();
 
 private:
     Request_Ptr Send_SAT(const DO_SAT& request);

@@ -1,6 +1,7 @@
 #include "screens/operations/filters/gh_filter_oc.h"
 
 #include "modules/documents/queries/filtered_documents.h"
+#include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/filtered_operations.h"
 #include "screens/assets/filter/item_filter_manager.h"
 #include "ui/scenes/navigation.h"
@@ -29,6 +30,16 @@ void GH_Filter_OC::Disable_Enable_Img_Ball(bool shown, int count) {
         return;
     txt_Ball.set_text(QString::number(count));
     txt_Ball.set_visible(shown);
+}
+
+bool GH_Filter_OC::lets_in_sent(const DO_OC_Report_Header& report) const {
+    const auto place = OC_Filtered_Lists::place_of(Item_Filter_Manager::Filters);
+    const Report_Headers listed =
+        in_force() ? OC_Filtered_Lists::sent(place, GH_Advanced_Filters_Critical_Operations::values(fields()))
+                   : DAO_OC_Report_Header::Select_Report_Header_Finished_By_Deployment_Machine(place.machine_uid,
+                                                                                               place.deployment_uid);
+    return std::ranges::any_of(
+        listed, [&](const DO_OC_Report_Header& row) { return row.report_header_uid == report.report_header_uid; });
 }
 
 Routine GH_Filter_OC::apply(Tab tab, OC_Filters::Values values, Structure_Selection selection) {

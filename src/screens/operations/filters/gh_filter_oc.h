@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE void Open_Filters_PopUp() { btn_Filter_Advanced_OnClick(); }
     Q_INVOKABLE void btn_Return_OnClick();
 
+    /// Whether the sent tab, as the structure selection and the filter in force narrow it, lists the report.
+    bool lets_in_sent(const DO_OC_Report_Header& report) const;
+
     /// Only with a count above 0 is the badge shown or hidden as asked.
     void Disable_Enable_Img_Ball(bool shown, int count);
 

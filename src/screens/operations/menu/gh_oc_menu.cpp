@@ -253,7 +253,8 @@ void GH_OC_Menu::acknowledged(const QString& report_header_uid) {
     if (tab_ != Tab::Sent)
         return;
     const auto stored = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
-    if (!stored || !stored->finished() || stored->wo_validated == DO_OC_Report_Header::invalid) {
+    if (!stored || !stored->finished() || stored->wo_validated == DO_OC_Report_Header::invalid ||
+        (sent_passes_ && !sent_passes_(*stored))) {
         Remove_OC_From_Scroll(report_header_uid);
         return;
     }

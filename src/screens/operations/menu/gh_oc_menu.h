@@ -45,8 +45,13 @@ public:
 
     /// Chooses the tab with which the scene opens, from where it was reached.
     void open_first_tab();
-    /// Tells whether a filter is in force, which an empty list then says.
-    void follow_filter(std::function<bool()> in_force) { filter_in_force_ = std::move(in_force); }
+    /// Tells whether a filter is in force, which an empty list then says, and whether a finished report passes what
+    /// narrows the sent tab, which a report acknowledged while it is open must pass to join it.
+    void follow_filter(std::function<bool()> in_force,
+                       std::function<bool(const DO_OC_Report_Header&)> sent_passes = {}) {
+        filter_in_force_ = std::move(in_force);
+        sent_passes_ = std::move(sent_passes);
+    }
 
     Q_INVOKABLE void Btn_Masters_OnClick() { UpdateCriticalOperationsType(Tab::Master); }
     Q_INVOKABLE void Btn_InProgress_OnClick() { UpdateCriticalOperationsType(Tab::InProgress); }
@@ -104,6 +109,7 @@ private:
 
     Tab tab_ = Tab::Master;
     std::function<bool()> filter_in_force_;
+    std::function<bool(const DO_OC_Report_Header&)> sent_passes_;
     Routine reload_;
     int latest_reload_ = 0;
     bool refresh_due_ = false;

@@ -9,6 +9,7 @@
 
 void install_operations_menu(Modules& modules) {
     modules.add(scene_entry<SH_OC_Menu>(App_Config::OC_Menu, "Operations/OperationsMenuScene.qml"));
-    modules.add(Menu_Badge{Menu_Entry::operations, DAO_OC::Count_In_Progress});
+    // The menu's own alert also counts the finished reports to be mended.
+    modules.add(Menu_Badge{Menu_Entry::operations, DAO_OC::Count_Under_Way});
     modules.add(Operation_In_Progress{DAO_OC::Any_In_Progress});
 }

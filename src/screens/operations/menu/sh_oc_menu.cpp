@@ -44,7 +44,8 @@ void SH_OC_Menu::attach_filter() {
                      owned(&menu, &GH_OC_Menu::Update_OC_Report_Header_List_In_Progress),
                  .Update_OC_Report_Header_List_Sent = owned(&menu, &GH_OC_Menu::Update_OC_Report_Header_List_Sent),
                  .Reset_Filters_Data = owned(&menu, &GH_OC_Menu::Reset_Filters_Data)});
-    menu.follow_filter([this] { return filter.in_force(); });
+    menu.follow_filter([this] { return filter.in_force(); },
+                       [this](const DO_OC_Report_Header& report) { return filter.lets_in_sent(report); });
     connect(&menu, &GH_OC_Menu::tab_selected, this, [this](GH_OC_Menu::Tab tab) {
         filter.Set_Critical_Operations_Type(tab);
         filter.Reset_Filters_Values();

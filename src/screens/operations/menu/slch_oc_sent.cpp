@@ -21,7 +21,7 @@ void SLCH_OC_Sent::Set_Data(const std::shared_ptr<DO_OC_Report_Header>& report) 
     const bool sent = DAO_OC::Is_Fully_Sent(shown);
     txt_Sent.set_text(word(sent ? "txt_Si" : "txt_No"));
     txt_Sent.set_symbol(sent ? "cloud_done" : "cloud_upload");
-    btn_Bin.set_visible(sent);
+    btn_Bin.set_visible(DAO_OC::Is_Deletable(shown));
 
     const bool waiting = shown.wo_validated == DO_OC_Report_Header::waiting;
     txt_Warning.set_text(waiting ? word("txt_OT_Waiting_Validate") : QString());

@@ -78,7 +78,17 @@ PDF_Print Printer::texts_of(const VDO_OC_Report_Header& report, int actual_row_i
             .Header_Name_And_Status = report.report_header_name + ": " + report.report_group_description,
             .Step_Index_And_Header_Description = report.report_header_description + " (" +
                                                  QString::number(actual_row_index) + "/" + report.total_rows + ")",
-            .Print_Date = QLocale().toString(now, QLocale::ShortFormat)};
+            .Print_Date = general_date_time(now)};
+}
+
+QString Printer::general_date_time(const QDateTime& moment, const QLocale& culture) {
+    QString time = culture.timeFormat(QLocale::ShortFormat);
+    if (!time.contains('s')) {
+        const qsizetype minutes = time.indexOf("mm");
+        if (minutes >= 0)
+            time.insert(minutes + 2, ":ss");
+    }
+    return culture.toString(moment, culture.dateFormat(QLocale::ShortFormat) + ' ' + time);
 }
 
 Routine Printer::Generate_PDF_Print(int number_copies, PDF_Print print_doc) {

@@ -6,6 +6,8 @@
 #include "modules/operations/rows/view_rows.h"
 #include "screens/operations/print/external_printer_handler.h"
 
+#include <QLocale>
+
 /// The print job of the lock-out label of a step of the open report: it collects the label's texts, has the label
 /// built on a worker, and sends it to the printer once for each copy. One job runs at a time, and it goes on when
 /// its scene ends; the sending dialog stays until the last copy is sent, and one dialog then names every copy that
@@ -19,6 +21,8 @@ public:
 
     /// The label of that step of that report, dated `now`.
     static PDF_Print texts_of(const VDO_OC_Report_Header& report, int actual_row_index, const QDateTime& now);
+    /// The moment in the culture's general pattern: its short date, then its time with the seconds.
+    static QString general_date_time(const QDateTime& moment, const QLocale& culture = QLocale());
 
     /// Whether a job is under way.
     static bool is_printing();

@@ -153,9 +153,10 @@ void SH_OC_Steps::open_not_done_dialog() {
         not_done_dialog_->show_pending_job_count(pending_jobs_of(step));
 }
 
+/// The step stays as it was before the dialog: the photo taken for it is still on its button, and still its own. The
+/// dialog's photo goes with the dialog.
 void SH_OC_Steps::Cancel_Not_Realized() {
     not_realized_pop_up_Opened_ = false;
-    snap_OC_Photo_ = {};
 }
 
 int SH_OC_Steps::pending_jobs_of(const QString& report_row_uid) const {

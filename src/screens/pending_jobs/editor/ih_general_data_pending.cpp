@@ -773,10 +773,11 @@ void IH_General_Data_Pending::save_final(const QString& memo) {
         return refuse_save("txt_Pending_Job_Missing");
     Notify_Mediator(*save);
     forget_cancellation_shown(save->job);
+    if (leave_)
+        return leave_();
     if (stays_open_after(*save))
         return;
-    // A new job corrected from the notice over another screen leaves that screen, and a row it was editing, behind:
-    // what is left is the list of refused writes.
+    // A new job corrected away from the list of refused writes goes back to that list.
     if (save->conflict && !Navigation::Check_If_Scene_Is_Last_In_Tracker(App_Config::Pending_Conflict_List)) {
         if (Navigation::Check_If_Scene_Is_In_Tracker(App_Config::Pending_Conflict_List))
             return Navigation::To_Specific_Scene(App_Config::Pending_Conflict_List);

@@ -99,6 +99,9 @@ public:
     void Update_Data_To_Write();
     /// Maximo has created the job of the write shown: a save now changes that ticket.
     void Confirmed(const QString& ticket_id);
+    /// How the editor is left after a save: by `leave`, when it is hosted over another screen, in place of its scene
+    /// going back.
+    void Leave_After_Save(std::function<void()> leave) { leave_ = std::move(leave); }
 
     /// What the form holds, as it would be checked and saved.
     Job_Form form() const;
@@ -173,6 +176,7 @@ private:
     QStringList supervisor_codes_;       ///< of the options of dd_Supervisor, after the empty one
     QStringList generic_location_codes_; ///< of the options of dd_Genericloc, after the empty one
     bool options_filled_ = false;
+    std::function<void()> leave_;
 };
 
 /// A material line: its quantity is typed, stepped by one, or the line deleted.

@@ -25,9 +25,11 @@ VDO_Pending shown_under(const DO_Pending& job, const QString& pk) {
     return shown;
 }
 
-/// Files added before the job had a key follow it: those held with no key, or already with its own.
-bool follows(const Shared::Pending_Attach_Request_Blocked& held, const QString& pk) {
-    return held.pk.isEmpty() || held.pk == pk;
+/// Files follow the job that they were added to: those held with no key were added to a job never saved, while its
+/// editor showed it (`never_saved`); those with a key, to the write of that key. A job corrected over another editor
+/// so leaves the files of the one below alone.
+bool follows(const Shared::Pending_Attach_Request_Blocked& held, const QString& pk, bool never_saved) {
+    return held.pk.isEmpty() ? never_saved : held.pk == pk;
 }
 
 /// Each edit of a held job replaces the record of its previous one, which bears the same key.
@@ -46,6 +48,7 @@ Save_Routing::Outcome Save_Routing::save(const Job_Save& save) {
 
 Save_Routing::Outcome Save_Routing::create(const Job_Save& save, bool deferred) {
     const QString request_id = refused_request_id(save);
+    const bool never_saved = pk_ == "-1";
     if (deferred) {
         pk_ = save.PK;
         Shared::Pending_Job_Request request;
@@ -57,7 +60,7 @@ Save_Routing::Outcome Save_Routing::create(const Job_Save& save, bool deferred) 
 
         auto& held = Shared::lst_Request_Attach_Jobs_Blocked;
         for (auto& file : held)
-            if (follows(file, pk_)) {
+            if (follows(file, pk_, never_saved)) {
                 file.attach_Document.Ownerid = pk_;
                 file.pk = pk_;
             }
@@ -78,13 +81,15 @@ Save_Routing::Outcome Save_Routing::create(const Job_Save& save, bool deferred) 
     auto& held = Shared::lst_Request_Attach_Jobs_Blocked;
     std::vector<DO_Attach_Document_Content> files;
     for (const auto& file : held)
-        if (follows(file, save.PK)) {
+        if (follows(file, save.PK, never_saved)) {
             files.push_back(file.attach_Document);
             files.back().Ownerid = save.PK;
         }
     const auto take_files = [&] {
         pk_ = save.PK;
-        std::erase_if(held, [&](const Shared::Pending_Attach_Request_Blocked& file) { return follows(file, save.PK); });
+        std::erase_if(held, [&](const Shared::Pending_Attach_Request_Blocked& file) {
+            return follows(file, save.PK, never_saved);
+        });
     };
     const auto files_stored = [&] { return DAO_Attach::Get_Attach_Write_Data_By_Owner_Id(save.PK).size(); };
     const auto stored_before = files_stored();
@@ -124,8 +129,9 @@ Save_Routing::Outcome Save_Routing::modify(const Job_Save& save, bool deferred) 
 }
 
 void Save_Routing::close() {
-    std::erase_if(Shared::lst_Request_Attach_Jobs_Blocked,
-                  [](const Shared::Pending_Attach_Request_Blocked& file) { return file.pk.isEmpty(); });
+    if (pk_ == "-1")
+        std::erase_if(Shared::lst_Request_Attach_Jobs_Blocked,
+                      [](const Shared::Pending_Attach_Request_Blocked& file) { return file.pk.isEmpty(); });
     pk_.clear();
     ticket_id_.clear();
 }

@@ -10,7 +10,7 @@
 #include "modules/pending_jobs/views/vdo_conflict.h"
 #include "modules/pending_jobs/write_back/conflict_actions.h"
 #include "screens/pending_jobs/conflicts/ih_edit_attach_conflict.h"
-#include "screens/pending_jobs/editor/job_views.h"
+#include "screens/pending_jobs/conflicts/ih_edit_pending_conflict.h"
 #include "screens/pending_jobs/notices/write_notices.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
@@ -54,16 +54,12 @@ void Write_Conflict_Notice::Btn_Resolve_Now_OnClick() {
     if (stored)
         IH_Edit_Attach_Conflict::open(VDO_Attach_Conflict::from(*stored),
                                       [view = view_of(*stored)] { tell_screen_below(view); });
+    // A job is corrected in an editor of its own over the screen, which keeps whatever it was showing or editing.
     const auto* job = dynamic_cast<const Pending_Write_Data*>(write_.get());
     const auto refused = job ? DAO_Write_Saved_Data::Get_Pending_Conflict_By_PK(job->PK) : std::nullopt;
+    if (refused)
+        IH_Edit_Pending_Conflict::open(*refused, [view = view_of(*refused)] { tell_screen_below(view); });
     finish();
-    if (!refused)
-        return;
-    VDO_Pending row = view_of_write(*refused, true);
-    row.is_conflict = true;
-    Shared::Current_Pending_Enum = Shared::Current_Pending::CONFLICT;
-    Shared::Current_VDO_Pending = row;
-    Navigation::To_Next_Scene(App_Config::Pending_Job_OT);
 }
 
 void Write_Conflict_Notice::Btn_Delete_Conflict_OnClick() {

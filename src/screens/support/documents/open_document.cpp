@@ -2,6 +2,7 @@
 
 #include "core/background.h"
 #include "core/words.h"
+#include "net/api_security.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/launcher.h"
@@ -56,7 +57,7 @@ void open(QObject* owner, const QString& uid, const QString& name, const QByteAr
         owner,
         [base64, file] {
             Decoded decoded;
-            auto bytes = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+            auto bytes = API_Security::Decode_Base64b(base64);
             if (!bytes)
                 return decoded;
             decoded.bytes = std::move(*bytes);
@@ -75,7 +76,7 @@ void open(QObject* owner, const QString& uid, const QString& name, const QByteAr
             else if (picture_extensions.contains(extension))
                 IH_Open_Img_File::Open_Image(name, decoded.bytes);
             else if (const auto failure = device().launcher().open_file(decoded.file))
-                device().toasts().show(*failure);
+                device().toasts().show(failure->isEmpty() ? word("txt_File_Kind_Not_Opened") : *failure);
         });
 }
 

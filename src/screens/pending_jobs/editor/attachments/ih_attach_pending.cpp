@@ -336,7 +336,7 @@ void IH_Attach_Pending::_Open_Doc(const QString& name, const DO_Attach_Document_
         if (picture_extensions.contains(extension) || extension == "pdf")
             show_file(name, false);
         else if (const auto failure = device().launcher().open_file(file))
-            device().toasts().show(*failure);
+            device().toasts().show(failure->isEmpty() ? word("txt_File_Kind_Not_Opened") : *failure);
     };
 
     if (!content.LocalFile.isEmpty() && QFileInfo::exists(content.LocalFile)) {
