@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfDocument>
-#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -283,10 +282,14 @@ Losses label_texts(const PDF_Print& expected, const QByteArray& pdf) {
         lost << QString("the page of the label, in %1 pages").arg(document.pageCount());
         return losses;
     }
-    // Lines are broken where the box ends, and what the printer cannot show is left out.
-    const auto simplified = [](QString text) {
-        text.remove(QRegularExpression("[\\x00-\\x1f]"));
-        return text.simplified().remove(' ');
+    // Lines are broken where the box ends, and what the printer cannot show is left out. Pictographs are drawn from
+    // whatever font has them, and read back as that font names them: only the words are compared.
+    const auto simplified = [](const QString& text) {
+        QString words;
+        for (const char32_t c : text.toUcs4())
+            if (QChar::isLetterOrNumber(c) || QChar::isPunct(c) || (QChar::isSymbol(c) && c < 0x2000))
+                words += QString::fromUcs4(&c, 1);
+        return words;
     };
     const std::pair<const char*, QString> texts[] = {
         {"her name", expected.Agent_Name},
@@ -316,6 +319,7 @@ QStringList typed_by_her() {
                       Operation_Round::justification,
                       Support_Tasks::request.title,
                       Support_Tasks::request.description,
+                      Support_Tasks::request.technician,
                       Support_Tasks::request.phone,
                       Support_Tasks::request.document_name + ".jpg",
                       Support_Tasks::incident.summary,
