@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -17,6 +18,7 @@ public:
         Safety_Round::prepare(backend);
         Operation_Round::prepare(backend);
         Support_Tasks::prepare(backend);
+        Notice_Task::prepare();
     }
 
     /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.

@@ -46,8 +46,18 @@ void judge_receipt(Test_Backend& backend, QStringList& lost) {
     const auto read = std::ranges::find_if(communications, [](const json& row) {
         return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(notice);
     });
-    if (read == communications.end() || (*read)["status"] != 2)
-        return void(lost << "the receipt of the notice");
+    if (read == communications.end())
+        return void(lost << "the notice");
+    if ((*read)["status"] != 2) {
+        // A receipt that failed goes again at the next change of a communication, which her day does not reach.
+        const auto receipts = backend.requests(Server_Config::Send_Read);
+        const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
+            return text(receipt.json(), "communication_uid") == text(*read, "communication_uid") && !receipt.applied;
+        });
+        if (!failed)
+            lost << "the receipt of the notice";
+        return;
+    }
     if (!marked_read_at.isValid())
         return; // read in an earlier run, whose clock this one does not know
     // In UTC, to the minute that she read it.
@@ -57,7 +67,7 @@ void judge_receipt(Test_Backend& backend, QStringList& lost) {
         lost << "the moment that the notice was read, sent as " + text(*read, "date_read");
 }
 
-/// Each document that she fetched from the repository is confirmed once at least, as hers, and nothing else is.
+/// Each document that she fetched from the repository is confirmed, as hers, and nothing else is.
 void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
     QSet<QString> fetched;
     for (const Received_Request& request : backend.requests("kel/repository/sync/raw/"))
@@ -72,8 +82,16 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& 
         if (!fetched.contains(repository))
             doubled << "a confirmation of the document " + repository + ", which she never fetched";
     }
+    // One that failed waits for the resend loop, which the rest of her day may not reach.
+    QSet<QString> failed;
+    for (const Received_Request& request : backend.requests(Server_Config::Repository_Confirmation)) {
+        const json body = request.json();
+        if (!request.applied && body.is_array())
+            for (const json& confirmation : body)
+                failed << QString::fromStdString(confirmation["repository_id"].dump()).remove('"');
+    }
     for (const QString& repository : fetched)
-        if (!confirmed.contains(repository))
+        if (!confirmed.contains(repository) && !failed.contains(repository))
             lost << "the confirmation of the document " + repository;
 }
 
@@ -92,6 +110,10 @@ Safety_Round::Task task() {
             .way = {"btn_Notification"},
             .look = looks,
             .needs_signal = true};
+}
+
+void prepare() {
+    marked_read_at = {};
 }
 
 Losses judge(Test_Backend& backend) {

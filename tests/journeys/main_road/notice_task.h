@@ -11,8 +11,13 @@ inline const QString notice = "El acceso norte";
 
 Safety_Round::Task task();
 
-/// What the server lacks of her reading, as "notices": the communication read, with the moment she marked it so; and
-/// a confirmation of each document of the repository that she downloaded, naming it and her.
+/// For a new play of the road.
+void prepare();
+
+/// What the server lacks of her reading, as "notices": the communication read, with the moment she marked it so (a
+/// receipt that failed waits for the next change of a communication, which her day does not reach); and
+/// a confirmation of each document of the repository that she downloaded, naming it and her (one whose send failed
+/// waits for the resend loop, which the rest of her day may not reach).
 Losses judge(Test_Backend& backend);
 
 } // namespace Notice_Task

@@ -277,6 +277,7 @@ std::vector<Safety_Round::Task> tasks() {
 }
 
 void prepare(Test_Backend& backend) {
+    desk_report_read = false;
     for (const json& row : backend.rows("sat_requests")) {
         if (text(row, "user_uid") != Users::lucia.alias || text(row, "status_uid") != Shared::En_Proceso_Uid)
             continue;

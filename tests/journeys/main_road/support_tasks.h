@@ -42,7 +42,7 @@ inline const QString desk_report = "Informe de inspección.pdf";
 /// In the order done: with a signal, the desk's report read; then, offline, the request and the incident.
 std::vector<Safety_Round::Task> tasks();
 
-/// Sends the desk's report in the URL-safe alphabet.
+/// Sends the desk's report in the URL-safe alphabet, for a new play of the road.
 void prepare(Test_Backend& backend);
 
 /// What of them the server lacks, or has more than once: the request with its photo, its link and its mail; the
