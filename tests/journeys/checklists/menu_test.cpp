@@ -1,5 +1,7 @@
+#include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "db/db_access.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/tables.h"
@@ -114,6 +116,25 @@ TEST_F(Checklist_Menu, a_checklist_without_rows_is_downloaded_then_its_pictures_
         EXPECT_THAT(read_all(counter), ElementsAre("0", "0", "0"));
     EXPECT_THAT(read_all("txt_White"), ElementsAre("3", "3", "3"));
     picture("downloaded");
+}
+
+TEST_F(Checklist_Menu, a_long_turbine_or_farm_name_leaves_each_cell_and_its_action_inside_the_window) {
+    const QString markup = "<b>negrita</b> <img src=\"x\"> <font color=\"red\">rojo</font> &amp; ";
+    database(App_Config::DB_KEL).Execute("UPDATE DO_KEL_machine SET Machine_txt = ? || Machine_txt", markup);
+    database(App_Config::DB_KEL).Execute("UPDATE DO_KEL_deployment SET Deployment_txt = ? || Deployment_txt", markup);
+    reload();
+    for (const QSize size : {phone, tablet}) {
+        resize(size);
+        draw();
+        // Across: the list scrolls the cells up and down.
+        const auto is_across_the_window = [&](const QString& name) {
+            QQuickItem& item = cell(Demo::blades).item(name);
+            const QRectF on_screen = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+            return on_screen.left() >= 0 && on_screen.right() <= size.width();
+        };
+        EXPECT_TRUE(is_across_the_window("btn_Synchronization")) << size.width();
+        EXPECT_TRUE(is_across_the_window("txt_CheckList_Machine")) << size.width();
+    }
 }
 
 TEST_F(Checklist_Menu, is_filtered_by_turbine_name_number_and_date_in_both_languages) {

@@ -40,6 +40,14 @@ QString lock_out_template(Main_Road& road) {
     return first_row(road, "oc_templates", "epi_validation", true)["template_header_uid"].get<QString>();
 }
 
+/// Each row of the table named with the text before its own name, so that each is still told apart.
+void name_every(Main_Road& road, const QString& table, const char* member, const QString& text) {
+    for (json row : road.backend.rows(table)) {
+        row[member] = text + ' ' + row.value(member, QString());
+        road.backend.put(table, row);
+    }
+}
+
 /// The module that shows or sends the text, and how to put it there.
 struct Place {
     QString module;
@@ -85,6 +93,16 @@ const std::map<QString, Place> road_places{
           const json step = first_row(road, "oc_template_rows", "template_row_description",
                                       "Verificar ausencia de tensión en el transformador");
           road.backend.change("oc_template_rows", step["template_row_uid"], {{"template_row_description", text}});
+      }}},
+    {"turbine names",
+     {"operations", [](Main_Road& road, const QString& text) { name_every(road, "machines", "machine_txt", text); }}},
+    {"farm names",
+     {"operations",
+      [](Main_Road& road, const QString& text) { name_every(road, "deployments", "deployment_txt", text); }}},
+    {"her name",
+     {"operations",
+      [](Main_Road& road, const QString& text) {
+          road.backend.change("persons", Users::lucia.personid, {{"firstname", text}});
       }}},
     {"technician name",
      {"operations",

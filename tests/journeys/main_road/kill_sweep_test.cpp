@@ -1,3 +1,4 @@
+#include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -29,6 +30,7 @@ struct Orders {
     int killed_after_task = 0;    ///< it dies once that many of all her tasks are shown as stored
     QStringList mails_unread;     ///< subjects of the mails whose answers a killed run never took
     int request_mails_unread = 0; ///< sends of the support request's mail whose answers a killed run never took
+    int runs_killed = 0;
 };
 
 json to_json(const Orders& orders) {
@@ -40,7 +42,8 @@ json to_json(const Orders& orders) {
             {"notes", orders.notes},
             {"killed_after_task", orders.killed_after_task},
             {"mails_unread", orders.mails_unread},
-            {"request_mails_unread", orders.request_mails_unread}};
+            {"request_mails_unread", orders.request_mails_unread},
+            {"runs_killed", orders.runs_killed}};
 }
 
 Orders orders_from(const json& given) {
@@ -51,7 +54,8 @@ Orders orders_from(const json& given) {
             .notes = given["notes"].get<QString>(),
             .killed_after_task = given["killed_after_task"].get<int>(),
             .mails_unread = given["mails_unread"].get<QStringList>(),
-            .request_mails_unread = given["request_mails_unread"].get<int>()};
+            .request_mails_unread = given["request_mails_unread"].get<int>(),
+            .runs_killed = given["runs_killed"].get<int>()};
 }
 
 json read_notes(const QString& path) {
@@ -110,6 +114,7 @@ void play_in_this_process(const Orders& orders) {
     EXPECT_NO_THROW(technician.work()) << "diary: " << technician.diary().join(", ").toStdString();
     Operation_Round::mails_unread = orders.mails_unread;
     Support_Tasks::mails_unread = orders.request_mails_unread;
+    answers_unheard_per_row = orders.runs_killed;
     // The label is looked at by the run that printed it.
     const Losses unprinted =
         road.device.printer_ports().labels.empty() ? Losses() : Operation_Round::lost_on_printer(road);
@@ -267,6 +272,7 @@ Losses losses_when_killed_at(const QString& point) {
         EXPECT_THAT(damaged_databases(orders.data_folder), testing::IsEmpty()) << "after run " << run;
         orders.mails_unread += mails_unread(orders.data_folder, road.backend);
         orders.request_mails_unread += request_mails_unread(orders.data_folder, road.backend);
+        ++orders.runs_killed;
     }
     ADD_FAILURE() << "The application never got to the end";
     return {};

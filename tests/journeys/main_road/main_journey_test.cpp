@@ -15,7 +15,11 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
                                           {"pictures downloaded", "main-4-pictures"},
                                           {"close", "main-6-signed"},
                                           {"come online", "main-7-unsent"},
+                                          {"read the coolant twice", "main-5a-two-readings"},
                                           {"report the card not placed", "main-8-lock-out"},
+                                          {"throw the sent report away", "main-8a-sent"},
+                                          {"read the notice", "main-8b-notice"},
+                                          {"read the desk's report", "main-8c-desk-requests"},
                                           {"hand the device over", "main-9-handed-over"}};
     Job_Task::on_filled = [](Journey& app) { app.picture("main-5-job"); };
     QStringList pictured; // the first time: the lock-out's pictures are downloaded later too

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/technician.h"
 #include "journeys/main_road/verdict.h"
 #include "support/journey/field_journey.h"
@@ -15,6 +17,8 @@ public:
     Main_Road() {
         Safety_Round::prepare(backend);
         Operation_Round::prepare(backend);
+        Support_Tasks::prepare(backend);
+        Notice_Task::prepare();
     }
 
     /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.

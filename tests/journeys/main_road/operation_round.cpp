@@ -5,6 +5,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "journeys/label_print/label_files.h"
+#include "journeys/main_road/contents.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/documents/queries/dao_kel_repository.h"
@@ -279,8 +280,33 @@ QString phase_of(const QString& report_header_uid) {
 int copies_seen = 0;
 /// What she expects on the label: of her report, its phase, the step's place in it, and the moment of her print.
 std::optional<PDF_Print> label_expected;
+/// The page that went to the printer, as she printed it.
+QByteArray label_page;
 
 /// The copies of the label, from the step of the voltage test, before the padlock on which it hangs.
+/// In the sent tab, once the server has all of it, she takes the finished report off the device with its cell's bin;
+/// while anything of it waits, the cell offers none, and she waits for it.
+void throw_the_report_away(Journey& app) {
+    app.tap("txt_Sent");
+    // Hers is the one finished with a step not done; the other is of an earlier day.
+    const QString ended_so = word("txt_Finished_No_OK");
+    if (!app.shows_text(ended_so) || !app.with_text(ended_so).shows("btn_Bin"))
+        return app.advance(10s);
+    app.with_text(ended_so).tap("btn_Bin");
+    if (app.shows("accept_Button"))
+        app.tap("accept_Button");
+}
+
+Safety_Round::Task throw_away() {
+    return {.name = "throw the sent report away",
+            .perform = throw_the_report_away,
+            .is_stored = [] { return !the_report().has_value(); },
+            .scene = App_Config::OC_Menu,
+            .way = {"btn_OC"},
+            .look = [](Journey&) { return QString(the_report() ? "kept" : "thrown away"); },
+            .needs_signal = true};
+}
+
 Safety_Round::Task print_label() {
     const auto perform = [](Journey& app) {
         if (!shows_step(1))
@@ -304,6 +330,7 @@ Safety_Round::Task print_label() {
                 return !Printer::is_printing();
             },
             "the end of the print");
+        label_page = Contents::label_printed();
         copies_seen = printed(app);
     };
     // The printer is in her hand: she sees what it gave.
@@ -322,6 +349,7 @@ void prepare(Test_Backend& backend) {
     work_orders_typed.clear();
     copies_seen = 0;
     label_expected.reset();
+    label_page.clear();
     backend.change("persons", "LFERRER", {{"piloto", "2"}});
 }
 
@@ -673,6 +701,7 @@ const std::vector<Safety_Round::Task>& tasks() {
                 listed.push_back(print_label());
             listed.push_back(step_task(index));
         }
+        listed.push_back(throw_away());
         return listed;
     }();
     return all;
@@ -716,6 +745,7 @@ Losses lost_on_printer(Journey& app) {
     const QImage page = expected_dots(File_Access::Get_File_Path("EtiquetaResized.pdf"));
     if (page.isNull() || std::ranges::any_of(labels, [&](const QImage& label) { return label != page; }))
         lost << "the label with her texts";
+    losses += Contents::label_texts(*label_expected, label_page);
     return losses;
 }
 

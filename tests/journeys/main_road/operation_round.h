@@ -42,8 +42,8 @@ inline const std::array<Step, 5> steps{{{"photograph the open disconnector", QSi
 /// Of the label, printed from the step of the voltage test before it is done.
 inline constexpr int copies = 2;
 
-/// The report, the check of her protective equipment, the steps with the label among them, and last the signature
-/// that finishes the report.
+/// The report, the check of her protective equipment, the steps with the label among them, the signature that
+/// finishes the report, and last the sent report thrown away from its cell.
 const std::vector<Safety_Round::Task>& tasks();
 
 /// Lucía tries the photo check of the equipment.

@@ -70,6 +70,19 @@ void photograph_label(Journey& app) {
     app.tap("btn_Aceptar");
 }
 
+/// In the question's own editor, which shows the second field once the first reading is out of its range.
+void read_the_coolant_twice(Journey& app) {
+    question(app, coolant_pressure).tap("btn_Respuesta");
+    app.inside("first").enter("if_Form", coolant_readings.first);
+    app.inside("second").enter("if_Form", coolant_readings.second);
+    app.tap("btn_Aceptar");
+}
+
+bool has_both_readings() {
+    const DO_CLD_Answer_Row row = stored_row(coolant_pressure);
+    return row.Answer_value_1 == coolant_readings.first && row.Answer_value_2 == coolant_readings.second;
+}
+
 std::function<bool()> has_photos(size_t count) {
     return [=] { return DAO_CLD_Answer_Row_Photo::enabled_photos_of(Demo::extinguisher).size() >= count; };
 }
@@ -107,6 +120,7 @@ const std::vector<Task>& tasks() {
         {"photograph the label", photograph_label, has_photos(2)},
         measure("correct the pressure", Demo::extinguisher_pressure, answers[2].value),
         correct("correct the descender", Demo::descender),
+        {"read the coolant twice", read_the_coolant_twice, has_both_readings},
         Job_Task::task(),
         {"sign", sign_it, is_signed},
         {"close", close_it, is_closed},
@@ -117,6 +131,19 @@ const std::vector<Task>& tasks() {
 void prepare(Test_Backend& backend) {
     backend.change("checklists", Demo::safety.uid, {{"_on_demand", true}});
     Job_Task::prepare(backend);
+    // A question of two readings, as the annual service asks of the oil, on the tower's base after the lifeline.
+    const Test_Backend::Row base = backend.row("checklist_rows", "answer_row_uid", Demo::emergency_stop);
+    Test_Backend::Row readings = backend.row("checklist_rows", "answer_row_uid", Demo::oil_pressure);
+    readings.update({{"answer_row_uid", coolant_pressure},
+                     {"answer_header_uid", Demo::safety.uid},
+                     {"answer_group_uid", base["answer_group_uid"]},
+                     {"question_row_zone_uid", base["question_row_zone_uid"]},
+                     {"question_row_zone_code", base["question_row_zone_code"]},
+                     {"answer_row_order", 5},
+                     {"mprev_code", "1.5"},
+                     {"question_row_uid", "question of " + coolant_pressure},
+                     {"question_description", "Leer la presión del circuito de refrigeración (bar)"}});
+    backend.put("checklist_rows", readings);
     backend.set_file("seal", Samples::png(Samples::photo({160, 120})));
     backend.put("checklist_images", {{"answer_row_image_uid", "seal of the extinguisher"},
                                      {"answer_row_uid", Demo::extinguisher},

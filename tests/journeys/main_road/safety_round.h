@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/checklists/rows/colours.h"
 #include "support/backend/test_backend.h"
 #include "support/demo_checklists/demo_checklists.h"
 #include "support/journey/journey.h"
@@ -27,6 +28,17 @@ inline std::array<Answer, 4> answers{{{Demo::emergency_stop, "OK"},
                                       {Demo::extinguisher, "OK", "Precinto nuevo"},
                                       {Demo::extinguisher_pressure, "14.5"},
                                       {Demo::descender, "OK"}}};
+/// A reading out of its range, which the question then asks to read again: both values and both colours are hers.
+struct Two_Readings {
+    QString row;
+    QString first;
+    QString first_colour;
+    QString second;
+    QString second_colour;
+};
+inline const QString coolant_pressure = Demo::safety.row("1.5");
+inline Two_Readings coolant_readings{coolant_pressure, "1.9", Colour::red, "2.8", Colour::yellow};
+
 /// Both of the extinguisher.
 inline std::array<Photo, 2> photos{{{"precinto", {320, 240}}, {"etiqueta", {240, 320}}}};
 inline QString signer = "Lucía Ferrer";
@@ -53,7 +65,8 @@ struct Task {
     bool needs_signal = false;
 };
 
-/// The answers, one of them corrected afterwards, the photos, the job that she raises, the signature and the close.
+/// The answers, one of them corrected afterwards, the photos, the two readings of the coolant, the job that she raises,
+/// the signature and the close.
 const std::vector<Task>& tasks();
 
 /// Leaves the checklist's questions, and a picture of one of them, to be downloaded on demand, with the answers and the

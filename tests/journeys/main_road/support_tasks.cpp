@@ -1,6 +1,8 @@
 #include "journeys/main_road/support_tasks.h"
 
 #include "core/app_config.h"
+#include "core/shared_identifiers.h"
+#include "core/words.h"
 #include "db/db_access.h"
 #include "support/journey/capture.h"
 
@@ -100,6 +102,51 @@ bool is_incident_stored() {
         return kel().Exists("SELECT 1 FROM DO_Service_Now_Attachment WHERE incident_id = ?", incident_id);
     return kel().Exists("SELECT 1 FROM DO_Service_Now_Attachment WHERE file_name = ? AND sys_id IS NOT NULL",
                         incident.file_name + ".txt");
+}
+
+/// Her request in progress, among those that the device holds from the desk.
+QString request_in_progress() {
+    return kel().Scalar<QString>("SELECT Report_id FROM DO_SAT WHERE Delivery_status = 'Close' AND Status_uid = ? "
+                                 "ORDER BY rowid LIMIT 1",
+                                 Shared::En_Proceso_Uid);
+}
+
+/// In this run of the application: the viewer showed the desk's report.
+bool desk_report_read = false;
+
+/// From the list of her requests: the sent tab, the request in progress, its report fetched and viewed, and back to the
+/// list, which shows it read.
+void read_the_desk_report(Journey& app) {
+    app.tap("txt_Solicitud_Enviada");
+    const QString report_id = request_in_progress();
+    if (report_id.isEmpty() || !app.shows_text(report_id))
+        return;
+    app.tap_text(report_id);
+    app.wait_for_scene(App_Config::SAT_Campos);
+    if (app.with_text(desk_report).shows("btn_Download_Attach")) {
+        app.with_text(desk_report).tap("btn_Download_Attach");
+        app.wait_until(
+            [&] { return app.with_text(desk_report).shows("btn_View_Attach") || app.shows("pnl_Downloading_Error"); },
+            "the report fetched, or the form telling her that it was not");
+        if (app.shows("pnl_Downloading_Error"))
+            app.tap("btn_Error_Downloading_Close");
+    }
+    if (app.with_text(desk_report).shows("btn_View_Attach")) {
+        app.with_text(desk_report).tap("btn_View_Attach");
+        const QString damaged = word("txt_Document_Damaged");
+        app.wait_until([&] { return app.pop_up_count() > 0 || app.toast() == damaged; },
+                       "the report shown, or refused");
+        if (app.pop_up_count() > 0) {
+            app.wait_for("btn_Close");
+            desk_report_read = app.shows("page 1") && !app.shows("pnl_Unreadable");
+            app.tap("btn_Close");
+        }
+    }
+    // Back to the list, whether she could read it or not.
+    app.tap("btn_Aceptar");
+    if (app.shows("btn_Aceptar_Envio"))
+        app.tap("btn_Aceptar_Envio");
+    app.wait_for_scene(App_Config::SAT_Menu);
 }
 
 /// A text or a number, as text.
@@ -209,6 +256,13 @@ void judge_incident(Test_Backend& backend, QStringList& lost, QStringList& doubl
 
 std::vector<Safety_Round::Task> tasks() {
     return {
+        {.name = "read the desk's report",
+         .perform = read_the_desk_report,
+         .is_stored = [] { return desk_report_read; },
+         .scene = App_Config::SAT_Menu,
+         .way = {"btn_SAT"},
+         .look = [](Journey&) { return QString(desk_report_read ? "read" : "unread"); },
+         .needs_signal = true},
         {.name = "raise a request",
          .perform = raise_request,
          .is_stored = is_request_stored,
@@ -220,6 +274,22 @@ std::vector<Safety_Round::Task> tasks() {
          .scene = App_Config::Service_Now,
          .way = {"btn_Configuration", "btn_Create_Incidence"}},
     };
+}
+
+void prepare(Test_Backend& backend) {
+    desk_report_read = false;
+    for (const json& row : backend.rows("sat_requests")) {
+        if (text(row, "user_uid") != Users::lucia.alias || text(row, "status_uid") != Shared::En_Proceso_Uid)
+            continue;
+        for (const json& document : backend.rows("sat_documents")) {
+            if (text(document, "report_uid") != text(row, "report_uid") || text(document, "name") != desk_report)
+                continue;
+            const QString uid = text(document, "document_uid");
+            const QByteArray content = backend.file(uid).toBase64(QByteArray::Base64UrlEncoding);
+            EXPECT_TRUE(content.contains('-') || content.contains('_')) << "the report tells the alphabets apart";
+            backend.put("files", {{"uid", uid}, {"content", content.toStdString()}});
+        }
+    }
 }
 
 Losses judge(Test_Backend& backend) {

@@ -36,8 +36,14 @@ inline Incident incident;
 /// Sends of the request's mail whose answers died with a killed run, which the application sends again, as it must.
 inline int mails_unread = 0;
 
-/// In the order done.
+/// The desk's report on her request in progress, a PDF that the server sends in the URL-safe alphabet of Base64.
+inline const QString desk_report = "Informe de inspección.pdf";
+
+/// In the order done: with a signal, the desk's report read; then, offline, the request and the incident.
 std::vector<Safety_Round::Task> tasks();
+
+/// Sends the desk's report in the URL-safe alphabet, for a new play of the road.
+void prepare(Test_Backend& backend);
 
 /// What of them the server lacks, or has more than once: the request with its photo, its link and its mail; the
 /// incident with its file and her new phone.

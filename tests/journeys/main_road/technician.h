@@ -9,14 +9,15 @@
 struct Work_Done {
     bool sites_chosen = false;
     int tasks_done = 0; ///< of `Safety_Round::tasks`: those that the screen has shown as stored
-    /// Of `Operation_Round::tasks` and then of `Support_Tasks::tasks`: those that the screen has shown as stored
+    /// Of `Operation_Round::tasks`, the notice, and then of `Support_Tasks::tasks`: those that the screen has shown as
+    /// stored
     int operations_done = 0;
 
     /// Of all her tasks, in the order she does them.
     int total() const { return tasks_done + operations_done; }
 };
 
-/// All her tasks, in the order she does them: the checklist's, the lock-out's, then the support desks'.
+/// All her tasks, in the order she does them: the checklist's, the lock-out's, the notice, then the support desks'.
 const Safety_Round::Task& task_at(int index);
 int task_count();
 

@@ -2,7 +2,10 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "journeys/main_road/checklist_verdict.h"
+#include "journeys/main_road/contents.h"
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -119,7 +122,8 @@ QStringList unsent_on_device() {
     return unsent;
 }
 
-const QStringList Losses::kinds{"answers", "photos", "signatures", "jobs", "reports", "requests", "incidents"};
+const QStringList Losses::kinds{"answers", "photos",   "signatures", "jobs",
+                                "reports", "requests", "incidents",  "notices"};
 
 namespace {
 
@@ -181,14 +185,21 @@ Losses verdict(Test_Backend& backend) {
     judge_signature(backend, losses);
     if (!is_closed(backend))
         losses.lost["answers"] << "the close";
+    losses += judge_checklist_contents(backend);
     losses += Job_Task::judge(backend);
     losses += Support_Tasks::judge(backend);
+    losses += Notice_Task::judge(backend);
     losses += Operation_Round::lost_on_server(backend);
     losses += User_Change::judge(backend);
+    losses += Contents::request_mail(backend);
+    losses += Contents::equipment_mails(backend);
+    losses += Contents::job_fields(backend);
+    losses += Contents::sends(backend);
     EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
     EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
     EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
+    EXPECT_THAT(Contents::hers_on_the_device(), IsEmpty()) << "the successor's device holds the first user's work";
     EXPECT_THAT(backend.refusals(), IsEmpty());
     return losses;
 }

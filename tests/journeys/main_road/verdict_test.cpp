@@ -1,6 +1,14 @@
+#include "core/app_config.h"
+#include "db/db_access.h"
+#include "journeys/main_road/contents.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/support_tasks.h"
+#include "net/endpoints.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <gtest/gtest-spi.h>
 
@@ -82,6 +90,149 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
         EXPECT_EQ(counted(losses.lost), lost) << losses.to_json().dump();
         EXPECT_EQ(counted(losses.doubled), doubled) << losses.to_json().dump();
     }
+}
+
+/// The rows of a table whose members pass through the change, the others as they were; the table as it was, once the
+/// result is dropped.
+std::shared_ptr<void> rewritten(Test_Backend& backend, const QString& table, const std::function<bool(json&)>& change) {
+    const json before = backend.rows(table);
+    backend.clear(table);
+    bool changed = false;
+    for (json row : before) {
+        changed = (!changed && change(row)) || changed;
+        backend.put(table, row);
+    }
+    EXPECT_TRUE(changed) << "nothing to spoil in " << table.toStdString();
+    return std::shared_ptr<void>(nullptr, [&backend, table, before](void*) {
+        backend.clear(table);
+        for (const json& row : before)
+            backend.put(table, row);
+    });
+}
+
+/// A label's page with those texts, one under another.
+QByteArray label_page(const QStringList& texts) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        QPainter painter(&writer);
+        painter.setFont(QFont("Helvetica", 12));
+        for (int line = 0; line < texts.size(); ++line)
+            painter.drawText(QPointF(200, 400 * (line + 1)), texts[line]);
+    }
+    return pdf.data();
+}
+
+TEST_F(Verdict, reads_the_contents_of_what_reaches_the_server_and_counts_every_send) {
+    EXPECT_NO_THROW(technician.work());
+    ASSERT_FALSE(judged(backend).second) << "the sound road is judged spoilt";
+    struct Spoiling {
+        QString name;
+        QString kind; ///< of the thing spoilt, or none where only the test fails
+        bool doubles;
+        /// Spoils, and gives what puts it right again.
+        std::function<std::shared_ptr<void>(Test_Backend&)> spoil;
+    };
+    const std::vector<Spoiling> spoilings{
+        {"the risk and the stop swapped in the request's mail", "requests", false,
+         [](Test_Backend& backend) {
+             return rewritten(backend, "sat_mails", [](json& mail) {
+                 QString body = mail["body"].get<QString>();
+                 const QString risk = "Seguridad:</b></li></td>\n    <td>", stop = "Parada:</b></li></td>\n    <td>";
+                 const qsizetype at_risk = body.indexOf(risk) + risk.size(), at_stop = body.indexOf(stop) + stop.size();
+                 const QString risk_value = body.mid(at_risk, 2), stop_value = body.mid(at_stop, 2);
+                 body.replace(at_stop, 2, risk_value).replace(at_risk, 2, stop_value);
+                 mail["body"] = body;
+                 return risk_value != stop_value;
+             });
+         }},
+        {"the results mail without the detector's file", "reports", false,
+         [](Test_Backend& backend) {
+             return rewritten(backend, "oc_ppe_mails", [](json& mail) {
+                 json& files = mail["files"];
+                 const auto before = files.size();
+                 files.erase(std::remove_if(files.begin(), files.end(),
+                                            [](const json& file) {
+                                                return file["name"].get<QString>().startsWith("ResultsFromTensor_");
+                                            }),
+                             files.end());
+                 return files.size() != before;
+             });
+         }},
+        {"the turbine left out of an equipment mail", "reports", false,
+         [](Test_Backend& backend) {
+             const json report = backend.row("oc_reports", "report_header_explanation", Operation_Round::explanation);
+             const QString turbine =
+                 backend.row("machines", "machine_uid", report["machine_uid"])["machine_txt"].get<QString>();
+             return rewritten(backend, "oc_ppe_mails", [turbine](json& mail) {
+                 const QString body = mail["email_body"].get<QString>();
+                 mail["email_body"] = QString(body).remove(turbine);
+                 return body.contains(turbine);
+             });
+         }},
+        {"the job sent with no priority", "jobs", false,
+         [](Test_Backend& backend) {
+             return rewritten(backend, "pending_jobs", [](json& job) {
+                 if (!job.contains("_created_from"))
+                     return false;
+                 job["reportedpriority"] = nullptr;
+                 return true;
+             });
+         }},
+        {"her justification kept by the change of user", "", false,
+         [](Test_Backend&) {
+             SQLiteConnection& instructions = database(App_Config::DB_Instructions);
+             instructions.Execute("INSERT INTO DO_DS_Verification (kel_ds_verification_uid, justification) VALUES "
+                                  "('kept', ?)",
+                                  Operation_Round::justification);
+             return std::shared_ptr<void>(nullptr, [&instructions](void*) {
+                 instructions.Execute("DELETE FROM DO_DS_Verification WHERE kel_ds_verification_uid = 'kept'");
+             });
+         }},
+    };
+    for (const Spoiling& spoiling : spoilings) {
+        SCOPED_TRACE(spoiling.name.toStdString());
+        std::map<QString, int> lost = counted({}), doubled = counted({});
+        if (!spoiling.kind.isEmpty())
+            ++(spoiling.doubles ? doubled : lost)[spoiling.kind];
+        {
+            const auto undo = spoiling.spoil(backend);
+            const auto [losses, failed] = judged(backend);
+            EXPECT_TRUE(failed);
+            EXPECT_EQ(counted(losses.lost), lost) << losses.to_json().dump();
+            EXPECT_EQ(counted(losses.doubled), doubled) << losses.to_json().dump();
+        }
+        EXPECT_FALSE(judged(backend).second) << "not put right again";
+    }
+
+    // The incident's file sent once more: the server keeps one row for it, and its journal has both sends.
+    const std::vector<Received_Request> sent = backend.requests(Server_Config::SN_Attachment);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(backend.connection().post(sent.front().path, sent.front().body, sent.front().headers));
+    const auto [losses, failed] = judged(backend);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(counted(losses.lost), counted({})) << losses.to_json().dump();
+    EXPECT_EQ(counted(losses.doubled)["incidents"], 1) << losses.to_json().dump();
+}
+
+TEST(Verdict_Label, reads_each_text_of_the_label_from_its_pdf) {
+    const PDF_Print expected{.Agent_Name = "Ferrer, Lucía (LFERRER)",
+                             .Wind_Farm_And_Machine = "Alto del Viento   A-01",
+                             .Header_Name_And_Status = "Consignación de media tensión: En descargo",
+                             .Step_Index_And_Header_Description =
+                                 "Procedimiento de consignación de media tensión (2/5)",
+                             .Print_Date = "10/3/26 10:04"};
+    const QStringList texts{expected.Agent_Name, expected.Wind_Farm_And_Machine, expected.Header_Name_And_Status,
+                            expected.Step_Index_And_Header_Description, expected.Print_Date};
+    EXPECT_TRUE(Contents::label_texts(expected, label_page(texts)).empty());
+    for (int left_out = 0; left_out < texts.size(); ++left_out) {
+        QStringList spoilt = texts;
+        spoilt[left_out] = "Otro texto";
+        const Losses losses = Contents::label_texts(expected, label_page(spoilt));
+        EXPECT_EQ(losses.lost_count(), 1) << texts[left_out].toStdString() << ' ' << losses.to_json().dump();
+    }
+    EXPECT_EQ(Contents::label_texts(expected, {}).lost_count(), 1) << "no page";
 }
 
 } // namespace

@@ -328,6 +328,16 @@ TEST_F(SAT_Upload, a_rejection_sends_empty_rating_and_evaluation_and_a_second_an
 
 namespace {
 
+TEST_F(SAT_Upload, the_mail_of_a_request_goes_in_the_name_of_whoever_raised_it) {
+    // As a change of user sends what the one before raised, with the next signed in.
+    raise("R1", "Fuga de aceite");
+    DAO_SAT::Update_SAT("User_uid", Users::marcos.alias, "R1");
+    SAT_Work::send_request("R1", Users::marcos.alias);
+    drain();
+    ASSERT_EQ(backend.count(SAT_Create_Email), 1);
+    EXPECT_EQ(backend.requests(SAT_Create_Email).front().json()["sender_uid"], Users::marcos.alias.toStdString());
+}
+
 /// A new profile resets the device at the next login, which must keep what waits for either desk and send it after.
 TEST_F(SAT_Upload, a_new_profile_keeps_the_outboxes_of_both_desks_and_the_login_sends_each_once) {
     device.set_online(false);

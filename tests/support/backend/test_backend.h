@@ -11,7 +11,8 @@ struct Received_Request {
     QString path;
     QMap<QString, QString> headers; ///< names in upper case; one that came empty is absent
     QByteArray body;
-    QString refusal; ///< code and message, when the server refused it of its own accord
+    QString refusal;      ///< code and message, when the server refused it of its own accord
+    bool applied = false; ///< what it asked was done, whether or not the client heard so
     /// Applied, but its answer never wholly reached the client: dropped, or written to a connection that the client
     /// had left or left unread. Known a moment after the answer is written.
     bool answer_lost = false;

@@ -10,10 +10,12 @@
 namespace {
 
 std::atomic<int> writes_left = 0;
+std::atomic<int> refused = 0;
 
 bool has_room() {
     if (writes_left.fetch_sub(1) > 0)
         return true;
+    ++refused;
     errno = ENOSPC;
     return false;
 }
@@ -36,6 +38,7 @@ void replace_call(const char* name, auto* replacement) {
 // Which of the three calls SQLite uses depends on how it was built.
 Full_Disk::Full_Disk(int writes_with_room) : room_(writes_with_room) {
     writes_left = writes_with_room;
+    refused = 0;
     replace_call("write", limited_write);
     replace_call("pwrite", limited_pwrite);
     replace_call("pwrite64", limited_pwrite);
@@ -48,4 +51,8 @@ Full_Disk::~Full_Disk() {
 
 int Full_Disk::writes_made() const {
     return room_ - std::max(writes_left.load(), 0);
+}
+
+int Full_Disk::writes_refused() {
+    return refused.load();
 }

@@ -11,6 +11,8 @@ public:
 
     /// How many writes it has let through so far.
     int writes_made() const;
+    /// How many writes the last one made has refused, while it lived and since.
+    static int writes_refused();
     Q_DISABLE_COPY_MOVE(Full_Disk)
 
 private:

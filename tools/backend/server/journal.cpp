@@ -48,6 +48,7 @@ QJsonArray Journal::entries(const QString& path) const {
                                 {"headers", headers},
                                 {"body", QString::fromUtf8(entry.request.body)},
                                 {"refusal", entry.refusal},
+                                {"applied", entry.applied},
                                 {"answer_lost", entry.answer_lost()}});
     }
     return list;

@@ -353,7 +353,8 @@ std::optional<DO_SAT_Email> IH_SAT_Sender::email_for(const DO_SAT& accepted) {
     DO_SAT_Email email;
     email.report_uid = accepted.Report_uid;
     email.type_uid = accepted.Type_uid;
-    email.sender_uid = DAO_User_Auth::alias();
+    // Hers who raised it, also when the device has changed hands since.
+    email.sender_uid = accepted.User_uid.isEmpty() ? DAO_User_Auth::alias() : accepted.User_uid;
     email.from = App_Config::email();
     email.sender = App_Config::sender();
     email.to = QString::fromUtf8(QJsonDocument(to).toJson(QJsonDocument::Compact));

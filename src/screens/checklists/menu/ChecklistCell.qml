@@ -17,8 +17,10 @@ CardButton {
         columnSpacing: Theme.wide_margin
         rowSpacing: Theme.gap
 
+        // Names from the server take what room there is, and are cut where there is none.
         ColumnLayout {
             spacing: Theme.half_gap
+            Layout.fillWidth: true
 
             RowLayout {
                 spacing: Theme.gap
@@ -27,6 +29,8 @@ CardButton {
                     control: cell.handler.txt_CheckList_Machine
                     visible: text !== ""
                     fill: Theme.band
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                 }
                 Caption {
                     control: cell.handler.txt_CheckList_Park

@@ -1,0 +1,126 @@
+#include "journeys/main_road/notice_task.h"
+
+#include "core/app_config.h"
+#include "db/db_access.h"
+#include "net/endpoints.h"
+
+#include "modules/notifications/rows/do_kel_notification.h"
+
+#include <QDateTime>
+
+using nlohmann::json;
+
+namespace Notice_Task {
+namespace {
+
+QString text(const json& row, const char* member) {
+    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+/// When she marked it read, by the device's clock; invalid until then in this run.
+QDateTime marked_read_at;
+
+void read_the_notice(Journey& app) {
+    app.tap_text(notice);
+    app.tap("btn_Dismiss");
+    marked_read_at = app.device.clock().now_utc();
+    app.with_text(notice).tap("tgl_Visto");
+}
+
+/// As the list shows it: once read, it cannot be unread.
+QString looks(Journey& app) {
+    return app.with_text(notice).is_enabled("tgl_Visto") ? "unread" : "read";
+}
+
+QDateTime parsed(const QString& date) {
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
+        QDateTime moment = QDateTime::fromString(date.left(QString(format).size()), format);
+        if (moment.isValid())
+            return moment;
+    }
+    return QDateTime::fromString(date, Qt::ISODateWithMs);
+}
+
+void judge_receipt(Test_Backend& backend, QStringList& lost) {
+    const auto communications = backend.rows("communications");
+    const auto read = std::ranges::find_if(communications, [](const json& row) {
+        return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(notice);
+    });
+    if (read == communications.end())
+        return void(lost << "the notice");
+    if ((*read)["status"] != 2) {
+        // A receipt that failed goes again at the next change of a communication, which her day does not reach.
+        const auto receipts = backend.requests(Server_Config::Send_Read);
+        const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
+            return text(receipt.json(), "communication_uid") == text(*read, "communication_uid") && !receipt.applied;
+        });
+        if (!failed)
+            lost << "the receipt of the notice";
+        return;
+    }
+    if (!marked_read_at.isValid())
+        return; // read in an earlier run, whose clock this one does not know
+    // In UTC, to the minute that she read it.
+    QDateTime sent = parsed(text(*read, "date_read"));
+    sent.setTimeSpec(Qt::UTC);
+    if (!sent.isValid() || std::abs(sent.secsTo(marked_read_at)) > 60)
+        lost << "the moment that the notice was read, sent as " + text(*read, "date_read");
+}
+
+/// Each document that she fetched from the repository is confirmed, as hers, and nothing else is.
+void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
+    QSet<QString> fetched;
+    for (const Received_Request& request : backend.requests("kel/repository/sync/raw/"))
+        if (request.applied)
+            fetched << QString::fromStdString(request.json()["id"].dump()).remove('"');
+    QSet<QString> confirmed;
+    for (const json& confirmation : backend.rows("document_confirmations")) {
+        const QString repository = QString::fromStdString(confirmation["repository_id"].dump()).remove('"');
+        if (text(confirmation, "user_uid") != Users::lucia.alias)
+            continue;
+        confirmed << repository;
+        if (!fetched.contains(repository))
+            doubled << "a confirmation of the document " + repository + ", which she never fetched";
+    }
+    // One that failed waits for the resend loop, which the rest of her day may not reach.
+    QSet<QString> failed;
+    for (const Received_Request& request : backend.requests(Server_Config::Repository_Confirmation)) {
+        const json body = request.json();
+        if (!request.applied && body.is_array())
+            for (const json& confirmation : body)
+                failed << QString::fromStdString(confirmation["repository_id"].dump()).remove('"');
+    }
+    for (const QString& repository : fetched)
+        if (!confirmed.contains(repository) && !failed.contains(repository))
+            lost << "the confirmation of the document " + repository;
+}
+
+} // namespace
+
+Safety_Round::Task task() {
+    return {.name = "read the notice",
+            .perform = read_the_notice,
+            .is_stored =
+                [] {
+                    return database(App_Config::DB_KEL)
+                        .Exists("SELECT 1 FROM DO_KEL_notification WHERE Description LIKE ? AND Status >= ?",
+                                notice + '%', int(Notification_Status::read));
+                },
+            .scene = App_Config::Notificaciones,
+            .way = {"btn_Notification"},
+            .look = looks,
+            .needs_signal = true};
+}
+
+void prepare() {
+    marked_read_at = {};
+}
+
+Losses judge(Test_Backend& backend) {
+    Losses losses;
+    judge_receipt(backend, losses.lost["notices"]);
+    judge_confirmations(backend, losses.lost["notices"], losses.doubled["notices"]);
+    return losses;
+}
+
+} // namespace Notice_Task

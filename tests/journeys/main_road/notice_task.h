@@ -1,0 +1,23 @@
+#pragma once
+
+#include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/verdict.h"
+
+/// The communication that the company sends to every technician about the north access, which she reads and marks as
+/// read once the lock-out is done, while she still has her signal.
+namespace Notice_Task {
+
+inline const QString notice = "El acceso norte";
+
+Safety_Round::Task task();
+
+/// For a new play of the road.
+void prepare();
+
+/// What the server lacks of her reading, as "notices": the communication read, with the moment she marked it so (a
+/// receipt that failed waits for the next change of a communication, which her day does not reach); and
+/// a confirmation of each document of the repository that she downloaded, naming it and her (one whose send failed
+/// waits for the resend loop, which the rest of her day may not reach).
+Losses judge(Test_Backend& backend);
+
+} // namespace Notice_Task
