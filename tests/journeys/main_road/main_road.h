@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
@@ -19,6 +20,7 @@ public:
         Operation_Round::prepare(backend);
         Support_Tasks::prepare(backend);
         Notice_Task::prepare();
+        technician.before_hand_over = [this] { Download_Verdict::take(backend); };
     }
 
     /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.

@@ -95,6 +95,7 @@ bool Technician::is_handed_over() const {
 /// She leaves the application as it stands, her last work unsent; he signs in to the launcher, at the base with a
 /// signal, and it brings the application back.
 void Technician::hand_over() {
+    before_hand_over();
     note("hand the device over");
     handed_over_ = true;
     app_.device.set_online(true);

@@ -52,6 +52,8 @@ public:
     std::function<void(const QString& turn)> on_turn = [](const QString&) {};
     /// Each time that `progress` has moved.
     std::function<void()> on_progress = [] {};
+    /// Once all her work is done, while the device is still hers.
+    std::function<void()> before_hand_over = [] {};
     /// The screen has said that a task was not stored. She will try it again.
     std::function<void(const QString& task)> on_refusal = [](const QString&) {};
 

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/contents.h"
+#include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
@@ -122,8 +123,8 @@ QStringList unsent_on_device() {
     return unsent;
 }
 
-const QStringList Losses::kinds{"answers", "photos",   "signatures", "jobs",
-                                "reports", "requests", "incidents",  "notices"};
+const QStringList Losses::kinds{"answers",  "photos",    "signatures", "jobs",     "reports",
+                                "requests", "incidents", "notices",    "downloads"};
 
 namespace {
 
@@ -195,6 +196,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Contents::equipment_mails(backend);
     losses += Contents::job_fields(backend);
     losses += Contents::sends(backend);
+    losses += Download_Verdict::judge();
     EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
     EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
     EXPECT_EQ(reported_progress(backend), 100);

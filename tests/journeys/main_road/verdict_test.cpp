@@ -1,6 +1,7 @@
 #include "core/app_config.h"
 #include "db/db_access.h"
 #include "journeys/main_road/contents.h"
+#include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/support_tasks.h"
@@ -233,6 +234,35 @@ TEST(Verdict_Label, reads_each_text_of_the_label_from_its_pdf) {
         EXPECT_EQ(losses.lost_count(), 1) << texts[left_out].toStdString() << ' ' << losses.to_json().dump();
     }
     EXPECT_EQ(Contents::label_texts(expected, {}).lost_count(), 1) << "no page";
+}
+
+} // namespace
+
+namespace {
+
+/// Before the hand-over: a sound device, then one that lacks a turbine that the server served her, which fails the day.
+TEST_F(Verdict, finds_a_downloaded_row_that_the_device_lacks_naming_its_table) {
+    QStringList sound, spoilt;
+    technician.before_hand_over = [&] {
+        sound = Download_Verdict::missing_rows(backend);
+        SQLiteConnection& db = database(App_Config::DB_KEL);
+        db.Execute("CREATE TEMP TABLE dropped AS SELECT * FROM DO_KEL_machine "
+                   "WHERE rowid = (SELECT MAX(rowid) FROM DO_KEL_machine)");
+        db.Execute("DELETE FROM DO_KEL_machine WHERE rowid = (SELECT MAX(rowid) FROM DO_KEL_machine)");
+        spoilt = Download_Verdict::missing_rows(backend);
+        Download_Verdict::take(backend);
+        db.Execute("INSERT INTO DO_KEL_machine SELECT * FROM temp.dropped");
+        db.Execute("DROP TABLE temp.dropped");
+    };
+    EXPECT_NO_THROW(technician.work());
+    EXPECT_THAT(sound, testing::IsEmpty());
+    ASSERT_EQ(spoilt.size(), 1) << spoilt.join('\n').toStdString();
+    EXPECT_TRUE(spoilt.front().startsWith("DO_KEL_machine: 1 of the ")) << spoilt.front().toStdString();
+    const auto [losses, failed] = judged(backend);
+    EXPECT_TRUE(failed);
+    std::map<QString, int> lost = counted({});
+    ++lost["downloads"];
+    EXPECT_EQ(counted(losses.lost), lost) << losses.to_json().dump();
 }
 
 } // namespace

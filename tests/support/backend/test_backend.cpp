@@ -97,6 +97,10 @@ json Test_Backend::row(const QString& table, const QString& member, const json& 
     throw std::runtime_error("No row of " + table.toStdString() + " has " + member.toStdString() + " " + value.dump());
 }
 
+json Test_Backend::served(const QString& path, const json& body) {
+    return control("served", {{"path", path}, {"body", body}});
+}
+
 json Test_Backend::put(const QString& table, const Row& row) {
     return control("put", {{"table", table}, {"row", row}});
 }

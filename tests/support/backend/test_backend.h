@@ -77,6 +77,10 @@ public:
     void remove(const QString& table, const nlohmann::json& key);
     void clear(const QString& table);
 
+    /// The enabled rows that the download at that path has served, up to the change mark of the body, to a device that
+    /// sends that body; null for a path that is not a download.
+    nlohmann::json served(const QString& path, const nlohmann::json& body);
+
     /// The bytes of a document, picture or upload.
     QByteArray file(const QString& uid);
     void set_file(const QString& uid, const QByteArray& content);

@@ -1,5 +1,6 @@
 // The control path. An order is a JSON object, and is answered with {"result": ...}.
 
+#include "backend/api/download.h"
 #include "backend/fleet/files.h"
 #include "backend/server/service.h"
 
@@ -38,6 +39,25 @@ QJsonValue file(const Call& call) {
     return file_content(call.store, call.body().text("uid"));
 }
 
+/// The enabled rows that the download at "path" serves for "body", whose change mark is read as the newest change to
+/// include rather than the one after which to begin: what a device that holds that mark must hold. Null for a path
+/// that is not a download.
+QJsonValue served_up_to(const Call& call) {
+    const QString path = path_of(call);
+    const auto found = std::ranges::find(all_downloads(), path, &Download::path);
+    if (found == all_downloads().end())
+        return QJsonValue();
+    const Call asked{call.store, call.body().value("body")};
+    const QJsonObject body = asked.json.toObject();
+    const QString mark = body[found->mark].toString();
+    const Row_Test in_scope = found->scope ? found->scope(asked) : Row_Test();
+    QList<Row> rows;
+    for (const Row& row : call.store[found->table].rows())
+        if (is_enabled(row) && row["changed_at"].toString() <= mark && (!in_scope || in_scope(row)))
+            rows.append(row);
+    return served(rows);
+}
+
 /// An order that has no result.
 Endpoint action(std::function<void(const Call&)> act) {
     return [act = std::move(act)](const Call& call) {
@@ -55,6 +75,7 @@ void Service::serve_control_path() {
     control_.post("control/remove", remove_row);
     control_.post("control/clear", action([](const Call& call) { table_of(call).clear(); }));
     control_.post("control/file", file);
+    control_.post("control/served", served_up_to);
     control_.post("control/time", action([](const Call& call) {
                       call.store.clock().set(QDateTime::fromString(call.body().text("now"), Qt::ISODateWithMs));
                   }));
