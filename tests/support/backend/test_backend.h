@@ -77,6 +77,9 @@ public:
     void remove(const QString& table, const nlohmann::json& key);
     void clear(const QString& table);
 
+    /// Every text that the server holds in its tables, in no order: what a screen may show as the server sent it.
+    QStringList texts();
+
     /// The bytes of a document, picture or upload.
     QByteArray file(const QString& uid);
     void set_file(const QString& uid, const QByteArray& content);
