@@ -2,6 +2,7 @@
 
 #include "core/words.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -52,6 +53,11 @@ QString StringFloat_To_String(const QString& num) {
 
 QString StringFloat_To_StringWrite(QString num) {
     return num.replace(u',', u'.');
+}
+
+QString shown_number(const QString& stored) {
+    static const QRegularExpression number(R"(^\s*[+-]?\d*\.\d+\s*$)");
+    return number.match(stored).hasMatch() ? in_culture(stored) : stored;
 }
 
 std::optional<QString> HourMin_To_DecimalHour(const QString& h, const QString& m) {

@@ -18,6 +18,9 @@ QString String_To_StringFloat(const QString& num);
 QString StringFloat_To_String(const QString& num);
 /// The form that is stored: "2,5" gives "2.5".
 QString StringFloat_To_StringWrite(QString num);
+/// A stored number as it is shown, in the culture: "0.6" gives "0,6" in Spanish and stays "0.6" in English. A text
+/// that is not a number with a point, such as "N/A" or "1.2.3", is shown as it is.
+QString shown_number(const QString& stored);
 
 struct Hours_And_Minutes {
     QString hours;

@@ -75,6 +75,15 @@ TEST_F(Tools, numbers_and_sizes_as_text) {
     EXPECT_EQ(Get_Bytes_Correct_String(1'300'000), "1,24 MB");
 }
 
+TEST_F(Tools, a_stored_number_is_shown_with_the_separator_of_the_language) {
+    EXPECT_EQ(shown_number("0.6"), "0,6");
+    EXPECT_EQ(shown_number("-0.25"), "-0,25");
+    for (const char* text : {"7", "N/A", "1.2.3", "v1.5", "L-77", ""})
+        EXPECT_EQ(shown_number(text), text);
+    LocalizationManager::SetLang("en_US");
+    EXPECT_EQ(shown_number("0.6"), "0.6");
+}
+
 TEST_F(Tools, texts_are_cut_padded_and_stripped) {
     const QString ellipsis = "<color=#FF0000> [...] </color>";
     EXPECT_EQ(CheckTextLength("abcdef", 6), "abcdef");

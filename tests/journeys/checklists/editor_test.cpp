@@ -195,7 +195,7 @@ TEST_F(Editor, a_number_out_of_range_is_refused_until_it_has_its_comment_and_pho
     inside("cell " + Demo::earthing).tap("btn_Quick_Answer");
     type("if_Value", "14.5");
     tap("btn_Accept");
-    EXPECT_EQ(first().read("if_Form"), "14.5");
+    EXPECT_EQ(first().read("if_Form"), "14,5");
 
     expect_refusal(word("txt_Message_Comentario_Foto_Popup"));
     EXPECT_EQ(read("txt_Comment_Needed"), "Esta respuesta necesita un comentario.");
@@ -235,8 +235,8 @@ TEST_F(Editor, a_wrong_first_measurement_needs_a_second_and_a_refused_change_lea
     first().enter("if_Form", "3.0");
     IH_PopUp_Row_Handler::Instance()->btn_Aceptar_OnClick(); // as when that very tap has ended the edit
     answer_question("txt_Message_ChangeColor_Popup", false);
-    EXPECT_EQ(first().read("if_Form"), "1.9");
-    EXPECT_EQ(second().read("if_Form"), "2.8");
+    EXPECT_EQ(first().read("if_Form"), "1,9");
+    EXPECT_EQ(second().read("if_Form"), "2,8");
     accept();
     EXPECT_EQ(stored(Demo::oil_pressure), "1.9 red 2.8 yellow");
 

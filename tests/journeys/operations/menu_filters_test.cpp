@@ -118,13 +118,13 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
 
     tap("btn_Simple_Filter");
     tap("btn_InProgress_Status");
-    EXPECT_THAT(read_all("txt_Item"), ElementsAre("EN DESCARGO", "EN PUESTA EN SERVICIO"));
+    EXPECT_THAT(read_all("txt_Item"), ElementsAre("EN DESCARGO", "PUESTA EN SERVICIO"));
     EXPECT_EQ(read("Title"), "Fase");
     picture("phases");
     type("IF_Search", "serv");
-    wait_until([&] { return read_all("txt_Item") == QStringList{"EN PUESTA EN SERVICIO"}; }, "the lower-case search");
-    tap_text("EN PUESTA EN SERVICIO");
-    EXPECT_EQ(read("btn_InProgress_Status"), "EN PUESTA EN SERVICIO");
+    wait_until([&] { return read_all("txt_Item") == QStringList{"PUESTA EN SERVICIO"}; }, "the lower-case search");
+    tap_text("PUESTA EN SERVICIO");
+    EXPECT_EQ(read("btn_InProgress_Status"), "PUESTA EN SERVICIO");
     type("IF_Date", "04/03/2026");
     picture("in-progress");
     accept_expecting({"B"});
@@ -132,7 +132,7 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
 
     open_fields();
     EXPECT_EQ(read("IF_Date"), "04/03/2026") << "shown again as it was applied";
-    EXPECT_EQ(read("btn_InProgress_Status"), "EN PUESTA EN SERVICIO");
+    EXPECT_EQ(read("btn_InProgress_Status"), "PUESTA EN SERVICIO");
     inside("pnl_IF_Date").tap("btn_Trash");
     tap("btn_General_Filter");
     inside("pnl_Btn_Parque").tap("btn_Trash");
@@ -151,6 +151,20 @@ TEST_F(Menu_Filters, the_in_progress_tab_narrows_by_phase_day_and_farm_and_a_cle
     tap("btn_Delete_Filter");
     EXPECT_EQ(screen().reloads, 1);
     EXPECT_FALSE(is_on("btn_Filter_Advanced"));
+}
+
+TEST_F(Menu_Filters, in_english_the_phases_are_named_as_the_steps_name_them) {
+    LocalizationManager::SetLang(App_Config::Language_en_US);
+    store_report("B", Shared::Report_Status_Commissioning, 1, "2026-03-04 08:00:00");
+    open_on(Tab::InProgress);
+    tap("btn_Filter_Advanced");
+    tap("btn_Simple_Filter");
+    tap("btn_InProgress_Status");
+    EXPECT_THAT(read_all("txt_Item"), ElementsAre("LOCK-OUT", "RETURN TO SERVICE"));
+    picture("phases-en");
+    tap_text("RETURN TO SERVICE");
+    EXPECT_EQ(read("btn_InProgress_Status"), "RETURN TO SERVICE");
+    accept_expecting({"B"});
 }
 
 TEST_F(Menu_Filters, the_sent_tab_reads_days_month_first_in_english_typed_or_picked_and_keeps_one_that_is_none) {

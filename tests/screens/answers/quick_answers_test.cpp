@@ -39,7 +39,7 @@ TEST_F(Answering, every_kind_of_question_is_answered_from_the_list) {
     tap("date 23");
     tap("btn_Accept_Date");
     tap_quick(brake_pads);
-    EXPECT_EQ(question(oil_pressure).read("btn_Quick_Answer"), "2.8");
+    EXPECT_EQ(question(oil_pressure).read("btn_Quick_Answer"), "2,8");
     EXPECT_EQ(counters("2"), "5 0 0 0 0 3");
     EXPECT_EQ(read("btn_Statistics"), "23,8 %"); // 5 of 21
     picture("answered");
@@ -100,6 +100,30 @@ TEST_F(Answering, a_number_takes_the_decimal_separator_of_the_language_and_is_st
     type("if_Value", "3.15");
     tap("btn_Accept");
     EXPECT_EQ(stored(earthing), "3.15 green");
+    LocalizationManager::SetLang("es_ES");
+}
+
+TEST_F(Answering, a_stored_number_is_shown_back_with_the_separator_of_the_language) {
+    toggle_title("1");
+    type_value(earthing, "0,6");
+    EXPECT_EQ(stored(earthing), "0.6 green");
+
+    for (const auto [language, shown] : {std::pair{"es_ES", "0,6"}, {"en_US", "0.6"}}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::SetLang(language);
+        Navigation::Reload_Scene();
+        draw();
+        toggle_title("1");
+        EXPECT_EQ(question(earthing).read("btn_Quick_Answer"), shown);
+        tap_quick(earthing);
+        EXPECT_EQ(read("if_Value"), shown);
+        picture(QString("number-shown-") + language);
+        tap("btn_Accept");
+        question(earthing).tap("btn_Respuesta");
+        EXPECT_EQ(inside("first").read("if_Form"), shown);
+        tap("btn_Aceptar");
+        EXPECT_EQ(stored(earthing), "0.6 green");
+    }
     LocalizationManager::SetLang("es_ES");
 }
 
@@ -188,7 +212,7 @@ TEST_F(Answering, an_answer_is_cleared_or_changed_only_once_confirmed) {
 TEST_F(Answering, an_answer_that_needs_more_is_left_to_the_editor) {
     toggle_title("2");
     type_value(oil_pressure, "9.0");
-    EXPECT_EQ(inside("first").read("if_Form"), "9.0");
+    EXPECT_EQ(inside("first").read("if_Form"), "9,0");
     tap("btn_Cancelar");
     EXPECT_EQ(stored(oil_pressure), "");
 

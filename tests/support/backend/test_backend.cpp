@@ -86,6 +86,13 @@ void Test_Backend::clear_journal() {
     control("clear_journal");
 }
 
+QStringList Test_Backend::texts() {
+    QStringList texts;
+    for (const json& text : control("texts"))
+        texts << QString::fromStdString(text.get<std::string>());
+    return texts;
+}
+
 json Test_Backend::rows(const QString& table) {
     return control("rows", {{"table", table}});
 }

@@ -80,6 +80,8 @@ public:
     /// The enabled rows that the download at that path has served, up to the change mark of the body, to a device that
     /// sends that body; null for a path that is not a download.
     nlohmann::json served(const QString& path, const nlohmann::json& body);
+    /// Every text that the server holds in its tables, in no order: what a screen may show as the server sent it.
+    QStringList texts();
 
     /// The bytes of a document, picture or upload.
     QByteArray file(const QString& uid);

@@ -40,6 +40,9 @@ public:
 
     Test_Backend backend;
 
+protected:
+    QStringList server_texts() override { return backend.texts(); }
+
 private:
     std::optional<After_Login> login_end_;
     bool resetting_ = false;

@@ -111,7 +111,11 @@ void Journey::picture(const QString& what) {
         EXPECT_TRUE(window().grabWindow().save(file, nullptr, light_compression)) << file;
         const QStringList texts = area_of(*window().contentItem()).texts();
         const bool in_spanish = LocalizationManager::GetLang() == App_Config::Language_es_ES;
-        const QStringList foreign = in_spanish ? English_Words::among(texts) : Spanish_Words::among(texts);
+        QStringList foreign = in_spanish ? English_Words::among(texts) : Spanish_Words::among(texts);
+        if (!foreign.isEmpty()) {
+            const QStringList served = server_texts();
+            foreign.removeIf([&](const QString& text) { return served.contains(text.trimmed()); });
+        }
         EXPECT_TRUE(foreign.isEmpty()) << (in_spanish ? "Our English on the Spanish screen of "
                                                       : "Our Spanish on the English screen of ")
                                        << file.toStdString() << ": " << foreign.join(" | ").toStdString();

@@ -58,7 +58,8 @@ public:
     QString toast() const;
 
     /// Leaves build/screens/SCENE-what-phone.png and SCENE-what-tablet.png. A screen fails the test where it shows a
-    /// word of ours in the language it is not in, or where its texts and controls overlap.
+    /// word of ours in the language it is not in, unless the server holds that very text, or where its texts and
+    /// controls overlap.
     void picture(const QString& what);
 
     QQuickWindow& window() const { return application_->window(); }
@@ -66,6 +67,10 @@ public:
     Test_Device device;
     /// The size of the window as the application starts: a phone, unless a journey wants the tablet.
     QSize first_size = phone;
+
+protected:
+    /// The texts that a screen may show as the server sent them, in whichever language they came: none without one.
+    virtual QStringList server_texts() { return {}; }
 
 private:
     QList<QQuickItem*> layers() const;

@@ -76,6 +76,7 @@ void Service::serve_control_path() {
     control_.post("control/clear", action([](const Call& call) { table_of(call).clear(); }));
     control_.post("control/file", file);
     control_.post("control/served", served_up_to);
+    control_.post("control/texts", [](const Call& call) { return QJsonArray::fromStringList(call.store.texts()); });
     control_.post("control/time", action([](const Call& call) {
                       call.store.clock().set(QDateTime::fromString(call.body().text("now"), Qt::ISODateWithMs));
                   }));

@@ -3,8 +3,10 @@
 #include "backend/state/refusal.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 #include <QUuid>
 
 Store::Store() {
@@ -33,6 +35,29 @@ int Store::next_number(const QString& series, int first) {
 
 QString Store::new_uid() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+namespace {
+
+void gather_texts(const QJsonValue& value, QSet<QString>& texts) {
+    if (value.isString())
+        texts << value.toString();
+    else if (value.isArray())
+        for (const QJsonValue& item : value.toArray())
+            gather_texts(item, texts);
+    else if (value.isObject())
+        for (const QJsonValue& member : value.toObject())
+            gather_texts(member, texts);
+}
+
+} // namespace
+
+QStringList Store::texts() const {
+    QSet<QString> texts;
+    for (const auto& [name, table] : tables_)
+        for (const Row& row : table.rows())
+            gather_texts(row, texts);
+    return texts.values();
 }
 
 qint64 Store::revision() const {

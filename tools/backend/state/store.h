@@ -19,6 +19,9 @@ public:
     /// A new identifier, in upper case.
     static QString new_uid();
 
+    /// Every distinct text that a row of any table holds, however deep.
+    QStringList texts() const;
+
     /// Grows with every write to any table.
     qint64 revision() const;
 

@@ -1,5 +1,6 @@
 #include "screens/checklists/editor/answer_slot.h"
 
+#include "core/numbers.h"
 #include "core/owned.h"
 #include "core/words.h"
 #include "screens/checklists/answers/answer_look.h"
@@ -60,7 +61,7 @@ void Answer_Slot::show(const Row_Draft::Answer& answer) {
     }
 
     const QString typed = given_by_button && answer.colour != Colour::green ? QString() : answer.value;
-    if_Form.set_text(rounded_for(draft_->row(), typed).value_or(typed));
+    if_Form.set_text(Data_Tools::shown_number(rounded_for(draft_->row(), typed).value_or(typed)));
     if_Alphanumeric_Value.set_text(typed);
     if_Date.set_text(typed);
     btn_Dd.set_text(answer.value);

@@ -1,5 +1,6 @@
 #include "screens/checklists/answers/cells/question_look.h"
 
+#include "core/numbers.h"
 #include "core/shared.h"
 #include "core/text.h"
 #include "core/words.h"
@@ -14,14 +15,16 @@ QString literal_or(const QString& text, const QString& otherwise) {
     return Markup::literal(text.isEmpty() ? otherwise : text);
 }
 
-/// In markup, since a long value is cut and marked.
-QString typed_value(const DO_CLD_Answer_Row& row) {
+/// In markup, since a long value is cut and marked. A number is shown in the culture, as it is stored with a point.
+QString typed_value(const DO_CLD_Answer_Row& row, bool number) {
     if (row.Answer_value_1.isEmpty())
         return {};
+    const auto shown = [number](const QString& value) { return number ? Data_Tools::shown_number(value) : value; };
     if (!row.Answer_value_2.isEmpty())
-        return Markup::literal(row.Answer_value_2);
-    return row.Answer_category_1 == Colour::blue ? Markup::literal(row.Answer_value_1)
-                                                 : Data_Tools::CheckTextLength(row.Answer_value_1, longest_typed_value);
+        return Markup::literal(shown(row.Answer_value_2));
+    return row.Answer_category_1 == Colour::blue
+               ? Markup::literal(row.Answer_value_1)
+               : Data_Tools::CheckTextLength(shown(row.Answer_value_1), longest_typed_value);
 }
 
 QString typed_or(const QString& typed, const QString& otherwise) {
@@ -40,8 +43,8 @@ QString quick_text(const DO_CLD_Answer_Row& row, Quick_Answer kind) {
     case Quick_Answer::single_value:
         return literal_or(value, Checklist_Calculos::Get_Value_From_Category(row.Category_green_1));
     case Quick_Answer::value_list: return literal_or(value, word("txt_btn_Various_Green_Value"));
-    case Quick_Answer::number: return typed_or(typed_value(row), word("txt_btn_Numeric_Value"));
-    case Quick_Answer::text: return typed_or(typed_value(row), word("txt_Alphanumeric_Value"));
+    case Quick_Answer::number: return typed_or(typed_value(row, true), word("txt_btn_Numeric_Value"));
+    case Quick_Answer::text: return typed_or(typed_value(row, false), word("txt_Alphanumeric_Value"));
     case Quick_Answer::none: break;
     }
     return {};

@@ -1,5 +1,6 @@
 #include "screens/checklists/answers/entry/gh_question_value.h"
 
+#include "core/numbers.h"
 #include "core/shared.h"
 #include "modules/checklists/rows/colours.h"
 #include "screens/checklists/answers/answer_actions.h"
@@ -29,7 +30,11 @@ void GH_Question_Numeric_Value::Open_CLD_Question_Numeric_Value(const DO_CLD_Ans
     auto* pop_up = static_cast<GH_Question_Numeric_Value*>(Pop_Up_Handler::open(path));
     const auto [value, colour] = Numeric_Entry::preset(row);
     pop_up->take(row);
-    pop_up->show_answer(value, colour);
+    pop_up->show_number(value, colour);
+}
+
+void GH_Question_Numeric_Value::show_number(const QString& stored, const QString& colour) {
+    show_answer(Data_Tools::shown_number(stored), colour);
 }
 
 GH_Question_Numeric_Value::GH_Question_Numeric_Value() {
@@ -44,14 +49,14 @@ void GH_Question_Numeric_Value::btn_Accept_OnClick() {
     if_Value.set_invalid(!reading);
     if (!reading)
         return;
-    show_answer(reading->value, reading->colour);
+    show_number(reading->value, reading->colour);
 
     if (reading->colour == Colour::red)
         return finish_in_editor(reading->value);
     if (Numeric_Entry::changes_colour(data_, *reading))
         return confirm_colour_change(
             this, [this, reading] { ContinueChangeIF(*reading); },
-            [this] { show_answer(data_.Answer_value_1, data_.Answer_category_1); });
+            [this] { show_number(data_.Answer_value_1, data_.Answer_category_1); });
 
     const DO_CLD_Answer_Row row = Numeric_Entry::answered(data_, *reading);
     Destroy();

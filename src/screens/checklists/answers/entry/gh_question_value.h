@@ -42,6 +42,8 @@ public:
     void btn_Accept_OnClick() override;
 
 private:
+    /// The stored number in the culture: "0.6" is shown as "0,6" in Spanish.
+    void show_number(const QString& stored, const QString& colour);
     void finish_in_editor(const QString& value);
     void ContinueChangeIF(const Numeric_Entry::Reading& reading);
 };
