@@ -20,8 +20,8 @@ Flickable {
     function reveal(name) {
         if (name === "")
             return;
-        settle(parent ?? scroller);
-        const item = named(column, name);
+        scroller.settle(scroller.parent ?? scroller);
+        const item = scroller.named(column, name);
         if (!item)
             return;
         let shown = item;
@@ -33,10 +33,11 @@ Flickable {
         }
         const top = shown.mapToItem(column, 0, 0).y;
         const bottom = top + shown.height;
-        if (bottom > contentY + height)
-            contentY = Math.min(bottom + Theme.gap - height, Math.max(0, contentHeight - height));
-        if (top < contentY)
-            contentY = Math.max(0, top - Theme.gap);
+        const lowest = Math.max(0, scroller.contentHeight - scroller.height);
+        if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(bottom + Theme.gap - scroller.height, lowest);
+        if (top < scroller.contentY)
+            scroller.contentY = Math.max(0, top - Theme.gap);
     }
     // Layouts arrange their items just before a frame: widths go down to the texts, and the heights at which they
     // wrap come back up.
@@ -44,7 +45,7 @@ Flickable {
         item.ensurePolished();
         for (let i = 0; i < item.children.length; ++i) {
             if (item.children[i].visible)
-                settle(item.children[i]);
+                scroller.settle(item.children[i]);
         }
         item.ensurePolished();
     }
@@ -55,7 +56,7 @@ Flickable {
                 continue;
             if (child.objectName === name)
                 return child;
-            const found = named(child, name);
+            const found = scroller.named(child, name);
             if (found)
                 return found;
         }
