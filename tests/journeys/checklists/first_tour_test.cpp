@@ -1,6 +1,7 @@
+#include "core/app_config.h"
 #include "core/deployment.h"
+#include "core/shared.h"
 #include "modules/checklists/queries/dao_cld.h"
-#include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "sync/binaries/cache_binary.h"
 
@@ -8,48 +9,167 @@
 
 namespace {
 
+using App_Config::BV_Home;
+using App_Config::CLD_Campos;
+
 /// Made before the journey's back end, which writes the demo's pictures into it.
 struct Demo_Pictures {
     QTemporaryDir folder;
 };
 
-/// The first tour of the read-me, on a machine without a camera: the picker stands in for it, with the pictures that
-/// the demo ships.
+/// The first tour of the read-me, followed word by word: `./run --fresh` opens a tablet's window for Lucía, on a
+/// machine without a camera, where the picker stands in for it with the pictures that the demo ships. What the read-me
+/// names in bold is tapped by those very words.
 struct First_Tour : Demo_Pictures, Checklist_Journey {
     First_Tour() : Checklist_Journey(Backend_Options{.pictures = folder.path()}) {
+        first_size = tablet;
         deployment().pictures_folder = folder.path();
         device.camera()->present = false;
         device.pickers()->present = false;
     }
+
+    /// The checklist's cell of a question, which it taps on.
+    Screen_Area question(const QString& uid) { return page().inside("cell " + uid); }
 };
 
-TEST_F(First_Tour, the_pictures_downloaded_before_going_offline_and_the_demos_qr_code_answer_the_scan) {
-    reach_home();
-    // Descargas y envíos › Checklists, while there is a signal.
-    tap("btn_Download_Sending");
-    tap("btn_Checklist");
-    tap("btn_Descargar");
-    tap("btn_Descargar_Seleccion");
-    wait_until([] { return !Cache_Binary::Is_Any_Repository_In_Progress(); }, "the checklists' pictures");
+TEST_F(First_Tour, followed_word_by_word_answers_every_question_of_the_first_checklist_offline) {
+    // The wind farms, and the first download.
+    sign_in(Users::lucia);
+    await_sites();
+    tap_text("Todas");
+    tap_text("Aceptar");
+    tap_text("Aceptar");
+    await_download();
+    wait_for_text("Descarga completada");
+    picture("tour-downloaded-first");
+    tap_text("Cerrar");
+    tap_text("Ver notificaciones");
+    picture("tour-notifications");
+    tap_text("Volver");
+    wait_for_scene(BV_Home);
+
+    // Everything that the tour needs offline, while there is a signal.
+    tap_text("Descargas y envíos");
+    for (const QString tab : {"Checklists", "Documentos", "Plantillas de operaciones"}) {
+        tap_text(tab);
+        tap_text("Marcar todo");
+        tap_text("Descargar");
+        wait_until([] { return !Cache_Binary::Is_Any_Repository_In_Progress(); }, tab);
+        picture("tour-downloaded-" + tab.left(4).toLower());
+        tap_text("Volver");
+    }
     EXPECT_TRUE(DAO_CLD::has_all_pictures(Demo::annual.uid));
     tap("btn_Close");
 
+    // Offline, the annual service of A-07.
     device.set_online(false);
-    open_menu();
-    tap_cell(Demo::annual);
-    wait_for_scene(App_Config::CLD_Campos);
-    IH_PopUp_Row_Handler::Create_Row(stored_row(Demo::pump_serial));
-    tap("btn_Scan");
-    tap("btn_Choose_Picture");
+    tap_text("CHECKLIST");
+    wait_for_scene(App_Config::CLD_Menu);
+    page().with_text("A-07").tap_text("Preventivo anual - 12 meses");
+    wait_for_scene(CLD_Campos);
+    picture("tour-questions");
+    for (const QString title : {"Torre y cimentación", "Multiplicadora", "Generador", "Rotor"})
+        tap_text(title);
+
+    // Each question with the button on its row, as the demo's answers fit it.
+    const auto check = [this](const QString& uid) { question(uid).tap("btn_Quick_Answer"); };
+    const auto write = [this](const QString& uid, const QString& value) {
+        question(uid).tap("btn_Quick_Answer");
+        type("if_Value", value);
+        tap("btn_Accept");
+    };
+    check(Demo::pedestal);
+    check(Demo::door);
+    write(Demo::earthing, "3,2");
+    question(Demo::bolt_size).tap("btn_Quick_Answer");
+    tap_text("M36");
+    write(Demo::bolt_torque, "2800");
+    write(Demo::bolt_thread, "8");
+    check(Demo::annual.row("1.2.2.1"));
+    check(Demo::lifeline);
+    check(Demo::annual.row("1.3.2"));
+    write(Demo::oil_pressure, "3,2");
+    check(Demo::air_filter);
+
+    question(Demo::pump_serial).tap_text("Escanear");
+    tap_text("Elegir una imagen");
     EXPECT_EQ(read("txt_Folder"), folder.path()) << "the picker opens where the demo's pictures are";
     EXPECT_TRUE(shows_text("photo.jpg"));
     picture("demo-pictures");
     tap_text("pump-serial-number.png");
-    tap("btn_Load");
-    wait_until([this] { return read("IF_Serial_Number") == Demo::pump_code; }, "the code read from the file");
-    tap("btn_Aceptar");
-    wait_until([this] { return pop_up_count() == 0; }, "the editor to close");
-    EXPECT_EQ(stored_row(Demo::pump_serial).Answer_category_1, "green");
+    tap_text("Elegir");
+    wait_until([] { return stored_row(Demo::pump_serial).Answer_category_1 == "green"; },
+               "the code read from the file");
+    EXPECT_EQ(stored_row(Demo::pump_serial).Answer_value_1, "OK") << "the code that the question expects";
+
+    question(Demo::oil_change).tap("btn_Quick_Answer");
+    tap("date 12");
+    tap("btn_Accept_Date");
+    check(Demo::brake_disc);
+    write(Demo::alignment, "0,040");
+    check(Demo::brake_pads);
+    write(Demo::brush_length, "40");
+    check(Demo::slip_rings);
+    check(Demo::bearing_noise);
+    write(Demo::grease_batch, "Lote 2291-B");
+    check(Demo::blade_seals);
+    write(Demo::annual.row("4.3"), "100");
+
+    // One red answer, and its pending job with the demo's photo.
+    question(Demo::oil_leaks).tap("btn_Respuesta");
+    tap_text("NO OK");
+    tap_text("Nuevo trabajo");
+    dialog().tap_text("Nuevo trabajo");
+    dialog().tap_text("111 Fuga de aceite");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    for (const QString& itemnum : page().read_all("txt_Material_Itemnum"))
+        page().inside("slh_Materials").with_text(itemnum).enter("IF_Qty", "1");
+    tap_text("Adjuntos");
+    tap_text("Nuevo documento");
+    tap_text("Hacer una foto");
+    tap_text("Elegir una imagen");
+    tap_text("photo.jpg");
+    tap_text("Elegir");
+    wait_for("img_Muestra");
+    tap_text("Adjuntar");
+    draw();
+    EXPECT_TRUE(page().shows_text(".jpg"));
+    picture("tour-job-photo");
+    tap_text("Guardar");
+    wait_for_scene(CLD_Campos);
+    picture("tour-row-with-its-job");
+    tap_text("Aceptar");
+    wait_until([] { return stored_row(Demo::oil_leaks).Answer_category_1 == "red"; }, "the red answer");
+    wait_until([this] { return page().read("btn_Statistics") == "100 %"; }, "every question answered");
+    picture("tour-answered");
+
+    // The close: this checklist asks for no signature.
+    tap_text("Cerrar checklist");
+    wait_for_text("Has completado todas las preguntas.");
+    picture("tour-close");
+    tap_text("Aceptar");
+    wait_for_scene(App_Config::CLD_Menu);
+    EXPECT_EQ(stored_header(Demo::annual).Answer_header_status_uid, Shared::Answer_Header_Status_Uid_Cerrado);
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay trabajo por enviar y archivos por descargar");
+    picture("tour-closed");
+    tap("btn_Return");
+    wait_for_scene(BV_Home);
+    tap_text("Descargas y envíos");
+    tap_text("Envíos");
+    for (const QString kind : {"Checklists", "Trabajos pendientes"})
+        EXPECT_TRUE(dialog().shows_text(kind)) << kind;
+    picture("tour-outbox");
+    tap("btn_Close");
+
+    // Her jobs at A-07.
+    tap_text("CHECKLIST");
+    wait_for_scene(App_Config::CLD_Menu);
+    tap_text("Trabajos pendientes");
+    wait_for_scene(App_Config::Pending_Jobs_List);
+    EXPECT_TRUE(page()
+                    .with_text("Aura 90, Multiplicadora, Fuga de aceite")
+                    .shows_text("Creación pendiente de enviar a Maximo"));
+    picture("tour-jobs");
 }
 
 } // namespace

@@ -13,6 +13,7 @@ namespace {
 
 using App_Config::OC_Pasos;
 using App_Config::Pending_Job_OT;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Operation_Job : Field_Journey {
@@ -161,5 +162,29 @@ TEST_P(Operation_Job_On_Tablet, labels_every_field_keeps_it_clear_and_says_a_ref
 
 INSTANTIATE_TEST_SUITE_P(, Operation_Job_On_Tablet,
                          testing::Values(App_Config::Language_es_ES, App_Config::Language_en_US));
+
+/// At the size the device opens at: on a phone the form runs far below the fold.
+struct Operation_Job_At : Operation_Job, testing::WithParamInterface<QSize> {
+    Operation_Job_At() : Operation_Job(GetParam()) {}
+};
+
+TEST_P(Operation_Job_At, a_save_refused_on_the_attachments_brings_the_field_it_names_into_view) {
+    open_turbine_jobs(turbine(false));
+    dialog().tap("btn_New_Pending_Job");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    tap("btn_Doc_Adjuntos");
+    tap("btn_Add_Pending");
+    draw();
+    // Neither reads nor waits, so nothing here scrolls in her place.
+    EXPECT_THAT(page().read_all("txt_Feedback_User"), ElementsAre(word("txt_Need_Materials")));
+    ASSERT_TRUE(shows("dd_Reqmat"));
+    EXPECT_THAT(cut_off("dd_Reqmat"), IsEmpty()) << "the materials' drop-down, which the refusal names";
+    EXPECT_THAT(cut_off("txt_Feedback_User"), IsEmpty()) << "the refusal, above it";
+    picture(GetParam() == phone ? "refused-from-attachments-on-phone" : "refused-from-attachments-on-tablet");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Operation_Job_At, testing::Values(Journey::phone, Journey::tablet),
+                         [](const auto& size) { return size.param == Journey::phone ? "phone" : "tablet"; });
 
 } // namespace

@@ -46,12 +46,29 @@ ScenePage {
         }
     }
 
+    Caption {
+        control: page.general.txt_Feedback_User
+        visible: control.visible && page.editor.pnl_Pending.visible
+        ink: Theme.accent
+        font.weight: Font.DemiBold
+        Layout.fillWidth: true
+    }
     Scroller {
+        id: general_data
+
         opacity: page.editor.pnl_Pending.visible ? 1 : 0
 
         JobGeneralData {
             handler: page.general
             Layout.fillWidth: true
+        }
+        // A refused save takes her to the field it names, which may lie below the fold.
+        Connections {
+            function onRefused_field(field) {
+                general_data.reveal(field);
+            }
+
+            target: page.editor
         }
     }
     JobStatusPanel {

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Torvale.Ui
 import Torvale.PendingJobs
 
-// Every field of the job, in two columns where there is room.
+// Every field of the job, in two columns where there is room. Its screen shows the refusal of a save above it, where
+// it stays in view while the form scrolls to the field that the refusal names.
 ColumnLayout {
     id: panel
 
@@ -26,12 +27,6 @@ ColumnLayout {
         detail: panel.handler.IF_Conflict.text
         symbol: "sync_problem"
         tone: Theme.accent
-    }
-    Caption {
-        control: panel.handler.txt_Feedback_User
-        ink: Theme.accent
-        font.weight: Font.DemiBold
-        Layout.fillWidth: true
     }
     GridLayout {
         columns: Theme.compact ? 1 : 2

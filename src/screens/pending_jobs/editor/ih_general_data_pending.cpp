@@ -745,7 +745,7 @@ void IH_General_Data_Pending::Btn_Save_OnClick() {
         else if (auto* dropdown = findChild<Dropdown*>(name, Qt::FindDirectChildrenOnly))
             dropdown->set_invalid(true);
     }
-    emit save_refused();
+    emit save_refused(failure->controls.value(0));
 }
 
 void IH_General_Data_Pending::confirm_duration() {

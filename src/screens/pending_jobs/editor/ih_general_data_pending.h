@@ -120,8 +120,9 @@ public:
     Q_INVOKABLE void on_Duration_Min_Click();
 
 signals:
-    /// A save was refused for what the form lacks, which the form now says.
-    void save_refused();
+    /// A save was refused for what the form lacks, which the form now says: `field` names the first control that
+    /// it marks, if any.
+    void save_refused(const QString& field);
 
 public:
     // What a material row does.

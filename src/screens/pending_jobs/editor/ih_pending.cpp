@@ -7,8 +7,11 @@
 
 IH_Pending::IH_Pending() {
     general.Mediator_Register(owned(this, [this](const Job_Save& save, const QVariantList&) { saved(save); }));
-    // Saved from the attachments, a refusal takes her to the fields it names.
-    connect(&general, &IH_General_Data_Pending::save_refused, this, [this] { Default_Tab(general_tab); });
+    // Saved from the attachments, or with the field below the fold, a refusal takes her to the field it names.
+    connect(&general, &IH_General_Data_Pending::save_refused, this, [this](const QString& field) {
+        Default_Tab(general_tab);
+        emit refused_field(field);
+    });
 }
 
 IH_Pending::~IH_Pending() {

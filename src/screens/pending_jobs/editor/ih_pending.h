@@ -57,6 +57,9 @@ public:
 
 signals:
     void tab_active_changed();
+    /// A save was refused, and the general data are shown: the template brings this control into view, the first
+    /// that the refusal marks (none when it marks no field).
+    void refused_field(const QString& field);
 
 private:
     void Default_Tab(int tab);
