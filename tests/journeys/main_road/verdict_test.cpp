@@ -282,11 +282,10 @@ TEST_F(Verdict, finds_a_downloaded_row_that_the_device_lacks_naming_its_table) {
     ASSERT_EQ(spoilt.size(), spoilings.size());
     for (size_t at = 0; at < spoilings.size(); ++at) {
         SCOPED_TRACE(spoilings[at].table.toStdString());
-        ASSERT_EQ(spoilt[at].size(), 1) << spoilt[at].join('\n').toStdString();
-        EXPECT_TRUE(spoilt[at].front().startsWith(spoilings[at].table + ": ")) << spoilt[at].front().toStdString();
-        if (!spoilings[at].whole_table)
-            EXPECT_TRUE(spoilt[at].front().startsWith(spoilings[at].table + ": 1 of the "))
-                << spoilt[at].front().toStdString();
+        EXPECT_EQ(spoilt[at].size(), 1) << spoilt[at].join('\n').toStdString();
+        const QString named = spoilings[at].table + (spoilings[at].whole_table ? ": " : ": 1 of the ");
+        EXPECT_TRUE(!spoilt[at].isEmpty() && spoilt[at].front().startsWith(named))
+            << spoilt[at].join('\n').toStdString();
     }
     const auto [losses, failed] = judged(backend);
     EXPECT_TRUE(failed);
