@@ -41,17 +41,15 @@ QString file_of(const Row_Description& row) {
 /// device holds now.
 Table_Downloads all_downloads() {
     Table_Downloads all;
-    for (const Downloader& downloader : Modules::all<Downloader>()) {
-        const Table_Downloads tables = downloader.instance().tables();
-        all.insert(all.end(), tables.begin(), tables.end());
-    }
-    const auto then = [&all](const Table_Downloads& tables) { all.insert(all.end(), tables.begin(), tables.end()); };
-    then(Data_Sync_Repository::link_tables());
+    const auto add = [&all](const Table_Downloads& tables) { all.insert(all.end(), tables.begin(), tables.end()); };
+    for (const Downloader& downloader : Modules::all<Downloader>())
+        add(downloader.instance().tables());
+    add(Data_Sync_Repository::link_tables());
     QStringList templates;
     for (const DO_OC_Template_Header& header :
          DAO::Get_All<DO_OC_Template_Header>(file_of(description_of<DO_OC_Template_Header>())))
         templates << header.template_header_uid;
-    then(Data_Sync_OC::second_wave(templates));
+    add(Data_Sync_OC::second_wave(templates));
     all.emplace_back(DAO_CLD::Request_Update<DO_OT>());
     return all;
 }
@@ -111,8 +109,8 @@ QStringList missing_rows(Test_Backend& backend) {
         }
         const Row_Field& key = *naming(download);
         const QString file = file_of(*download.row);
-        // A table that is still empty was asked for whole by her first download, so it holds every row of the fleet
-        // as the server was populated that she is served now.
+        // A table still empty was asked for whole by her first download: it holds each row that the fleet began with
+        // and that she is served now.
         const QString stored = DAO::Get_Changed_At_By_Table_Name(table);
         const bool empty = stored == DAO::never_synchronised;
         const QString mark = empty ? backend.populated_at() : stored;

@@ -12,7 +12,7 @@ enum class Enabled_As { boolean, number };
 
 /// An endpoint from which a table is downloaded. It answers a bare list of the rows changed after
 /// the body's mark, in change order, whole or by "page" and "page_size"; or, when "enabled" is off,
-/// of the {"uid"} of the disabled ones. A `whole` one answers an empty body with every row, disabled ones too.
+/// of the {"uid"} of the disabled ones.
 struct Download {
     QString path;
     QString table;
@@ -23,7 +23,7 @@ struct Download {
     Enabled_As enabled = Enabled_As::boolean;
     bool paged = true; ///< whether the server announces a page size for it
     Scope scope = {};
-    bool whole = false;
+    bool whole = false; ///< answers an empty body with every row, disabled ones too
 };
 
 void serve_download(Api& api, const Download& download);
