@@ -4,6 +4,11 @@
 #include "db/dao.h"
 #include "db/mapping/row_view.h"
 #include "db/table_entry.h"
+#include "modules/checklists/download/checklist_requests.h"
+#include "modules/checklists/rows/do_ot.h"
+#include "modules/documents/download/data_sync_repository.h"
+#include "modules/operations/download/data_sync_oc.h"
+#include "modules/operations/rows/template_rows.h"
 #include "net/users/dao_user_auth.h"
 #include "sync/download/data_sync.h"
 #include "sync/download/sync_manager.h"
@@ -15,12 +20,38 @@ using nlohmann::json;
 namespace Download_Verdict {
 namespace {
 
+/// The downloaded tables that are not compared, and why. Any other that cannot be compared is named as lost, so that a
+/// table added later is compared or given its reason here.
+const std::map<QString, QString> passed_over{
+    {"DO_Tflite_Model", "the detector's files are kept outside the databases"},
+    {"Do_Tflite_Labels", "the detector's files are kept outside the databases"},
+    {"DO_Tflite_Scores", "the detector's files are kept outside the databases"},
+    {"DO_OT", "Maximo's work orders of the stored checklists, asked for by their codes, keep no change mark"},
+};
+
 /// The database that holds the table, empty for one that no module declares.
 QString file_of(const Row_Description& row) {
     for (const Table_Entry& table : Modules::all<Table_Entry>())
         if (&table.row() == &row)
             return table.file;
     return {};
+}
+
+/// Every table that a download fills: the modules' own, and those that their first answers ask for, for what the
+/// device holds now.
+Table_Downloads all_downloads() {
+    Table_Downloads all;
+    const auto add = [&all](const Table_Downloads& tables) { all.insert(all.end(), tables.begin(), tables.end()); };
+    for (const Downloader& downloader : Modules::all<Downloader>())
+        add(downloader.instance().tables());
+    add(Data_Sync_Repository::link_tables());
+    QStringList templates;
+    for (const DO_OC_Template_Header& header :
+         DAO::Get_All<DO_OC_Template_Header>(file_of(description_of<DO_OC_Template_Header>())))
+        templates << header.template_header_uid;
+    add(Data_Sync_OC::second_wave(templates));
+    all.emplace_back(DAO_CLD::Request_Update<DO_OT>());
+    return all;
 }
 
 QString text_of(const json& value) {
@@ -39,44 +70,72 @@ QSet<QString> keys_held(const QString& file, const QString& table, const QString
     return held;
 }
 
+/// The column that names a row: the table's key, or else the one by which the server names a disabled row.
+const Row_Field* naming(const Table_Download& download) {
+    if (const Row_Field* key = download.row->key())
+        return key;
+    return download.field.isEmpty() ? nullptr : download.row->find(download.field.toStdString());
+}
+
+/// Why the download cannot be compared, or nothing.
+QString uncomparable(const Table_Download& download) {
+    if (download.write_object)
+        return "it is kept outside the databases";
+    if (download.mark == Mark::never)
+        return "it keeps no change mark";
+    if (download.path.isEmpty())
+        return "it has no path";
+    if (!naming(download))
+        return "nothing names its rows";
+    if (file_of(*download.row).isEmpty())
+        return "no database holds it";
+    return {};
+}
+
 QStringList found;
 
 } // namespace
 
 QStringList missing_rows(Test_Backend& backend) {
     QStringList missing;
-    for (const Downloader& downloader : Modules::all<Downloader>()) {
-        for (const Table_Download& download : downloader.instance().tables()) {
-            // An object kept outside the databases has no rows, and a table without its own mark none to compare.
-            if (download.write_object || download.mark == Mark::never || download.path.isEmpty())
-                continue;
-            const Row_Field* key = download.row->key();
-            const QString table = table_name(*download.row), file = file_of(*download.row);
-            const QString mark = DAO::Get_Changed_At_By_Table_Name(table);
-            if (!key || file.isEmpty() || mark == DAO::never_synchronised)
-                continue;
-            const QByteArray asked = download.body({DAO_User_Auth::alias(), mark, true, std::nullopt, std::nullopt});
-            const json served = backend.served(download.path, json::parse(asked.begin(), asked.end()));
-            if (!served.is_array())
-                continue;
-            const QSet<QString> held = keys_held(file, table, QString::fromUtf8(key->name.data(), key->name.size()));
-            const std::string member(key->json_key.empty() ? key->name : key->json_key);
-            QStringList lacking;
-            for (const json& row : served) {
-                // The server names its rows in its own case.
-                for (const auto& [name, value] : row.items())
-                    if (QString::fromStdString(name).compare(QString::fromStdString(member), Qt::CaseInsensitive) ==
-                            0 &&
-                        !held.contains(text_of(value)))
-                        lacking << text_of(value);
-            }
-            if (!lacking.isEmpty())
-                missing << QString("%1: %2 of the %3 rows served up to %4 are missing: %5")
-                               .arg(table)
-                               .arg(lacking.size())
-                               .arg(served.size())
-                               .arg(mark, lacking.mid(0, 10).join(", "));
+    std::set<std::pair<QString, QString>> judged;
+    for (const Table_Download& download : all_downloads()) {
+        const QString table = table_name(*download.row);
+        if (passed_over.contains(table) || !judged.insert({table, download.path}).second)
+            continue;
+        if (const QString why = uncomparable(download); !why.isEmpty()) {
+            missing << QString("%1: not compared, for %2").arg(table, why);
+            continue;
         }
+        const Row_Field& key = *naming(download);
+        const QString file = file_of(*download.row);
+        // A table still empty was asked for whole by her first download: it holds each row that the fleet began with
+        // and that she is served now.
+        const QString stored = DAO::Get_Changed_At_By_Table_Name(table);
+        const bool empty = stored == DAO::never_synchronised;
+        const QString mark = empty ? backend.populated_at() : stored;
+        const QByteArray asked = download.body({DAO_User_Auth::alias(), mark, true, std::nullopt, std::nullopt});
+        const json served = backend.served(download.path, json::parse(asked.begin(), asked.end()), mark);
+        if (!served.is_array()) {
+            missing << QString("%1: not compared, for the server does not download %2").arg(table, download.path);
+            continue;
+        }
+        const QSet<QString> held = keys_held(file, table, QString::fromUtf8(key.name.data(), key.name.size()));
+        const std::string member(key.json_key.empty() ? key.name : key.json_key);
+        QStringList lacking;
+        for (const json& row : served) {
+            // The server names its rows in its own case.
+            for (const auto& [name, value] : row.items())
+                if (QString::fromStdString(name).compare(QString::fromStdString(member), Qt::CaseInsensitive) == 0 &&
+                    !held.contains(text_of(value)))
+                    lacking << text_of(value);
+        }
+        if (!lacking.isEmpty())
+            missing << QString("%1: %2 of the %3 rows served up to %4 are missing: %5")
+                           .arg(table)
+                           .arg(lacking.size())
+                           .arg(served.size())
+                           .arg(empty ? "the start of the day" : mark, lacking.mid(0, 10).join(", "));
     }
     return missing;
 }

@@ -1,4 +1,5 @@
 #include "core/app_config.h"
+#include "db/dao.h"
 #include "db/db_access.h"
 #include "journeys/main_road/contents.h"
 #include "journeys/main_road/download_verdict.h"
@@ -240,24 +241,52 @@ TEST(Verdict_Label, reads_each_text_of_the_label_from_its_pdf) {
 
 namespace {
 
-/// Before the hand-over: a sound device, then one that lacks a turbine that the server served her, which fails the day.
+/// Before the hand-over: a sound device, then one that lacks a row that the server served her, in a table of each way
+/// of downloading, which fails the day.
 TEST_F(Verdict, finds_a_downloaded_row_that_the_device_lacks_naming_its_table) {
-    QStringList sound, spoilt;
+    struct Spoiling {
+        QString file, table;
+        bool whole_table = false; ///< every row dropped, and the table marked as never downloaded
+    };
+    const std::vector<Spoiling> spoilings{
+        {App_Config::DB_KEL, "DO_KEL_machine"},
+        {App_Config::DB_KEL, "DO_KEL_subsystem_template"},   // asked for whole each time
+        {App_Config::DB_KEL, "DO_Debug_Handler"},            // served whole, with no mark
+        {App_Config::DB_KEL, "DO_KEL_machine_repository"},   // asked for once the documents are listed
+        {App_Config::DB_Instructions, "DO_OC_Template_Row"}, // asked for once the templates are known
+        {App_Config::DB_KEL, "DO_KEL_system_alarm", true},
+    };
+    QStringList sound;
+    std::vector<QStringList> spoilt;
     technician.before_hand_over = [&] {
         sound = Download_Verdict::missing_rows(backend);
-        SQLiteConnection& db = database(App_Config::DB_KEL);
-        db.Execute("CREATE TEMP TABLE dropped AS SELECT * FROM DO_KEL_machine "
-                   "WHERE rowid = (SELECT MAX(rowid) FROM DO_KEL_machine)");
-        db.Execute("DELETE FROM DO_KEL_machine WHERE rowid = (SELECT MAX(rowid) FROM DO_KEL_machine)");
-        spoilt = Download_Verdict::missing_rows(backend);
-        Download_Verdict::take(backend);
-        db.Execute("INSERT INTO DO_KEL_machine SELECT * FROM temp.dropped");
-        db.Execute("DROP TABLE temp.dropped");
+        for (const Spoiling& spoiling : spoilings) {
+            SQLiteConnection& db = database(spoiling.file);
+            const QString mark = DAO::Get_Changed_At_By_Table_Name(spoiling.table);
+            const QString dropped =
+                spoiling.whole_table ? "" : " WHERE rowid = (SELECT MAX(rowid) FROM " + spoiling.table + ")";
+            db.Execute("CREATE TEMP TABLE dropped AS SELECT * FROM " + spoiling.table + dropped);
+            db.Execute("DELETE FROM " + spoiling.table + dropped);
+            if (spoiling.whole_table)
+                DAO::Set_Changed_At_By_Table_Name(spoiling.table, DAO::never_synchronised);
+            spoilt.push_back(Download_Verdict::missing_rows(backend));
+            if (&spoiling == &spoilings.back())
+                Download_Verdict::take(backend);
+            db.Execute("INSERT INTO " + spoiling.table + " SELECT * FROM temp.dropped");
+            db.Execute("DROP TABLE temp.dropped");
+            DAO::Set_Changed_At_By_Table_Name(spoiling.table, mark);
+        }
     };
     EXPECT_NO_THROW(technician.work());
     EXPECT_THAT(sound, testing::IsEmpty());
-    ASSERT_EQ(spoilt.size(), 1) << spoilt.join('\n').toStdString();
-    EXPECT_TRUE(spoilt.front().startsWith("DO_KEL_machine: 1 of the ")) << spoilt.front().toStdString();
+    ASSERT_EQ(spoilt.size(), spoilings.size());
+    for (size_t at = 0; at < spoilings.size(); ++at) {
+        SCOPED_TRACE(spoilings[at].table.toStdString());
+        EXPECT_EQ(spoilt[at].size(), 1) << spoilt[at].join('\n').toStdString();
+        const QString named = spoilings[at].table + (spoilings[at].whole_table ? ": " : ": 1 of the ");
+        EXPECT_TRUE(!spoilt[at].isEmpty() && spoilt[at].front().startsWith(named))
+            << spoilt[at].join('\n').toStdString();
+    }
     const auto [losses, failed] = judged(backend);
     EXPECT_TRUE(failed);
     std::map<QString, int> lost = counted({});

@@ -104,8 +104,12 @@ json Test_Backend::row(const QString& table, const QString& member, const json& 
     throw std::runtime_error("No row of " + table.toStdString() + " has " + member.toStdString() + " " + value.dump());
 }
 
-json Test_Backend::served(const QString& path, const json& body) {
-    return control("served", {{"path", path}, {"body", body}});
+json Test_Backend::served(const QString& path, const json& body, const QString& up_to) {
+    return control("served", {{"path", path}, {"body", body}, {"up_to", up_to}});
+}
+
+QString Test_Backend::populated_at() {
+    return control("populated").get<QString>();
 }
 
 json Test_Backend::put(const QString& table, const Row& row) {

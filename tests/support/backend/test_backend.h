@@ -77,9 +77,12 @@ public:
     void remove(const QString& table, const nlohmann::json& key);
     void clear(const QString& table);
 
-    /// The enabled rows that the download at that path has served, up to the change mark of the body, to a device that
-    /// sends that body; null for a path that is not a download.
-    nlohmann::json served(const QString& path, const nlohmann::json& body);
+    /// The enabled rows changed no later than `up_to` that the download at that path has served to a device that sends
+    /// that body; null for a path that is not a download.
+    nlohmann::json served(const QString& path, const nlohmann::json& body, const QString& up_to);
+    /// The moment by which the server's fleet was populated, as a change mark: every later change was made by a client
+    /// or a test.
+    QString populated_at();
     /// Every text that the server holds in its tables, in no order: what a screen may show as the server sent it.
     QStringList texts();
 

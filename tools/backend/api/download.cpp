@@ -11,6 +11,11 @@ public:
 
     QJsonValue operator()(const Call& call) {
         const Record body = call.body();
+        if (download_.whole) {
+            body.allows_only({});
+            const auto rows = call.store[download_.table].rows();
+            return served({rows.begin(), rows.end()});
+        }
         body.needs(download_.needs);
         body.allows_only(download_.needs + download_.may_have +
                          QStringList{download_.mark, "enabled", "page", "page_size"});

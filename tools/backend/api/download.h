@@ -23,6 +23,7 @@ struct Download {
     Enabled_As enabled = Enabled_As::boolean;
     bool paged = true; ///< whether the server announces a page size for it
     Scope scope = {};
+    bool whole = false; ///< answers an empty body with every row, disabled ones too
 };
 
 void serve_download(Api& api, const Download& download);

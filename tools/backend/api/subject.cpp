@@ -29,6 +29,9 @@ void Subject::populate_all(Store& store, const Fleet_Plan& plan) {
             continue;
         Fleet fleet(store, plan, subject->name_);
         subject->populate_(fleet);
-        store["populated"].put({{"subject", subject->name_}});
+        // Earlier than any later change.
+        const qint64 done = store.clock().next_tick();
+        store["populated"].put({{"subject", subject->name_},
+                                {"at", QDateTime::fromMSecsSinceEpoch(done, Qt::UTC).toString(to_the_millisecond)}});
     }
 }

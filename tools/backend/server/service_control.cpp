@@ -39,23 +39,29 @@ QJsonValue file(const Call& call) {
     return file_content(call.store, call.body().text("uid"));
 }
 
-/// The enabled rows that the download at "path" serves for "body", whose change mark is read as the newest change to
-/// include rather than the one after which to begin: what a device that holds that mark must hold. Null for a path
-/// that is not a download.
+/// The enabled rows that the download at "path" serves for "body", changed no later than "up_to": what a device that
+/// holds that change mark must hold. Null for a path that is not a download.
 QJsonValue served_up_to(const Call& call) {
     const QString path = path_of(call);
     const auto found = std::ranges::find(all_downloads(), path, &Download::path);
     if (found == all_downloads().end())
         return QJsonValue();
     const Call asked{call.store, call.body().value("body")};
-    const QJsonObject body = asked.json.toObject();
-    const QString mark = body[found->mark].toString();
+    const QString mark = call.body().text("up_to");
     const Row_Test in_scope = found->scope ? found->scope(asked) : Row_Test();
     QList<Row> rows;
     for (const Row& row : call.store[found->table].rows())
         if (is_enabled(row) && row["changed_at"].toString() <= mark && (!in_scope || in_scope(row)))
             rows.append(row);
     return served(rows);
+}
+
+/// The moment by which the fleet was populated, as a change mark: every later change is the work of a client or a test.
+QJsonValue populated_at(const Call& call) {
+    QString at;
+    for (const Row& subject : call.store["populated"].rows())
+        at = std::max(at, subject["at"].toString());
+    return at;
 }
 
 /// An order that has no result.
@@ -76,6 +82,7 @@ void Service::serve_control_path() {
     control_.post("control/clear", action([](const Call& call) { table_of(call).clear(); }));
     control_.post("control/file", file);
     control_.post("control/served", served_up_to);
+    control_.post("control/populated", populated_at);
     control_.post("control/texts", [](const Call& call) { return QJsonArray::fromStringList(call.store.texts()); });
     control_.post("control/time", action([](const Call& call) {
                       call.store.clock().set(QDateTime::fromString(call.body().text("now"), Qt::ISODateWithMs));

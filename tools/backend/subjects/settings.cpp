@@ -5,20 +5,14 @@
 
 namespace {
 
-Endpoint whole(const QString& table) {
-    return [table](const Call& call) {
-        call.body().allows_only({});
-        const auto rows = call.store[table].rows();
-        return served({rows.begin(), rows.end()});
-    };
-}
-
 void serve(Api& api) {
     api.table("page_sizes", "ws");
     api.table("log_switches", "module");
     api.table("config", "key");
-    api.post("kel/common/app/tables_pag/list", whole("page_sizes"));
-    api.post("kel/common/app/modules_log/list", whole("log_switches"));
+    serve_download(api,
+                   {.path = "kel/common/app/tables_pag/list", .table = "page_sizes", .paged = false, .whole = true});
+    serve_download(api,
+                   {.path = "kel/common/app/modules_log/list", .table = "log_switches", .paged = false, .whole = true});
     serve_download(api, {.path = "kel/common/config/list",
                          .table = "config",
                          .uid = "config_id",
