@@ -121,17 +121,24 @@ function(add_screens target)
     target_link_libraries(all_screens INTERFACE ${target}plugin)
 endfunction()
 
-# add_tests(NAME USES ...): the executable NAME_tests. CTest runs each case in a process of its own, as NAME.Suite.case.
+# add_tests(NAME USES ... [AGAIN_AS SUFFIX AGAIN_WITH VARIABLE=value AGAIN_EXCEPT FILTER]): the executable NAME_tests.
+# CTest runs each case in a process of its own, as NAME.Suite.case. AGAIN_AS runs each case again with the variable set,
+# as NAME.Suite.case@SUFFIX, but for those that the gtest FILTER matches.
 function(add_tests name)
-    cmake_parse_arguments(arg "" "" "USES" ${ARGN})
+    cmake_parse_arguments(arg "" "AGAIN_AS;AGAIN_WITH;AGAIN_EXCEPT" "USES" ${ARGN})
     add_executable(${name}_tests)
     take_folder_sources(${name}_tests test)
     target_link_libraries(${name}_tests PRIVATE ${arg_USES} test_main)
     if(TORVALE_TEST_ENVIRONMENT)
         set(environment ENVIRONMENT ${TORVALE_TEST_ENVIRONMENT})
     endif()
-    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 300 ${environment})
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. ${discovery} PROPERTIES TIMEOUT 300 ${environment})
+    if(arg_AGAIN_AS)
+        string(REGEX REPLACE "^([^=]+)=" "\\1=set:" setting ${arg_AGAIN_WITH})
+        gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. TEST_SUFFIX @${arg_AGAIN_AS} ${discovery}
+            TEST_FILTER -${arg_AGAIN_EXCEPT} PROPERTIES TIMEOUT 300 ${environment} ENVIRONMENT_MODIFICATION ${setting})
+    endif()
 endfunction()
 
 # add_benchmarks(NAME USES ...): the executable NAME_bench, which prints the figures NAME.*.

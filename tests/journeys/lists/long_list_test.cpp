@@ -64,6 +64,7 @@ TEST_F(A_Long_List, keeps_its_first_visible_row_in_place_through_an_update) {
 }
 
 TEST_F(A_Long_List, reaches_both_ends_and_reflows_on_a_tablet) {
+    resize(phone); // whichever size it opened at
     scroll_by(1e7);
     EXPECT_EQ(cells_in_sight().at(1999).bottom(), flickable().height());
     for (int step = 0; step < 8; ++step) {

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Operation_Job : Field_Journey {
-    explicit Operation_Job(QSize size = phone) {
+    explicit Operation_Job(QSize size = starting_size()) {
         first_size = size;
         reach_home();
         device.set_online(false);

@@ -43,8 +43,10 @@ public:
     CONTROL(GH_Ruta, header)
 };
 
+/// On a phone, where a long trail lacks room.
 struct Trail : Home {
     Trail() {
+        first_size = phone;
         for (const QString& scene : {App_Config::Pending_Job_OT, App_Config::CLD_Campos})
             add_scene<Header_Scene>(scene, "journeys/shell/HeaderScene.qml");
     }

@@ -24,7 +24,7 @@ using testing::ElementsAre;
 namespace {
 
 struct Settings : Field_Journey {
-    explicit Settings(QSize size = phone) {
+    explicit Settings(QSize size = starting_size()) {
         first_size = size;
         install([this](Modules& modules) {
             modules.add(Unsent_Check{[this] { return unsent; }, [this] { return unsent; }});

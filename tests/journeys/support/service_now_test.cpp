@@ -16,7 +16,7 @@ namespace {
 
 /// From the settings, as the technician reaches the form.
 struct Incident_Form : Field_Journey {
-    explicit Incident_Form(QSize size = phone) {
+    explicit Incident_Form(QSize size = starting_size()) {
         first_size = size;
         reach_home();
     }

@@ -9,6 +9,7 @@
 #include "ui/scenes/stage.h"
 
 #include <QQuickWindow>
+#include <QSaveFile>
 
 Journey::Journey(const QString& data_folder)
     : Screen_Area([this] {
@@ -97,35 +98,47 @@ QString Journey::toast() const {
 }
 
 void Journey::picture(const QString& what) {
+    if (first_size != phone && first_size != tablet) {
+        ADD_FAILURE() << "A picture is taken on a phone or on the tablet, not at " << first_size.width() << "x"
+                      << first_size.height();
+        return;
+    }
     const QDir folder(PICTURES_FOLDER);
     folder.mkpath(".");
+    // Another size would show the layout of this one stretched, which a device that opens at it never draws.
     const QSize before = window().size();
-    // The size it stands at first, which is the only one of its first layout.
-    auto sizes = std::array{std::pair{phone, "phone"}, std::pair{tablet, "tablet"}};
-    if (before == tablet)
-        std::ranges::reverse(sizes);
-    for (const auto& [size, name] : sizes) {
-        resize(size);
-        const QString file = folder.filePath(QStringList{scene(), what, name}.join('-') + ".png");
-        constexpr int light_compression = 80;
-        EXPECT_TRUE(window().grabWindow().save(file, nullptr, light_compression)) << file;
-        const QStringList texts = area_of(*window().contentItem()).texts();
-        const bool in_spanish = LocalizationManager::GetLang() == App_Config::Language_es_ES;
-        QStringList foreign = in_spanish ? English_Words::among(texts) : Spanish_Words::among(texts);
-        if (!foreign.isEmpty()) {
-            const QStringList served = server_texts();
-            foreign.removeIf([&](const QString& text) { return served.contains(text.trimmed()); });
-        }
-        EXPECT_TRUE(foreign.isEmpty()) << (in_spanish ? "Our English on the Spanish screen of "
-                                                      : "Our Spanish on the English screen of ")
-                                       << file.toStdString() << ": " << foreign.join(" | ").toStdString();
-        for (QQuickItem* layer : layers()) {
-            const QStringList overlaps = area_of(*layer).overlaps();
-            EXPECT_TRUE(overlaps.isEmpty())
-                << "Overlaps in " << file.toStdString() << ": " << overlaps.join(" | ").toStdString();
-        }
+    resize(first_size);
+    const QString size = first_size == tablet ? "tablet" : "phone";
+    const QString file = folder.filePath(QStringList{scene(), what, size}.join('-') + ".png");
+    // A journey that chooses its first size takes the same pictures in either run, maybe at the same time.
+    QSaveFile saved(file);
+    constexpr int light_compression = 80;
+    EXPECT_TRUE(saved.open(QIODevice::WriteOnly) && window().grabWindow().save(&saved, "PNG", light_compression) &&
+                saved.commit())
+        << file;
+    const QStringList texts = area_of(*window().contentItem()).texts();
+    const bool in_spanish = LocalizationManager::GetLang() == App_Config::Language_es_ES;
+    QStringList foreign = in_spanish ? English_Words::among(texts) : Spanish_Words::among(texts);
+    if (!foreign.isEmpty()) {
+        const QStringList served = server_texts();
+        foreign.removeIf([&](const QString& text) { return served.contains(text.trimmed()); });
+    }
+    EXPECT_TRUE(foreign.isEmpty()) << (in_spanish ? "Our English on the Spanish screen of "
+                                                  : "Our Spanish on the English screen of ")
+                                   << file.toStdString() << ": " << foreign.join(" | ").toStdString();
+    for (QQuickItem* layer : layers()) {
+        const QStringList overlaps = area_of(*layer).overlaps();
+        EXPECT_TRUE(overlaps.isEmpty()) << "Overlaps in " << file.toStdString() << ": "
+                                        << overlaps.join(" | ").toStdString();
     }
     resize(before);
+}
+
+QSize Journey::starting_size() {
+    const QString size = qEnvironmentVariable("JOURNEY_FIRST_SIZE", "phone");
+    if (size != "phone" && size != "tablet")
+        throw std::invalid_argument(("JOURNEY_FIRST_SIZE is phone or tablet, not " + size).toStdString());
+    return size == "tablet" ? tablet : phone;
 }
 
 QString Journey::url_of(const QString& qml) {

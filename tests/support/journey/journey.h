@@ -57,16 +57,21 @@ public:
     Screen_Area page();
     QString toast() const;
 
-    /// Leaves build/screens/SCENE-what-phone.png and SCENE-what-tablet.png. A screen fails the test where it shows a
-    /// word of ours in the language it is not in, unless the server holds that very text, or where its texts and
-    /// controls overlap.
+    /// Leaves build/screens/SCENE-what-phone.png, or SCENE-what-tablet.png when the journey started on the tablet: a
+    /// picture is taken at the first size alone, as the scene's first layout at that size made it. A screen fails the
+    /// test where it shows a word of ours in the language it is not in, unless the server holds that very text, or
+    /// where its texts and controls overlap.
     void picture(const QString& what);
 
     QQuickWindow& window() const { return application_->window(); }
 
+    /// Where journeys start: on a phone, or on the tablet when JOURNEY_FIRST_SIZE is "tablet". CTest runs them both
+    /// ways, so that each size has its pictures.
+    static QSize starting_size();
+
     Test_Device device;
-    /// The size of the window as the application starts: a phone, unless a journey wants the tablet.
-    QSize first_size = phone;
+    /// The size of the window as the application starts, and of its pictures. A journey may choose its own.
+    QSize first_size = starting_size();
 
 protected:
     /// The texts that a screen may show as the server sent them, in whichever language they came: none without one.
