@@ -71,7 +71,8 @@ TEST(Network_Sweep, no_spoilt_request_loses_an_answer_or_a_part_of_the_download)
     const auto losses_at = [&](const QString& point) {
         Main_Road road;
         road.technician.on_turn = [&](const QString& turn) {
-            if (turn != "go to the checklists")
+            // As the download left it, before any of her work.
+            if (turn != "go to the checklists" || road.technician.diary().contains("open the checklist"))
                 return;
             for (int table = 0; const QString& line : census())
                 EXPECT_EQ(line, sound.value(table++));
