@@ -190,6 +190,27 @@ TEST_F(SAT_Upload, a_request_queued_or_on_its_way_is_not_queued_again_and_after_
     }
 }
 
+TEST_F(SAT_Upload, a_mail_on_its_way_is_not_sent_again_and_after_a_garbled_answer_goes_once_more) {
+    raise("R1", "Fuga");
+    backend.set_fault(SAT_Create_Email, Fault::garbage());
+    SAT_Work::send_request("R1", Users::lucia.alias);
+    drain();
+    ASSERT_EQ(backend.count(SAT_Create_Email), 1);
+    EXPECT_EQ(unsent(), 1);
+
+    backend.set_fault(SAT_Create_Email, Fault::hold());
+    IH_SAT_Sender::Instance().Send_All_SAT();
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    IH_SAT_Sender::Instance().Send_All_SAT();
+    backend.release();
+    drain();
+    IH_SAT_Sender::Instance().Send_All_SAT();
+    drain();
+
+    EXPECT_EQ(backend.count(SAT_Create_Email), 2);
+    EXPECT_EQ(unsent(), 0);
+}
+
 TEST_F(SAT_Upload, a_document_whose_acceptance_cannot_be_stored_keeps_its_content_and_goes_again_as_the_same) {
     raise("R1", "Fuga", {"foto.jpg"});
     database(App_Config::DB_KEL)

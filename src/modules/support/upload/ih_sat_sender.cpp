@@ -256,6 +256,8 @@ void IH_SAT_Sender::Send_SAT_Feedback(const DO_SAT_Feedback& feedback) {
 
 void IH_SAT_Sender::Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails) {
     for (const DO_SAT_Email& email : emails) {
+        if (under_way_.has(mail_key(email.report_uid)))
+            continue;
         const Request_Ptr mail = make_request(SAT_Create_Email, Json::write(SAT_Bodies::email(email)));
         mail->expect_one<Struct_Send_SAT_Email>(this, [this](const Struct_Send_SAT_Email& answer) {
             if (answer.report_uid.isEmpty())
@@ -264,7 +266,7 @@ void IH_SAT_Sender::Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails) 
                       [uid = answer.report_uid] { DAO_SAT_Email::Delete_SAT_Email_By_Uid(uid); });
             report_sent(email_kind);
         });
-        queue(mail, email_kind);
+        queue(mail, email_kind, {mail_key(email.report_uid)});
     }
 }
 

@@ -30,6 +30,7 @@ public:
     void Send_SAT_Update_Comment(const DO_SAT& request);
     void Send_SAT_Disable(const DO_SAT& request);
     void Send_SAT_Feedback(const DO_SAT_Feedback& feedback);
+    /// A mail already queued or on its way is not sent again.
     void Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails);
 
 signals:
