@@ -4,6 +4,7 @@
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/sweep.h"
+#include "modules/checklists/rows/do_ot.h"
 
 #include <iostream>
 
@@ -49,11 +50,15 @@ Losses play_spoilt(Main_Road& road, const QString& point) {
     return losses;
 }
 
-/// "FILE TABLE ROWS" for every table.
+/// "FILE TABLE ROWS" for every table but the work orders, which are asked for by the codes of the checklists and
+/// reports held at that moment: a download made again after the reports have come brings the work order of her
+/// inspection under way too.
 QStringList census() {
     QStringList lines;
     for (const Table_Entry& table : Modules::all<Table_Entry>()) {
         const QString name = QString::fromUtf8(table.row().name.data(), table.row().name.size());
+        if (name == DO_OT::described_name)
+            continue;
         const int rows = database(table.file).Scalar<int>("SELECT COUNT(*) FROM " + name);
         lines << QStringList{table.file, name, QString::number(rows)}.join(' ');
     }

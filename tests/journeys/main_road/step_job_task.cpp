@@ -48,6 +48,19 @@ bool fetch_the_pictures(Journey& app) {
     return app.scene() == App_Config::OC_Menu && app.pop_up_count() == 0;
 }
 
+/// A job on a step needs the report's work order confirmed by Maximo: when the check could not be made, she asks again
+/// and waits a while for it.
+void await_the_work_order(Journey& app) {
+    for (int second = 0; second < 30; ++second) {
+        const auto report = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_uid);
+        if (!report || report->validation_state == u"CORRECT")
+            return;
+        if (app.shows("btn_Retry_Validation_OT"))
+            app.tap("btn_Retry_Validation_OT");
+        app.advance(1s);
+    }
+}
+
 /// From the open checklist, through its "more" pop-up, to the steps of the report under way, and the job saved there.
 /// She stops wherever the screen tells her something, and the next turn takes it from there.
 void raise_it(Journey& app) {
@@ -64,8 +77,13 @@ void raise_it(Journey& app) {
         Operation_Round::open_from_the_menu(app, report_uid, true);
     if (app.scene() != App_Config::OC_Pasos || app.pop_up_count() > 0)
         return;
+    await_the_work_order(app);
     app.tap("btn_New_Pending_Jobs");
-    app.wait_for("btn_New_Pending_Job");
+    for (int turn = 0; turn < 20 && !app.shows("btn_New_Pending_Job") && !app.shows("accept_Button"); ++turn)
+        app.advance(100ms);
+    // Told that the work order is still not confirmed, she leaves it for now.
+    if (!app.shows("btn_New_Pending_Job"))
+        return;
     app.tap("btn_New_Pending_Job"); // the turbine's jobs
     app.dialog().wait_for("txt_Operation");
     app.dialog().tap("btn_New_Pending_Job"); // none of the classifications proposed
