@@ -4,6 +4,7 @@
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
 #include "net/endpoints.h"
 #include "platform/device.h"
@@ -188,7 +189,8 @@ Losses equipment_mails(Test_Backend& backend) {
 Losses job_fields(Test_Backend& backend) {
     Losses losses;
     std::vector<json> tickets = backend.rows("pending_jobs");
-    std::erase_if(tickets, [](const json& job) { return !job.contains("_created_from"); });
+    std::erase_if(tickets,
+                  [](const json& job) { return !job.contains("_created_from") || Step_Job_Task::is_its_ticket(job); });
     if (tickets.empty())
         return losses;
     const json& job = tickets.front();

@@ -1,6 +1,7 @@
 #include "journeys/main_road/job_task.h"
 
 #include "core/app_config.h"
+#include "journeys/main_road/step_job_task.h"
 #include "modules/checklists/rows/colours.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
@@ -117,7 +118,8 @@ void prepare(Test_Backend& backend) {
 }
 
 Losses judge(Test_Backend& backend) {
-    Losses losses;
+    // With the job that she raised on the lock-out's step, from the same checklist.
+    Losses losses = Step_Job_Task::judge(backend);
     QStringList& lost = losses.lost["jobs"];
     QStringList& doubled = losses.doubled["jobs"];
     const json answer = backend.row("checklist_rows", "answer_row_uid", row);
@@ -125,7 +127,8 @@ Losses judge(Test_Backend& backend) {
         losses.lost["answers"] << "the answer " + row;
 
     std::vector<json> tickets = backend.rows("pending_jobs");
-    std::erase_if(tickets, [](const json& job) { return !job.contains("_created_from"); });
+    std::erase_if(tickets,
+                  [](const json& job) { return !job.contains("_created_from") || Step_Job_Task::is_its_ticket(job); });
     if (tickets.size() > 1)
         doubled << QString("the job, in Maximo %1 times").arg(tickets.size());
     if (tickets.empty()) {

@@ -4,6 +4,7 @@
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/technician.h"
 #include "journeys/main_road/verdict.h"
@@ -18,6 +19,7 @@ public:
     Main_Road() {
         Safety_Round::prepare(backend);
         Operation_Round::prepare(backend);
+        Step_Job_Task::prepare(backend);
         Support_Tasks::prepare(backend);
         Notice_Task::prepare();
         technician.before_hand_over = [this] { Download_Verdict::take(backend); };

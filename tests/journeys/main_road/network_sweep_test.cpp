@@ -4,6 +4,7 @@
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/sweep.h"
+#include "modules/checklists/rows/do_ot.h"
 
 #include <iostream>
 
@@ -49,11 +50,15 @@ Losses play_spoilt(Main_Road& road, const QString& point) {
     return losses;
 }
 
-/// "FILE TABLE ROWS" for every table.
+/// "FILE TABLE ROWS" for every table but the work orders, which are asked for by the codes of the checklists and
+/// reports held at that moment: a download made again after the reports have come brings the work order of her
+/// inspection under way too.
 QStringList census() {
     QStringList lines;
     for (const Table_Entry& table : Modules::all<Table_Entry>()) {
         const QString name = QString::fromUtf8(table.row().name.data(), table.row().name.size());
+        if (name == DO_OT::described_name)
+            continue;
         const int rows = database(table.file).Scalar<int>("SELECT COUNT(*) FROM " + name);
         lines << QStringList{table.file, name, QString::number(rows)}.join(' ');
     }
@@ -71,7 +76,8 @@ TEST(Network_Sweep, no_spoilt_request_loses_an_answer_or_a_part_of_the_download)
     const auto losses_at = [&](const QString& point) {
         Main_Road road;
         road.technician.on_turn = [&](const QString& turn) {
-            if (turn != "go to the checklists")
+            // As the download left it, before any of her work.
+            if (turn != "go to the checklists" || road.technician.diary().contains("open the checklist"))
                 return;
             for (int table = 0; const QString& line : census())
                 EXPECT_EQ(line, sound.value(table++));

@@ -53,14 +53,6 @@ DO_OC_Template_Header lock_out_template() {
     return templates.front();
 }
 
-/// She works on the turbine of the lock-out that she has under way there, whose work orders Maximo knows.
-DO_OC_Report_Header report_under_way() {
-    for (const DO_OC_Report_Header& report : DAO_OC_Report_Header::Select_Report_Headers())
-        if (report.in_progress() && report.report_header_explanation != explanation)
-            return report;
-    throw std::logic_error("The device should hold the lock-out under way on the server");
-}
-
 /// As the device keeps it: a short number with the leading zeros that Maximo writes.
 QString as_stored(const QString& code) {
     return code.size() < 10 ? code.rightJustified(10, '0') : code;
@@ -353,30 +345,53 @@ void prepare(Test_Backend& backend) {
     backend.change("persons", "LFERRER", {{"piloto", "2"}});
 }
 
-bool from_the_menu(Journey& app) {
-    const auto report = the_report();
-    if (report && !report->in_progress())
-        return false;
-    const QString uid = report ? report->report_header_uid : lock_out_template().template_header_uid;
-    app.tap(report ? "txt_InProgress" : "txt_Masters");
+DO_OC_Report_Header report_under_way() {
+    for (const DO_OC_Report_Header& report : DAO_OC_Report_Header::Select_Report_Headers())
+        if (report.in_progress() && report.report_header_explanation != explanation &&
+            report.template_header_uid == lock_out_template().template_header_uid)
+            return report;
+    throw std::logic_error("The device should hold the lock-out under way on the server");
+}
+
+void open_from_the_menu(Journey& app, const QString& uid, bool in_progress) {
+    app.tap(in_progress ? "txt_InProgress" : "txt_Masters");
     app.draw();
     QQuickItem* cell = cell_of(app, uid);
     if (!cell)
         throw std::runtime_error("The operations' menu does not list " + uid.toStdString());
     app.page().inside(cell->objectName()).tap("txt_Maneuver");
     app.advance(200ms);
+}
+
+bool from_the_menu(Journey& app) {
+    const auto report = the_report();
+    if (report && !report->in_progress())
+        return false;
+    open_from_the_menu(app, report ? report->report_header_uid : lock_out_template().template_header_uid,
+                       report.has_value());
     return true;
 }
 
 bool download_for_it(Journey& app) {
-    const DO_OC_Template_Header chosen = lock_out_template();
     // The template opens once its pictures and those of the lock-out's tools and equipment are here: she waits for all
-    // that she asked for, since leaving would stop what is under way.
-    QStringList wanted{chosen.template_header_name, "LOTO - EPIS"};
-    const auto document = DAO_KEL_repository::Select_Repository_By_Id(chosen.repository_id);
-    if (document && (document->Repository_Status == DO_repository::Repository_Status::NONE ||
-                     document->Repository_Status == DO_repository::Repository_Status::NOT_DOWNLOADED))
-        wanted << document->Repository_name;
+    // that she asked for, since leaving would stop what is under way. So with those of the reports she has under way.
+    std::vector<DO_OC_Template_Header> templates{lock_out_template()};
+    for (const DO_OC_Report_Header& report : DAO_OC_Report_Header::Select_Report_Headers())
+        if (report.in_progress())
+            std::ranges::copy(operations_db()
+                                  .Table<DO_OC_Template_Header>()
+                                  .Where("template_header_uid = ?", report.template_header_uid)
+                                  .ToList(),
+                              std::back_inserter(templates));
+    QStringList wanted{"LOTO - EPIS"};
+    for (const DO_OC_Template_Header& chosen : templates) {
+        wanted << chosen.template_header_name;
+        const auto document = DAO_KEL_repository::Select_Repository_By_Id(chosen.repository_id);
+        if (document && (document->Repository_Status == DO_repository::Repository_Status::NONE ||
+                         document->Repository_Status == DO_repository::Repository_Status::NOT_DOWNLOADED))
+            wanted << document->Repository_name;
+    }
+    wanted.removeDuplicates();
     const QRegularExpression all_of_them(R"(^(\d+)/\1\b)");
     bool chosen_any = false;
     for (const QString& name : wanted) {

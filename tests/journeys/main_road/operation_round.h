@@ -51,6 +51,10 @@ void prepare(Test_Backend& backend);
 
 /// On the operations' menu: takes up her report, or starts it. False when she has nothing to do there.
 bool from_the_menu(Journey& app);
+/// The lock-out of an earlier day that she has under way on her turbine, whose work orders Maximo knows.
+DO_OC_Report_Header report_under_way();
+/// On the operations' menu: opens that report, in progress, or that template, from its cell.
+void open_from_the_menu(Journey& app, const QString& uid, bool in_progress);
 /// In the download manager: what the lock-out needs to be opened, if it lacks anything. False when it lacks nothing.
 bool download_for_it(Journey& app);
 /// The steps show one that is stored already, where a step not done has sent her back: the menu takes the report up

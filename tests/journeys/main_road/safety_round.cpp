@@ -2,6 +2,7 @@
 
 #include "core/shared_identifiers.h"
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/step_job_task.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/signature_queries.h"
@@ -114,6 +115,7 @@ bool is_closed() {
 
 const std::vector<Task>& tasks() {
     static const std::vector<Task> all{
+        Step_Job_Task::task(),
         check("check the emergency stop", Demo::emergency_stop),
         measure("read the pressure", Demo::extinguisher_pressure, "12.5"),
         {"photograph the seal", photograph_seal, has_photos(1)},

@@ -131,6 +131,9 @@ void Technician::take_turn() {
     } else if (scene == App_Config::OC_Pasos && next_task() && Operation_Round::shows_a_stored_step()) {
         note("leave the steps, to take the report up where it stands");
         app_.tap("btn_Return");
+    } else if (scene == App_Config::OC_Pasos && next_task() && next_task()->scene.isEmpty()) {
+        note("leave the steps, for the checklist");
+        app_.tap("btn_Return");
     } else if (follows_the_way()) {
         // which has taken the turn
     } else if (scene == App_Config::BV_Home) {
@@ -211,8 +214,10 @@ void Technician::download_pictures() {
         note("leave the pictures for later");
         return app_.tap("btn_Close");
     }
-    if (progress_.tasks_done == std::ssize(tasks()) && Operation_Round::download_for_it(app_))
+    // With a signal, she takes the lock-out's too: from the checklist she opens the one under way on her turbine.
+    if (ConnectionManager::Connected() && Operation_Round::download_for_it(app_))
         return note("download the lock-out's pictures");
+
     if (DAO_CLD::has_all_pictures(Demo::safety.uid)) {
         note("pictures downloaded");
         return app_.tap("btn_Close");

@@ -151,6 +151,66 @@ TEST_F(SAT_Upload, a_failed_creation_holds_back_its_documents_until_the_resend) 
     EXPECT_EQ(unsent(), 0);
 }
 
+TEST_F(SAT_Upload, a_request_queued_or_on_its_way_is_not_queued_again_and_after_a_failed_answer_goes_once_more) {
+    const std::vector<std::pair<QString, Fault>> faults{{"garbage", Fault::garbage()},
+                                                        {"unanswered", Fault::drop_after_applying()}};
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name.toStdString());
+        const QString uid = "R-" + name;
+        raise(uid, "Fuga", {"foto.jpg"});
+        backend.clear_journal();
+
+        // The form sends it offline, and a resend comes before the signal does.
+        backend.set_fault(Create_SAT, fault);
+        device.set_online(false);
+        SAT_Work::send_request(uid, Users::lucia.alias);
+        IH_SAT_Sender::Instance().Send_All_SAT();
+        device.set_online(true);
+        device.clock().advance(6s);
+        drain();
+        EXPECT_EQ(backend.count(Create_SAT), 1);
+        EXPECT_EQ(backend.count(SAT_Create_Document), 0);
+        EXPECT_EQ(request(uid)->Delivery_status, "Pending");
+
+        // Its answer is not known: the next pass sends it again, and the one after finds it on its way.
+        backend.set_fault(Create_SAT, Fault::hold());
+        IH_SAT_Sender::Instance().Send_All_SAT();
+        ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+        IH_SAT_Sender::Instance().Send_All_SAT();
+        backend.release();
+        drain();
+        IH_SAT_Sender::Instance().Send_All_SAT();
+        drain();
+
+        EXPECT_EQ(backend.count(Create_SAT), 2);
+        EXPECT_EQ(backend.count(SAT_Create_Document), 1);
+        EXPECT_EQ(backend.count(SAT_Create_Email), 1);
+        EXPECT_EQ(request(uid)->Delivery_status, "Close");
+        EXPECT_EQ(unsent(), 0);
+    }
+}
+
+TEST_F(SAT_Upload, a_mail_on_its_way_is_not_sent_again_and_after_a_garbled_answer_goes_once_more) {
+    raise("R1", "Fuga");
+    backend.set_fault(SAT_Create_Email, Fault::garbage());
+    SAT_Work::send_request("R1", Users::lucia.alias);
+    drain();
+    ASSERT_EQ(backend.count(SAT_Create_Email), 1);
+    EXPECT_EQ(unsent(), 1);
+
+    backend.set_fault(SAT_Create_Email, Fault::hold());
+    IH_SAT_Sender::Instance().Send_All_SAT();
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    IH_SAT_Sender::Instance().Send_All_SAT();
+    backend.release();
+    drain();
+    IH_SAT_Sender::Instance().Send_All_SAT();
+    drain();
+
+    EXPECT_EQ(backend.count(SAT_Create_Email), 2);
+    EXPECT_EQ(unsent(), 0);
+}
+
 TEST_F(SAT_Upload, a_document_whose_acceptance_cannot_be_stored_keeps_its_content_and_goes_again_as_the_same) {
     raise("R1", "Fuga", {"foto.jpg"});
     database(App_Config::DB_KEL)

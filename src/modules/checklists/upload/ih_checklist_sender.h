@@ -5,7 +5,7 @@
 #include "modules/checklists/rows/do_cld_answer_row.h"
 #include "modules/checklists/rows/do_cld_answer_row_photo.h"
 #include "modules/checklists/rows/signature_rows.h"
-#include "modules/checklists/upload/uploads_under_way.h"
+#include "net/queue/uploads_under_way.h"
 
 class Photo_File_Request;
 struct Acknowledgement;

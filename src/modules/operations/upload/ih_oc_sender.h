@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "modules/checklists/upload/uploads_under_way.h"
 #include "modules/operations/rows/ppe_rows.h"
 #include "modules/operations/rows/report_rows.h"
+#include "net/queue/uploads_under_way.h"
 #include "net/queue/web_request.h"
 
 #include <functional>

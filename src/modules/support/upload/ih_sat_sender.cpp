@@ -48,6 +48,9 @@ QString comment_key(const QString& report_uid) {
 QString mail_key(const QString& report_uid) {
     return "mail/" + report_uid;
 }
+QString document_key(const QString& document_uid) {
+    return "document/" + document_uid;
+}
 
 /// The stored request as the server's answer leaves it. `sent_comment` is the comment that the answer confirms.
 DO_SAT accepted_row(DO_SAT accepted, const DO_SAT& local, const std::optional<QString>& sent_comment) {
@@ -118,7 +121,7 @@ bool SAT_Document_Request::Unlock(const WebRequest& finished, const Answer& answ
     return false;
 }
 
-void IH_SAT_Sender::queue(const Request_Ptr& request, const QString& kind) {
+void IH_SAT_Sender::queue(const Request_Ptr& request, const QString& kind, const QStringList& records) {
     request->on_failure(this, [kind](const Error_Package& error, const Request_Ptr& failed) {
         if (kind == document_kind)
             failed->JSON.clear(); // the next resend reads the content again
@@ -126,7 +129,7 @@ void IH_SAT_Sender::queue(const Request_Ptr& request, const QString& kind) {
         Request_Manager::Instance().Remove_Blocked_Request(*failed);
         report_failed(kind);
     });
-    Request_Manager::Instance().Create_Request(request);
+    under_way_.send(request, records);
 }
 
 int IH_SAT_Sender::Send_All_SAT() {
@@ -175,16 +178,23 @@ int IH_SAT_Sender::Counter_Sat_Requests() {
 
 void IH_SAT_Sender::Send_SAT_Elements(const std::vector<DO_SAT>& requests,
                                       const std::vector<DO_SAT_Document>& documents) {
-    std::vector<Request_Ptr> creations;
+    under_way_.forget_finished();
+    std::vector<std::pair<Request_Ptr, QString>> creations;
     QStringList identifiers;
     for (const DO_SAT& request : requests) {
-        creations.push_back(Send_SAT(request));
-        identifiers << creations.back()->ID;
+        // Its answer is still to come, and says whether it must go again.
+        if (const Request_Ptr carrier = under_way_.carrier(creation_key(request.Report_uid))) {
+            identifiers << carrier->ID;
+            continue;
+        }
+        creations.emplace_back(Send_SAT(request), request.Report_uid);
+        identifiers << creations.back().first->ID;
     }
     // One after another, so that only one content is in memory at a time.
     QStringList previous = identifiers;
     for (const DO_SAT_Document& document : documents) {
-        if (!DAO_SAT_Document::has_content_text(document.Document_Uid))
+        if (under_way_.has(document_key(document.Document_Uid)) ||
+            !DAO_SAT_Document::has_content_text(document.Document_Uid))
             continue;
         auto upload = std::make_shared<SAT_Document_Request>(document);
         upload->ID = new_request_id();
@@ -195,11 +205,11 @@ void IH_SAT_Sender::Send_SAT_Elements(const std::vector<DO_SAT>& requests,
         upload->expect_list<DO_SAT_Document>(
             this,
             [this](std::vector<DO_SAT_Document>& answer, const Request_Ptr& sent) { document_accepted(answer, sent); });
-        queue(upload, document_kind);
+        queue(upload, document_kind, {document_key(document.Document_Uid)});
         previous = QStringList{upload->ID};
     }
-    for (const Request_Ptr& creation : creations)
-        queue(creation, request_kind);
+    for (const auto& [creation, report_uid] : creations)
+        queue(creation, request_kind, {creation_key(report_uid)});
 }
 
 Request_Ptr IH_SAT_Sender::Send_SAT(const DO_SAT& request) {
@@ -246,6 +256,8 @@ void IH_SAT_Sender::Send_SAT_Feedback(const DO_SAT_Feedback& feedback) {
 
 void IH_SAT_Sender::Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails) {
     for (const DO_SAT_Email& email : emails) {
+        if (under_way_.has(mail_key(email.report_uid)))
+            continue;
         const Request_Ptr mail = make_request(SAT_Create_Email, Json::write(SAT_Bodies::email(email)));
         mail->expect_one<Struct_Send_SAT_Email>(this, [this](const Struct_Send_SAT_Email& answer) {
             if (answer.report_uid.isEmpty())
@@ -254,7 +266,7 @@ void IH_SAT_Sender::Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails) 
                       [uid = answer.report_uid] { DAO_SAT_Email::Delete_SAT_Email_By_Uid(uid); });
             report_sent(email_kind);
         });
-        queue(mail, email_kind);
+        queue(mail, email_kind, {mail_key(email.report_uid)});
     }
 }
 

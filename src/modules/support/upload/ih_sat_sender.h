@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "modules/support/rows/do_sat.h"
+#include "net/queue/uploads_under_way.h"
 #include "net/queue/web_request.h"
 
 #include <functional>
@@ -22,12 +23,14 @@ public:
     static int Counter_Sat_Requests();
 
     /// The creation of the requests, and the documents, which wait until every request of the call is accepted. A
-    /// document without content is not sent.
+    /// document without content is not sent. A creation or a document already queued or on its way is not queued
+    /// again: a second copy would be a second request on the server. The documents wait for it instead.
     void Send_SAT_Elements(const std::vector<DO_SAT>& requests, const std::vector<DO_SAT_Document>& documents);
     /// Nothing when the row has no new comment.
     void Send_SAT_Update_Comment(const DO_SAT& request);
     void Send_SAT_Disable(const DO_SAT& request);
     void Send_SAT_Feedback(const DO_SAT_Feedback& feedback);
+    /// A mail already queued or on its way is not sent again.
     void Send_SAT_Email_Lst(const std::vector<DO_SAT_Email>& emails);
 
 signals:
@@ -49,7 +52,8 @@ private:
     static std::optional<DO_SAT_Email> email_for(const DO_SAT& accepted);
     /// For a request whose mail is owed since its acceptance.
     void write_owed_email(const DO_SAT& accepted);
-    void queue(const Request_Ptr& request, const QString& kind);
+    /// `records` name what the request carries, so that a later pass knows it to be on its way.
+    void queue(const Request_Ptr& request, const QString& kind, const QStringList& records = {});
 
     /// A record of what the server has taken, which a full disk may refuse for a while.
     struct Unwritten_Mark {
@@ -63,6 +67,7 @@ private:
     bool is_taken(const QString& record) const;
 
     std::vector<Unwritten_Mark> unwritten_marks_;
+    Uploads_Under_Way under_way_;
 };
 
 /// The upload of a document. Its content is read from the table only when its turn comes, so that a day's documents

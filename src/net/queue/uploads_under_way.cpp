@@ -1,4 +1,4 @@
-#include "modules/checklists/upload/uploads_under_way.h"
+#include "net/queue/uploads_under_way.h"
 
 #include "net/queue/request_manager.h"
 

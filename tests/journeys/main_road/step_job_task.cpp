@@ -1,0 +1,228 @@
+#include "journeys/main_road/step_job_task.h"
+
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "journeys/main_road/operation_round.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/do_pending.h"
+#include "modules/pending_jobs/rows/write_rows.h"
+#include "sync/binaries/data_sync_binary.h"
+
+#include <QRegularExpression>
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+namespace Step_Job_Task {
+namespace {
+
+const QString report_uid = "inspection under way";
+const QString work_order = "0004200002"; ///< which Maximo knows for her turbine
+
+QString text(const json& row, const char* member) {
+    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+/// The inspection opens once its pictures are here: asked for them, she fetches them with her signal, and waits for all
+/// of them. False when anything else stands in the way.
+bool fetch_the_pictures(Journey& app) {
+    if (app.pop_up_count() != 1 || !app.shows("accept_Button"))
+        return false;
+    app.tap("accept_Button");
+    for (int turn = 0; turn < 30 && app.shows("btn_Descargar_Seleccion") && Operation_Round::download_for_it(app);
+         ++turn)
+        app.advance(1s);
+    // Closing would stop what is under way.
+    using Module = DO_repository::Module;
+    const auto is_fetching = [] {
+        return std::ranges::any_of(std::array{Module::DOC, Module::OC_TEMPLATES, Module::OC_INPROGRESS},
+                                   [](Module module) { return Data_Sync_Binary::Instance().is_fetching(module); });
+    };
+    for (int second = 0; second < 60 && is_fetching(); ++second)
+        app.advance(1s);
+    if (!app.shows("btn_Descargar_Seleccion") || is_fetching())
+        return false;
+    app.tap("btn_Close");
+    app.draw();
+    return app.scene() == App_Config::OC_Menu && app.pop_up_count() == 0;
+}
+
+/// A job on a step needs the report's work order confirmed by Maximo: when the check could not be made, she asks again
+/// and waits a while for it.
+void await_the_work_order(Journey& app) {
+    for (int second = 0; second < 30; ++second) {
+        const auto report = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_uid);
+        if (!report || report->validation_state == u"CORRECT")
+            return;
+        if (app.shows("btn_Retry_Validation_OT"))
+            app.tap("btn_Retry_Validation_OT");
+        app.advance(1s);
+    }
+}
+
+/// From the open checklist, through its "more" pop-up, to the steps of the report under way, and the job saved there.
+/// She stops wherever the screen tells her something, and the next turn takes it from there.
+void raise_it(Journey& app) {
+    app.tap("btn_More");
+    app.tap("btn_Operaciones_Criticas");
+    app.wait_for_scene(App_Config::OC_Menu);
+    app.draw();
+    if (app.shows("btn_Accept_Filters"))
+        app.tap("btn_Accept_Filters"); // she filters nothing out
+    if (app.pop_up_count() > 0)
+        return;
+    Operation_Round::open_from_the_menu(app, report_uid, true);
+    if (app.scene() != App_Config::OC_Pasos && fetch_the_pictures(app))
+        Operation_Round::open_from_the_menu(app, report_uid, true);
+    if (app.scene() != App_Config::OC_Pasos || app.pop_up_count() > 0)
+        return;
+    await_the_work_order(app);
+    app.tap("btn_New_Pending_Jobs");
+    for (int turn = 0; turn < 20 && !app.shows("btn_New_Pending_Job") && !app.shows("accept_Button"); ++turn)
+        app.advance(100ms);
+    // Told that the work order is still not confirmed, she leaves it for now.
+    if (!app.shows("btn_New_Pending_Job"))
+        return;
+    app.tap("btn_New_Pending_Job"); // the turbine's jobs
+    app.dialog().wait_for("txt_Operation");
+    app.dialog().tap("btn_New_Pending_Job"); // none of the classifications proposed
+    app.wait_for_scene(App_Config::Pending_Job_OT);
+    app.enter("IF_Description", description);
+    description = app.read("IF_Description"); // what reaches the server is what the fields hold
+    app.enter("IF_Details", details);
+    details = app.read("IF_Details");
+    app.page().choose("dd_Reportedpriority", "1-Alta");
+    app.enter("IF_Duration_H", "1");
+    app.enter("IF_Duration_Min", "30");
+    app.page().choose("dd_Reqmat", "2-Sin Material"); // the brake's own spare clamp is at the turbine
+    app.tap("btn_Add_Pending");
+    app.advance(200ms);
+    if (app.scene() != App_Config::OC_Pasos || app.pop_up_count() > 0)
+        return;
+    // The job waits with the step, and goes once she has done it.
+    if (!app.is_on("tgl_OC_Verify"))
+        app.tap("tgl_OC_Verify");
+    app.tap("btn_OC_Next");
+    app.advance(200ms);
+}
+
+bool is_stored() {
+    const auto step = DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report_uid);
+    if (step.empty() || !step.front().completed)
+        return false;
+    const auto is_hers = [](const QString& typed) { return typed == description; };
+    return std::ranges::any_of(write_db().Table<Pending_Write_Data>().ToList(),
+                               [&](const Pending_Write_Data& job) { return is_hers(job.Description); }) ||
+           std::ranges::any_of(read_db().Table<DO_Pending>().ToList(),
+                               [&](const DO_Pending& job) { return is_hers(job.Description); });
+}
+
+/// However the server writes it.
+bool flag(const json& row, const char* member) {
+    if (!row.contains(member))
+        return false;
+    const json& value = row[member];
+    return value.is_boolean()  ? value.get<bool>()
+           : value.is_number() ? value.get<int>() != 0
+                               : text(row, member) == "1" || text(row, member) == "true";
+}
+
+} // namespace
+
+Safety_Round::Task task() {
+    return {.name = "report the clamp on the inspection's step",
+            .perform = raise_it,
+            .is_stored = is_stored,
+            .needs_signal = true};
+}
+
+void prepare(Test_Backend& backend) {
+    json lock_out;
+    for (const json& report : backend.rows("oc_reports"))
+        if (text(report, "report_status_uid") == Shared::Report_Status_Discharge)
+            lock_out = report;
+    const json paused = backend.row("oc_templates", "template_header_name", "Pausa segura para inspección de palas");
+    const QString template_uid = text(paused, "template_header_uid");
+    json report = lock_out;
+    report.update({{"report_header_uid", report_uid},
+                   {"template_header_uid", template_uid},
+                   {"report_header_name", paused["template_header_name"]},
+                   {"report_header_description", paused["template_header_description"]},
+                   {"report_header_explanation", "Inspección de palas tras la tormenta"},
+                   {"workorder_code", work_order},
+                   {"report_header_id", 5900}});
+    backend.put("oc_reports", report);
+    int order = 1;
+    for (const json& group : backend.rows("oc_template_groups")) {
+        if (text(group, "template_header_uid") != template_uid)
+            continue;
+        const QString group_uid = QString("%1 group %2").arg(report_uid).arg(order);
+        backend.put("oc_report_groups", {{"report_group_uid", group_uid},
+                                         {"report_group_description", group["template_group_description"]},
+                                         {"report_group_order", order++},
+                                         {"template_group_uid", group["template_group_uid"]},
+                                         {"report_header_uid", report_uid},
+                                         {"template_group_type_uid", group["template_group_type_uid"]},
+                                         {"user_uid", "lferrer"},
+                                         {"enabled", true}});
+        for (const json& step : backend.rows("oc_template_rows")) {
+            if (text(step, "template_group_uid") != text(group, "template_group_uid"))
+                continue;
+            backend.put("oc_report_rows", {{"report_row_uid", group_uid + " step " + text(step, "template_row_uid")},
+                                           {"report_row_description", step["template_row_description"]},
+                                           {"report_row_order", step["template_row_order"]},
+                                           {"report_row_accomplished", false},
+                                           {"template_row_uid", step["template_row_uid"]},
+                                           {"report_group_uid", group_uid},
+                                           {"signature", step["signature"]},
+                                           {"user_uid", "lferrer"},
+                                           {"photo_uid", ""},
+                                           {"template_row_img", step["template_row_img"]},
+                                           {"template_row_photo_option", step["template_row_photo_option"]},
+                                           {"completed", false},
+                                           {"enabled", true}});
+        }
+    }
+}
+
+bool is_its_ticket(const json& ticket) {
+    return text(ticket, "description") == description;
+}
+
+Losses judge(Test_Backend& backend) {
+    Losses losses;
+    std::vector<json> tickets = backend.rows("pending_jobs");
+    std::erase_if(tickets, [](const json& job) { return !job.contains("_created_from") || !is_its_ticket(job); });
+    if (tickets.size() > 1)
+        losses.doubled["jobs"] << QString("the job on the step, in Maximo %1 times").arg(tickets.size());
+    if (tickets.empty()) {
+        losses.lost["jobs"] << "the job on the step";
+        return losses;
+    }
+    // On the turbine of the report, as Maximo names it: the site, and the two parts of its code after it.
+    const json& ticket = tickets.front();
+    const json under_way = backend.row("oc_reports", "report_header_uid", report_uid);
+    const json turbine = backend.row("machines", "machine_uid", text(under_way, "machine_uid"));
+    const QString code = text(turbine, "machine_code");
+    const auto unpadded = [](QString number) { return number.remove(QRegularExpression("^0+")); };
+    if (text(ticket, "siteid") != code.section('.', 0, 0) || text(ticket, "location") != code.section('.', 1, 2))
+        losses.lost["jobs"] << "the job on the step, on its turbine";
+    if (unpadded(text(ticket, "otactual")) != unpadded(text(under_way, "workorder_code")))
+        losses.lost["jobs"] << "the job on the step, under its work order";
+    if (text(ticket, "description_longdescription") != details || text(ticket, "reportedpriority") != "1")
+        losses.lost["jobs"] << "the details of the job on the step";
+    // And the step that it waited for.
+    std::vector<json> steps;
+    for (const json& step : backend.rows("oc_report_rows"))
+        if (text(step, "report_group_uid") == report_uid + " group 1")
+            steps.push_back(step);
+    std::ranges::sort(steps, {}, [](const json& step) {
+        return step["report_row_order"].is_number() ? step["report_row_order"].get<int>() : 0;
+    });
+    if (steps.empty() || !flag(steps.front(), "completed") || !flag(steps.front(), "report_row_accomplished"))
+        losses.lost["reports"] << "the step of the inspection, done";
+    return losses;
+}
+
+} // namespace Step_Job_Task
