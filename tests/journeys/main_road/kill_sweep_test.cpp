@@ -1,4 +1,5 @@
 #include "journeys/main_road/checklist_verdict.h"
+#include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/operation_round.h"
@@ -98,7 +99,11 @@ void play_in_this_process(const Orders& orders) {
                            .tasks_done = notes.value("tasks_done", 0),
                            .operations_done = notes.value("operations_done", 0)});
     technician.goes_offline = true;
-    technician.before_hand_over = [&] { Download_Verdict::take(road.backend); };
+    Disabled_Report::serve_from(road.backend);
+    technician.before_hand_over = [&] {
+        Download_Verdict::take(road.backend);
+        Disabled_Report::look_at_the_device(road.backend);
+    };
     const auto keep_notes = [&] {
         notes["sites_chosen"] = technician.progress().sites_chosen;
         notes["tasks_done"] = technician.progress().tasks_done;

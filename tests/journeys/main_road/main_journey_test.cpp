@@ -52,6 +52,8 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
     EXPECT_TRUE(panel_pictured);
     EXPECT_EQ(technician.diary().count("launch"), 1);
+    // Her step of the inspection that the server disabled went before the download, which took the report whole.
+    EXPECT_TRUE(Disabled_Report::was_taken_whole());
     // All goes at once, with no wait for a resend, and the lock-out that she then records is sent as she goes; each
     // check of her equipment has its two mails.
     const QStringList diary = technician.diary();

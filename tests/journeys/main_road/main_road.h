@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
@@ -20,9 +21,13 @@ public:
         Safety_Round::prepare(backend);
         Operation_Round::prepare(backend);
         Step_Job_Task::prepare(backend);
+        Disabled_Report::prepare(backend);
         Support_Tasks::prepare(backend);
         Notice_Task::prepare();
-        technician.before_hand_over = [this] { Download_Verdict::take(backend); };
+        technician.before_hand_over = [this] {
+            Download_Verdict::take(backend);
+            Disabled_Report::look_at_the_device(backend);
+        };
     }
 
     /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.

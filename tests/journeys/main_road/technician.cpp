@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "db/sqlite/sqlite_error.h"
+#include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
@@ -27,10 +28,11 @@ bool awaits_the_server() {
            Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::CLD);
 }
 
-/// Those after the checklist's: the lock-out's, the notice, then the support desks'.
+/// Those after the checklist's: the lock-out's, the paused inspection's, the notice, then the support desks'.
 const std::vector<Safety_Round::Task>& later_tasks() {
     static const std::vector<Safety_Round::Task> all = [] {
         std::vector<Safety_Round::Task> later = Operation_Round::tasks();
+        std::ranges::copy(Disabled_Report::tasks(), std::back_inserter(later));
         later.push_back(Notice_Task::task());
         std::ranges::copy(Support_Tasks::tasks(), std::back_inserter(later));
         return later;

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/contents.h"
+#include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
@@ -191,6 +192,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Support_Tasks::judge(backend);
     losses += Notice_Task::judge(backend);
     losses += Operation_Round::lost_on_server(backend);
+    losses += Disabled_Report::judge(backend);
     losses += User_Change::judge(backend);
     losses += Contents::request_mail(backend);
     losses += Contents::equipment_mails(backend);

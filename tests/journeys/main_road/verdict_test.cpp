@@ -70,11 +70,16 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
         {"jobs", true, twice("pending_jobs", "ticketid", "description", Job_Task::description)},
         {"reports", true,
          twice("oc_reports", "report_header_uid", "report_header_explanation", Operation_Round::explanation)},
+        {"reports", true, twice("oc_report_photos", "binary_uid", "report_row_uid", Disabled_Report::step_uid)},
         {"requests", true, twice("sat_requests", "report_uid", "title", Support_Tasks::request.title)},
         {"incidents", true, twice("sn_incidents", "incident_id", "short_description", Support_Tasks::incident.summary)},
         {"answers", false,
          [](Test_Backend& backend) {
              backend.change("checklist_rows", Demo::emergency_stop, {{"answer_value_1", "NO OK"}});
+         }},
+        {"reports", false,
+         [](Test_Backend& backend) {
+             backend.change("oc_report_rows", Disabled_Report::step_uid, {{"report_row_accomplished", false}});
          }},
         {"incidents", false,
          [](Test_Backend& backend) {

@@ -1,5 +1,6 @@
 // What the device uploads of its critical operations, and the check of their work orders.
 
+#include "backend/api/download.h"
 #include "backend/api/subject.h"
 #include "backend/fleet/files.h"
 
@@ -31,6 +32,12 @@ QString report_of_group(Store& store, const QString& group_uid) {
 QString report_of_step(Store& store, const QString& step_uid) {
     const Row* step = store["oc_report_rows"].find(step_uid);
     return step ? report_of_group(store, (*step)["report_group_uid"].toString()) : QString();
+}
+
+/// A report that the server has disabled stays so, with whatever of it the device uploads afterwards.
+bool is_disabled(Store& store, const QString& report_uid) {
+    const Row* report = store["oc_reports"].find(report_uid);
+    return report && !is_enabled(*report);
 }
 
 /// Only the members of its own type.
@@ -82,7 +89,7 @@ QJsonValue create_headers(const Call& call) {
             merged(call.store["oc_reports"].find(uid) ? *call.store["oc_reports"].find(uid) : Row(), record.json());
         row.insert("report_header_id", number_of(call.store, uid));
         row.insert("closed", is_closed(call.store, uid) ? "1" : "0");
-        row.insert("enabled", true);
+        row.insert("enabled", !is_disabled(call.store, uid));
         echo.append(only(call.store["oc_reports"].put(row), header_members));
     }
     return echo;
@@ -94,7 +101,7 @@ QJsonValue create_groups(const Call& call) {
     for (const Record& record : call.records()) {
         record.needs({"report_group_uid", "report_header_uid", "template_group_uid"});
         Row row = record.json();
-        row.insert("enabled", true);
+        row.insert("enabled", !is_disabled(call.store, record.text("report_header_uid")));
         echo.append(only(call.store["oc_report_groups"].put(row), group_members));
     }
     return echo;
@@ -108,9 +115,9 @@ QJsonValue create_rows(const Call& call) {
         for (const char* flag : {"report_row_accomplished", "signature", "completed"})
             row.insert(flag, row[flag].toString() == "1");
         row.remove("pending");
-        row.insert("enabled", true);
-        const Row& stored = call.store["oc_report_rows"].put(row);
         const QString report = report_of_group(call.store, record.text("report_group_uid"));
+        row.insert("enabled", !is_disabled(call.store, report));
+        const Row& stored = call.store["oc_report_rows"].put(row);
         echo.append(merged(stored, {{"closed", is_closed(call.store, report) ? "1" : "0"}}));
     }
     return echo;
@@ -141,8 +148,10 @@ QJsonValue create_record(const Call& call) {
     body.needs({"binary_uid", "report_row_uid"});
     Row row = body.json();
     row.insert("created_at", row["binary_filename"]);
-    const Row& stored = call.store["oc_report_photos"].put(row);
     const QString report = report_of_step(call.store, body.text("report_row_uid"));
+    if (is_disabled(call.store, report))
+        row.insert("enabled", false);
+    const Row& stored = call.store["oc_report_photos"].put(row);
     return only(merged(stored, {{"closed", is_closed(call.store, report) ? "1" : "0"}}), photo_members);
 }
 

@@ -1,0 +1,382 @@
+#include "journeys/main_road/disabled_report.h"
+
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "journeys/main_road/checklist_verdict.h"
+#include "journeys/operations/lock_out_moves.h"
+#include "modules/operations/open_report.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/queries/tables.h"
+#include "screens/operations/menu/slch_oc_inprogress.h"
+#include "support/db/full_disk.h"
+#include "sync/binaries/data_sync_binary.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+namespace Disabled_Report {
+namespace {
+
+const QString report_uid = "blades paused";
+const QString template_name = "Pausa segura para inspección de palas";
+
+Test_Backend* server = nullptr;
+/// In this run of the application.
+bool switched_on = false;
+bool taken_whole = false;
+QStringList found_on_device;
+
+QString text(const json& row, const char* member) {
+    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+bool flag(const json& row, const char* member) {
+    return row.contains(member) && row[member].is_boolean() && row[member].get<bool>();
+}
+
+std::vector<json> where(Test_Backend& backend, const QString& table, const char* member, const QStringList& values) {
+    std::vector<json> rows;
+    for (const json& row : backend.rows(table))
+        if (values.contains(text(row, member)))
+            rows.push_back(row);
+    return rows;
+}
+
+/// Of the report on the server, in their tables.
+QStringList groups_on(Test_Backend& backend) {
+    QStringList uids;
+    for (const json& group : where(backend, "oc_report_groups", "report_header_uid", {report_uid}))
+        uids << text(group, "report_group_uid");
+    return uids;
+}
+QStringList steps_on(Test_Backend& backend) {
+    QStringList uids;
+    for (const json& step : where(backend, "oc_report_rows", "report_group_uid", groups_on(backend)))
+        uids << text(step, "report_row_uid");
+    return uids;
+}
+
+bool is_disabled_on_server() {
+    return server && !flag(server->row("oc_reports", "report_header_uid", report_uid), "enabled");
+}
+
+std::optional<DO_OC_Report_Row> step_on_device() {
+    for (DO_OC_Report_Row& step : DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report_uid))
+        if (step.report_row_uid == step_uid)
+            return std::move(step);
+    return std::nullopt;
+}
+
+bool is_stored() {
+    const auto step = step_on_device();
+    // Once she has done it, the office disables the report: the device may have let it go since.
+    return (step && step->completed && step->report_row_accomplished && !step->photo_uid.isEmpty()) ||
+           is_disabled_on_server();
+}
+
+/// The office closes the inspection: the report, its phases, its steps and their photo records.
+void disable_on_server() {
+    Test_Backend& backend = *server;
+    const QStringList steps = steps_on(backend);
+    for (const json& record : where(backend, "oc_report_photos", "report_row_uid", steps))
+        backend.disable("oc_report_photos", record["binary_uid"]);
+    for (const QString& step : steps)
+        backend.disable("oc_report_rows", step);
+    for (const QString& group : groups_on(backend))
+        backend.disable("oc_report_groups", group);
+    backend.disable("oc_reports", report_uid);
+}
+
+QQuickItem* cell_of_the_report(Journey& app) {
+    std::vector<QQuickItem*> items{app.window().contentItem()};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        const auto* shown = item->isVisible() && item->objectName().startsWith("cell ")
+                                ? qobject_cast<SLCH_OC_InProgress*>(item->property("handler").value<QObject*>())
+                                : nullptr;
+        if (shown && shown->report_header_uid() == report_uid)
+            return item;
+        std::ranges::copy(item->childItems(), std::back_inserter(items));
+    }
+    return nullptr;
+}
+
+void take_it_up(Journey& app) {
+    app.tap("txt_InProgress");
+    app.draw();
+    QQuickItem* cell = cell_of_the_report(app);
+    if (!cell)
+        throw std::runtime_error("The operations' menu does not list the inspection of the blades");
+    app.page().inside(cell->objectName()).tap("txt_Maneuver");
+    app.advance(200ms);
+}
+
+/// The inspection opens once its pictures are here: asked for them, she fetches them with her signal, and waits for
+/// all of them. False when anything else stands in the way.
+bool fetch_the_pictures(Journey& app) {
+    if (app.pop_up_count() != 1 || !app.shows("accept_Button"))
+        return false;
+    app.tap("accept_Button");
+    app.advance(200ms);
+    if (!app.shows("btn_Descargar_Seleccion") || !app.shows_text(template_name))
+        return false;
+    const Screen_Area line = app.with_text(template_name);
+    if (line.shows("tgl_Seleccion") && !line.is_on("tgl_Seleccion"))
+        line.tap("tgl_Seleccion");
+    if (app.is_enabled("btn_Descargar_Seleccion"))
+        app.tap("btn_Descargar_Seleccion");
+    using Module = DO_repository::Module;
+    const auto is_fetching = [] {
+        return std::ranges::any_of(std::array{Module::OC_TEMPLATES, Module::OC_INPROGRESS},
+                                   [](Module module) { return Data_Sync_Binary::Instance().is_fetching(module); });
+    };
+    for (int second = 0; second < 60 && is_fetching(); ++second)
+        app.advance(1s);
+    // Closing would stop what is under way.
+    if (is_fetching())
+        return false;
+    app.tap("btn_Close");
+    app.draw();
+    return app.scene() == App_Config::OC_Menu && app.pop_up_count() == 0;
+}
+
+/// From the menu, with the signal that she has at the foot of the turbine, to the inspection's steps; up in the
+/// nacelle, without one, the next step, verified with its photo; and back to the menu. She stops wherever the screen
+/// tells her something.
+void do_the_step(Journey& app) {
+    app.device.set_online(true); // at the foot of the turbine
+    take_it_up(app);
+    if (app.scene() != App_Config::OC_Pasos && fetch_the_pictures(app))
+        take_it_up(app);
+    if (app.scene() != App_Config::OC_Pasos || app.pop_up_count() > 0)
+        return;
+    app.device.set_online(false);
+    if (!Shared::Actual_Report_Row_Data || Shared::Actual_Report_Row_Data->report_row_uid != step_uid)
+        throw std::logic_error("The inspection should go on at its second step");
+    Lock_Out_Moves::do_step_with_photo(app, Samples::photo(photo_size));
+    if (!is_stored())
+        return;
+    disable_on_server();
+    // The phase that it ends is told of.
+    if (app.pop_up_count() == 1 && app.shows("accept_Button"))
+        app.tap("accept_Button");
+    if (app.pop_up_count() > 0)
+        return;
+    app.tap("btn_Return");
+    app.advance(200ms);
+    if (app.scene() == App_Config::BV_Home)
+        app.tap("btn_OC");
+    app.wait_for_scene(App_Config::OC_Menu);
+    if (app.shows("btn_Accept_Filters"))
+        app.tap("btn_Accept_Filters"); // she filters nothing out
+}
+
+/// Her steps done, as the device holds them.
+QString steps_done(Journey&) {
+    const Report_Rows steps = DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report_uid);
+    return QString::number(std::ranges::count_if(steps, &DO_OC_Report_Row::completed));
+}
+
+/// Switched off in the nacelle to keep its battery, and on again in the van, where she has a signal: the application
+/// starts anew.
+void switch_on_again(Journey& app) {
+    app.stop();
+    app.device.set_online(true);
+    app.start();
+    Application::begin();
+    switched_on = true;
+    app.draw();
+}
+
+/// Applied sends of the step, of its image and of its photo record, against what the server's lost answers and the
+/// killed runs allow.
+void count_sends(Test_Backend& backend, const QString& path, const std::function<bool(const json&)>& names_it,
+                 const QString& what, QStringList& doubled) {
+    int times = 0;
+    int answers_lost = 0;
+    for (const Received_Request& request : backend.requests(path)) {
+        if (!request.applied)
+            continue;
+        const json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
+        const bool named = body.is_array() ? std::ranges::any_of(body, names_it) : names_it(body);
+        times += named;
+        answers_lost += named && request.answer_lost;
+    }
+    if (times > 1 + answers_lost + answers_unheard_per_row)
+        doubled << QString("%1, sent %2 times with %3 answers lost").arg(what).arg(times).arg(answers_lost);
+}
+
+} // namespace
+
+const std::vector<Safety_Round::Task>& tasks() {
+    static const std::vector<Safety_Round::Task> all{
+        {.name = "do the next step of the paused inspection",
+         .perform = do_the_step,
+         .is_stored = is_stored,
+         .scene = App_Config::OC_Menu,
+         .way = {"btn_OC"},
+         .look = steps_done},
+        {.name = "switch the phone on again in the van",
+         .perform = switch_on_again,
+         .is_stored = [] { return switched_on; },
+         .scene = App_Config::OC_Menu,
+         .way = {"btn_OC"}},
+    };
+    return all;
+}
+
+void prepare(Test_Backend& backend) {
+    serve_from(backend);
+    switched_on = false;
+    taken_whole = false;
+    found_on_device.clear();
+    // On the turbine of her lock-out, as the server's other reports of hers.
+    json report;
+    for (const json& row : backend.rows("oc_reports"))
+        if (text(row, "report_status_uid") == Shared::Report_Status_Discharge)
+            report = row;
+    const json paused = backend.row("oc_templates", "template_header_name", template_name);
+    const QString template_uid = text(paused, "template_header_uid");
+    report.update({{"report_header_uid", report_uid},
+                   {"template_header_uid", template_uid},
+                   {"report_header_name", paused["template_header_name"]},
+                   {"report_header_description", paused["template_header_description"]},
+                   {"report_header_explanation", "Palas revisadas desde la góndola tras el temporal"},
+                   {"workorder_code", "0004200002"},
+                   {"report_header_id", 5800}});
+    backend.put("oc_reports", report);
+    int order = 1;
+    for (const json& group : backend.rows("oc_template_groups")) {
+        if (text(group, "template_header_uid") != template_uid)
+            continue;
+        const QString group_uid = QString("%1 group %2").arg(report_uid).arg(order);
+        backend.put("oc_report_groups", {{"report_group_uid", group_uid},
+                                         {"report_group_description", group["template_group_description"]},
+                                         {"report_group_order", order},
+                                         {"template_group_uid", group["template_group_uid"]},
+                                         {"report_header_uid", report_uid},
+                                         {"template_group_type_uid", group["template_group_type_uid"]},
+                                         {"user_uid", "lferrer"},
+                                         {"enabled", true}});
+        for (const json& step : backend.rows("oc_template_rows")) {
+            if (text(step, "template_group_uid") != text(group, "template_group_uid"))
+                continue;
+            // The pause itself, on the earlier day.
+            const bool done = order == 1 && step["template_row_order"] == 1;
+            backend.put(
+                "oc_report_rows",
+                {{"report_row_uid", QString("%1 step %2").arg(group_uid).arg(step["template_row_order"].get<int>())},
+                 {"report_row_description", step["template_row_description"]},
+                 {"report_row_order", step["template_row_order"]},
+                 {"report_row_accomplished", done},
+                 {"template_row_uid", step["template_row_uid"]},
+                 {"report_group_uid", group_uid},
+                 {"signature", step["signature"]},
+                 {"user_uid", "lferrer"},
+                 {"photo_uid", ""},
+                 {"template_row_img", step["template_row_img"]},
+                 {"template_row_photo_option", step["template_row_photo_option"]},
+                 {"completed", done},
+                 {"enabled", true}});
+        }
+        ++order;
+    }
+}
+
+void serve_from(Test_Backend& backend) {
+    server = &backend;
+}
+
+void look_at_the_device(Test_Backend& backend) {
+    found_on_device.clear();
+    auto& db = operations_db();
+    for (const QString& group : texts_of(db, "SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid "
+                                             "NOT IN (SELECT report_header_uid FROM DO_OC_Report_Header)"))
+        found_on_device << "the phase " + group + ", without its report on the device";
+    for (const QString& step : texts_of(db, "SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid NOT "
+                                            "IN (SELECT report_group_uid FROM DO_OC_Report_Group)"))
+        found_on_device << "the step " + step + ", without its phase on the device";
+    for (const QString& photo : texts_of(db, "SELECT binary_uid FROM DO_OC_Report_Row_Photo WHERE report_row_uid NOT "
+                                             "IN (SELECT report_row_uid FROM DO_OC_Report_Row)"))
+        found_on_device << "the photo record " + photo + ", without its step on the device";
+
+    // Whole while it is held: every phase and step that the server gave it, and the record of her photo.
+    const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_uid);
+    const json step = [&] {
+        for (const json& row : where(backend, "oc_report_rows", "report_row_uid", {step_uid}))
+            return row;
+        return json::object();
+    }();
+    const QString image = text(step, "photo_uid");
+    taken_whole = !header;
+    if (header) {
+        const QStringList held =
+            texts_of(db,
+                     "SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid IN "
+                     "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = ?)",
+                     report_uid);
+        for (const QString& uid : steps_on(backend))
+            if (!held.contains(uid))
+                found_on_device << "the step " + uid + " of the inspection held without it";
+        if (!image.isEmpty() &&
+            texts_of(db, "SELECT binary_uid FROM DO_OC_Report_Row_Photo WHERE binary_uid = ?", image).isEmpty())
+            found_on_device << "the photo record of the inspection's step, held without it";
+    } else if (!image.isEmpty() &&
+               !texts_of(operation_files_db(), "SELECT Binary_uid FROM DO_Binary WHERE Binary_uid = ?", image)
+                    .isEmpty()) {
+        found_on_device << "the image of the inspection's step, kept without its report";
+    }
+}
+
+bool was_taken_whole() {
+    return taken_whole;
+}
+
+Losses judge(Test_Backend& backend) {
+    Losses losses;
+    QStringList& lost = losses.lost["reports"];
+    QStringList& doubled = losses.doubled["reports"];
+    lost += std::exchange(found_on_device, {});
+
+    const std::vector<json> steps = where(backend, "oc_report_rows", "report_row_uid", {step_uid});
+    const json step = steps.empty() ? json::object() : steps.front();
+    const QString image = text(step, "photo_uid");
+    if (!flag(step, "completed") || !flag(step, "report_row_accomplished") || image.isEmpty())
+        lost << "the step of the paused inspection";
+    const QSize size = [&] {
+        try {
+            return QImage::fromData(backend.file(image)).size();
+        } catch (const std::runtime_error&) {
+            return QSize();
+        }
+    }();
+    const std::vector<json> records = where(backend, "oc_report_photos", "report_row_uid", {step_uid});
+    if (image.isEmpty() || size != photo_size ||
+        std::ranges::none_of(records, [&](const json& record) { return text(record, "binary_uid") == image; }))
+        lost << "the photo of the paused inspection's step";
+    if (records.size() > 1)
+        doubled << QString("the photo of the paused inspection's step, there %1 times").arg(records.size());
+
+    // A sent mark that a full disk refuses goes with the run that kept it: the next run sends again.
+    if (Full_Disk::writes_refused() > 0)
+        return losses;
+    count_sends(
+        backend, "kel/instruction/report/row/create/multiple",
+        [](const json& row) { return text(row, "report_row_uid") == step_uid; }, "the step of the paused inspection",
+        doubled);
+    if (!image.isEmpty()) {
+        const auto names_image = [&](const json& body) { return text(body, "binary_uid") == image; };
+        count_sends(backend, "kel/instruction/binary/raw/create", names_image, "the image of the inspection's step",
+                    doubled);
+        count_sends(backend, "kel/instruction/binary/create", names_image, "the photo record of the inspection's step",
+                    doubled);
+    }
+    return losses;
+}
+
+} // namespace Disabled_Report
