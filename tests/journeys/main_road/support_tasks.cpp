@@ -80,7 +80,7 @@ bool is_request_stored() {
     return !uid.isEmpty() && kel().Exists("SELECT 1 FROM DO_SAT_Document WHERE Report_Uid = ?", uid);
 }
 
-/// In this run of the application: she has closed it, to open it again where she has a signal.
+/// In this process: she has closed the application, to open it again where she has a signal.
 bool closed = false;
 
 /// From home, with the request raised offline and still unsent.
