@@ -1,5 +1,6 @@
 #include "journeys/main_road/contents.h"
 
+#include "core/app_config.h"
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/job_task.h"
@@ -13,6 +14,7 @@
 #include "modules/operations/printer/file_access.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -96,6 +98,9 @@ Losses request_mail(Test_Backend& backend) {
         return losses; // lost whole, which the request's own judge tells
     const QString uid = text(sent.front(), "report_uid");
     const QString number = text(sent.front(), "report_id");
+    // As the server dated it, which only its answer to the request tells the device.
+    const QString date =
+        QDateTime::fromString(text(sent.front(), "date"), "yyyy-MM-dd HH:mm:ss.zzz").toString("dd/MM/yyyy HH:mm:ss");
     const json type = backend.row("sat_types", "type_uid", request.type_uid);
     QStringList recipients;
     for (const json& recipient : rows_where(backend, "sat_recipients", "type_uid", request.type_uid))
@@ -111,6 +116,7 @@ Losses request_mail(Test_Backend& backend) {
             {"Riesgo de Seguridad:", "NO"},
             {"Máquina Parada:", "SI"},
             {"Urgencia:", "ALTA"},
+            {"Fecha:", date},
         };
         for (const auto& [caption, value] : cells)
             if (cell_after(body, caption) != value)
@@ -128,6 +134,9 @@ Losses request_mail(Test_Backend& backend) {
             wrong << "its recipients " + to.join(',');
         if (text(mail, "sender_uid") != Users::lucia.alias || text(mail, "type_uid") != request.type_uid)
             wrong << "its sender or type";
+        if (text(mail, "from") != App_Config::email() || text(mail, "sender") != App_Config::sender() ||
+            !mail.value("email_uid", json()).is_null())
+            wrong << "its sender's address, name or mail number";
         if (!wrong.isEmpty())
             lost << "in the mail of the request: " + wrong.join(" | ");
     }

@@ -14,8 +14,9 @@ using Safety_Round::tasks;
 
 /// The disk fills up while she fills in the checklist, signs and closes it, records the lock-out and asks the support
 /// desks, and stays full while the change of user sends her work; it has room again once she has been told that
-/// something was not stored, or for the reset that ends the change. The lock-out is done under a signal, after its
-/// pictures have come: the disk has room for them, and is full again for her own work from where it was.
+/// something was not stored or that the application cannot start, or for the reset that ends the change. The lock-out
+/// is done under a signal, after its pictures have come: the disk has room for them, and is full again for her own work
+/// from where it was.
 struct Filling_Disk {
     explicit Filling_Disk(Main_Road& road, int writes_with_room) : room(writes_with_room) {
         road.technician.on_turn = [&road, this](const QString& turn) {
@@ -41,6 +42,13 @@ struct Filling_Disk {
             if (road.technician.is_handed_over() &&
                 (turn == "try to send the previous work again" ||
                  (turn.startsWith("accept") && !turn.contains(word("txt_Cambio_Usuario").left(20)))))
+                make_room();
+            // Told that the application cannot start, and to see that the device has room, she makes some; so also
+            // when a download that the full disk keeps from ending has held her a minute, as the device warns her.
+            waits_on_download =
+                turn.startsWith("wait") && road.shows("txt_Porcentaje_Descarga") ? waits_on_download + 1 : 0;
+            if ((turn.startsWith("accept") && turn.contains(word("txt_Start_Failed").left(30))) ||
+                waits_on_download > 6)
                 make_room();
             // Only the writes made while it fills are counted.
             if (disk)
@@ -104,6 +112,7 @@ struct Filling_Disk {
     }
 
     int room;
+    int waits_on_download = 0;
     bool started = false;
     bool paused = false;
     int made_before = 0;

@@ -34,8 +34,10 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
             EXPECT_THAT(unsent_on_device(), testing::Not(testing::IsEmpty()));
         }
         if (turn == "hand the device over") {
-            // What she asked of the support desks on her way back is left for the change of user to send.
-            EXPECT_THAT(unsent_on_device(), testing::IsSupersetOf({"DO_SAT", "DO_Service_Now_Incident"}));
+            // The incident that she reported on her way back is left for the change of user to send; the request went
+            // when she opened the application again.
+            EXPECT_THAT(unsent_on_device(), testing::Contains("DO_Service_Now_Incident"));
+            EXPECT_THAT(unsent_on_device(), testing::Not(testing::Contains("DO_SAT")));
             // The panel, as her work begins to go.
             const auto on_panel = [&] {
                 EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
@@ -51,7 +53,8 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
     EXPECT_TRUE(panel_pictured);
-    EXPECT_EQ(technician.diary().count("launch"), 1);
+    // At the start, and once more after she closed it on her way back.
+    EXPECT_EQ(technician.diary().count("launch"), 2);
     // Her step of the inspection that the server disabled went before the download, which took the report whole.
     EXPECT_TRUE(Disabled_Report::was_taken_whole());
     // All goes at once, with no wait for a resend, and the lock-out that she then records is sent as she goes; each
@@ -61,6 +64,18 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     ASSERT_GT(hand_over, 0);
     EXPECT_EQ(diary[hand_over - 1], Support_Tasks::tasks().back().name);
     EXPECT_EQ(diary.count("try to send the previous work again"), 0);
+    // Her request reached the server as the application started again, and the answer was lost; the download of the
+    // requests came before the queue sent it again, and the answer to that made its one mail.
+    const std::vector<Received_Request> journal = backend.requests();
+    const auto is_path = [](const char* path) {
+        return [path](const Received_Request& sent) { return sent.path == path; };
+    };
+    const auto first = std::ranges::find_if(journal, is_path(Server_Config::Create_SAT));
+    ASSERT_NE(first, journal.end());
+    EXPECT_TRUE(first->answer_lost);
+    const auto download = std::find_if(first, journal.end(), is_path(Server_Config::Get_All_SATs));
+    EXPECT_NE(std::find_if(download, journal.end(), is_path(Server_Config::Create_SAT)), journal.end());
+    EXPECT_EQ(backend.count(Server_Config::SAT_Create_Email), 1);
     // Nothing was given up, so the server is told of nothing.
     EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
     EXPECT_EQ(backend.count("common/mail/send/mail_ds"), 2 * int(backend.rows("oc_ppe_checks").size()));

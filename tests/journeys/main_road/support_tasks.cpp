@@ -4,10 +4,13 @@
 #include "core/shared_identifiers.h"
 #include "core/words.h"
 #include "db/db_access.h"
+#include "net/endpoints.h"
+#include "support/device/event_loop.h"
 #include "support/journey/capture.h"
 
 #include <QImage>
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 
 namespace Support_Tasks {
@@ -75,6 +78,28 @@ bool is_request_stored() {
     const QString uid = kel().Scalar<QString>(
         "SELECT Report_uid FROM DO_SAT WHERE Title = ? AND Delivery_status IN ('Pending', 'Close')", request.title);
     return !uid.isEmpty() && kel().Exists("SELECT 1 FROM DO_SAT_Document WHERE Report_Uid = ?", uid);
+}
+
+/// In this process: she has closed the application, to open it again where she has a signal.
+bool closed = false;
+
+/// From home, with the request raised offline and still unsent.
+void close_the_application(Journey& app) {
+    app.tap("btn_Exit");
+    app.dialog().tap("accept_Button");
+    closed = app.device.lifecycle().has_quit;
+}
+
+/// What the device has not sent yet of her request: the request, its photo, its link or its mail.
+bool request_waits() {
+    return std::ranges::any_of(unsent_on_device(), [](const QString& kind) { return kind.startsWith("DO_SAT"); });
+}
+
+/// At home with her signal: the queue sends again, within a minute, what it has left, and she waits for the answers.
+void wait_for_the_request(Journey& app) {
+    app.advance(1min);
+    (void)eventually([] { return !request_waits(); }, 10s);
+    app.draw();
 }
 
 /// Once more if the form refused it: what was attached stays in the form.
@@ -178,6 +203,13 @@ void judge_request(Test_Backend& backend, QStringList& lost, QStringList& double
 
     const json& sent = requests.front();
     const QString uid = text(sent, "report_uid");
+    // Sent until an answer came: nothing else tells the device that the server took it, and makes the mail.
+    const auto is_answered = [&](const Received_Request& creation) {
+        const json body = json::parse(creation.body.begin(), creation.body.end(), nullptr, false);
+        return creation.applied && !creation.answer_lost && body.is_object() && text(body, "report_uid") == uid;
+    };
+    if (std::ranges::none_of(backend.requests(Server_Config::Create_SAT), is_answered))
+        lost << "the acceptance of the request, whose every answer was lost and which was not sent again";
     const QStringList said{text(sent, "notes"),           text(sent, "technician"),     text(sent, "phone"),
                            text(sent, "type_uid"),        text(sent, "user_uid"),       value(sent, "priority_id"),
                            value(sent, "security_issue"), value(sent, "machine_stoped")};
@@ -268,6 +300,20 @@ std::vector<Safety_Round::Task> tasks() {
          .is_stored = is_request_stored,
          .scene = App_Config::SAT_Campos,
          .way = {"btn_SAT", "txt_Nuevo_SAT"}},
+        {.name = "close the application",
+         .perform = close_the_application,
+         .is_stored = [] { return closed; },
+         .scene = App_Config::BV_Home,
+         .way = {"btn_Return"},
+         .look = [](Journey& app) { return QString(app.device.lifecycle().has_quit ? "closed" : "open"); }},
+        // The header says that something is still to be sent, until it has gone.
+        {.name = "wait for her request to go",
+         .perform = wait_for_the_request,
+         .is_stored = [] { return !request_waits(); },
+         .scene = App_Config::BV_Home,
+         .way = {"btn_Return"},
+         .look = [](Journey&) { return QString(request_waits() ? "sending" : "sent"); },
+         .needs_signal = true},
         {.name = "report an incident",
          .perform = report_incident,
          .is_stored = is_incident_stored,
@@ -278,6 +324,9 @@ std::vector<Safety_Round::Task> tasks() {
 
 void prepare(Test_Backend& backend) {
     desk_report_read = false;
+    closed = false;
+    // The server takes her request the first time that it comes, and its answer never reaches her device.
+    backend.set_fault(Server_Config::Create_SAT, Fault::drop_after_applying());
     for (const json& row : backend.rows("sat_requests")) {
         if (text(row, "user_uid") != Users::lucia.alias || text(row, "status_uid") != Shared::En_Proceso_Uid)
             continue;

@@ -39,14 +39,17 @@ inline int mails_unread = 0;
 /// The desk's report on her request in progress, a PDF that the server sends in the URL-safe alphabet of Base64.
 inline const QString desk_report = "Informe de inspección.pdf";
 
-/// In the order done: with a signal, the desk's report read; then, offline, the request and the incident.
+/// In the order done: with a signal, the desk's report read; then, offline, the request, and the application closed.
+/// Opened again where she has a signal, it sends the request, whose first answer the server loses; the download that
+/// follows comes before the queue sends it again, and she waits at home until it has gone. Then, offline, the incident.
 std::vector<Safety_Round::Task> tasks();
 
-/// Sends the desk's report in the URL-safe alphabet, for a new play of the road.
+/// Sends the desk's report in the URL-safe alphabet, and loses the answer to the first creation of a request, for a new
+/// play of the road.
 void prepare(Test_Backend& backend);
 
-/// What of them the server lacks, or has more than once: the request with its photo, its link and its mail; the
-/// incident with its file and her new phone.
+/// What of them the server lacks, or has more than once: the request with its photo, its link and its mail, and an
+/// answer to it that the device heard; the incident with its file and her new phone.
 Losses judge(Test_Backend& backend);
 
 } // namespace Support_Tasks

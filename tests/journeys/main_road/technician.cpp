@@ -87,6 +87,9 @@ void Technician::launch() {
     handed_over_ = handed_over_ || progress_.total() == task_count();
     app_.device.launcher().user = handed_over_ ? successor_hand_off_ : hand_off_;
     app_.restart();
+    // Where her next task is done: with a signal, for one that needs it.
+    if (const Safety_Round::Task* task = next_task(); task && task->needs_signal)
+        app_.device.set_online(true);
     Application::begin();
 }
 

@@ -154,6 +154,19 @@ TEST_F(Verdict, reads_the_contents_of_what_reaches_the_server_and_counts_every_s
                  return risk_value != stop_value;
              });
          }},
+        {"the request's mail dated otherwise than the server dated the request", "requests", false,
+         [](Test_Backend& backend) {
+             return rewritten(backend, "sat_mails", [](json& mail) {
+                 QString body = mail["body"].get<QString>();
+                 const QString caption = "Fecha:</b></li></td>\n    <td>";
+                 const qsizetype at = body.indexOf(caption);
+                 if (at < 0)
+                     return false;
+                 mail["body"] =
+                     body.replace(at + caption.size(), QString("dd/MM/yyyy HH:mm:ss").size(), "01/01/2000 00:00:00");
+                 return true;
+             });
+         }},
         {"the results mail without the detector's file", "reports", false,
          [](Test_Backend& backend) {
              return rewritten(backend, "oc_ppe_mails", [](json& mail) {
