@@ -4,6 +4,7 @@
 #include "db/dao.h"
 #include "db/mapping/row_view.h"
 #include "db/table_entry.h"
+#include "journeys/main_road/operation_round.h"
 #include "modules/checklists/download/checklist_requests.h"
 #include "modules/checklists/rows/do_ot.h"
 #include "modules/documents/download/data_sync_repository.h"
@@ -98,6 +99,8 @@ QStringList found;
 
 QStringList missing_rows(Test_Backend& backend) {
     QStringList missing;
+    // The rows of the report that she threw away are served still, and rightly gone.
+    const QSet<QString> thrown_away = Operation_Round::thrown_away(backend);
     std::set<std::pair<QString, QString>> judged;
     for (const Table_Download& download : all_downloads()) {
         const QString table = table_name(*download.row);
@@ -127,7 +130,7 @@ QStringList missing_rows(Test_Backend& backend) {
             // The server names its rows in its own case.
             for (const auto& [name, value] : row.items())
                 if (QString::fromStdString(name).compare(QString::fromStdString(member), Qt::CaseInsensitive) == 0 &&
-                    !held.contains(text_of(value)))
+                    !held.contains(text_of(value)) && !thrown_away.contains(text_of(value)))
                     lacking << text_of(value);
         }
         if (!lacking.isEmpty())

@@ -820,4 +820,25 @@ Losses lost_on_server(Test_Backend& backend) {
     return losses;
 }
 
+QSet<QString> thrown_away(Test_Backend& backend) {
+    QSet<QString> keys;
+    if (the_report())
+        return keys;
+    QStringList reports, groups, steps;
+    for (const json& report : backend.rows("oc_reports")) {
+        const QString status = text(report, "report_status_uid");
+        if (text(report, "report_header_explanation") == explanation &&
+            (status == Shared::Report_Status_Finished_OK || status == Shared::Report_Status_Finished_No_OK))
+            reports << text(report, "report_header_uid");
+    }
+    for (const json& group : where(backend, "oc_report_groups", "report_header_uid", reports))
+        groups << text(group, "report_group_uid");
+    for (const json& step : where(backend, "oc_report_rows", "report_group_uid", groups))
+        steps << text(step, "report_row_uid");
+    QStringList all = reports + groups + steps;
+    for (const json& photo : where(backend, "oc_report_photos", "report_row_uid", steps))
+        all << text(photo, "binary_uid");
+    return {all.begin(), all.end()};
+}
+
 } // namespace Operation_Round

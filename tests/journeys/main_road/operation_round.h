@@ -5,6 +5,8 @@
 #include "modules/operations/rows/report_rows.h"
 #include "support/backend/test_backend.h"
 
+#include <QSet>
+
 /// The lock-out of the main road: back at home from the turbine, where she has come online, the technician records
 /// the lock-out of medium voltage that she has done there, on the operations' own scenes: the form, the check of her
 /// protective equipment by the device's own detector, each step, and a label printed for the padlock. What she types
@@ -83,6 +85,11 @@ Losses lost_on_printer(Journey& app);
 /// could not deliver, or that a killed run had not taken (`mails_unread`): the application sends such a mail again,
 /// as it must.
 Losses lost_on_server(Test_Backend& backend);
+
+/// Once she has thrown her report away from the sent tab, the keys of its header, phases, steps and photo records on
+/// the server, which serves them to her still: the device keeps nothing of a report so thrown away, and tells the
+/// server nothing. Empty while the device holds her report, or while the server has it unfinished.
+QSet<QString> thrown_away(Test_Backend& backend);
 
 /// The subjects of the mails whose answers died with a killed run, one for each run.
 inline QStringList mails_unread;

@@ -6,6 +6,7 @@
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/support_tasks.h"
+#include "modules/operations/queries/dao_oc_report.h"
 #include "net/endpoints.h"
 
 #include <QBuffer>
@@ -310,6 +311,39 @@ TEST_F(Verdict, finds_a_downloaded_row_that_the_device_lacks_naming_its_table) {
     std::map<QString, int> lost = counted({});
     ++lost["downloads"];
     EXPECT_EQ(counted(losses.lost), lost) << losses.to_json().dump();
+}
+
+/// A download after her uploads takes the marks of the report tables past her report, and she then throws it away from
+/// the sent tab: the device rightly keeps nothing of it, though the server still serves it her. A sent report that the
+/// device lost is still found.
+TEST_F(Verdict, passes_over_the_report_that_she_threw_away_and_finds_a_sent_one_lost) {
+    const std::map<QString, QString> report_tables{{"DO_OC_Report_Group", "oc_report_groups"},
+                                                   {"DO_OC_Report_Row", "oc_report_rows"},
+                                                   {"DO_OC_Report_Row_Photo", "oc_report_photos"}};
+    QStringList thrown_away, lost;
+    technician.before_hand_over = [&] {
+        ASSERT_FALSE(Operation_Round::the_report()) << "she kept her report";
+        for (const auto& [table, on_server] : report_tables) {
+            QString newest;
+            for (const json& row : backend.rows(on_server))
+                newest = std::max(newest, row.value("changed_at", QString()));
+            DAO::Set_Changed_At_By_Table_Name(table, newest);
+        }
+        thrown_away = Download_Verdict::missing_rows(backend);
+
+        QString sent;
+        for (const DO_OC_Report_Header& header : DAO_OC_Report_Header::Select_Report_Headers())
+            if (header.finished())
+                sent = header.report_header_uid;
+        ASSERT_FALSE(sent.isEmpty()) << "no sent report of an earlier day";
+        database(App_Config::DB_Instructions)
+            .Execute("DELETE FROM DO_OC_Report_Group WHERE report_header_uid = ?", sent);
+        lost = Download_Verdict::missing_rows(backend);
+    };
+    EXPECT_NO_THROW(technician.work());
+    EXPECT_THAT(thrown_away, testing::IsEmpty());
+    ASSERT_EQ(lost.size(), 1) << lost.join('\n').toStdString();
+    EXPECT_TRUE(lost.front().startsWith("DO_OC_Report_Group: ")) << lost.front().toStdString();
 }
 
 } // namespace
