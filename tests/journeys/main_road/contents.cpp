@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -326,7 +327,8 @@ QStringList typed_by_her() {
                       Support_Tasks::incident.summary,
                       Support_Tasks::incident.description,
                       Support_Tasks::incident.phone,
-                      Support_Tasks::incident.file_name + ".txt"};
+                      Support_Tasks::incident.file_name + ".txt",
+                      Conflict_Task::note};
     for (const Safety_Round::Answer& answer : Safety_Round::answers)
         typed << answer.comment;
     for (const Safety_Round::Photo& photo : Safety_Round::photos)

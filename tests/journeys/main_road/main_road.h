@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
@@ -20,6 +21,7 @@ public:
         Operation_Round::prepare(backend);
         Support_Tasks::prepare(backend);
         Notice_Task::prepare();
+        Conflict_Task::prepare(backend);
         technician.before_hand_over = [this] { Download_Verdict::take(backend); };
     }
 

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "db/sqlite/sqlite_error.h"
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
@@ -27,11 +28,12 @@ bool awaits_the_server() {
            Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::CLD);
 }
 
-/// Those after the checklist's: the lock-out's, the notice, then the support desks'.
+/// Those after the checklist's: the lock-out's, the notice, the changes that Maximo refuses, then the support desks'.
 const std::vector<Safety_Round::Task>& later_tasks() {
     static const std::vector<Safety_Round::Task> all = [] {
         std::vector<Safety_Round::Task> later = Operation_Round::tasks();
         later.push_back(Notice_Task::task());
+        std::ranges::copy(Conflict_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Support_Tasks::tasks(), std::back_inserter(later));
         return later;
     }();
@@ -154,6 +156,9 @@ void Technician::take_turn() {
     } else if (scene == App_Config::Pending_Job_OT) {
         note("leave the job");
         app_.tap("btn_Cerrar");
+    } else if (scene == App_Config::Pending_Jobs_List) {
+        note("leave the jobs");
+        app_.tap("btn_Cerrar_Pending");
     } else if (app_.shows("btn_Back")) {
         note("go back");
         app_.tap("btn_Back");
@@ -173,6 +178,13 @@ void Technician::answer_pop_up() {
         choose_sites();
     } else if (app_.shows("btn_Descargar_Seleccion")) {
         download_pictures();
+    } else if (app_.shows("btn_Resolve_Later")) {
+        // Maximo has refused a change: she sees to it in the conflicts, and there only.
+        if (const Safety_Round::Task* task = next_task();
+            task && task->scene == App_Config::Pending_Conflict_List && app_.scene() == task->scene)
+            return do_task();
+        note("leave Maximo's refusal for later");
+        app_.tap("btn_Resolve_Later");
     } else if (app_.shows("btn_Cancelar")) {
         note("cancel");
         app_.tap("btn_Cancelar");
