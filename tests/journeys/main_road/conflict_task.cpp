@@ -19,6 +19,7 @@ namespace Conflict_Task {
 namespace {
 
 const QString brushes = "Escobillas de fase cerca del límite de desgaste";
+const QString brushes_details = "Quedan 22 mm. Cambiar en la próxima parada.";
 const QString leak = "Fuga de aceite en el latiguillo de retorno";
 const QString changed_meanwhile = "BMXAA4129E - El trabajo ha cambiado en Maximo desde que se descargó";
 const QString name_taken = "BMXAA7901E - El trabajo ya tiene un documento con ese nombre";
@@ -159,7 +160,7 @@ bool act_on_what_is_shown(Journey& app) {
     }
     if (photo_is_refused()) {
         app.tap("btn_Attach_Conflicts");
-        app.page().with_text(file_name(photo.name)).tap("btn_Open");
+        app.page().tap_text(file_name(photo.name));
         app.wait_for("IF_docname");
         rename_the_photo(app);
         return true;
@@ -220,14 +221,19 @@ std::vector<Safety_Round::Task> tasks() {
 
 void prepare(Test_Backend& backend) {
     backend.clear("maximo_refusals");
+    // Any change of the brushes, whatever she writes: the office changed the job after her download.
     backend.put("maximo_refusals", {{"path", Server_Config::PENDING_JOBS_MODIFY},
-                                    {"member", "description_longdescription"},
-                                    {"value", note},
+                                    {"member", "ticketid"},
+                                    {"value", backend.row("pending_jobs", "description", brushes)["ticketuid"]},
                                     {"message", changed_meanwhile}});
     backend.put("maximo_refusals", {{"path", Server_Config::ATTACH_CREATE},
                                     {"member", "docname"},
                                     {"value", file_name(photo.name)},
                                     {"message", name_taken}});
+}
+
+std::map<QString, std::function<void(const QString&)>> hostile_places() {
+    return {{"job note", [](const QString& text) { note = text; }}};
 }
 
 QStringList unexpected(QStringList refusals) {
@@ -240,7 +246,7 @@ Losses judge(Test_Backend& backend) {
     Losses losses;
     QStringList& lost = losses.lost["jobs"];
     const json brushes_job = backend.row("pending_jobs", "description", brushes);
-    if (text(brushes_job, "description_longdescription") == note)
+    if (text(brushes_job, "description_longdescription") != brushes_details)
         lost << "the discard of the note on the brushes, which reached Maximo";
 
     const QString owner = text(backend.row("pending_jobs", "description", leak), "ticketuid");

@@ -3,6 +3,8 @@
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/verdict.h"
 
+#include <map>
+
 /// Two changes to the jobs of A-07 that she makes on the turbine without a signal, and Maximo refuses once she has one
 /// again: a note on the brushes, which the office has changed meanwhile, and a photo of the leaking fitting, named as
 /// the photo that the job already has. She watches them arrive with the conflicts open; from the refusals' notices she
@@ -20,8 +22,11 @@ inline std::function<void(Journey&)> on_notice = [](Journey&) {};
 /// The note, the photo, then the conflicts: the last shows itself done by leaving the conflicts.
 std::vector<Safety_Round::Task> tasks();
 
-/// Has Maximo refuse the note and a photo of that name, for as long as they come.
+/// Has Maximo refuse any change of the brushes' job, and a photo of that name, for as long as they come.
 void prepare(Test_Backend& backend);
+
+/// What she types that may be spoilt for one play of the road, and how to put a text there.
+std::map<QString, std::function<void(const QString&)>> hostile_places();
 
 /// The refusals of the server but for the two that Maximo was told to make.
 QStringList unexpected(QStringList refusals);
