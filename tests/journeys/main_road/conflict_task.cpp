@@ -2,7 +2,6 @@
 
 #include "core/app_config.h"
 #include "core/words.h"
-#include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/write_rows.h"
@@ -141,9 +140,8 @@ bool act_on_what_is_shown(Journey& app) {
             app.tap("btn_Delete_Conflict");
             app.tap("accept_Button");
         } else if (app.read("txt_Reason") == name_taken) {
+            // Its editor opens, under the next refusal's notice if another has come meanwhile.
             app.tap("btn_Resolve_Now");
-            app.wait_for("IF_docname");
-            rename_the_photo(app);
         } else {
             app.tap("btn_Resolve_Later"); // nothing of hers
         }
