@@ -18,6 +18,8 @@ public:
 
     std::vector<Write_Request_Ptr> requests_of(const QString& key) const;
     bool is_alive(const QString& request_id) const;
+    /// Whether any request waits here for its next attempt.
+    bool holds_back() const { return !held_.empty(); }
 
 private:
     std::vector<Write_Request_Ptr> held_;
