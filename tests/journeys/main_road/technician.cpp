@@ -242,8 +242,16 @@ void Technician::at_home() {
         return hand_over();
     if (progress_.tasks_done == std::ssize(tasks())) {
         // The lock-out wants a signal, and is done once she has come online.
-        if (!lock_out_left())
+        if (!lock_out_left()) {
+            // A task that wants a signal, after one done without: she goes where there is one.
+            if (const Safety_Round::Task* task = next_task();
+                task && task->needs_signal && !ConnectionManager::Connected()) {
+                note("find a signal");
+                app_.device.set_online(true);
+                return app_.advance(6s); // the queue gives a new connection that long to become usable
+            }
             return wait(10s); // for the way to the support desks
+        }
         if (!ConnectionManager::Connected())
             return upload();
         note("go to the operations");
