@@ -60,7 +60,8 @@ Unsent_Work unsent_writes() {
     return {.module = Shared::modules::QOD,
             .send_all = [](Send_Occasion) { Maximo_Write_Requests_Manager::Init(); },
             .kinds = {attachments, jobs},
-            .count = Maximo_Write_Requests_Manager::Counter_QOD_Requests};
+            .count = Maximo_Write_Requests_Manager::Counter_QOD_Requests,
+            .holds_back = Maximo_Write_Requests_Manager::holds_back};
 }
 
 void forget_session() {

@@ -18,6 +18,11 @@ std::vector<Unsent_Kind> Unsent::kinds_of(Shared::modules module) {
     return kinds;
 }
 
+bool Unsent::is_held_back() {
+    return std::ranges::any_of(Modules::all<Unsent_Work>(),
+                               [](const Unsent_Work& work) { return work.holds_back && work.holds_back(); });
+}
+
 void Data_Tools::Resend_Pending() {
     using enum Shared::modules;
     // OTHER is the notices of a change of user.

@@ -39,6 +39,9 @@ struct Unsent_Work {
     std::vector<Unsent_Kind> kinds = {};
     /// How many items a change of user waits for, where that is not the sum of the kinds.
     std::function<int()> count = {};
+    /// Whether its sender holds a request back until a later attempt, out of the request queue: a change of user waits
+    /// for it rather than taking the work for stuck.
+    std::function<bool()> holds_back = {};
 };
 
 /// Where every sender announces the outcome of a request, after it has updated its tables: `kind` is the name of an
@@ -56,6 +59,8 @@ namespace Unsent {
 /// Does nothing for a module that is not installed.
 void send_all(Shared::modules module, Send_Occasion occasion);
 std::vector<Unsent_Kind> kinds_of(Shared::modules module);
+/// Whether any sender holds a request back until a later attempt.
+bool is_held_back();
 
 } // namespace Unsent
 

@@ -8,6 +8,8 @@
 #include "net/user_change/ih_user_change_sender.h"
 #include "net/users/dao_user_auth.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 using enum Shared::modules;
@@ -119,7 +121,7 @@ void IH_User_Change::review() {
     if (state_ == State::idle)
         return;
     emit progressed();
-    if (!Request_Manager::Instance().All_Request_Done())
+    if (!Request_Manager::Instance().All_Request_Done() || waits_for_held_back())
         return;
     const int pending = Get_All_Request_Num_By_Module();
     if (pending == 0)
@@ -142,13 +144,28 @@ void IH_User_Change::sending_pass() {
     for (const Shared::modules module : sending_order)
         Unsent::send_all(module, Send_Occasion::user_change);
 
-    if (!Request_Manager::Instance().All_Request_Done())
+    if (!Request_Manager::Instance().All_Request_Done() || waits_for_held_back())
         return;
     // Nothing was queued, so no answer will come to move things on.
     if (Get_All_Request_Num_By_Module() == 0)
         finish();
     else
         ask();
+}
+
+bool IH_User_Change::waits_for_held_back() {
+    if (!Unsent::is_held_back())
+        return false;
+    if (!awaiting_held_back_.is_running())
+        awaiting_held_back_ = review_after_held_back();
+    return true;
+}
+
+// No answer tells it when a request held back goes, so it looks again each second.
+Routine IH_User_Change::review_after_held_back() {
+    while (Unsent::is_held_back())
+        co_await wait(1s);
+    review_soon();
 }
 
 void IH_User_Change::ask() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routine.h"
 #include "core/singleton.h"
 #include "net/unsent/do_send_pending.h"
 
@@ -43,6 +44,9 @@ private:
     void review_soon();
     void review();
     void sending_pass();
+    /// Whether a request held back for a later attempt keeps it from judging the pass; it then reviews once none is.
+    bool waits_for_held_back();
+    Routine review_after_held_back();
     void ask();
     void finish();
 
@@ -54,4 +58,5 @@ private:
     int pending_before_pass_ = 0;
     int passes_in_vain_ = 0; ///< in a row
     bool pass_made_ = false; ///< since the last review that counted one
+    Routine awaiting_held_back_;
 };

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/step_job_task.h"
@@ -337,7 +338,8 @@ QStringList typed_by_her() {
                       Support_Tasks::incident.summary,
                       Support_Tasks::incident.description,
                       Support_Tasks::incident.phone,
-                      Support_Tasks::incident.file_name + ".txt"};
+                      Support_Tasks::incident.file_name + ".txt",
+                      Conflict_Task::note};
     for (const Safety_Round::Answer& answer : Safety_Round::answers)
         typed << answer.comment;
     for (const Safety_Round::Photo& photo : Safety_Round::photos)

@@ -153,6 +153,8 @@ const std::map<QString, Place> places = [] {
     for (auto [place, put] : Job_Task::hostile_places())
         all.emplace(place,
                     Place{"pending_jobs", [put](Main_Road& road, const QString& text) { put(road.backend, text); }});
+    for (auto [place, put] : Conflict_Task::hostile_places())
+        all.emplace(place, Place{"pending_jobs", [put](Main_Road&, const QString& text) { put(text); }});
     return all;
 }();
 
@@ -202,6 +204,7 @@ struct Round_As_It_Was {
         Operation_Round::technician_first_name = technician_first_name;
         Operation_Round::supervisor_first_name = supervisor_first_name;
         Support_Tasks::request = request;
+        Conflict_Task::note = note;
     }
     QString name = Safety_Round::name;
     decltype(Safety_Round::answers) answers = Safety_Round::answers;
@@ -215,6 +218,7 @@ struct Round_As_It_Was {
     QString supervisor_first_name = Operation_Round::supervisor_first_name;
     Support_Tasks::Request request = Support_Tasks::request;
     Job_Task::Typed job_task;
+    QString note = Conflict_Task::note;
 };
 
 /// What the "path" text would have made of the folders above the data folder, had it been followed.

@@ -1,3 +1,4 @@
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/support_tasks.h"
@@ -22,6 +23,12 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
                                           {"read the desk's report", "main-8c-desk-requests"},
                                           {"hand the device over", "main-9-handed-over"}};
     Job_Task::on_filled = [](Journey& app) { app.picture("main-5-job"); };
+    // Both refusals come while she has the conflicts open, and she answers each from its notice.
+    int notices = 0;
+    Conflict_Task::on_notice = [&](Journey& app) {
+        if (notices++ == 0)
+            app.picture("main-8d-refused");
+    };
     QStringList pictured; // the first time: the lock-out's pictures are downloaded later too
     bool panel_pictured = false;
     technician.on_turn = [&](const QString& turn) {
@@ -53,6 +60,7 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
     EXPECT_TRUE(panel_pictured);
+    EXPECT_EQ(notices, 2);
     // At the start, and once more after she closed it on her way back.
     EXPECT_EQ(technician.diary().count("launch"), 2);
     // Her step of the inspection that the server disabled went before the download, which took the report whole.

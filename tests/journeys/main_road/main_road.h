@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/notice_task.h"
@@ -24,6 +25,7 @@ public:
         Disabled_Report::prepare(backend);
         Support_Tasks::prepare(backend);
         Notice_Task::prepare();
+        Conflict_Task::prepare(backend);
         technician.before_hand_over = [this] {
             Download_Verdict::take(backend);
             Disabled_Report::look_at_the_device(backend);

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "db/sqlite/sqlite_error.h"
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
@@ -28,12 +29,14 @@ bool awaits_the_server() {
            Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::CLD);
 }
 
-/// Those after the checklist's: the lock-out's, the paused inspection's, the notice, then the support desks'.
+/// Those after the checklist's: the lock-out's, the paused inspection's, the notice, the changes that Maximo refuses,
+/// then the support desks'.
 const std::vector<Safety_Round::Task>& later_tasks() {
     static const std::vector<Safety_Round::Task> all = [] {
         std::vector<Safety_Round::Task> later = Operation_Round::tasks();
         std::ranges::copy(Disabled_Report::tasks(), std::back_inserter(later));
         later.push_back(Notice_Task::task());
+        std::ranges::copy(Conflict_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Support_Tasks::tasks(), std::back_inserter(later));
         return later;
     }();
@@ -162,6 +165,9 @@ void Technician::take_turn() {
     } else if (scene == App_Config::Pending_Job_OT) {
         note("leave the job");
         app_.tap("btn_Cerrar");
+    } else if (scene == App_Config::Pending_Jobs_List) {
+        note("leave the jobs");
+        app_.tap("btn_Cerrar_Pending");
     } else if (app_.shows("btn_Back")) {
         note("go back");
         app_.tap("btn_Back");
@@ -181,6 +187,13 @@ void Technician::answer_pop_up() {
         choose_sites();
     } else if (app_.shows("btn_Descargar_Seleccion")) {
         download_pictures();
+    } else if (app_.shows("btn_Resolve_Later")) {
+        // Maximo has refused a change: she sees to it in the conflicts, and there only.
+        if (const Safety_Round::Task* task = next_task();
+            task && task->scene == App_Config::Pending_Conflict_List && app_.scene() == task->scene)
+            return do_task();
+        note("leave Maximo's refusal for later");
+        app_.tap("btn_Resolve_Later");
     } else if (app_.shows("btn_Cancelar")) {
         note("cancel");
         app_.tap("btn_Cancelar");
@@ -240,8 +253,16 @@ void Technician::at_home() {
         return hand_over();
     if (progress_.tasks_done == std::ssize(tasks())) {
         // The lock-out wants a signal, and is done once she has come online.
-        if (!lock_out_left())
+        if (!lock_out_left()) {
+            // A task that wants a signal, after one done without: she goes where there is one.
+            if (const Safety_Round::Task* task = next_task();
+                task && task->needs_signal && !ConnectionManager::Connected()) {
+                note("find a signal");
+                app_.device.set_online(true);
+                return app_.advance(6s); // the queue gives a new connection that long to become usable
+            }
             return wait(10s); // for the way to the support desks
+        }
         if (!ConnectionManager::Connected())
             return upload();
         note("go to the operations");

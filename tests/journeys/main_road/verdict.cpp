@@ -3,6 +3,7 @@
 #include "core/modules.h"
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/contents.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
@@ -191,6 +192,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Job_Task::judge(backend);
     losses += Support_Tasks::judge(backend);
     losses += Notice_Task::judge(backend);
+    losses += Conflict_Task::judge(backend);
     losses += Operation_Round::lost_on_server(backend);
     losses += Disabled_Report::judge(backend);
     losses += User_Change::judge(backend);
@@ -204,6 +206,6 @@ Losses verdict(Test_Backend& backend) {
     EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
     EXPECT_THAT(Contents::hers_on_the_device(), IsEmpty()) << "the successor's device holds the first user's work";
-    EXPECT_THAT(backend.refusals(), IsEmpty());
+    EXPECT_THAT(Conflict_Task::unexpected(backend.refusals()), IsEmpty());
     return losses;
 }

@@ -69,6 +69,11 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
         {"signatures", true,
          twice("checklist_signatures", "answer_header_signature_uid", "answer_header_uid", Demo::safety.uid)},
         {"jobs", true, twice("pending_jobs", "ticketid", "description", Job_Task::description)},
+        {"jobs", true, twice("job_attachments", "docinfoid", "filename", Conflict_Task::new_name + ".jpg")},
+        {"jobs", false,
+         [](Test_Backend& backend) {
+             backend.change("pending_jobs", "1006", {{"description_longdescription", Conflict_Task::note}});
+         }},
         {"reports", true,
          twice("oc_reports", "report_header_uid", "report_header_explanation", Operation_Round::explanation)},
         {"reports", true, twice("oc_report_photos", "binary_uid", "report_row_uid", Disabled_Report::step_uid)},

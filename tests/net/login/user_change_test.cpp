@@ -8,10 +8,12 @@
 #include "net/users/shared_user.h"
 #include "net/users/user_conf_manager.h"
 #include "support/device/captured_errors.h"
+#include "support/device/event_loop.h"
 #include "support/session/test_notes.h"
 #include "support/session/test_session.h"
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -180,6 +182,30 @@ TEST_F(User_Change, asks_after_ten_failures_and_discards_only_what_it_has_report
     EXPECT_EQ(reports[0].json()["package_uids"], R"([{"type":"com.torvale.kel.Test_Note","uids":["n1"]}])");
     EXPECT_EQ(reports[1].json()["package_uids"], R"([{"type":"com.torvale.kel.Test_Note","uids":["n2"]}])");
     EXPECT_THAT(backend.refusals(), IsEmpty());
+}
+
+// As a write to Maximo whose sender waits before trying it again: nothing is queued, and nothing has failed for good.
+TEST_F(User_Change, waits_for_work_held_back_for_its_next_attempt_instead_of_asking) {
+    int unsent = 1;
+    bool held_back = true;
+    Modules::Instance().add(Unsent_Work{.module = Shared::modules::QOD,
+                                        .kinds = {{.name = "Held", .count = [&] { return unsent; }}},
+                                        .holds_back = [&] { return held_back; }});
+    begin_login(Users::marcos);
+    EXPECT_FALSE(eventually([&] { return questions > 0; }, 1s));
+    for (int second = 0; second < 30; ++second) {
+        device.clock().advance(1s);
+        settle();
+    }
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(finishes, 0);
+
+    // Sent at last.
+    held_back = false;
+    unsent = 0;
+    device.clock().advance(1s);
+    EXPECT_TRUE(await_login().next);
+    EXPECT_EQ(questions, 0);
 }
 
 TEST_F(User_Change, asks_when_a_pass_queues_nothing_and_its_report_outlives_the_reset) {

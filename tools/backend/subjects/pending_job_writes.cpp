@@ -33,6 +33,18 @@ Refusal maximo_says(const QString& message) {
     return {"500", message};
 }
 
+/// A write that a test has Maximo refuse, for as long as it is told to: each row of "maximo_refusals" names the path
+/// of the write, a member of its body, the value that is refused and Maximo's message.
+void refuse_if_told(const Call& call, const QString& path) {
+    const Record record = call.body();
+    const QJsonObject& body = record.json();
+    for (const Row& refusal : call.store["maximo_refusals"].rows()) {
+        const QJsonValue given = body[refusal["member"].toString()];
+        if (refusal["path"].toString() == path && given.isString() && given.toString() == refusal["value"].toString())
+            throw maximo_says(refusal["message"].toString());
+    }
+}
+
 std::optional<Row> first_where(Table& table, const QString& member, const QJsonValue& value) {
     const QList<Row> rows = table.where(member, value);
     return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
@@ -121,6 +133,7 @@ QJsonObject answer_for(const Row& job, Store& store) {
 }
 
 QJsonValue create_job(const Call& call) {
+    refuse_if_told(call, "kel/common/maximo/pending_jobs/create/");
     const Record body = call.body();
     const QString author = body.text("intcreateby");
     user_with_person_id(call.store, author);
@@ -143,6 +156,7 @@ QJsonValue create_job(const Call& call) {
 }
 
 QJsonValue modify_job(const Call& call) {
+    refuse_if_told(call, "kel/common/maximo/pending_jobs/modify/");
     const Record body = call.body();
     const QJsonValue ticketid = job_with_uid(call.store, body.text("ticketid"))["ticketid"];
     Row changes = content_of(body, call.store);
@@ -180,6 +194,7 @@ QString next_docinfoid(Store& store, int number) {
 }
 
 QJsonValue create_attachment(const Call& call) {
+    refuse_if_told(call, "kel/common/maximo/doc/create/");
     const Record body = call.body();
     body.needs({"ownertable", "docname", "documentdata", "intcreateby", "intsendersys", "lang"});
     touch_job(call.store, body.text("ownerid"));
@@ -229,6 +244,7 @@ QJsonValue attachment_content(const Call& call) {
 
 void serve(Api& api) {
     api.table("next_docinfoids", "docinfoid", Mark::none);
+    api.table("maximo_refusals", "value", Mark::none);
     api.post("kel/common/maximo/pending_jobs/create/", create_job);
     api.post("kel/common/maximo/pending_jobs/modify/", modify_job);
     api.post("kel/common/maximo/pending_jobs/create_get/", find_created_job);

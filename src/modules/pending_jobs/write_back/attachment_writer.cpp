@@ -15,6 +15,8 @@ using Server_Config::Write_Mode;
 
 namespace {
 
+constexpr auto kind = Attach_Write_Data::described_name;
+
 /// Maximo may still be filing a large upload when it says that it does not have it.
 constexpr auto pause_before_second_upload = 30s;
 
@@ -98,17 +100,24 @@ Write_Request_Ptr Attachment_Writer::request_for(const Attachment_Write& write) 
     request->ID = write->Request_ID;
     request->expect_text(this, [this](const QByteArray& answer, const Request_Ptr& answered) {
         const auto request = std::static_pointer_cast<Request>(answered);
-        if (is_not_maximos(answer) && !(request->purpose == Purpose::check && says_not_found(answer))) {
-            const Error_Package error = not_maximos_answer();
-            on_failure(request, error);
-            return Write_Reports::failed(Attach_Write_Data::described_name, *answered, error);
-        }
-        on_answer(*request, answer);
-        Write_Reports::answered(Attach_Write_Data::described_name, *answered, answer);
+        const auto outcome = [&] {
+            if (is_not_maximos(answer) && !(request->purpose == Purpose::check && says_not_found(answer))) {
+                const Error_Package error = not_maximos_answer();
+                on_failure(request, error);
+                return Write_Reports::failed(kind, *answered, error);
+            }
+            on_answer(*request, answer);
+            Write_Reports::answered(kind, *answered, answer);
+        };
+        queue_.settle(request, outcome, [&] { return request_for(request->data); });
     });
     request->on_failure(this, [this](const Error_Package& error, const Request_Ptr& failed) {
-        on_failure(std::static_pointer_cast<Request>(failed), error);
-        Write_Reports::failed(Attach_Write_Data::described_name, *failed, error);
+        const auto request = std::static_pointer_cast<Request>(failed);
+        const auto outcome = [&] {
+            on_failure(request, error);
+            Write_Reports::failed(kind, *failed, error);
+        };
+        queue_.settle(request, outcome, [&] { return request_for(request->data); });
     });
     return request;
 }
@@ -127,6 +136,8 @@ void Attachment_Writer::on_answer(const Request& request, const QByteArray& answ
             Local_Copies::remove_attachment(*write);
         else
             Local_Copies::store_attachment(*write, attachment);
+    } catch (const SQLite_Error&) {
+        throw; // the device, not the answer, is at fault
     } catch (const std::exception& error) {
         set_check_due(*write, write->mode == Write_Mode::Create);
         return refuse(write, error.what() + QString("   -- unable to process attachment data from response"));

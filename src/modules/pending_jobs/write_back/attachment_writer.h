@@ -2,8 +2,8 @@
 
 #include "modules/pending_jobs/write_back/write_queue.h"
 
-/// Takes each attachment write to Maximo. It goes the same way as a job (see Job_Writer), but is never edited on the
-/// way, and one whose job has no ticket yet waits for that job.
+/// Takes each attachment write to Maximo. It goes the same way as a job (see Job_Writer), an answer that cannot be
+/// recorded included, but is never edited on the way, and one whose job has no ticket yet waits for that job.
 class Attachment_Writer : public QObject {
 public:
     explicit Attachment_Writer(Write_Queue& queue) : queue_(queue) {}

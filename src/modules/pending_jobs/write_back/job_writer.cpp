@@ -134,10 +134,12 @@ Write_Request_Ptr Job_Writer::request_for(const Job_Write& write, const QString&
     request->ID = write->Request_ID;
     request->wait_for(blocked_id);
     request->expect_text(this, [this](const QByteArray& answer, const Request_Ptr& answered) {
-        on_answer(std::static_pointer_cast<Request>(answered), answer);
+        const auto request = std::static_pointer_cast<Request>(answered);
+        queue_.settle(request, [&] { on_answer(request, answer); }, [&] { return request_for(request->data); });
     });
     request->on_failure(this, [this](const Error_Package& error, const Request_Ptr& failed) {
-        on_failure(std::static_pointer_cast<Request>(failed), error);
+        const auto request = std::static_pointer_cast<Request>(failed);
+        queue_.settle(request, [&] { on_failure(request, error); }, [&] { return request_for(request->data); });
     });
     return request;
 }

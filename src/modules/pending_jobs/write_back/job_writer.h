@@ -15,8 +15,9 @@ struct Write_Response_Pending;
 ///     (*) and a modify, if the job has been edited since the create that was found
 ///
 /// An answer that is no JSON at all, as a gateway's page, is not Maximo's: it counts as "any other failure". One that
-/// Maximo gave and cannot be processed is a conflict. Create, check and retry share one request id, which keeps the
-/// job's attachments blocked throughout.
+/// Maximo gave and cannot be processed is a conflict. One whose outcome the device cannot record, as on a full disk,
+/// counts as lost: the write stays as it was, and its request goes again later, a create as a check. Create, check and
+/// retry share one request id, which keeps the job's attachments blocked throughout.
 ///
 /// The user may edit the job at any point. The edit replaces a request that has not gone out, and follows, as a modify,
 /// one whose outcome is still to be learnt. So a job has at most two requests, and its stored row is always the newest

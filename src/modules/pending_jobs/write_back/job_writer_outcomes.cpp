@@ -52,10 +52,12 @@ void Job_Writer::on_answer(const std::shared_ptr<Request>& request, const QByteA
     const bool found_older_version = request->purpose == Purpose::check && body_of(*write) != request->JSON;
     try {
         record_acceptance(*write, Write_Response_Pending::read(answer));
+    } catch (const SQLite_Error&) {
+        throw; // the device, not the answer, is at fault
     } catch (const std::exception& error) {
         Debug_Handler::Debug_Message_Show(QString("PJ-Error ") + error.what(), Shared::modules::PJ);
-        queue_.withdraw(request);
         refuse(write, error.what() + QString("   -- unable to process pending job data from response"));
+        queue_.withdraw(request);
         return Write_Reports::answered(kind, *request, answer);
     }
 
@@ -75,13 +77,16 @@ void Job_Writer::on_failure(const std::shared_ptr<Request>& request, const Error
     const bool is_final = failure == Write_Failure::refused ||
                           (failure == Write_Failure::work_order_shut && request->purpose != Purpose::check);
     if (is_final) {
-        queue_.withdraw(request);
         if (request->purpose == Purpose::create) // known not to have arrived
             stored_row(*request->data).Set("Create_Body = NULL, GET = 0");
-        if (failure == Write_Failure::refused)
+        // What waits for the request goes only once the refusal is written, and before a newer edit is sent again.
+        if (failure == Write_Failure::refused) {
             refuse(request->data, error.error.message);
-        else
+            queue_.withdraw(request);
+        } else {
+            queue_.withdraw(request);
             drop(request->data, error.error.message);
+        }
     } else if (request->purpose == Purpose::create) {
         ask_for_create(request->data);
     } else {

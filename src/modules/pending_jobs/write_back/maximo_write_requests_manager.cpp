@@ -97,6 +97,11 @@ int Manager::Counter_QOD_Requests() {
     return DAO_Pending::Count_Queued_Write_Data() + DAO_Attach::Count_Pending_Attachments();
 }
 
+bool Manager::holds_back() {
+    const Manager* manager = existing();
+    return manager && manager->queue_->holds_back();
+}
+
 Pending_Write_Data Manager::Create_Pending_Request(const QString& PK, const DO_Pending& pending,
                                                    const std::vector<Material_Write>& materials, bool to_cancel_pending,
                                                    bool pending_created_by_checklist, const QString& obligatoriedad,

@@ -20,6 +20,8 @@ public:
     static int Init();
     /// The queued jobs, and the queued attachments that do not wait for one of them.
     static int Counter_QOD_Requests();
+    /// Whether a write waits out of the request queue for its next attempt.
+    static bool holds_back();
 
     /// Both return the write as stored. One that is saved again under the same `PK` replaces the earlier version, or
     /// its conflict. Without `obligatoriedad`, a create takes that of the rows to which it is linked. The `files` of a

@@ -1,5 +1,8 @@
 #include "modules/pending_jobs/write_back/write_queue.h"
 
+#include "core/json/error_package.h"
+#include "core/log.h"
+#include "modules/pending_jobs/write_back/write_reports.h"
 #include "net/queue/request_manager.h"
 
 bool Write_Queue::send(const Write_Request_Ptr& request) {
@@ -27,6 +30,13 @@ Requests Write_Queue::withdraw(const Write_Request_Ptr& request) {
     queue.Try_Delete_Request(request->ID);
     std::erase(held_, request);
     return dependants;
+}
+
+void Write_Queue::go_again(const Write_Request_Ptr& request, const QString& kind, const SQLite_Error& error) {
+    Debug_Handler::Debug_Message_Show(
+        "PJ-An answer of Maximo is not recorded, and its write goes again: " + error.Message(), Shared::modules::PJ);
+    WaitAndRepeatRequest(request);
+    Write_Reports::failed(kind, *request, Error_Package::local(error.Message()));
 }
 
 std::vector<Write_Request_Ptr> Write_Queue::requests_of(const QString& key) const {
