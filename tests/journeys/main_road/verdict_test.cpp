@@ -326,8 +326,12 @@ TEST_F(Verdict, passes_over_the_report_that_she_threw_away_and_finds_a_sent_one_
                                                    {"DO_OC_Report_Row", "oc_report_rows"},
                                                    {"DO_OC_Report_Row_Photo", "oc_report_photos"}};
     QStringList thrown_away, lost;
-    technician.before_hand_over = [&] {
-        ASSERT_FALSE(Operation_Round::the_report()) << "she kept her report";
+    bool looked = false;
+    // As soon as she has thrown her report away: a later download may bring it back whole.
+    technician.on_progress = [&] {
+        if (looked || !technician.diary().contains("throw the sent report away") || Operation_Round::the_report())
+            return;
+        looked = true;
         for (const auto& [table, on_server] : report_tables) {
             QString newest;
             for (const json& row : backend.rows(on_server))
@@ -346,6 +350,7 @@ TEST_F(Verdict, passes_over_the_report_that_she_threw_away_and_finds_a_sent_one_
         lost = Download_Verdict::missing_rows(backend);
     };
     EXPECT_NO_THROW(technician.work());
+    ASSERT_TRUE(looked) << "she kept her report";
     EXPECT_THAT(thrown_away, testing::IsEmpty());
     ASSERT_EQ(lost.size(), 1) << lost.join('\n').toStdString();
     EXPECT_TRUE(lost.front().startsWith("DO_OC_Report_Group: ")) << lost.front().toStdString();
