@@ -180,6 +180,28 @@ TEST_F(Job_List, writes_come_first_and_replace_their_job_and_unknown_turbines_ar
     EXPECT_THAT(Job_List_Rows().build({}, {job("1")}, "Mástil"), IsEmpty());
 }
 
+TEST_F(Job_List, a_turbine_text_reads_only_the_jobs_of_the_turbines_it_names) {
+    store({job("1"), job("2", "M.2"), job("3", "X.3"), job("4", "W.1")});
+    const Job_List_Rows rows;
+    EXPECT_THAT(*rows.machines_named("góndola"), ElementsAre("S.W.1"));
+    EXPECT_THAT(*rows.machines_named("PENAS", QStringList{"S.M.2"}), IsEmpty());
+    EXPECT_THAT(*rows.machines_named("a"), UnorderedElementsAre("S.W.1", "S.M.2"));
+    EXPECT_THAT(*rows.machines_named("", QStringList{"S.M.2"}), ElementsAre("S.M.2"));
+    EXPECT_FALSE(rows.machines_named(""));
+    EXPECT_THAT(*rows.machines_named("Stray"), IsEmpty()); // its wind farm is not held
+
+    const auto ids = [](const std::vector<std::shared_ptr<VDO_Pending>>& listed) {
+        QStringList found;
+        for (const auto& row : listed)
+            found << row->job_id;
+        return found;
+    };
+    for (const QString text : {"gondola 1", "mástil", "a", "nowhere", ""})
+        EXPECT_EQ(ids(rows.build({}, DAO_Job_List::jobs(rows.machines_named(text), {}), text)),
+                  ids(rows.build({}, DAO_Job_List::jobs(std::nullopt, {}), text)))
+            << text.toStdString();
+}
+
 TEST_F(Job_List, status_buttons_follow_the_kind_of_row_the_role_and_the_status) {
     using enum VDO_Pending::Pending_Type;
     struct Case {

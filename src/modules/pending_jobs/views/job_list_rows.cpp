@@ -26,6 +26,19 @@ QString Job_List_Rows::turbine_text(const QString& machine_code) const {
     return turbines_.value(machine_code);
 }
 
+std::optional<QStringList> Job_List_Rows::machines_named(const QString& machine_text,
+                                                         const std::optional<QStringList>& among) const {
+    const QString wanted = Job_Criteria::fold(machine_text);
+    if (wanted.isEmpty())
+        return among;
+    const QSet<QString> allowed = among ? QSet<QString>(among->cbegin(), among->cend()) : QSet<QString>();
+    QStringList codes;
+    for (auto turbine = turbines_.cbegin(); turbine != turbines_.cend(); ++turbine)
+        if ((!among || allowed.contains(turbine.key())) && Job_Criteria::fold(turbine.value()).contains(wanted))
+            codes << turbine.key();
+    return codes;
+}
+
 std::shared_ptr<VDO_Pending> Job_List_Rows::row_of(const Pending_Write_Data& write,
                                                    const QString& location_desc) const {
     const QString location = Job_Turbine::location_of(write.Location);

@@ -19,6 +19,11 @@ public:
                                                     const std::vector<DO_Pending>& jobs,
                                                     const QString& machine_text = {}) const;
 
+    /// The codes of the turbines, of `among` when given, whose text contains `machine_text` whatever its case: the
+    /// only turbines whose jobs `build` keeps under that text. `among` itself when the text is empty.
+    std::optional<QStringList> machines_named(const QString& machine_text,
+                                              const std::optional<QStringList>& among = std::nullopt) const;
+
     /// The row of a write, whose location may name a system of the turbine; null when its turbine is not held.
     std::shared_ptr<VDO_Pending> row_of(const Pending_Write_Data& write, const QString& location_desc = {}) const;
     /// The row of a downloaded job; null when its turbine is not held.

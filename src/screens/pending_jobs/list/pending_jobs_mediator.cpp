@@ -122,8 +122,10 @@ void Pending_Jobs_Mediator::rebuild() {
     Reset_Total_Counter();
     std::vector<Job_Criterion> criteria = quick_.criteria;
     criteria.insert(criteria.end(), advanced_.begin(), advanced_.end());
+    // Only the jobs of the turbines that the typed turbine text names are read, not all of the device's.
     auto rows = rows_->build(quick_.show_writes ? DAO_Job_List::writes() : std::vector<Pending_Write_Data>{},
-                             DAO_Job_List::jobs(machines_, criteria), quick_.machine_text);
+                             DAO_Job_List::jobs(rows_->machines_named(quick_.machine_text, machines_), criteria),
+                             quick_.machine_text);
     for (const auto& row : rows) {
         row->onclick = [this](VDO_Pending& clicked) { open(clicked); };
         row->swap_Status_Click = [this](const QString& status, VDO_Pending& clicked) {
