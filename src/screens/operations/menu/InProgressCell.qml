@@ -20,6 +20,7 @@ CardButton {
             spacing: Theme.half_gap
             Layout.fillWidth: true
 
+            // Names from the server take what room there is, and are cut where there is none.
             RowLayout {
                 spacing: Theme.gap
 
@@ -27,6 +28,8 @@ CardButton {
                     control: cell.handler.txt_Machine
                     visible: text !== ""
                     fill: Theme.band
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                 }
                 Caption {
                     control: cell.handler.txt_Deployment
