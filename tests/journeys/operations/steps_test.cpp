@@ -12,6 +12,8 @@
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/write_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "screens/operations/print/printer.h"
@@ -496,6 +498,54 @@ TEST_F(Operation_Steps, the_not_done_dialog_left_for_a_pending_job_opens_again_a
 } // namespace
 
 namespace {
+
+/// A job raised on a step that is then stored, the disk full for the job itself, is not dropped as she leaves.
+TEST_F(Operation_Steps, a_job_that_a_full_disk_keeps_from_being_stored_with_its_done_step_is_stored_as_she_leaves) {
+    device.set_online(false);
+    create();
+    Operation_Work::change_work_order(report, "4200001", true);
+    tap("btn_OC");
+    wait_for_scene(App_Config::OC_Menu);
+    close_pop_ups();
+    Shared::Actual_Report_Header = header();
+    Navigation::To_Next_Scene(OC_Pasos);
+    wait_for_scene(OC_Pasos);
+    tap("btn_New_Pending_Jobs");
+    wait_for("btn_New_Pending_Job");
+    tap("btn_New_Pending_Job");
+    dialog().wait_for("btn_New_Pending_Job");
+    dialog().tap("btn_New_Pending_Job");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    const QString description = "Pinza del freno gastada";
+    enter("IF_Description", description);
+    enter("IF_Details", "Cambiar la pinza del freno");
+    page().choose("dd_Reportedpriority", "1-Alta");
+    enter("IF_Duration_H", "1");
+    enter("IF_Duration_Min", "30");
+    page().choose("dd_Reqmat", "2-Sin Material");
+    tap("btn_Add_Pending");
+    advance(200ms);
+    ASSERT_EQ(scene(), OC_Pasos);
+    ASSERT_EQ(pop_up_count(), 0);
+    const auto is_stored = [&] {
+        return std::ranges::any_of(write_db().Table<Pending_Write_Data>().ToList(),
+                                   [&](const Pending_Write_Data& job) { return job.Description == description; });
+    };
+    // The disk fills up at ever later writes, until the step is stored and its job is not.
+    tap("tgl_OC_Verify");
+    for (int room = 0; !steps()[0].completed; ++room) {
+        ASSERT_LT(room, 100);
+        const Captured_Errors errors;
+        const Full_Disk disk(room);
+        next();
+        ASSERT_EQ(pop_up_count(), 1) << "with " << room << " writes";
+        dialog().tap("accept_Button");
+    }
+    ASSERT_FALSE(is_stored());
+    tap("btn_Return");
+    wait_for_scene(App_Config::BV_Home);
+    EXPECT_TRUE(is_stored());
+}
 
 /// A fault found on a step is raised as a job of the report's turbine and work order.
 TEST_F(Operation_Steps, a_job_raised_on_a_step_is_placed_on_the_reports_turbine_and_work_order) {

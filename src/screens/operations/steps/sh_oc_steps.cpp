@@ -60,7 +60,14 @@ void SH_OC_Steps::Start() {
     Shared::IsStepsScene = true;
     Navigation::from_OC_To_Sent = false;
     // Leaving through the header or the breadcrumb drops what was raised on the step and not yet applied.
-    const auto drop_deferred = [] {
+    // The jobs of a step already stored are not dropped: they are stored now if they can be.
+    const auto drop_deferred = [this] {
+        if (!jobs_owed_.isEmpty())
+            try {
+                store_owed_jobs();
+            } catch (const std::exception& error) {
+                log(QString("FALLO") + error.what() + " ");
+            }
         IH_PJ_Sender_Functions::Clear_Pending_Jobs_Lists();
         forget_not_done_dialog();
     };
@@ -362,6 +369,8 @@ void SH_OC_Steps::Init_Next() {
         return;
     }
     if (step.completed) {
+        if (jobs_owed_ == step.report_row_uid)
+            store_owed_jobs();
         cnt_Row_ = std::min(c + 1, last);
         Draw_Row();
         Manage_Pending_Job(step.report_row_uid, int(Flush::CANCEL));
@@ -445,9 +454,16 @@ void SH_OC_Steps::leave_done_step(int index, bool change_group) {
         return finish_report(uid);
     if (change_group)
         return PopUp_Change_Group();
-    Manage_Pending_Job(uid, int(Flush::SEND_ALL));
+    // Until they are stored, her jobs stay with the step, which is stored already.
+    jobs_owed_ = uid;
+    store_owed_jobs();
     cnt_Row_ = std::min(index + 1, int(lst_report_row_.size()) - 1);
     Draw_Row();
+}
+
+void SH_OC_Steps::store_owed_jobs() {
+    Manage_Pending_Job(jobs_owed_, int(Flush::SEND_ALL));
+    jobs_owed_.clear();
 }
 
 void SH_OC_Steps::PopUp_Change_Group() {

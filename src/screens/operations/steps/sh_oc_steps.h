@@ -113,6 +113,8 @@ private:
     bool store(int index, bool done, const QString& comment, const QByteArray& image);
     /// After a step is stored as done, and its signature taken when it has one.
     void leave_done_step(int index, bool change_group);
+    /// Stores the jobs raised on a done step that a full disk kept from being stored with it; throws while it cannot.
+    void store_owed_jobs();
     void on_signature(int index, bool change_group, const QImage& signature);
     void PopUp_Change_Group();
     /// Finishes the report after its last step, or a step not done that ends it.
@@ -140,6 +142,8 @@ private:
     bool finishing_ = false;
     bool not_realized_pop_up_Opened_ = false;
     bool busy_ = false; ///< a step is being stored, or its signature taken
+    /// The done step whose jobs are still to be stored: the disk was full after the step itself was stored.
+    QString jobs_owed_;
     bool taken_away_ = false;
     QPointer<Pop_Up_Handler_Photo> not_done_dialog_;
     Routine completion_;
