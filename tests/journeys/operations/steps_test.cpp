@@ -79,6 +79,27 @@ struct Operation_Steps : Field_Journey {
     }
     QString counter() { return page().read("txt_Step_Number"); }
 
+    /// Offline, under a work order that Maximo has confirmed, from the menu (which is where the job learns that it
+    /// belongs to an operation) to a new job on the first step, raised without the classification that the template
+    /// proposes for this turbine.
+    void open_a_new_job_on_a_step() {
+        device.set_online(false);
+        create();
+        Operation_Work::change_work_order(report, "4200001", true);
+        tap("btn_OC");
+        wait_for_scene(App_Config::OC_Menu);
+        close_pop_ups();
+        Shared::Actual_Report_Header = header();
+        Navigation::To_Next_Scene(OC_Pasos);
+        wait_for_scene(OC_Pasos);
+        tap("btn_New_Pending_Jobs");
+        wait_for("btn_New_Pending_Job");
+        tap("btn_New_Pending_Job");
+        dialog().wait_for("btn_New_Pending_Job");
+        dialog().tap("btn_New_Pending_Job");
+        wait_for_scene(App_Config::Pending_Job_OT);
+    }
+
     QString report;
 };
 
@@ -501,21 +522,7 @@ namespace {
 
 /// A job raised on a step that is then stored, the disk full for the job itself, is not dropped as she leaves.
 TEST_F(Operation_Steps, a_job_that_a_full_disk_keeps_from_being_stored_with_its_done_step_is_stored_as_she_leaves) {
-    device.set_online(false);
-    create();
-    Operation_Work::change_work_order(report, "4200001", true);
-    tap("btn_OC");
-    wait_for_scene(App_Config::OC_Menu);
-    close_pop_ups();
-    Shared::Actual_Report_Header = header();
-    Navigation::To_Next_Scene(OC_Pasos);
-    wait_for_scene(OC_Pasos);
-    tap("btn_New_Pending_Jobs");
-    wait_for("btn_New_Pending_Job");
-    tap("btn_New_Pending_Job");
-    dialog().wait_for("btn_New_Pending_Job");
-    dialog().tap("btn_New_Pending_Job");
-    wait_for_scene(App_Config::Pending_Job_OT);
+    open_a_new_job_on_a_step();
     const QString description = "Pinza del freno gastada";
     enter("IF_Description", description);
     enter("IF_Details", "Cambiar la pinza del freno");
@@ -549,23 +556,7 @@ TEST_F(Operation_Steps, a_job_that_a_full_disk_keeps_from_being_stored_with_its_
 
 /// A fault found on a step is raised as a job of the report's turbine and work order.
 TEST_F(Operation_Steps, a_job_raised_on_a_step_is_placed_on_the_reports_turbine_and_work_order) {
-    device.set_online(false);
-    create();
-    Operation_Work::change_work_order(report, "4200001", true); // picked from Maximo's list: valid
-    // From the menu, which is where the job learns that it belongs to an operation.
-    tap("btn_OC");
-    wait_for_scene(App_Config::OC_Menu);
-    close_pop_ups();
-    Shared::Actual_Report_Header = header();
-    Navigation::To_Next_Scene(OC_Pasos);
-    wait_for_scene(OC_Pasos);
-    tap("btn_New_Pending_Jobs");
-    wait_for("btn_New_Pending_Job");
-    tap("btn_New_Pending_Job");
-    // The template proposes a classification for this turbine; she raises the job without one.
-    dialog().wait_for("btn_New_Pending_Job");
-    dialog().tap("btn_New_Pending_Job");
-    wait_for_scene(App_Config::Pending_Job_OT);
+    open_a_new_job_on_a_step();
     EXPECT_EQ(page().read("IF_Otactual").toInt(), header().workorder_code.toInt());
     const auto turbine = DAO_KEL::Select_Machine_By_Uid(header().machine_uid);
     ASSERT_TRUE(turbine);
