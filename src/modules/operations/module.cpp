@@ -67,6 +67,7 @@ void add_tables(Modules& modules) {
     modules.add(operation_table<DO_OC_Report_Row_Photo>(Reset::keeps_unsent));
     modules.add(operation_table<DO_OC_Report_Header>(Reset::keeps_unsent));
     modules.add(operation_table<DO_OC_Report_Row>(Reset::keeps_unsent));
+    modules.add(operation_table<DO_OC_Thrown_Away>(Reset::keeps_unsent));
     modules.add(operation_table<DO_OC_Epi>(Reset::keeps_unsent));
     modules.add(operation_table<DO_DS_Output_Mail_Recipient>(Reset::keeps_unsent));
     modules.add(operation_table<DO_OC_Loto_Tool>(Reset::keeps_unsent));

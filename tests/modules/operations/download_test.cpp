@@ -5,10 +5,12 @@
 #include "modules/operations/detector/detector_lists.h"
 #include "modules/operations/download/mail_list.h"
 #include "modules/operations/module.h"
+#include "modules/operations/queries/dao_oc.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/rows/detector_rows.h"
 #include "modules/operations/rows/ppe_rows.h"
+#include "modules/operations/upload/operation_work.h"
 #include "modules/pending_jobs/module.h"
 #include "net/endpoints.h"
 #include "platform/device.h"
@@ -38,6 +40,23 @@ struct Operation_Download : Download_Test {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     int templates_on_server() { return int(backend.rows("oc_templates").size()); }
+    /// The report's header, phases, steps and photo records on the device.
+    static std::array<int, 4> parts(const QString& report) {
+        return std::array{
+            count("DO_OC_Report_Header", "report_header_uid = '" + report + "'"),
+            count("DO_OC_Report_Group", "report_header_uid = '" + report + "'"),
+            count("DO_OC_Report_Row", "report_group_uid IN (SELECT report_group_uid FROM DO_OC_Report_Group WHERE "
+                                      "report_header_uid = '" +
+                                          report + "')"),
+            count("DO_OC_Report_Row_Photo",
+                  "report_row_uid IN (SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid IN "
+                  "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = '" +
+                      report + "'))"),
+        };
+    }
+    QString report_of(const QString& status) {
+        return backend.row("oc_reports", "report_status_uid", status)["report_header_uid"].get<QString>();
+    }
 };
 
 TEST_F(Operation_Download, the_templates_come_in_two_waves_and_name_exactly_the_templates_received) {
@@ -227,24 +246,8 @@ TEST_F(Operation_Download, the_technicians_unsent_work_is_neither_overwritten_no
 
 TEST_F(Operation_Download, a_disabled_report_goes_whole_unless_it_holds_unsent_work) {
     ASSERT_TRUE(download_operations(true));
-    const auto report_of = [&](const QString& status) {
-        return backend.row("oc_reports", "report_status_uid", status)["report_header_uid"].get<QString>();
-    };
     const QString under_way = report_of(Shared::Report_Status_Discharge);
     const QString finished = report_of(Shared::Report_Status_Finished_OK);
-    const auto parts = [](const QString& report) {
-        return std::array{
-            count("DO_OC_Report_Header", "report_header_uid = '" + report + "'"),
-            count("DO_OC_Report_Group", "report_header_uid = '" + report + "'"),
-            count("DO_OC_Report_Row", "report_group_uid IN (SELECT report_group_uid FROM DO_OC_Report_Group WHERE "
-                                      "report_header_uid = '" +
-                                          report + "')"),
-            count("DO_OC_Report_Row_Photo",
-                  "report_row_uid IN (SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid IN "
-                  "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = '" +
-                      report + "'))"),
-        };
-    };
     // The finished report's photos are on the device.
     std::vector<DO_Binary> images;
     for (const QString& uid : texts_of(operations_db(), "SELECT binary_uid FROM DO_OC_Report_Row_Photo"))
@@ -294,6 +297,37 @@ TEST_F(Operation_Download, a_disabled_report_goes_whole_unless_it_holds_unsent_w
     EXPECT_EQ(parts(finished), (std::array{0, 0, 0, 0})) << "gone whole";
     EXPECT_EQ(operation_files_db().Table<DO_Binary>().Count(), under_way_before[3]) << "the finished one's images go";
 }
+
+/// Thrown away from its cell, or with all the others.
+struct Thrown_Away : Operation_Download, testing::WithParamInterface<bool> {};
+
+TEST_P(Thrown_Away, a_sent_report_that_she_threw_away_stays_away_though_the_server_serves_it_whole_again) {
+    ASSERT_TRUE(download_operations(true));
+    const QString finished = report_of(Shared::Report_Status_Finished_OK);
+    const QString under_way = report_of(Shared::Report_Status_Discharge);
+    ASSERT_GT(parts(finished)[3], 0);
+    const auto under_way_before = parts(under_way);
+    const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(finished);
+    ASSERT_TRUE(header && DAO_OC::Is_Deletable(*header));
+
+    if (GetParam())
+        Operation_Work::remove_sent(finished);
+    else
+        DAO_OC::Delete_OC_By_Report_Header_Status(Shared::Report_Status_Finished_OK);
+    ASSERT_EQ(parts(finished), (std::array{0, 0, 0, 0}));
+
+    // A later download from marks before the report, as after a stop between her upload and the download that
+    // followed it: the server serves every part of it again.
+    for (const char* table : {"DO_OC_Report_Group", "DO_OC_Report_Row", "DO_OC_Report_Row_Photo"})
+        DAO::Set_Changed_At_By_Table_Name(table, DAO::never_synchronised);
+    restart();
+    ASSERT_TRUE(download_operations(false));
+    EXPECT_EQ(parts(finished), (std::array{0, 0, 0, 0}));
+    EXPECT_EQ(parts(under_way), under_way_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deletes, Thrown_Away, testing::Bool(),
+                         [](const auto& info) { return info.param ? "from_its_cell" : "with_all"; });
 
 TEST_F(Operation_Download, the_list_of_addresses_is_asked_for_once_a_week_or_when_its_date_cannot_be_read) {
     using namespace std::chrono;

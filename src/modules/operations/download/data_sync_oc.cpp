@@ -57,13 +57,16 @@ void with_pictures(SQLiteConnection& db, std::vector<Row>& rows, QString Row::* 
     db.InsertOrReplaceAll(rows);
 }
 
-/// The server's copy takes the place of the stored one, unless that holds work still to be uploaded.
+/// The server's copy takes the place of the stored one, unless that holds work still to be uploaded. What she threw
+/// away stays away.
 template <class Row>
 void keeping_unsent(SQLiteConnection& db, std::vector<Row>& rows, QString Row::* key, const QString& column) {
+    const QStringList served = column_of(rows, key);
     const QStringList unsent = texts_of(db,
                                         "SELECT " + column + " FROM " + table_name(description_of<Row>()) +
                                             " WHERE pending = 1 AND " + column + " IN (?)",
-                                        column_of(rows, key));
+                                        served) +
+                               texts_of(db, "SELECT uid FROM DO_OC_Thrown_Away WHERE uid IN (?)", served);
     if (!unsent.isEmpty())
         std::erase_if(rows, [&](const Row& row) { return unsent.contains(row.*key); });
     db.InsertOrReplaceAll(rows);

@@ -13,12 +13,31 @@
 
 namespace {
 
+/// Whether the server's copies of a report deleted are to stay off the device.
+enum class Served_Again { taken, left_out };
+
+/// The parts of the report, from its header to its photo records, that the download is to leave out.
+void keep_away(SQLiteConnection& db, const QString& report_header_uid) {
+    db.Execute("INSERT OR IGNORE INTO DO_OC_Thrown_Away (uid) "
+               "SELECT report_header_uid FROM DO_OC_Report_Header WHERE report_header_uid = ? "
+               "UNION SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = ? "
+               "UNION SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid IN "
+               "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = ?) "
+               "UNION SELECT binary_uid FROM DO_OC_Report_Row_Photo WHERE report_row_uid IN "
+               "(SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid IN "
+               "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = ?))",
+               report_header_uid, report_header_uid, report_header_uid, report_header_uid);
+}
+
 /// The uids of the images of the reports' steps whose records are stored.
-QStringList delete_reports(const QStringList& report_header_uids, QStringList& step_uids) {
+QStringList delete_reports(const QStringList& report_header_uids, QStringList& step_uids,
+                           Served_Again served_again = Served_Again::taken) {
     QStringList images;
     auto& db = operations_db();
     db.RunInTransaction([&] {
         for (const QString& report : report_header_uids) {
+            if (served_again == Served_Again::left_out)
+                keep_away(db, report);
             for (const DO_OC_Report_Row& step : DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report)) {
                 step_uids += step.report_row_uid;
                 if (step.photo_uid.trimmed().isEmpty())
@@ -120,8 +139,14 @@ void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid) 
     if (reports.isEmpty())
         return;
     QStringList steps;
-    delete_images(delete_reports(reports, steps));
+    delete_images(delete_reports(reports, steps, Served_Again::left_out));
     delete_links(steps, true);
+}
+
+void Throw_Away(const QString& report_header_uid) {
+    QStringList steps;
+    delete_images(delete_reports({report_header_uid}, steps, Served_Again::left_out));
+    delete_links(steps, false);
 }
 
 QStringList Remove_Disabled_Reports(const QStringList& report_header_uids) {

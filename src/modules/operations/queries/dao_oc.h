@@ -18,8 +18,11 @@ namespace DAO_OC {
 /// the steps' links to pending jobs, which name nothing once the report is gone.
 void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid);
 /// The reports of that state that are deletable (`Is_Deletable`); the others would be lost, or are the technician's
-/// to mend.
+/// to mend. Like `Throw_Away`, they stay off the device.
 void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid);
+/// The whole report, as `Delete_OC_By_Report_Header_Uid`, taken off the device by the technician: the server goes on
+/// serving it, and the downloads leave it out from now on (`DO_OC_Thrown_Away`).
+void Throw_Away(const QString& report_header_uid);
 
 /// What the server has disabled. A report goes whole, with its phases, steps, photo records and images; a phase with
 /// its steps, and a step with its photo record and image. Nothing of a report that holds work still to be uploaded

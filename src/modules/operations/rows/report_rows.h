@@ -128,6 +128,14 @@ struct DO_OC_Report_Row_Photo : DO {
     ROW_END();
 };
 
+/// A part of a report that she threw away once the server had all of it: its header, a phase, a step or a photo record.
+/// The server goes on serving them, and the download leaves them out.
+struct DO_OC_Thrown_Away : DO {
+    ROW_BEGIN(DO_OC_Thrown_Away, DO);
+    FIELD(QString, uid, .key = true);
+    ROW_END();
+};
+
 using Report_Headers = std::vector<DO_OC_Report_Header>;
 using Report_Groups = std::vector<DO_OC_Report_Group>;
 using Report_Rows = std::vector<DO_OC_Report_Row>;

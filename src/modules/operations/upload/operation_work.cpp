@@ -397,7 +397,7 @@ void cancel(const QString& report_header_uid) {
 void remove_sent(const QString& report_header_uid) {
     const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_header_uid);
     if (header && DAO_OC::Is_Deletable(*header))
-        DAO_OC::Delete_OC_By_Report_Header_Uid(report_header_uid);
+        DAO_OC::Throw_Away(report_header_uid);
 }
 
 bool fully_sent(const QString& report_header_uid) {

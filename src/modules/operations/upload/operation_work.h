@@ -64,6 +64,7 @@ void forget_withdrawn_template(const QString& report_header_uid);
 void cancel(const QString& report_header_uid);
 /// Taken off the device, once the server wholly has it and its work order is settled (`DAO_OC::Is_Deletable`, the
 /// rule of deleting them all); a report with anything unsent, its protective-equipment check and mails included, stays.
+/// The server's copy does not come back (`DAO_OC::Throw_Away`).
 void remove_sent(const QString& report_header_uid);
 
 /// What the photo check of the protective equipment found.
