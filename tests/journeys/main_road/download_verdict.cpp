@@ -94,6 +94,7 @@ QString uncomparable(const Table_Download& download) {
 }
 
 QStringList found;
+bool came_back = false;
 
 } // namespace
 
@@ -145,11 +146,15 @@ QStringList missing_rows(Test_Backend& backend) {
 
 void take(Test_Backend& backend) {
     found = missing_rows(backend);
+    // By now she has thrown her finished report away, and no download may bring it back.
+    came_back = Operation_Round::the_report().has_value();
 }
 
 Losses judge() {
     Losses losses;
     losses.lost["downloads"] = std::exchange(found, {});
+    if (std::exchange(came_back, false))
+        losses.doubled["reports"] << "the lock-out report that she threw away, back on the device";
     return losses;
 }
 

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "db/db_access.h"
 #include "net/endpoints.h"
+#include "sync/binaries/dao_binary.h"
 
 #include "modules/notifications/rows/do_kel_notification.h"
 
@@ -90,8 +91,10 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& 
             for (const json& confirmation : body)
                 failed << QString::fromStdString(confirmation["repository_id"].dump()).remove('"');
     }
+    // A content whose answer a stop cut off never reached the device, which owes no confirmation for it.
     for (const QString& repository : fetched)
-        if (!confirmed.contains(repository) && !failed.contains(repository))
+        if (!confirmed.contains(repository) && !failed.contains(repository) &&
+            DAO_Binary::Has_Binary(repository, App_Config::DB_Document_Binary))
             lost << "the confirmation of the document " + repository;
 }
 

@@ -275,9 +275,6 @@ std::optional<PDF_Print> label_expected;
 /// The page that went to the printer, as she printed it.
 QByteArray label_page;
 
-/// Whether she has taken her finished report off the device, which it is never to come back to.
-bool threw_it_away = false;
-
 /// The copies of the label, from the step of the voltage test, before the padlock on which it hangs.
 /// In the sent tab, once the server has all of it, she takes the finished report off the device with its cell's bin;
 /// while anything of it waits, the cell offers none, and she waits for it.
@@ -290,7 +287,6 @@ void throw_the_report_away(Journey& app) {
     app.with_text(ended_so).tap("btn_Bin");
     if (app.shows("accept_Button"))
         app.tap("accept_Button");
-    threw_it_away = true;
 }
 
 Safety_Round::Task throw_away() {
@@ -346,7 +342,6 @@ void prepare(Test_Backend& backend) {
     copies_seen = 0;
     label_expected.reset();
     label_page.clear();
-    threw_it_away = false;
     backend.change("persons", "LFERRER", {{"piloto", "2"}});
 }
 
@@ -785,8 +780,6 @@ Losses lost_on_server(Test_Backend& backend) {
     }
     if (times > 1)
         doubled << QString("the lock-out report, there %1 times").arg(times);
-    if (threw_it_away && the_report())
-        doubled << "the lock-out report that she threw away, back on the device";
 
     const QString uid = text(*report, "report_header_uid");
     const json chosen = backend.row("oc_templates", "template_header_uid", text(*report, "template_header_uid"));

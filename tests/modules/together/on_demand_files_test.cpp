@@ -149,6 +149,30 @@ TEST_F(On_Demand_Files, a_confirmation_is_sent_again_until_the_server_has_record
     EXPECT_FALSE(IH_Pending_Exist::Exist_Pendings_Elements());
 }
 
+TEST_F(On_Demand_Files, a_content_stored_just_before_a_stop_is_confirmed_after_it_and_one_never_stored_is_not) {
+    backend.set_fault(Get_Repository_Raw, Fault::hold());
+    fill();
+    start(DOC, {"1", "2"});
+    ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+    EXPECT_EQ(DAO_KEL_repository::count_unconfirmed(), 0) << "nothing is due while the content is on its way";
+    // The content of the first is written, and the application stops before it is marked or confirmed; the
+    // second was never asked for.
+    DO_Binary content;
+    content.Binary_uid = "1";
+    content.Binary = "QUJD";
+    DAO_Binary::Insert_Binary(content, App_Config::DB_Document_Binary);
+    restart();
+    backend.clear_faults();
+    backend.release();
+
+    Data_Tools::Resend_Pending();
+    drain();
+    EXPECT_THAT(DAO_KEL_repository::unconfirmed_ids(), IsEmpty());
+    ASSERT_EQ(backend.count(Repository_Confirmation), 1);
+    EXPECT_EQ(backend.requests(Repository_Confirmation).front().json().size(), 1);
+    EXPECT_EQ(backend.row("document_confirmations", "repository_id", 1)["user_uid"], Users::lucia.alias);
+}
+
 TEST_F(On_Demand_Files, a_notification_is_stored_in_its_own_file_and_not_confirmed) {
     DO_KEL_notification_Document pdf;
     pdf.Document_uid = R"(a"b)";

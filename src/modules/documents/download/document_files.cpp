@@ -19,7 +19,10 @@ Download_Items all_documents() {
                                       "Repository_Status FROM DO_KEL_repository ORDER BY rowid"));
 }
 
+/// The confirmation is owed before the content can be stored, so that no stop between the two loses it; it is due
+/// once the content is there (`DAO_KEL_repository::unconfirmed_ids`).
 Binary_Request Request_Document_Repository(const QString& uid) {
+    DAO_KEL_repository::Update_Repository_Pending(true, uid.toInt());
     return {Server_Config::Get_Repository_Raw, Json::Object().add("id", uid).text()};
 }
 

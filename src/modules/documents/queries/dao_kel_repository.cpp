@@ -13,6 +13,11 @@ Table_Query<DO_KEL_repository> documents() {
     return database(App_Config::DB_KEL).Table<DO_KEL_repository>();
 }
 
+/// Those whose confirmation is owed, their contents stored or on their way.
+std::vector<int> marked_unconfirmed() {
+    return database(App_Config::DB_KEL).Query<int>("SELECT Repository_id FROM DO_KEL_repository WHERE Pending = 1");
+}
+
 Table_Query<DO_KEL_repository> not_downloaded() {
     return documents().Where("Repository_Status <> ?", Status::DOWNLOADED);
 }
@@ -44,11 +49,14 @@ int count_not_downloaded() {
 }
 
 std::vector<int> unconfirmed_ids() {
-    return database(App_Config::DB_KEL).Query<int>("SELECT Repository_id FROM DO_KEL_repository WHERE Pending = 1");
+    std::vector<int> due = marked_unconfirmed();
+    std::erase_if(due,
+                  [](int id) { return !DAO_Binary::Has_Binary(QString::number(id), App_Config::DB_Document_Binary); });
+    return due;
 }
 
 int count_unconfirmed() {
-    return documents().Where("Pending = 1").Count();
+    return int(unconfirmed_ids().size());
 }
 
 void Set_Document_Downloaded(Status status, const QString& binary_uid) {
@@ -74,7 +82,7 @@ void Update_Repository_Pending(bool pending, const std::vector<int>& ids) {
 void replace_list(const std::vector<DO_KEL_repository>& list) {
     SQLiteConnection& db = database(App_Config::DB_KEL);
     db.RunInTransaction([&] {
-        const auto unconfirmed = unconfirmed_ids();
+        const auto unconfirmed = marked_unconfirmed();
         documents().Delete();
         db.InsertOrReplaceAll(list);
         Update_Repository_Pending(true, unconfirmed);

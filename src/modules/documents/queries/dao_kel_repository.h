@@ -17,7 +17,8 @@ std::vector<DO_KEL_repository> Select_Repository_Downloaded();
 std::vector<DO_KEL_repository> Select_Repository_Not_Downloaded();
 int count_not_downloaded();
 
-// The documents whose download the server has yet to acknowledge.
+// The documents whose download the server has yet to acknowledge: their confirmation is marked owed when the content
+// is asked for, and is due once the content is stored.
 std::vector<int> unconfirmed_ids();
 int count_unconfirmed();
 
