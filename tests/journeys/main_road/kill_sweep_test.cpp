@@ -2,6 +2,7 @@
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/main_road.h"
+#include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/sweep.h"
@@ -28,10 +29,11 @@ struct Orders {
     QString data_folder;
     Backend_Address backend;
     QString hand_off;
-    QString notes;                ///< where its progress is kept, as JSON
-    int killed_after_task = 0;    ///< it dies once that many of all her tasks are shown as stored
-    QStringList mails_unread;     ///< subjects of the mails whose answers a killed run never took
-    int request_mails_unread = 0; ///< sends of the support request's mail whose answers a killed run never took
+    QString notes;                    ///< where its progress is kept, as JSON
+    int killed_after_task = 0;        ///< it dies once that many of all her tasks are shown as stored
+    QStringList mails_unread;         ///< subjects of the mails whose answers a killed run never took
+    int request_mails_unread = 0;     ///< sends of the support request's mail whose answers a killed run never took
+    bool receipt_left_unsent = false; ///< a killed run had marked the notice read and not yet sent its receipt
     int runs_killed = 0;
 };
 
@@ -45,6 +47,7 @@ json to_json(const Orders& orders) {
             {"killed_after_task", orders.killed_after_task},
             {"mails_unread", orders.mails_unread},
             {"request_mails_unread", orders.request_mails_unread},
+            {"receipt_left_unsent", orders.receipt_left_unsent},
             {"runs_killed", orders.runs_killed}};
 }
 
@@ -57,6 +60,7 @@ Orders orders_from(const json& given) {
             .killed_after_task = given["killed_after_task"].get<int>(),
             .mails_unread = given["mails_unread"].get<QStringList>(),
             .request_mails_unread = given["request_mails_unread"].get<int>(),
+            .receipt_left_unsent = given["receipt_left_unsent"].get<bool>(),
             .runs_killed = given["runs_killed"].get<int>()};
 }
 
@@ -121,6 +125,7 @@ void play_in_this_process(const Orders& orders) {
     EXPECT_NO_THROW(technician.work()) << "diary: " << technician.diary().join(", ").toStdString();
     Operation_Round::mails_unread = orders.mails_unread;
     Support_Tasks::mails_unread = orders.request_mails_unread;
+    Notice_Task::receipt_left_unsent = orders.receipt_left_unsent;
     answers_unheard_per_row = orders.runs_killed;
     // The label is looked at by the run that printed it.
     const Losses unprinted =
@@ -192,6 +197,26 @@ int request_mails_unread(const QString& folder, Test_Backend& backend) {
         sqlite3_close(connection);
     }
     return unread;
+}
+
+/// Whether the device holds the notice as read and its receipt as unsent, which only the next change of a
+/// communication sends again.
+bool receipt_unsent(const QString& folder) {
+    bool unsent = false;
+    for (QDirIterator file(folder, {"*.db"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* read = nullptr;
+        const QByteArray query = "SELECT 1 FROM DO_KEL_notification WHERE Status >= 2 AND Sent_read = 0 AND "
+                                 "substr(Description, 1, length(?1)) = ?1";
+        const QByteArray notice = Notice_Task::notice.toUtf8();
+        if (sqlite3_open_v2(file.next().toUtf8(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(connection, query, -1, &read, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(read, 1, notice.constData(), int(notice.size()), SQLITE_TRANSIENT) == SQLITE_OK)
+            unsent = unsent || sqlite3_step(read) == SQLITE_ROW;
+        sqlite3_finalize(read);
+        sqlite3_close(connection);
+    }
+    return unsent;
 }
 
 QString tail_of(const QString& log) {
@@ -279,6 +304,7 @@ Losses losses_when_killed_at(const QString& point) {
         EXPECT_THAT(damaged_databases(orders.data_folder), testing::IsEmpty()) << "after run " << run;
         orders.mails_unread += mails_unread(orders.data_folder, road.backend);
         orders.request_mails_unread += request_mails_unread(orders.data_folder, road.backend);
+        orders.receipt_left_unsent = orders.receipt_left_unsent || receipt_unsent(orders.data_folder);
         ++orders.runs_killed;
     }
     ADD_FAILURE() << "The application never got to the end";

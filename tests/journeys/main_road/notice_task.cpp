@@ -55,7 +55,7 @@ void judge_receipt(Test_Backend& backend, QStringList& lost) {
         const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
             return text(receipt.json(), "communication_uid") == text(*read, "communication_uid") && !receipt.applied;
         });
-        if (!failed)
+        if (!failed && !receipt_left_unsent)
             lost << "the receipt of the notice";
         return;
     }
@@ -117,6 +117,7 @@ Safety_Round::Task task() {
 
 void prepare() {
     marked_read_at = {};
+    receipt_left_unsent = false;
 }
 
 Losses judge(Test_Backend& backend) {

@@ -14,8 +14,12 @@ Safety_Round::Task task();
 /// For a new play of the road.
 void prepare();
 
+/// Whether a run of the application that was killed left the receipt unsent: it waits, as one that failed does.
+inline bool receipt_left_unsent = false;
+
 /// What the server lacks of her reading, as "notices": the communication read, with the moment she marked it so (a
-/// receipt that failed waits for the next change of a communication, which her day does not reach); and
+/// receipt that failed, or that a killed run left unsent, waits for the next change of a communication, which her day
+/// does not reach); and
 /// a confirmation of each document of the repository that she downloaded, naming it and her (one whose send failed
 /// waits for the resend loop, which the rest of her day may not reach).
 Losses judge(Test_Backend& backend);
