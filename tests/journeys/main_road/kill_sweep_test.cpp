@@ -154,6 +154,26 @@ QStringList damaged_databases(const QString& folder) {
     return damaged;
 }
 
+/// The first column of the query's rows in each database of the folder that can answer it, read while no
+/// application runs. `parameter`, when given, is bound to ?1.
+QStringList first_column(const QString& folder, const char* query, const QString& parameter = {}) {
+    QStringList found;
+    const QByteArray bound = parameter.toUtf8();
+    for (QDirIterator file(folder, {"*.db"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* rows = nullptr;
+        if (sqlite3_open_v2(file.next().toUtf8(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(connection, query, -1, &rows, nullptr) == SQLITE_OK &&
+            (parameter.isNull() ||
+             sqlite3_bind_text(rows, 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT) == SQLITE_OK))
+            while (sqlite3_step(rows) == SQLITE_ROW)
+                found << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+        sqlite3_finalize(rows);
+        sqlite3_close(connection);
+    }
+    return found;
+}
+
 /// The subjects of the mails that the server has and that the device still holds as unsent: the run died before it
 /// took their answers, which a kill cuts whether or not they had left the server.
 QStringList mails_unread(const QString& folder, Test_Backend& backend) {
@@ -161,21 +181,10 @@ QStringList mails_unread(const QString& folder, Test_Backend& backend) {
     for (const json& mail : backend.rows("oc_ppe_mails"))
         on_server << mail["email_subject"].get<QString>();
     QStringList unread;
-    for (QDirIterator file(folder, {"*.db"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-        sqlite3* connection = nullptr;
-        sqlite3_stmt* pending = nullptr;
-        if (sqlite3_open_v2(file.next().toUtf8(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(connection, "SELECT Email_Subject FROM DO_DS_Send_Email WHERE IsPending = 1", -1,
-                               &pending, nullptr) == SQLITE_OK)
-            while (sqlite3_step(pending) == SQLITE_ROW) {
-                const QString subject =
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(pending, 0)));
-                if (on_server.contains(subject))
-                    unread << subject;
-            }
-        sqlite3_finalize(pending);
-        sqlite3_close(connection);
-    }
+    for (const QString& subject :
+         first_column(folder, "SELECT Email_Subject FROM DO_DS_Send_Email WHERE IsPending = 1"))
+        if (on_server.contains(subject))
+            unread << subject;
     return unread;
 }
 
@@ -185,38 +194,19 @@ int request_mails_unread(const QString& folder, Test_Backend& backend) {
     for (const json& mail : backend.rows("sat_mails"))
         on_server << mail.value("report_uid", QString());
     int unread = 0;
-    for (QDirIterator file(folder, {"*.db"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-        sqlite3* connection = nullptr;
-        sqlite3_stmt* pending = nullptr;
-        if (sqlite3_open_v2(file.next().toUtf8(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(connection, "SELECT report_uid FROM DO_SAT_Email", -1, &pending, nullptr) == SQLITE_OK)
-            while (sqlite3_step(pending) == SQLITE_ROW)
-                unread += on_server.contains(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(pending, 0))));
-        sqlite3_finalize(pending);
-        sqlite3_close(connection);
-    }
+    for (const QString& request : first_column(folder, "SELECT report_uid FROM DO_SAT_Email"))
+        unread += on_server.contains(request);
     return unread;
 }
 
 /// Whether the device holds the notice as read and its receipt as unsent, which only the next change of a
 /// communication sends again.
 bool receipt_unsent(const QString& folder) {
-    bool unsent = false;
-    for (QDirIterator file(folder, {"*.db"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-        sqlite3* connection = nullptr;
-        sqlite3_stmt* read = nullptr;
-        const QByteArray query = "SELECT 1 FROM DO_KEL_notification WHERE Status >= 2 AND Sent_read = 0 AND "
-                                 "substr(Description, 1, length(?1)) = ?1";
-        const QByteArray notice = Notice_Task::notice.toUtf8();
-        if (sqlite3_open_v2(file.next().toUtf8(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(connection, query, -1, &read, nullptr) == SQLITE_OK &&
-            sqlite3_bind_text(read, 1, notice.constData(), int(notice.size()), SQLITE_TRANSIENT) == SQLITE_OK)
-            unsent = unsent || sqlite3_step(read) == SQLITE_ROW;
-        sqlite3_finalize(read);
-        sqlite3_close(connection);
-    }
-    return unsent;
+    return !first_column(folder,
+                         "SELECT 1 FROM DO_KEL_notification WHERE Status >= 2 AND Sent_read = 0 AND "
+                         "substr(Description, 1, length(?1)) = ?1",
+                         Notice_Task::notice)
+                .isEmpty();
 }
 
 QString tail_of(const QString& log) {
