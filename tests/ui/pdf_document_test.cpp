@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <map>
 #include <thread>
 
 namespace {
@@ -16,25 +17,59 @@ QByteArray leaflet() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-/// A PDF of one page under `depth` nested page-tree nodes, with a true cross-reference table.
-QByteArray nested_pages(int depth) {
-    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>"};
-    for (int node = 0; node < depth; ++node)
-        objects << "<< /Type /Pages /Kids [" + QByteArray::number(node + 3) + " 0 R] /Count 1 >>";
-    objects << "<< /Type /Page /MediaBox [0 0 200 100] >>";
+/// The real leaflet with its page tree "3 0 obj"'s `/Kids [6 0 R]` written over, at the same length, so that its
+/// cross-reference table stays true.
+QByteArray leaflet_with_kids(const QByteArray& kids) {
+    QByteArray pdf = leaflet();
+    const QByteArray sound = "[\n6 0 R\n]";
+    const qsizetype at = pdf.indexOf("/Kids \n" + sound);
+    if (at < 0 || kids.size() > sound.size())
+        return {};
+    pdf.replace(at + 7, sound.size(), kids.leftJustified(sound.size(), ' '));
+    return pdf;
+}
+
+/// A PDF of the numbered objects, whose catalog is 1 0 obj, with a true cross-reference table.
+QByteArray pdf_of(const std::map<int, QByteArray>& objects) {
     QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype number = 0; number < objects.size(); ++number) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(number + 1) + " 0 obj\n" + objects[number] + "\nendobj\n";
+    const int size = objects.rbegin()->first + 1;
+    QList<qsizetype> offsets(size, -1);
+    for (const auto& [number, object] : objects) {
+        offsets[number] = pdf.size();
+        pdf += QByteArray::number(number) + " 0 obj\n" + object + "\nendobj\n";
     }
     const qsizetype table = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+    pdf += "xref\n0 " + QByteArray::number(size) + "\n0000000000 65535 f \n";
+    for (int number = 1; number < size; ++number)
+        pdf += offsets[number] < 0 ? QByteArray("0000000000 65535 f \n")
+                                   : QByteArray::number(offsets[number]).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(size) + " /Root 1 0 R >>\nstartxref\n" +
            QByteArray::number(table) + "\n%%EOF\n";
     return pdf;
+}
+
+const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R >>";
+const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>";
+
+QByteArray pages(const QByteArray& kids, int count = 1, const QByteArray& more = {}) {
+    return "<< /Type /Pages /Kids " + kids + " /Count " + QByteArray::number(count) + more + " >>";
+}
+
+/// A page tree "2 0 obj" of the given /Kids over the page "3 0 obj", with more objects from 4 0 obj on.
+QByteArray tree(const QByteArray& kids, const QList<QByteArray>& more = {}, int count = 1) {
+    std::map<int, QByteArray> objects{{1, catalog}, {2, pages(kids, count)}, {3, page}};
+    for (int object = 0; object < more.size(); ++object)
+        objects[4 + object] = more[object];
+    return pdf_of(objects);
+}
+
+/// A PDF of one page under `depth` nested page-tree nodes.
+QByteArray nested_pages(int depth) {
+    std::map<int, QByteArray> objects{{1, catalog}};
+    for (int node = 0; node < depth; ++node)
+        objects[node + 2] = pages("[" + QByteArray::number(node + 3) + " 0 R]");
+    objects[depth + 2] = "<< /Type /Page /MediaBox [0 0 200 100] >>";
+    return pdf_of(objects);
 }
 
 /// The pages of a load that must end within seconds; a load that never returns ends the test program.
@@ -54,25 +89,54 @@ std::optional<qsizetype> pages_loaded(const QByteArray& bytes) {
 
 } // namespace
 
-TEST(Pdf_Document, a_page_tree_that_never_ends_is_refused_at_once) {
-    const QByteArray sound = leaflet();
-    ASSERT_FALSE(sound.isEmpty());
-    QByteArray holds_itself = sound;
-    const qsizetype kids = holds_itself.indexOf("/Kids \n[\n6 0 R");
-    ASSERT_GT(kids, 0);
-    holds_itself[kids + 9] = '3'; // the page tree "3 0 obj" lists itself as its page
-
+TEST(Pdf_Document, a_page_tree_is_read_only_when_each_node_lists_its_own_kids_in_an_array) {
+    ASSERT_FALSE(leaflet().isEmpty());
+    const std::optional<qsizetype> refused;
     const struct {
         const char* what;
         QByteArray bytes;
         std::optional<qsizetype> pages;
     } cases[] = {
-        {"a real leaflet", sound, 1},
-        {"the leaflet whose page tree holds itself", holds_itself, std::nullopt},
+        {"a real leaflet", leaflet(), 1},
+        {"the leaflet whose /Kids names its own node in an array", leaflet_with_kids("[\n3 0 R\n]"), refused},
+        {"the leaflet whose /Kids names its own node by reference", leaflet_with_kids("3 0 R"), refused},
+
+        {"/Kids as a reference to an array of the page", tree("4 0 R", {"[3 0 R]"}), 1},
+        {"/Kids holding the page itself, not a reference to it", tree("[<< /Type /Page /MediaBox [0 0 9 9] >>]"), 1},
+        {"a page without /Type", pdf_of({{1, catalog}, {2, pages("[3 0 R]")}, {3, "<< /MediaBox [0 0 9 9] >>"}}), 1},
+        {"a page whose /Parent is itself",
+         pdf_of({{1, catalog}, {2, pages("[3 0 R]")}, {3, "<< /Type /Page /Parent 3 0 R >>"}}), 1},
+        {"a page whose /Parent is another node", tree("[3 0 R]", {pages("[3 0 R]", 1, " /Parent 2 0 R")}), 1},
+        {"a /Count past any page", tree("[3 0 R]", {}, 2'000'000'000), 1},
         {"a page under 20 nodes", nested_pages(20), 1},
-        {"a page under 500 nodes", nested_pages(500), std::nullopt},
-        {"no PDF", "%PDF-1.4 no more", std::nullopt},
+
+        {"/Kids as a reference to an array naming its own node", tree("4 0 R", {"[2 0 R]"}), refused},
+        {"/Kids as a reference to a reference to an array", tree("4 0 R", {"5 0 R", "[3 0 R]"}), refused},
+        {"/Kids as a reference to a page", tree("3 0 R"), refused},
+        {"/Kids as a reference to a number", tree("4 0 R", {"7"}), refused},
+        {"/Kids as a reference to no object", tree("9 0 R"), refused},
+        {"/Kids as a reference to its own node of another generation", tree("2 1 R"), refused},
+        {"/Kids as a number", tree("7"), refused},
+        {"/Kids as a name", tree("/Kids"), refused},
+        {"/Kids as a dictionary", tree("<< /Type /Page >>"), refused},
+        {"an inner node whose /Kids names its parent by reference", tree("[4 0 R]", {pages("2 0 R")}), refused},
+        {"two nodes that list each other", tree("[4 0 R]", {pages("[2 0 R]")}), refused},
+        {"a /Kids holding null", tree("[null 3 0 R]"), refused},
+        {"a /Kids holding a number", tree("[5 3 0 R]"), refused},
+        {"a /Kids holding an array", tree("[[3 0 R]]"), refused},
+        {"a /Kids holding no object", tree("[9 0 R 3 0 R]"), refused},
+        {"a /Kids holding its own node of another generation", tree("[2 1 R]"), refused},
+        {"a /Kids holding the catalog", tree("[1 0 R 3 0 R]", {}, 2), refused},
+        {"a /Kids holding a font", tree("[4 0 R 3 0 R]", {"<< /Type /Font /Subtype /Type1 >>"}, 2), refused},
+        {"a page listed twice", tree("[3 0 R 3 0 R]", {}, 2), refused},
+        {"two nodes sharing one /Kids", tree("[4 0 R 5 0 R]", {pages("6 0 R"), pages("6 0 R"), "[3 0 R]"}, 2), refused},
+        {"a page under 500 nodes", nested_pages(500), refused},
+        {"a catalog whose /Pages is an array", pdf_of({{1, "<< /Type /Catalog /Pages [3 0 R] >>"}, {3, page}}),
+         refused},
+        {"no PDF", "%PDF-1.4 no more", refused},
     };
-    for (const auto& [what, bytes, pages] : cases)
+    for (const auto& [what, bytes, pages] : cases) {
+        ASSERT_FALSE(bytes.isEmpty()) << what;
         EXPECT_EQ(pages_loaded(bytes), pages) << what;
+    }
 }

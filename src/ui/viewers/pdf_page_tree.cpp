@@ -7,6 +7,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <exception>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -15,6 +16,30 @@ namespace {
 
 /// Far deeper than any writer nests pages: a balanced tree of this depth holds more pages than a file can.
 constexpr int deepest_tree = 64;
+
+/// A node names itself a page or an inner node, or does not say.
+bool of_page_tree_type(QPDFObjectHandle node) {
+    QPDFObjectHandle type = node.getKey("/Type");
+    return type.isNull() || (type.isName() && (type.getName() == "/Pages" || type.getName() == "/Page"));
+}
+
+/// The nodes under a page-tree node, none for a page; nothing when its /Kids, once its references are followed, is
+/// anything but an array of dictionaries. A reference that leads nowhere is no page: readers differ on where it leads.
+std::optional<std::vector<QPDFObjectHandle>> kids_of(QPDFObjectHandle node) {
+    QPDFObjectHandle kids = node.getKey("/Kids");
+    if (kids.isNull() && !kids.isIndirect())
+        return std::vector<QPDFObjectHandle>{};
+    if (!kids.isArray())
+        return std::nullopt;
+    std::vector<QPDFObjectHandle> nodes;
+    for (int kid = 0; kid < kids.getArrayNItems(); ++kid) {
+        QPDFObjectHandle child = kids.getArrayItem(kid);
+        if (!child.isDictionary())
+            return std::nullopt;
+        nodes.push_back(child);
+    }
+    return nodes;
+}
 
 } // namespace
 
@@ -28,21 +53,23 @@ bool pdf_page_tree_is_sound(const char* bytes, std::size_t size) {
         if (!top.isDictionary())
             return false;
 
+        // Every node and every /Kids array is reached once: a node under two parents is refused as one under itself.
         std::set<QPDFObjGen> seen;
+        const auto first_time = [&seen](QPDFObjectHandle object) {
+            return !object.isIndirect() || seen.insert(object.getObjGen()).second;
+        };
         std::vector<std::pair<QPDFObjectHandle, int>> waiting{{top, 1}};
         while (!waiting.empty()) {
             auto [node, depth] = waiting.back();
             waiting.pop_back();
-            if (depth > deepest_tree)
+            if (depth > deepest_tree || !first_time(node) || !first_time(node.getKey("/Kids")) ||
+                !of_page_tree_type(node))
                 return false;
-            if (node.isIndirect() && !seen.insert(node.getObjGen()).second)
+            const auto kids = kids_of(node);
+            if (!kids)
                 return false;
-            QPDFObjectHandle kids = node.getKey("/Kids");
-            if (!kids.isArray())
-                continue;
-            for (int kid = 0; kid < kids.getArrayNItems(); ++kid)
-                if (QPDFObjectHandle child = kids.getArrayItem(kid); child.isDictionary())
-                    waiting.emplace_back(child, depth + 1);
+            for (const QPDFObjectHandle& child : *kids)
+                waiting.emplace_back(child, depth + 1);
         }
         return true;
     } catch (const std::exception&) {

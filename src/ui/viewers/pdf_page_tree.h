@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-/// Whether the bytes hold a PDF whose page tree can be walked to its end: every node of it reached once, no deeper
-/// than a sound document goes. Qt's PDF library never returns from a page tree that holds itself, so nothing that
-/// fails here may reach it.
+/// Whether the bytes hold a PDF whose page tree can be walked to its end: every node of it a dictionary reached once,
+/// whose /Kids, if it has one, is an array of such nodes, and no deeper than a sound document goes. Qt's PDF library
+/// never returns from some trees that fail here, so nothing that fails here may reach it.
 bool pdf_page_tree_is_sound(const char* bytes, std::size_t size);
