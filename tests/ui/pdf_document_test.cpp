@@ -1,6 +1,8 @@
 #include "ui/viewers/pdf_document.h"
+#include "ui/viewers/pdf_trial.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include <future>
 #include <map>
 #include <thread>
+
+#include <signal.h>
 
 namespace {
 
@@ -139,4 +143,39 @@ TEST(Pdf_Document, a_page_tree_is_read_only_when_each_node_lists_its_own_kids_in
         ASSERT_FALSE(bytes.isEmpty()) << what;
         EXPECT_EQ(pages_loaded(bytes), pages) << what;
     }
+}
+
+TEST(Pdf_Document, a_document_that_the_library_never_finishes_reading_is_given_up_at_the_deadline) {
+    // Stand-ins for the reader program, on a document that the page-tree check lets through.
+    const QTemporaryDir folder;
+    const auto stand_in = [&folder](const char* name, const QByteArray& script) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\necho $$ > " + folder.filePath(name).toUtf8() + ".pid\n" + script + '\n');
+        file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        return folder.filePath(name).toStdString();
+    };
+    const struct {
+        const char* what;
+        std::string program;
+        Pdf_Trial trial;
+    } cases[] = {
+        {"a library that never returns", stand_in("spins", "exec sleep 600"), Pdf_Trial::too_slow},
+        {"a library that reads the bytes and never returns", stand_in("reads", "exec cat > /dev/null"),
+         Pdf_Trial::too_slow},
+        {"a library that crashes", stand_in("crashes", "kill -SEGV $$"), Pdf_Trial::unreadable},
+        {"the real reader", "", Pdf_Trial::read},
+    };
+    const Pdf_Reader before = pdf_reader();
+    for (const auto& [what, program, trial] : cases) {
+        pdf_reader() = {.program = program, .deadline = std::chrono::milliseconds(1500)};
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(try_pdf(leaflet()), trial) << what;
+        EXPECT_EQ(pages_loaded(leaflet()), trial == Pdf_Trial::read ? std::optional<qsizetype>(1) : std::nullopt)
+            << what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << what;
+        if (QFile pid(QString::fromStdString(program) + ".pid"); pid.open(QIODevice::ReadOnly))
+            EXPECT_NE(::kill(pid.readAll().trimmed().toInt(), 0), 0) << what << ": the stand-in is still there";
+    }
+    pdf_reader() = before;
 }
