@@ -1,9 +1,13 @@
 #include "db/dao.h"
 #include "modules/notifications/queries/dao_kel_notification.h"
 #include "net/server_config.h"
+#include "support/journey/capture.h"
 #include "support/journey/field_journey.h"
 #include "sync/binaries/dao_binary.h"
 #include "sync/download/sync_manager.h"
+#include "ui/viewers/pdf_trial.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -165,6 +169,22 @@ TEST_F(Communications, a_pdf_that_cannot_be_shown_is_not_reported_as_opened) {
     with_text(alert).tap("btn_PDF");
     wait_for_text("No se puede leer");
     tap("accept_Button");
+
+    // A sound-looking document that the library would never finish reading, as a stand-in reader never does.
+    const QTemporaryDir folder;
+    QFile never(folder.filePath("reader"));
+    ASSERT_TRUE(never.open(QIODevice::WriteOnly));
+    never.write("#!/bin/sh\nexec sleep 600\n");
+    never.close();
+    never.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const Pdf_Reader before = pdf_reader();
+    pdf_reader() = {.program = never.fileName().toStdString(), .deadline = std::chrono::seconds(1)};
+    damaged.Binary = Samples::pdf(1).toBase64();
+    DAO_Binary::Insert_Binary(damaged, App_Config::DB_Notification_Binary);
+    with_text(alert).tap("btn_PDF");
+    wait_for_text("No se puede leer");
+    tap("accept_Button");
+    pdf_reader() = before;
 
     EXPECT_TRUE(with_text(alert).is_enabled("tgl_Visto"));
     EXPECT_EQ(status_on_server(1), 0);
