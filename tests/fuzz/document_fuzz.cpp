@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto document = Pdf_Document::load(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const auto document = Pdf_Document::read_here(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!document)
         return 0;
     const QList<double>& shapes = document->page_shapes();
