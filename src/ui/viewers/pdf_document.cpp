@@ -20,7 +20,7 @@ std::shared_ptr<Pdf_Document> Pdf_Document::load(const QByteArray& bytes) {
 }
 
 std::shared_ptr<Pdf_Document> Pdf_Document::read_here(const QByteArray& bytes) {
-    auto document = std::make_shared<Pdf_Document>(bytes);
+    std::shared_ptr<Pdf_Document> document(new Pdf_Document(bytes));
     return document->page_shapes().isEmpty() ? nullptr : document;
 }
 

@@ -18,7 +18,6 @@ public:
     /// whose own timeout stands for the deadline.
     static std::shared_ptr<Pdf_Document> read_here(const QByteArray& bytes);
 
-    explicit Pdf_Document(const QByteArray& bytes);
     ~Pdf_Document();
 
     /// The height over width of each page.
@@ -28,5 +27,7 @@ public:
     QImage render(int page, int width) const;
 
 private:
+    explicit Pdf_Document(const QByteArray& bytes);
+
     std::unique_ptr<Pdf_Reading> reading_;
 };
