@@ -113,6 +113,8 @@ TEST(Pdf_Document, a_page_tree_is_read_only_when_each_node_lists_its_own_kids_in
         {"a page whose /Parent is another node", tree("[3 0 R]", {pages("[3 0 R]", 1, " /Parent 2 0 R")}), 1},
         {"a /Count past any page", tree("[3 0 R]", {}, 2'000'000'000), 1},
         {"a page under 20 nodes", nested_pages(20), 1},
+        {"a page tree without /Kids, which the library takes for a page",
+         pdf_of({{1, catalog}, {2, "<< /Type /Pages /Count 1 >>"}}), 1},
 
         {"/Kids as a reference to an array naming its own node", tree("4 0 R", {"[2 0 R]"}), refused},
         {"/Kids as a reference to a reference to an array", tree("4 0 R", {"5 0 R", "[3 0 R]"}), refused},

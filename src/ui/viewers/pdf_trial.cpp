@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 extern char** environ;
@@ -108,22 +109,15 @@ Pdf_Trial try_pdf(const QByteArray& bytes) {
         return Pdf_Trial::no_reader;
     }
 
-    Pdf_Trial trial = Pdf_Trial::unreadable;
-    switch (send_all(socket, reinterpret_cast<const char*>(&size), sizeof size, until)) {
-    case Sent::late: trial = Pdf_Trial::too_slow; break;
-    case Sent::refused: break;
-    case Sent::whole:
-        switch (send_all(socket, bytes.constData(), std::size_t(size), until)) {
-        case Sent::late: trial = Pdf_Trial::too_slow; break;
-        case Sent::refused: break;
-        case Sent::whole: {
-            const std::optional<char> answer = answer_of(socket, until);
-            trial = !answer                      ? Pdf_Trial::too_slow
-                    : *answer == pdf_reader_read ? Pdf_Trial::read
-                                                 : Pdf_Trial::unreadable;
-        }
-        }
-    }
+    Sent sent = send_all(socket, reinterpret_cast<const char*>(&size), sizeof size, until);
+    if (sent == Sent::whole)
+        sent = send_all(socket, bytes.constData(), std::size_t(size), until);
+    const std::optional<char> answer = sent == Sent::whole
+                                           ? answer_of(socket, until)
+                                           : (sent == Sent::late ? std::nullopt : std::optional(pdf_reader_unreadable));
+    const Pdf_Trial trial = !answer                      ? Pdf_Trial::too_slow
+                            : *answer == pdf_reader_read ? Pdf_Trial::read
+                                                         : Pdf_Trial::unreadable;
     ::close(socket);
     ::kill(reader, SIGKILL); // it has answered and is ending, or is ended here
     while (::waitpid(reader, nullptr, 0) < 0 && errno == EINTR) {
