@@ -119,12 +119,12 @@ void recompute_image_states() {
 }
 
 /// Her photos of equipment and of steps carry her user; the label and the detector's results carry her name, turbine
-/// and step. A results file that a mail still waits for stays with it.
+/// and step. A results file that a mail still waits to carry stays with it; a sent mail's has no more use.
 void remove_captured_files() {
     DAO_Binary::Delete_Captured({}, App_Config::DB_Instruction_Binary);
     for (const QString& file : Complete_PDF_To_Print::printed_label_files())
         QFile::remove(file);
-    const QStringList awaited = texts_of(operations_db(), "SELECT FileName FROM DO_DS_Send_Email");
+    const QStringList awaited = texts_of(operations_db(), "SELECT FileName FROM DO_DS_Send_Email WHERE IsPending = 1");
     const QDir data(device().folders().in_data({}));
     for (const QString& name : data.entryList({"ResultsFromTensor_*.txt"}, QDir::Files))
         if (!awaited.contains(name))

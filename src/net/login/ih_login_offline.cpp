@@ -44,6 +44,7 @@ void IH_Login_Offline::Send_Logins_Offline() {
         return;
 
     auto request = make_request(Server_Config::Login_offline, Json::write(logins));
+    request->of_the_device = true;
     request->expect_list<DO_Login_Offline>(this, [](const std::vector<DO_Login_Offline>& answered) {
         QStringList accepted;
         for (const DO_Login_Offline& login : answered) {

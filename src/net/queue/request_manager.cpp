@@ -100,6 +100,13 @@ Requests Request_Manager::Remove_Blocked_Request(const WebRequest& request) {
     return removed;
 }
 
+void Request_Manager::Forget_Request(const QString& id) {
+    if (const Request_Ptr request = find(id)) {
+        Remove_Blocked_Request(*request);
+        remove(id);
+    }
+}
+
 void Request_Manager::Clear_Request_Dictionary() {
     queue_.clear();
     unread_.clear();

@@ -39,6 +39,9 @@ public:
     /// Removes every request that waits for this one, directly or through others, and gives them in queue order, each
     /// followed by its own dependants.
     Requests Remove_Blocked_Request(const WebRequest& request);
+    /// Forgets the request, in flight or not, with every request that waits for it, directly or through others. An
+    /// answer to it is dropped.
+    void Forget_Request(const QString& id);
     /// Forgets every request. The answers of those in flight are dropped.
     void Clear_Request_Dictionary();
 

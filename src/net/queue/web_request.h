@@ -97,6 +97,9 @@ public:
     bool caller_turns_pages = false;
     /// The body and the answer are kept out of the log.
     bool holds_secret = false;
+    /// It goes for the device, and names the users that it concerns, whoever is signed in: a change of user that gives
+    /// up the previous user's work leaves it queued.
+    bool of_the_device = false;
 
     // About the last exchange.
     QString ApiToken;

@@ -19,7 +19,8 @@ struct Unsent_Kind {
     QString label = {};
     /// The name under which the back end knows the class, where that is not `name`.
     QString package_name = {};
-    /// Deletes rows that no reset would, once they have kept failing and a change of user has given them up.
+    /// Deletes what of the rows no reset reaches (their contents in the binary files, the files written beside the
+    /// databases), once a change of user has given them up. The reset that follows takes the rows.
     std::function<void()> discard = {};
 };
 

@@ -58,7 +58,6 @@ void IH_User_Change::Start_Send_Request() {
     state_ = State::sending;
     total_ = Get_All_Request_Num_By_Module();
     failures_.clear();
-    hopeless_.clear();
     passes_in_vain_ = 0;
     Shared::user_Changing = true;
     // The last request to finish may be nobody's work, such as the report of the offline logins.
@@ -77,10 +76,19 @@ double IH_User_Change::progress() const {
 void IH_User_Change::give_up() {
     if (state_ != State::asking)
         return;
+    // What her passes queued would otherwise go once he has signed in, in his session, such as a request that waits
+    // out the first seconds of a connection. An answer to one in flight has nothing of hers left to follow.
+    Request_Manager& queue = Request_Manager::Instance();
+    for (const Request_Ptr& request : queue.Requests_Dict()) {
+        if (!request->of_the_device)
+            queue.Forget_Request(request->ID);
+    }
     IH_User_Change_Sender::Instance().report_unsent_work();
-    for (const auto& [module, name] : hopeless_) {
+    // All of it is given up, not only what kept failing: the reset that follows empties her tables, and each kind
+    // deletes what it keeps where the reset does not reach.
+    for (const Shared::modules module : listing_order) {
         for (const Unsent_Kind& kind : Unsent::kinds_of(module)) {
-            if (kind.name == name && kind.discard)
+            if (kind.discard)
                 kind.discard();
         }
     }
@@ -100,10 +108,8 @@ void IH_User_Change::keep_trying() {
 void IH_User_Change::count_failure(Shared::modules module, const QString& kind) {
     if (state_ == State::idle)
         return;
-    if (++failures_[{module, kind}] >= failures_before_asking) {
-        hopeless_.insert({module, kind});
+    if (++failures_[{module, kind}] >= failures_before_asking)
         ask();
-    }
     review_soon();
 }
 

@@ -5,7 +5,6 @@
 #include "net/unsent/do_send_pending.h"
 
 #include <map>
-#include <set>
 
 /// Sends what the previous user left unsent, pass after pass, before the device is emptied for the next one. When
 /// something cannot be sent it asks whether to give it up, and then tells the back end what was lost.
@@ -25,6 +24,7 @@ public:
     double progress() const;
 
     // The answers to `stuck`.
+    /// Tells the back end what is unsent, and deletes all of it.
     void give_up();
     void keep_trying();
 
@@ -53,7 +53,6 @@ private:
     State state_ = State::idle;
     int total_ = 0;
     std::map<Kind, int> failures_;
-    std::set<Kind> hopeless_; ///< the kinds that have made it ask
     bool review_due_ = false;
     int pending_before_pass_ = 0;
     int passes_in_vain_ = 0; ///< in a row

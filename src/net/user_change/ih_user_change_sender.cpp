@@ -71,6 +71,7 @@ void IH_User_Change_Sender::Send_User_Change_Notification(const DO_User_Change_N
     const QString uid = notification.user_change_notification_uid;
     auto request = make_request(Server_Config::User_Change_Notification, body_of(notification));
     request->ID = uid; // so that the resend at the end of the login does not repeat one that is under way
+    request->of_the_device = true;
     request->expect_one<DO_User_Change_Notification>(this, [uid](const DO_User_Change_Notification&) {
         database(App_Config::DB_KEL)
             .Execute("DELETE FROM DO_User_Change_Notification WHERE user_change_notification_uid = ?", uid);

@@ -8,13 +8,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSaveFile>
 
 #include <QPdfDocument>
 #include <QPdfSelection>
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <future>
+#include <thread>
 
 using Complete_PDF_To_Print::Complete_PDF_ToPrint;
 
@@ -234,6 +237,30 @@ TEST_F(Lockout_Label, the_print_jobs_label_replaces_the_last_one_whole_and_a_fai
     const Captured_Errors errors;
     EXPECT_THROW(Complete_PDF_To_Print::Build_Printer_Label(other, 1), std::runtime_error);
     EXPECT_TRUE(Pdf(in_folder("EtiquetaResized.pdf")).text().contains("(3/12)"));
+}
+
+TEST_F(Lockout_Label, a_template_changed_on_the_card_once_compared_is_not_drawn) {
+    const QString card_template = in_folder("EtiquetaV2.pdf");
+    std::atomic<bool> built = false;
+    // Once the build has compared the template, and made its folder, another file takes the template's place.
+    std::thread stranger([&] {
+        while (!built && builds().isEmpty()) {
+        }
+        QSaveFile other(card_template);
+        if (other.open(QIODevice::WriteOnly) && other.write("APTO PARA MANIOBRA") > 0)
+            other.commit();
+    });
+    const Label_Files files = Complete_PDF_ToPrint(step_three(), 6, "es_ES");
+    built = true;
+    stranger.join();
+    ASSERT_TRUE(files.built()) << files.error;
+
+    const Pdf all(files.conFile);
+    const Label_Files untouched = Complete_PDF_ToPrint(step_three(), 1, "es_ES");
+    ASSERT_TRUE(untouched.built()) << untouched.error;
+    ASSERT_EQ(all.pages(), 6);
+    for (int page = 0; page < 6; ++page)
+        EXPECT_EQ(all.picture(page), Pdf(untouched.resizedFile).picture()) << page;
 }
 
 TEST_F(Lockout_Label, a_label_template_is_always_the_packaged_one_copied_whole) {

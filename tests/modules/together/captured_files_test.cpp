@@ -103,8 +103,15 @@ TEST_F(Captured_Files, what_is_still_to_be_uploaded_stays) {
     DO_DS_Send_Email mail;
     mail.Id = "MAIL-1";
     mail.FileName = "ResultsFromTensor_V2.txt";
+    mail.IsPending = true;
     database(App_Config::DB_Instructions).Insert(mail);
+    DO_DS_Send_Email sent = mail;
+    sent.Id = "MAIL-2";
+    sent.FileName = "ResultsFromTensor_V4.txt";
+    sent.IsPending = false;
+    database(App_Config::DB_Instructions).Insert(sent);
     const QString awaited = write(in_data(mail.FileName));
+    const QString carried = write(in_data(sent.FileName));
     const QString left = write(in_data("ResultsFromTensor_V3.txt"));
 
     Clean_DB::remove_captured_content();
@@ -114,6 +121,7 @@ TEST_F(Captured_Files, what_is_still_to_be_uploaded_stays) {
     EXPECT_THAT(cells(App_Config::DB_SAT_Binary, "SELECT Document_uid FROM DO_SAT_Binary"),
                 ElementsAre("REQUEST-PHOTO"));
     EXPECT_TRUE(QFile::exists(awaited));
+    EXPECT_FALSE(QFile::exists(carried));
     EXPECT_FALSE(QFile::exists(left));
 }
 

@@ -172,11 +172,12 @@ namespace Complete_PDF_To_Print {
 Label_Files Complete_PDF_ToPrint(const PDF_Print& pdf_print, int number_copies, const QString& language) {
     const bool spanish = language == App_Config::Language_es_ES;
     Label_Files files;
-    files.oldFile = File_Access::Get_File_Path(spanish ? "EtiquetaV2.pdf" : "EtiquetaV2_EN.pdf");
+    const File_Access::Label_File label = File_Access::Get_File(spanish ? "EtiquetaV2.pdf" : "EtiquetaV2_EN.pdf");
+    files.oldFile = label.path;
     try {
         if (number_copies < 1)
             throw std::runtime_error("a label of no copy was asked for");
-        if (!QFile::exists(files.oldFile))
+        if (!label.bytes)
             throw std::runtime_error("the label template " + files.oldFile.toStdString() + " is missing");
         files.folder_ = new_build_folder();
         const QDir folder(files.folder_->path);
@@ -184,7 +185,11 @@ Label_Files Complete_PDF_ToPrint(const PDF_Print& pdf_print, int number_copies, 
         files.resizedFile = folder.filePath("EtiquetaResized.pdf");
         files.conFile = folder.filePath("EtiquetaConcat.pdf");
 
-        const std::string template_path = local_path(files.oldFile);
+        // Drawn from the bytes that were compared with the packaged ones, whatever the card holds by now.
+        const QString template_copy = folder.filePath("Plantilla.pdf");
+        if (!write_atomically(template_copy, *label.bytes))
+            throw std::runtime_error("the label template could not be copied to " + template_copy.toStdString());
+        const std::string template_path = local_path(template_copy);
         const std::string texts_page = overlay(pdf_print, spanish, Label_Pages::first_page(template_path));
         Label_Pages::Collection copies_of_label;
         for (int copy = 0; copy < number_copies; ++copy) {

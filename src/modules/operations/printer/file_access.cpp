@@ -22,7 +22,7 @@ QStringList File_Access::SDPath_Candidates() {
     return folders;
 }
 
-QString File_Access::Get_File_Path(const QString& fileName) {
+File_Access::Label_File File_Access::Get_File(const QString& fileName) {
     const QStringList candidates = SDPath_Candidates();
     const auto chosen =
         std::ranges::find_if(candidates, [](const QString& folder) { return QFileInfo(folder).isDir(); });
@@ -35,15 +35,19 @@ QString File_Access::Get_File_Path(const QString& fileName) {
     if (!packaged) {
         if (!QFileInfo::exists(path))
             note("No packaged file " + fileName);
-        return path;
+        return {path, read_file(path)};
     }
     if (read_file(path) == packaged)
-        return path;
+        return {path, packaged};
     note("El archivo no es el empaquetado, lo copiamos desde assets");
     if (!write_atomically(path, *packaged)) {
         report_error("The label file cannot be written: " + path);
         return {};
     }
     note("Copiada");
-    return path;
+    return {path, packaged};
+}
+
+QString File_Access::Get_File_Path(const QString& fileName) {
+    return Get_File(fileName).path;
 }

@@ -1,11 +1,15 @@
 #include "modules/operations/upload/unsent_operation_work.h"
 
+#include "core/app_config.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/rows/ppe_rows.h"
 #include "modules/operations/rows/report_rows.h"
 #include "modules/operations/upload/ih_oc_sender.h"
 #include "modules/pending_jobs/links/ih_pj_sender.h"
-#include "sync/binaries/do_binary.h"
+#include "platform/device.h"
+#include "sync/binaries/dao_binary.h"
+
+#include <QFile>
 
 namespace {
 
@@ -21,6 +25,14 @@ Unsent_Kind kind(const QString& uid_column, const QString& pending_column, const
             .label = label};
 }
 
+/// The detector's results, which name her equipment, written for a mail to carry.
+void remove_results_of_unsent_mails() {
+    for (const QString& name :
+         texts_of(operations_db(), "SELECT DISTINCT FileName FROM DO_DS_Send_Email WHERE IsPending = 1"))
+        if (!name.isEmpty())
+            QFile::remove(device().folders().in_data(name));
+}
+
 } // namespace
 
 Unsent_Work unsent_operation_work() {
@@ -32,7 +44,8 @@ Unsent_Work unsent_operation_work() {
         {.name = DO_Binary::described_name,
          .count = [] { return operation_files_db().Scalar<int>("SELECT COUNT(*) FROM DO_Binary WHERE Pending = 1"); },
          .uids = [] { return texts_of(operation_files_db(), "SELECT Binary_uid FROM DO_Binary WHERE Pending = 1"); },
-         .label = "txt_Feedback_Downloading_Binary"},
+         .label = "txt_Feedback_Downloading_Binary",
+         .discard = [] { DAO_Binary::Delete_Binary_Pending(App_Config::DB_Instruction_Binary); }},
     };
     // The steps' jobs, then the photo records, named by their step, as the notice of a change of user lists them; the
     // protective-equipment check and its mails after them.
@@ -53,6 +66,7 @@ Unsent_Work unsent_operation_work() {
             kind<DO_DS_Send_Email>("Id", "IsPending", "txt_Feedback_Downloading_OC_Email",
                                    "Report_Header_Uid IN (SELECT report_header_uid FROM DO_OC_Report_Header)"),
         });
+    kinds.back().discard = remove_results_of_unsent_mails;
     return {.module = Shared::modules::OC,
             .send_all = [](Send_Occasion) { IH_OC_Sender::Instance().Send_All_OC(); },
             .kinds = std::move(kinds),

@@ -166,6 +166,11 @@ void store_content(const QString& document_uid, const QString& base64) {
     kel().Execute("UPDATE DO_SAT_Document SET Downloaded = 1 WHERE Document_Uid = ?", document_uid);
 }
 
+void delete_unsent_contents() {
+    const auto unsent = kel().Query<QString>("SELECT Document_Uid FROM DO_SAT_Document WHERE Pending = 1");
+    contents().Execute("DELETE FROM DO_SAT_Binary WHERE Document_uid IN (?)", unsent);
+}
+
 } // namespace DAO_SAT_Document
 
 namespace DAO_SAT_Document_Relation {

@@ -32,6 +32,8 @@ bool has_content_text(const QString& document_uid);
 /// The server has stored the document under its own uid: the row, its link and its content take that uid, and the
 /// link is to be sent.
 void accept_document(const QString& local_uid, const QString& server_uid, const QString& report_uid);
+/// The contents of every document still to be uploaded, drafts' included; their rows stay.
+void delete_unsent_contents();
 /// A downloaded content for a document that the desk attached.
 void store_content(const QString& document_uid, const QString& base64);
 

@@ -33,7 +33,8 @@ Unsent_Work unsent_request_work() {
          .count = DAO_SAT_Document::count_pending,
          .uids =
              [] { return column_of(DAO_SAT_Document::Select_SAT_Documents_Pending(), &DO_SAT_Document::Document_Uid); },
-         .label = "txt_Feedback_Downloading_SAT_Document"},
+         .label = "txt_Feedback_Downloading_SAT_Document",
+         .discard = DAO_SAT_Document::delete_unsent_contents},
         {.name = DO_SAT_Document_Relation::described_name,
          .count = DAO_SAT_Document_Relation::count_pending,
          .uids =

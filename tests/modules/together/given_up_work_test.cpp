@@ -1,0 +1,263 @@
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "db/dao.h"
+#include "modules/assets/module.h"
+#include "modules/checklists/module.h"
+#include "modules/checklists/open_checklist.h"
+#include "modules/checklists/queries/dao_cld_answer_header.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/checklists/queries/dao_cld_answer_row_photo.h"
+#include "modules/checklists/rows/colours.h"
+#include "modules/checklists/upload/checklist_work.h"
+#include "modules/documents/module.h"
+#include "modules/operations/module.h"
+#include "modules/operations/queries/tables.h"
+#include "modules/operations/rows/ppe_rows.h"
+#include "modules/operations/upload/operation_work.h"
+#include "modules/pending_jobs/module.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "modules/support/module.h"
+#include "modules/support/queries/dao_sat.h"
+#include "modules/support/queries/dao_sat_document.h"
+#include "modules/support/rules/sat_documents.h"
+#include "modules/support/upload/sat_work.h"
+#include "net/endpoints.h"
+#include "net/queue/request_manager.h"
+#include "net/unsent/unsent_work.h"
+#include "net/user_change/ih_user_change.h"
+#include "platform/device.h"
+#include "support/db/test_database.h"
+#include "support/device/event_loop.h"
+#include "support/session/test_session.h"
+#include "sync/module.h"
+#include "sync/unsent/unsent_counts.h"
+
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+using namespace Server_Config;
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+
+namespace {
+
+/// What she leaves unsent: the traces of it that no send may carry once she has given it up, and the files of hers
+/// that it wrote beside the databases.
+struct Her_Work {
+    QStringList traces;
+    QStringList files = {};
+};
+
+/// A way in which her work cannot go: what the server does at each path, and the work that then stays unsent.
+struct Unsendable {
+    const char* name;
+    std::vector<std::pair<const char*, Fault>> faults;
+    Her_Work (*leave)(Test_Backend& backend);
+};
+
+const QByteArray her_photo = QByteArray("Lucía Ferrer en la nacelle de A-07").toBase64();
+const QByteArray her_signature = "la firma de Lucía Ferrer";
+
+QString her_report(Test_Backend& backend) {
+    const auto machine = backend.rows("machines")[0];
+    QString template_uid;
+    for (const auto& row : backend.rows("oc_templates"))
+        if (row["epi_validation"].get<bool>())
+            template_uid = row["template_header_uid"].get<QString>();
+    return Operation_Work::create({.template_header_uid = template_uid,
+                                   .deployment_uid = machine["deployment_uid"].get<QString>(),
+                                   .machine_uid = machine["machine_uid"].get<QString>(),
+                                   .workorder_code = "4200001",
+                                   .explanation = "Cambio del transformador",
+                                   .technician = "Ferrer, Lucía (LFERRER)",
+                                   .supervisor = "Navarro, Elena (ENAVARRO)"});
+}
+
+Her_Work step_photo(Test_Backend& backend) {
+    const QString report = her_report(backend);
+    const auto steps = operations_db().Query<QString>(
+        "SELECT r.report_row_uid FROM DO_OC_Report_Row r JOIN DO_OC_Report_Group g USING (report_group_uid) "
+        "WHERE g.report_header_uid = ? ORDER BY g.report_group_order, r.report_row_order",
+        report);
+    Operation_Work::store_step(steps.at(0), {.done = true, .comment = "Falta la llave", .image = her_photo});
+    return {{QString::fromLatin1(her_photo)}};
+}
+
+Her_Work equipment_photo(Test_Backend& backend) {
+    const QString report = her_report(backend);
+    Operation_Work::PPE_Check check{.photo = her_photo, .detector_results = {"helmet 0.97", "harness 0.91"}};
+    for (const DO_OC_Epi& item : operations_db().Table<DO_OC_Epi>().ToList()) {
+        VDO_OC_Epi listed;
+        static_cast<DO_OC_Epi&>(listed) = item;
+        listed.detection_Status = 1;
+        check.items.push_back(listed);
+    }
+    Operation_Work::record_ppe_check(report, check);
+    QStringList results;
+    for (const QString& name : operations_db().Query<QString>("SELECT FileName FROM DO_DS_Send_Email"))
+        if (!name.isEmpty())
+            results << device().folders().in_data(name);
+    EXPECT_THAT(results, testing::Not(IsEmpty()));
+    return {{QString::fromLatin1(her_photo), "harness 0.91"}, results};
+}
+
+Her_Work request_photo(Test_Backend&) {
+    const QString uid = "R-LFERRER-1";
+    DAO_SAT::Insert_New_SAT(uid);
+    DAO_SAT::Update_SAT("User_uid", Users::lucia.alias, uid);
+    DAO_SAT::Update_SAT("Date", "2024-05-23 08:15:00.000", uid);
+    DAO_SAT::Update_SAT("Title", "Ruido en el multiplicador", uid);
+    DAO_SAT::Update_SAT("Notes", "Ruido al girar", uid);
+    DAO_SAT::Update_SAT("Security_issue", "0", uid);
+    DAO_SAT::Update_SAT("Priority_id", 2, uid);
+    DO_SAT_Document document;
+    document.Document_Uid = uid + "-foto.jpg";
+    document.Report_Uid = uid;
+    document.Name = "foto.jpg";
+    document.Ext = "jpg";
+    document.Mime = "image/jpeg";
+    document.MD5 = SAT_Documents::md5_of(her_photo);
+    document.Binary = her_photo;
+    DAO_SAT_Document::add_document(document, her_photo);
+    SAT_Work::send_request(uid, Users::lucia.alias);
+    return {{QString::fromLatin1(her_photo), uid}};
+}
+
+Her_Work checklist_photo_and_signature(Test_Backend&) {
+    const QString checklist = "CL-4103";
+    DO_CLD_Answer_Row row = DAO_CLD_Answer_Row::Select_Row_By_Uid(checklist + "-1.1").value();
+    row.Answer_value_1 = "OK";
+    row.Answer_category_1 = Colour::green;
+    Checklist_Work::store_answer(row);
+    DO_CLD_Answer_Row_Photo& photo = Shared::lst_CLD_Photos.emplace_back();
+    photo.Answer_row_photo_uid = "CLD-PHOTO-LFERRER";
+    photo.Answer_row_uid = row.Answer_row_uid;
+    photo.Enabled = "1";
+    photo.User_Uid = Users::lucia.alias;
+    DO_Binary& content = Shared::lst_CLD_Documents_Binary.emplace_back();
+    content.Binary_uid = photo.Answer_row_photo_uid;
+    content.Binary = her_photo;
+    Checklist_Work::store_edited_photos();
+    auto header = DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(checklist).value();
+    Checklist_Work::sign(header, her_signature, "Lucía Ferrer");
+    return {{QString::fromLatin1(her_photo), QString::fromLatin1(her_signature.toBase64())}};
+}
+
+Her_Work job_and_its_photo(Test_Backend& backend) {
+    const QString turbine = backend.row("machines", "machine_id", 7)["machine_code"].get<QString>();
+    DO_Pending job;
+    job.Description = "Fuga de aceite vista por Lucía";
+    job.Siteid = turbine.section('.', 0, 0);
+    job.Location = turbine.section('.', 1);
+    const Pending_Write_Data write = Maximo_Write_Requests_Manager::Create_Pending_Request("JOB-LFERRER", job, {});
+    DO_Attach_Document_Content photo;
+    photo.Ownertable = "SR";
+    photo.Ownerid = "JOB-LFERRER";
+    photo.Document = "fuga.jpg";
+    photo.Documentdata = her_photo;
+    Maximo_Write_Requests_Manager::Create_Attach_Request(photo, write.Request_ID);
+    return {{QString::fromLatin1(her_photo), job.Description}};
+}
+
+const Unsendable unsendable[] = {
+    {"a_step_photo", {{OC_Create_Binary_Raw, Fault::fail().always()}}, step_photo},
+    {"an_equipment_photo_and_its_results",
+     {{OC_Create_Binary_Raw, Fault::fail().always()}, {send_Ds_Email, Fault::fail().always()}},
+     equipment_photo},
+    {"a_request_photo", {{Create_SAT, Fault::fail().always()}}, request_photo},
+    // Her files wait behind her answers.
+    {"a_checklist_photo_and_signature",
+     {{Send_Checklist_Rows, Fault::fail().always()}, {Send_Checklist_Row, Fault::fail().always()}},
+     checklist_photo_and_signature},
+    // Held back between attempts, out of the queue.
+    {"a_job_and_its_photo", {{PENDING_JOBS_CREATE, Fault::fail().always()}}, job_and_its_photo},
+};
+
+/// Lucía, signed in with everything downloaded, leaves work that cannot go; Marcos takes the device over.
+struct Given_Up_Work : testing::TestWithParam<Unsendable>, Test_Session {
+    Given_Up_Work()
+        : Test_Session({.modules = {install_sync, install_assets, install_documents, install_pending_jobs,
+                                    install_checklists, install_operations, install_support}}) {
+        download_all();
+        drain();
+        backend.clear_journal();
+    }
+
+    static bool nothing_in_flight() {
+        return std::ranges::none_of(Request_Manager::Instance().Requests_Dict(), [](const Request_Ptr& request) {
+            return request->Status == Request_Status::Sended;
+        });
+    }
+
+    /// Every line of the outbox, of the header's warning and of the change of user's count.
+    static int unsent() {
+        using enum Shared::modules;
+        int total = IH_User_Change::Get_All_Request_Num_By_Module() + int(Is_Pending_Anything());
+        for (const Shared::modules module : {CLD, OC, QOD, SAT, SN, REP})
+            total += Data_Tools::Get_Counter_By_Module(module);
+        for (const Unsent_Topic topic :
+             {Unsent_Topic::requests, Unsent_Topic::request_feedback, Unsent_Topic::checklists,
+              Unsent_Topic::pending_jobs, Unsent_Topic::operations, Unsent_Topic::incidents})
+            total += count_unsent(topic);
+        return total;
+    }
+};
+
+TEST_P(Given_Up_Work, leaves_none_of_her_files_and_nothing_of_hers_goes_in_the_next_session) {
+    const Her_Work work = GetParam().leave(backend);
+    for (const QString& file : work.files)
+        ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+    ASSERT_GT(unsent(), 0);
+    for (const auto& [path, fault] : GetParam().faults)
+        backend.set_fault(path, fault);
+    bool stuck = false;
+    QObject::connect(&IH_User_Change::Instance(), &IH_User_Change::stuck, [&] { stuck = true; });
+    begin_login(Users::marcos);
+    // The writes to Maximo wait up to minutes between their attempts.
+    for (int turn = 0; turn < 30 && !stuck; ++turn) {
+        ASSERT_TRUE(eventually([&] { return stuck || nothing_in_flight(); }));
+        device.clock().advance(1min);
+    }
+    ASSERT_TRUE(eventually([&] { return stuck; }));
+    // What is on its way by then goes in her session.
+    (void)eventually(nothing_in_flight, 2s);
+
+    backend.clear_journal();
+    backend.clear_faults();
+    IH_User_Change::Instance().give_up();
+    backend.release();
+    ASSERT_TRUE(await_login().next);
+    drain();
+    EXPECT_EQ(unsent(), 0) << "at his arrival";
+    // His day: what a connection that comes back sends, and the retries after it.
+    Data_Tools::Resend_Pending();
+    Unsent::send_all(Shared::modules::QOD, Send_Occasion::resend);
+    for (int minute = 0; minute < 10; ++minute) {
+        device.clock().advance(1min);
+        drain();
+    }
+
+    EXPECT_EQ(unsent(), 0) << "after his sends";
+    for (const QString& file : work.files)
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    for (const auto& [db, query] : {std::pair{App_Config::DB_Instruction_Binary, "SELECT Binary FROM DO_Binary"},
+                                    {App_Config::DB_Checklist_Binary, "SELECT Binary FROM DO_Binary"},
+                                    {App_Config::DB_SAT_Binary, "SELECT Binary FROM DO_SAT_Binary"}})
+        for (const QByteArray& content : {her_photo, her_signature.toBase64()})
+            EXPECT_THAT(cells(db, query), testing::Not(testing::Contains(QString::fromLatin1(content))))
+                << db.toStdString();
+    for (const Received_Request& request : backend.requests()) {
+        if (request.path == User_Change_Notification)
+            continue;
+        for (const QString& trace : work.traces)
+            EXPECT_FALSE(request.body.contains(trace.toUtf8()))
+                << request.path.toStdString() << " carries " << trace.toStdString();
+    }
+    EXPECT_EQ(backend.count(User_Change_Notification), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Given_Up_Work, testing::ValuesIn(unsendable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
