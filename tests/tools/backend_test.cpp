@@ -56,6 +56,55 @@ TEST_F(Backend, a_fault_strikes_the_nth_request_to_its_path_or_overall) {
     EXPECT_EQ(send("echo", {1})->body, "[1]");
 }
 
+/// What the device makes anew in each run leaves a record's name as it was; what she entered changes it.
+TEST_F(Backend, a_record_is_named_alike_in_every_run_and_a_fault_strikes_the_nth_request_that_carries_it) {
+    const json record{{"answer_row_uid", "CL-1"},
+                      {"value", "OK"},
+                      {"binary_uid", "9B2F3C1E-5A4D-4E6F-8A7B-1C2D3E4F5A6B"},
+                      {"answer_date", "2099-01-01 09:00:01.250"},
+                      {"file", "photo_20990101_090001.jpg"},
+                      {"mail", "<a href=\"?uid=9B2F3C1E-5A4D-4E6F-8A7B-1C2D3E4F5A6B\">01/01/2099 09:00</a>"},
+                      {"due", "2001-05-04T09:00:00Z"},
+                      {"content", std::string(300, 'A')},
+                      {"spend_time", 5},
+                      {"count", 2}};
+    const auto name_of = [&](const json& body) {
+        send("echo", body);
+        return backend.requests("echo").back().records.value(0);
+    };
+    const QString name = name_of(record);
+    EXPECT_TRUE(name.startsWith("CL-1#")) << name.toStdString();
+    const std::vector<std::tuple<const char*, json, bool>> variants{
+        {"binary_uid", "0A1B2C3D-4E5F-4A6B-9C7D-8E9FA0B1C2D3", true},
+        {"answer_date", "2099-01-01 17:45:09.000", true},
+        {"file", "photo_20990101_174509.jpg", true},
+        {"mail", "<a href=\"?uid=0A1B2C3D-4E5F-4A6B-9C7D-8E9FA0B1C2D3\">01/01/2099 17:45</a>", true},
+        {"due", "2001-05-04T17:45:09Z", true},
+        {"content", std::string(300, 'B'), true},
+        {"spend_time", 9, true},
+        {"value", "NO OK", false},
+        {"answer_date", "2001-01-01 09:00:01.250", false},
+        {"due", "2001-05-05T09:00:00Z", false},
+        {"content", std::string(301, 'A'), false},
+        {"count", 3, false},
+        {"answer_row_uid", "CL-2", false},
+    };
+    for (const auto& [member, value, alike] : variants) {
+        json changed = record;
+        changed[member] = value;
+        EXPECT_EQ(name_of(changed) == name, alike) << member << " = " << value.dump();
+    }
+
+    // Each element of a list is a record of its own, however the list groups them.
+    const json other{{"answer_row_uid", "CL-2"}, {"value", "OK"}};
+    backend.set_fault("echo", Fault::fail().carrying(name).on_request(2));
+    EXPECT_EQ(send("echo", json::array({other}))->status, 200);
+    EXPECT_EQ(send("echo", json::array({record, other}))->status, 200);
+    EXPECT_EQ(send("echo", json::array({other}))->status, 200);
+    EXPECT_EQ(send("echo", json::array({other, record}))->status, 500);
+    EXPECT_EQ(backend.requests("echo").back().records.value(1), name);
+}
+
 TEST_F(Backend, a_dropped_request_is_applied_or_not_as_ordered) {
     backend.set_fault(offline_logins, Fault::drop_before_applying());
     EXPECT_FALSE(send(offline_logins, offline_login("A")));

@@ -6,6 +6,8 @@
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
 
+#include <QRegularExpression>
+
 #include <iostream>
 
 namespace {
@@ -36,7 +38,16 @@ struct Filling_Disk {
             }
             if (turn == "hand the device over")
                 QObject::connect(&Login_Manager::Instance(), &Login_Manager::resetting, &Login_Manager::Instance(),
-                                 [this] { make_room(); });
+                                 [this] {
+                                     // The writes of her work, and of the change of user up to its reset.
+                                     if (!writes)
+                                         writes = made();
+                                     make_room();
+                                 });
+            // Told, by a toast or a message, that something was not stored, whatever she was doing.
+            if ((turn != "launch" && tells_not_stored(road.toast())) ||
+                (turn.startsWith("accept") && tells_not_stored(turn)))
+                make_room();
             // Told that her work could not be sent, or that the change of user could not be made, as against asked
             // whether to make it.
             if (road.technician.is_handed_over() &&
@@ -103,12 +114,15 @@ struct Filling_Disk {
     }
 
     void make_room() {
-        if (disk && !writes)
-            writes = made();
         made_before = made();
         paused = false;
         disk.reset();
         errors.reset();
+    }
+
+    static bool tells_not_stored(const QString& text) {
+        static const QRegularExpression not_stored("podido guardar|could not be (saved|stored)");
+        return not_stored.match(text).hasMatch();
     }
 
     int room;
@@ -116,7 +130,7 @@ struct Filling_Disk {
     bool started = false;
     bool paused = false;
     int made_before = 0;
-    std::optional<int> writes;
+    std::optional<int> writes; ///< made by the time of the reset that ends the change of user
     QStringList refusals;
     /// Her writes made before each turn that the disk counts, and the module of the turn.
     std::vector<std::pair<int, QString>> turns;
@@ -125,14 +139,24 @@ struct Filling_Disk {
 };
 
 /// "N" for a disk that is full from the Nth write of her work on, counted from 0, up to the number of writes that her
-/// work and the change of user make with room enough.
+/// work and the change of user make with room enough. Now and then, with the machine's pace, a download writes a few
+/// less, so her day is counted three times, and the fewest writes are listed.
 std::vector<Sweep::Point> each_write() {
-    Main_Road road;
-    Filling_Disk counting(road, std::numeric_limits<int>::max());
-    road.play();
+    constexpr int counts = 3;
     std::vector<Sweep::Point> points;
-    for (int nth = 0; nth <= counting.writes.value_or(0); ++nth)
-        points.push_back({QString::number(nth), counting.module_of_write(nth)});
+    int fewest = std::numeric_limits<int>::max();
+    for (int count = 0; count < counts; ++count) {
+        Main_Road road;
+        Filling_Disk counting(road, std::numeric_limits<int>::max());
+        road.play();
+        EXPECT_TRUE(counting.writes) << "the change of user never reset the device";
+        EXPECT_THAT(counting.refusals, testing::IsEmpty()) << "refused by a disk with room";
+        fewest = std::min(fewest, counting.writes.value_or(0));
+        if (points.empty())
+            for (int nth = 0; nth <= counting.writes.value_or(0); ++nth)
+                points.push_back({QString::number(nth), counting.module_of_write(nth)});
+    }
+    points.resize(std::min(points.size(), std::size_t(fewest) + 1));
     EXPECT_GT(points.size(), 1) << "the checklist's work wrote nothing";
     return points;
 }

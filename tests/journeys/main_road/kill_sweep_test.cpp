@@ -217,18 +217,21 @@ QString tail_of(const QString& log) {
     return lines.mid(std::max(0, int(lines.size()) - 40)).join('\n');
 }
 
-/// "task N" kills the application once the screen has shown the Nth of all her tasks as stored. "PATH N" kills it while
-/// the Nth request to that path is at the server, which applies it afterwards.
+/// "task N" kills the application once the screen has shown the Nth of all her tasks as stored. "PATH RECORD N" kills
+/// it while the request that carries the record to that path for the Nth time (`each_record_sent`) is at the server,
+/// which applies it afterwards.
 std::vector<Sweep::Point> each_request_and_each_task() {
     std::vector<Sweep::Point> points;
     for (int task = 1; task <= task_count(); ++task)
         points.push_back({"task " + QString::number(task), module_of_task(task_at(task - 1))});
 
-    Main_Road road;
-    road.play();
-    QMap<QString, int> seen;
-    for (const QString& path : road.backend.paths())
-        points.push_back({path + ' ' + QString::number(++seen[path]), module_of_request(path)});
+    const QStringList records = records_sent_every_time([] {
+        Main_Road road;
+        road.play();
+        return each_record_sent(road.backend);
+    });
+    for (const QString& record : records)
+        points.push_back({record, module_of_request(path_of_record(record))});
     return points;
 }
 
@@ -247,7 +250,7 @@ Losses losses_when_killed_at(const QString& point) {
     if (at_a_task)
         orders.killed_after_task = parts.value(1).toInt();
     else
-        road.backend.set_fault(parts.value(0), Fault::hold().on_request(parts.value(1).toInt()));
+        road.backend.set_fault(path_of_record(point), on_record(point, Fault::hold()));
 
     for (int run = 1; run <= most_runs; ++run) {
         const QString log = notes.filePath(QString("run-%1.log").arg(run));
@@ -274,11 +277,10 @@ Losses losses_when_killed_at(const QString& point) {
             road.backend.release();
             EXPECT_TRUE(killed) << "the request never came";
             // Applied now, and answered to nobody.
-            const int nth = parts.value(1).toInt();
             (void)eventually(
                 [&] {
-                    const std::vector<Received_Request> sent = road.backend.requests(parts.value(0));
-                    return int(sent.size()) >= nth && sent[nth - 1].answer_lost;
+                    const std::optional<Received_Request> sent = record_sent(road.backend, point);
+                    return sent && sent->answer_lost;
                 },
                 std::chrono::seconds(5));
         }

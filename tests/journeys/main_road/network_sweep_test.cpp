@@ -13,38 +13,31 @@ namespace {
 const std::map<QString, Fault> faults{
     {"fails", Fault::fail()}, {"unanswered", Fault::drop_after_applying()}, {"garbage", Fault::garbage()}};
 
-/// "PATH N FAULT", for the Nth request to each path from the turn `first_turn` on. Requests to different paths overtake
-/// each other, so a number alone would not name the same one twice.
+/// "PATH RECORD N FAULT", for each time that a record reached the server at that path in every play of the day
+/// (`each_record_sent`), from the turn `first_turn` on.
 std::vector<Sweep::Point> each_request_with_each_fault(bool goes_offline, const QString& first_turn) {
-    Main_Road road;
-    std::optional<int> earlier;
-    road.technician.goes_offline = goes_offline;
-    road.technician.on_turn = [&](const QString& turn) {
-        if (turn == first_turn && !earlier)
-            earlier = road.backend.count();
-    };
-    road.play();
-
+    const QStringList records = records_sent_every_time([&] {
+        Main_Road road;
+        std::optional<int> earlier;
+        road.technician.goes_offline = goes_offline;
+        road.technician.on_turn = [&](const QString& turn) {
+            if (turn == first_turn && !earlier)
+                earlier = road.backend.count();
+        };
+        road.play();
+        return each_record_sent(road.backend, earlier.value());
+    });
     std::vector<Sweep::Point> points;
-    QMap<QString, int> seen;
-    for (int before = 0; const QString& path : road.backend.paths()) {
-        const QString nth = QString::number(++seen[path]);
-        if (before++ < earlier.value())
-            continue;
+    for (const QString& record : records)
         for (const auto& [name, fault] : faults)
-            points.push_back({QStringList{path, nth, name}.join(' '), module_of_request(path)});
-    }
+            points.push_back({record + ' ' + name, module_of_request(path_of_record(record))});
     return points;
 }
 
 Losses play_spoilt(Main_Road& road, const QString& point) {
-    const QStringList parts = point.split(' ');
-    const QString path = parts.value(0);
-    const int nth = parts.value(1).toInt();
-
-    road.backend.set_fault(path, faults.at(parts.value(2)).on_request(nth));
+    road.backend.set_fault(path_of_record(point), on_record(point, faults.at(point.section(' ', 3))));
     const Losses losses = road.play();
-    EXPECT_GE(road.backend.count(path), nth) << "the fault never struck";
+    EXPECT_TRUE(record_sent(road.backend, point)) << "the fault never struck";
     EXPECT_THAT(road.technician.diary(), testing::Contains("pictures downloaded"));
     std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;
     return losses;

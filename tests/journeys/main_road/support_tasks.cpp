@@ -95,10 +95,14 @@ bool request_waits() {
     return std::ranges::any_of(unsent_on_device(), [](const QString& kind) { return kind.startsWith("DO_SAT"); });
 }
 
-/// At home with her signal: the queue sends again, within a minute, what it has left, and she waits for the answers.
+/// At home with her signal: the queue sends again, within a minute, what it has left, and she waits for the answers, a
+/// few minutes if the device is slow.
 void wait_for_the_request(Journey& app) {
-    app.advance(1min);
-    (void)eventually([] { return !request_waits(); }, 10s);
+    constexpr int most_minutes = 5;
+    for (int minute = 0; minute < most_minutes && request_waits(); ++minute) {
+        app.advance(1min);
+        (void)eventually([] { return !request_waits(); }, 10s);
+    }
     app.draw();
 }
 

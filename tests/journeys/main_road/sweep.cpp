@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <iostream>
 #include <random>
 
@@ -87,6 +89,49 @@ const std::vector<std::pair<QString, QString>> modules_by_path{
 };
 
 } // namespace
+
+QStringList each_record_sent(Test_Backend& backend, int from) {
+    QStringList points;
+    QMap<QString, int> times;
+    for (int index = 0; const Received_Request& request : backend.requests()) {
+        for (const QString& record : request.records) {
+            const QString sent = request.path + ' ' + record;
+            const int nth = ++times[sent];
+            if (index >= from)
+                points << sent + ' ' + QString::number(nth);
+        }
+        ++index;
+    }
+    return points;
+}
+
+QStringList records_sent_every_time(const std::function<QStringList()>& play) {
+    constexpr int plays = 4;
+    QStringList records = play();
+    for (int again = 1; again < plays; ++again) {
+        const QStringList others = play();
+        const QSet<QString> sent(others.begin(), others.end());
+        records.removeIf([&](const QString& record) { return !sent.contains(record); });
+    }
+    return records;
+}
+
+QString path_of_record(const QString& point) {
+    return point.section(' ', 0, 0);
+}
+
+Fault on_record(const QString& point, const Fault& fault) {
+    return fault.carrying(point.section(' ', 1, 1)).on_request(point.section(' ', 2, 2).toInt());
+}
+
+std::optional<Received_Request> record_sent(Test_Backend& backend, const QString& point) {
+    const QString record = point.section(' ', 1, 1);
+    int nth = point.section(' ', 2, 2).toInt();
+    for (const Received_Request& request : backend.requests(path_of_record(point)))
+        if (request.records.contains(record) && --nth == 0)
+            return request;
+    return std::nullopt;
+}
 
 QString module_of_request(const QString& path) {
     const QString bare = path.startsWith('/') ? path.mid(1) : path;

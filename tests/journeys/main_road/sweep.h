@@ -30,6 +30,19 @@ struct Sweep {
     void run() const;
 };
 
+/// "PATH RECORD N" for the Nth time that each record reached the server at that path, from its `from`th request on
+/// (counted from 0), in the order in which they came. The device's timing decides which others go with a record, but
+/// not that it goes: spoilt by its name, the request is the same in every run.
+QStringList each_record_sent(Test_Backend& backend, int from = 0);
+/// Those of `each_record_sent` that every one of a few plays of the day sent. A record that goes only when two changes
+/// are far enough apart, such as a report's state between two others, is left out.
+QStringList records_sent_every_time(const std::function<QStringList()>& play);
+/// Of a point that begins as `each_record_sent` names it: the path; the fault, which strikes that very request; and
+/// the request, once it has come.
+QString path_of_record(const QString& point);
+Fault on_record(const QString& point, const Fault& fault);
+std::optional<Received_Request> record_sent(Test_Backend& backend, const QString& point);
+
 /// The module that sends a request to that path of the back end.
 QString module_of_request(const QString& path);
 /// The module whose screen that scene is.

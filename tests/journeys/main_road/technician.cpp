@@ -367,9 +367,12 @@ void Technician::do_task() {
     task.perform(app_);
     app_.draw();
     const bool left = app_.scene() != task.scene;
-    const bool is_shown_stored = app_.pop_up_count() == 0 && (task.scene.isEmpty() ? app_.toast() == earlier_toast
-                                                              : task.look ? !left && task.look(app_) != earlier_look
-                                                                          : left);
+    // What is done in the open checklist says nothing when it is stored; a toast meanwhile may be another module's
+    // news, and she looks whether her work is there.
+    const bool is_shown_stored =
+        app_.pop_up_count() == 0 && (task.scene.isEmpty() ? app_.toast() == earlier_toast || task.is_stored()
+                                     : task.look          ? !left && task.look(app_) != earlier_look
+                                                          : left);
     if (is_shown_stored)
         finish_task();
     else

@@ -28,6 +28,8 @@ public:
 
     /// Counted from 1, and from the moment that the fault is set.
     Fault on_request(int nth) const { return with("nth", nth); }
+    /// Only the requests that carry that record count (`Received_Request::records`).
+    Fault carrying(const QString& record) const { return with("record", record); }
     Fault times(int count) const { return with("times", count); }
     /// Until `Test_Backend::clear_faults`.
     Fault always() const { return times(0); }

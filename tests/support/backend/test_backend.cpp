@@ -55,6 +55,8 @@ std::vector<Received_Request> Test_Backend::requests(const QString& path) {
         request.path = entry["path"].get<QString>();
         request.body = QByteArray::fromStdString(entry["body"].get<std::string>());
         request.refusal = entry["refusal"].get<QString>();
+        for (const json& record : entry["records"])
+            request.records << record.get<QString>();
         request.applied = entry["applied"].get<bool>();
         request.answer_lost = entry["answer_lost"].get<bool>();
         for (const auto& header : entry["headers"].items())

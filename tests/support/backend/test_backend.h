@@ -11,6 +11,9 @@ struct Received_Request {
     QString path;
     QMap<QString, QString> headers; ///< names in upper case; one that came empty is absent
     QByteArray body;
+    /// What the server names each record that it carries, alike in every run of the day (one for a body that is an
+    /// object, one for each element of a list).
+    QStringList records;
     QString refusal;      ///< code and message, when the server refused it of its own accord
     bool applied = false; ///< what it asked was done, whether or not the client heard so
     /// Applied, but its answer never wholly reached the client: dropped, or written to a connection that the client

@@ -6,14 +6,27 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <string_view>
 
 namespace {
 
 std::atomic<int> writes_left = 0;
 std::atomic<int> refused = 0;
 
-bool has_room() {
-    if (writes_left.fetch_sub(1) > 0)
+/// A write to a database's log of changes, which each transaction appends to alike in every run. The log is copied
+/// into the database whenever no reader holds it back, so the writes of the copies are not counted, but are refused
+/// alike once there is no room.
+bool is_logged(int file) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", file);
+    char target[4096];
+    const ssize_t length = readlink(path, target, sizeof target);
+    return length > 4 && std::string_view(target, std::size_t(length)).ends_with("-wal");
+}
+
+bool has_room(int file) {
+    if (!is_logged(file) ? writes_left.load() > 0 : writes_left.fetch_sub(1) > 0)
         return true;
     ++refused;
     errno = ENOSPC;
@@ -21,11 +34,11 @@ bool has_room() {
 }
 
 ssize_t limited_write(int file, const void* data, size_t size) {
-    return has_room() ? write(file, data, size) : -1;
+    return has_room(file) ? write(file, data, size) : -1;
 }
 
 ssize_t limited_pwrite(int file, const void* data, size_t size, off_t offset) {
-    return has_room() ? pwrite(file, data, size, offset) : -1;
+    return has_room(file) ? pwrite(file, data, size, offset) : -1;
 }
 
 void replace_call(const char* name, auto* replacement) {

@@ -5,11 +5,12 @@
 /// While it lives, SQLite finds no room on the disk, in files already open too. One at a time.
 class Full_Disk {
 public:
-    /// Lets that many writes through first.
+    /// Lets that many writes through first. A write is counted when it goes to a database's log of changes; the copies
+    /// of a log into its database, which happen whenever no reader holds them back, pass while there is room.
     explicit Full_Disk(int writes_with_room = 0);
     ~Full_Disk();
 
-    /// How many writes it has let through so far.
+    /// How many counted writes it has let through so far.
     int writes_made() const;
     /// How many writes the last one made has refused, while it lived and since.
     static int writes_refused();

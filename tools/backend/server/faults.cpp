@@ -29,13 +29,15 @@ void Faults::add(const Record& order) {
     const QJsonObject& json = order.json();
     const Fault fault{kind_named(order.text("kind")), json["code"].toString(), json["text"].toString(),
                       json["milliseconds"].toInt()};
-    planned_.append({fault, json["path"].toString(), json["nth"].toInt(1), json["times"].toInt(1)});
+    planned_.append(
+        {fault, json["path"].toString(), json["record"].toString(), json["nth"].toInt(1), json["times"].toInt(1)});
 }
 
-std::optional<Fault> Faults::meet(const QString& path) {
+std::optional<Fault> Faults::meet(const QString& path, const QStringList& records) {
     std::optional<Fault> met;
     for (Planned& planned : planned_) {
-        if (!planned.path.isEmpty() && planned.path != path)
+        if ((!planned.path.isEmpty() && planned.path != path) ||
+            (!planned.record.isEmpty() && !records.contains(planned.record)))
             continue;
         ++planned.seen;
         if (planned.seen >= planned.nth && (planned.times == 0 || planned.seen < planned.nth + planned.times))

@@ -26,18 +26,19 @@ struct Fault {
 /// The faults that are waiting for their request.
 class Faults {
 public:
-    /// Reads "kind", "path" (empty for any), "nth" (counted from now), "times" (0 for ever) and
-    /// the members of `Fault`.
+    /// Reads "kind", "path" (empty for any), "record" (of `record_names`: only the requests that carry it are counted;
+    /// empty for any), "nth" (counted from now), "times" (0 for ever) and the members of `Fault`.
     void add(const Record& order);
     void clear() { planned_.clear(); }
 
     /// Counts a request. When several faults are due, the one set last is the one it meets.
-    std::optional<Fault> meet(const QString& path);
+    std::optional<Fault> meet(const QString& path, const QStringList& records);
 
 private:
     struct Planned {
         Fault fault;
         QString path;
+        QString record;
         qint64 nth;
         qint64 times;
         qint64 seen = 0;

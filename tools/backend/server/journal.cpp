@@ -1,5 +1,6 @@
 #include "backend/server/journal.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -9,10 +10,10 @@ Journal::Journal(const QString& log_file) : log_(log_file) {
         qWarning("Cannot write %s: %s", qPrintable(log_file), qPrintable(log_.errorString()));
 }
 
-qsizetype Journal::add(const Request& request) {
+qsizetype Journal::add(const Request& request, QStringList records) {
     if (log_.isOpen())
         log_.write(request.path.toUtf8() + '\n');
-    entries_.append({.request = request});
+    entries_.append({.request = request, .records = std::move(records)});
     return cleared_ + entries_.size() - 1;
 }
 
@@ -47,6 +48,7 @@ QJsonArray Journal::entries(const QString& path) const {
         list.append(QJsonObject{{"path", entry.request.path},
                                 {"headers", headers},
                                 {"body", QString::fromUtf8(entry.request.body)},
+                                {"records", QJsonArray::fromStringList(entry.records)},
                                 {"refusal", entry.refusal},
                                 {"applied", entry.applied},
                                 {"answer_lost", entry.answer_lost()}});

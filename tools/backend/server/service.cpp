@@ -2,6 +2,7 @@
 
 #include "backend/api/subject.h"
 #include "backend/server/gate.h"
+#include "backend/server/record_name.h"
 
 #include <QJsonDocument>
 
@@ -48,8 +49,9 @@ Response Service::answer(const Request& request) {
 
 Service::Outcome Service::serve(const Request& request) {
     std::unique_lock lock(mutex_);
-    const qsizetype entry = journal_.add(request);
-    Outcome outcome = meet_fault(request, entry, lock);
+    const QStringList records = record_names(request.body, store_.clock().now().date());
+    const qsizetype entry = journal_.add(request, records);
+    Outcome outcome = meet_fault(request, records, entry, lock);
     outcome.response.on_delivery = [this, entry](bool delivered) {
         const std::lock_guard guard(mutex_);
         journal_.note_delivery(entry, delivered);
@@ -57,8 +59,9 @@ Service::Outcome Service::serve(const Request& request) {
     return outcome;
 }
 
-Service::Outcome Service::meet_fault(const Request& request, qsizetype entry, std::unique_lock<std::mutex>& lock) {
-    const std::optional<Fault> fault = faults_.meet(request.path);
+Service::Outcome Service::meet_fault(const Request& request, const QStringList& records, qsizetype entry,
+                                     std::unique_lock<std::mutex>& lock) {
+    const std::optional<Fault> fault = faults_.meet(request.path, records);
     if (!fault)
         return apply(request, entry);
 

@@ -31,7 +31,8 @@ private:
     };
 
     Outcome serve(const Request& request);
-    Outcome meet_fault(const Request& request, qsizetype entry, std::unique_lock<std::mutex>& lock);
+    Outcome meet_fault(const Request& request, const QStringList& records, qsizetype entry,
+                       std::unique_lock<std::mutex>& lock);
     Outcome apply(const Request& request, qsizetype entry);
     Outcome obey(const Request& request);
     void serve_control_path();
