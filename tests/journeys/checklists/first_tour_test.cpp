@@ -241,4 +241,20 @@ TEST_F(First_Tour, maximo_refuses_her_next_change_when_told_and_takes_it_once_sh
     picture("tour-conflict-gone");
 }
 
+TEST_F(First_Tour, the_incident_form_finds_the_demos_document_where_its_pictures_are) {
+    download_everything();
+    tap_text("Configuración");
+    tap_text("Comunicar una incidencia");
+    wait_for_scene(App_Config::Service_Now);
+    tap_text("Adjuntar");
+    tap_text("Buscar un archivo");
+    EXPECT_EQ(read("txt_Folder"), folder.path()) << "the picker opens where the demo's files are";
+    picture("tour-incident-picker");
+    tap_text("report.pdf");
+    tap_text("Elegir");
+    tap_text("Adjuntar");
+    wait_until([this] { return page().shows_text("report.pdf"); }, "the file, attached");
+    picture("tour-incident-file");
+}
+
 } // namespace
