@@ -1,4 +1,5 @@
 #include "core/app_config.h"
+#include "core/deployment.h"
 #include "core/modules.h"
 #include "core/words.h"
 #include "modules/assets/rows/structure.h"
@@ -426,18 +427,29 @@ struct Demo_Pictures {
     QTemporaryDir folder;
 };
 
-/// The demo's own photo of protective equipment, for a device without a camera, on the detector that its back end
-/// serves.
+/// The demo's own photo of protective equipment, picked as on a machine without a camera, on the detector that its back
+/// end serves.
 struct Epis_With_The_Demos_Photo : Demo_Pictures, Epis_Journey {
-    Epis_With_The_Demos_Photo() : Epis_Journey(false, {.pictures = folder.path()}) {}
+    Epis_With_The_Demos_Photo() : Epis_Journey(false, {.pictures = folder.path()}) {
+        deployment().pictures_folder = folder.path();
+        device.camera()->present = false;
+        device.pickers()->present = false;
+    }
 };
 
 TEST_F(Epis_With_The_Demos_Photo, finds_the_helmet_and_the_gloves_and_asks_her_to_justify_the_harness) {
     open_check();
     tick_all();
-    const QImage photo(folder.filePath("equipment.jpg"));
-    ASSERT_FALSE(photo.isNull());
-    take_check_photo(photo);
+    tap("btn_Continue");
+    dialog().tap("accept_Button");
+    tap_text("Elegir una imagen");
+    tap_text("equipment.jpg");
+    tap_text("Elegir");
+    wait_until([this] { return pop_up_count() > 0 && dialog().shows_text(word("txt_AnalyzingEPIS")); }, "the analysis");
+    advance(3s);
+    draw();
+    advance(1s);
+    wait_until([] { return !scene_handler().is_analysing(); }, "the end of the analysis");
     EXPECT_EQ(status_of("Casco de seguridad"), 1);
     EXPECT_EQ(status_of("Guantes dieléctricos"), 1);
     EXPECT_EQ(status_of("Arnés anticaídas"), 2);
