@@ -2,11 +2,14 @@
 #include "core/deployment.h"
 #include "core/shared.h"
 #include "modules/checklists/queries/dao_cld.h"
+#include "screens/shell/waiting_work.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "sync/binaries/cache_binary.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -193,6 +196,17 @@ TEST_F(First_Tour, followed_word_by_word_answers_every_question_of_the_first_che
                     .with_text("Aura 90, Multiplicadora, Fuga de aceite")
                     .shows_text("Creación pendiente de enviar a Maximo"));
     picture("tour-jobs");
+
+    // Back online, what waits goes by itself.
+    device.set_online(true);
+    advance(6s);
+    drain();
+    wait_until([] { return !Waiting_Work::Is_Pending_Anything(); }, "the outbox, empty");
+    advance(2s);
+    draw();
+    EXPECT_FALSE(shows("txt_Download_Alert")) << read("txt_Download_Alert");
+    EXPECT_FALSE(backend.rows("pending_jobs").empty());
+    picture("tour-sent");
 }
 
 TEST_F(First_Tour, the_safety_alerts_pdf_opens_offline_after_the_download_step) {
