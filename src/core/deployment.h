@@ -19,7 +19,7 @@
 ///     sat_sender=Technical assistance     ; and the name shown with it
 ///     logo=logo.png                       ; optional: heads the report of a SAT request
 ///     largest_answer_mb=256               ; optional: a larger answer from a server fails its request
-///     pictures_folder=pictures            ; optional: where the application's own picture picker first opens
+///     pictures_folder=pictures            ; optional: where the application's own pickers first open
 ///
 ///     [PRO]                               ; likewise [PRE] and [DEV]
 ///     server=https://field.example.com/
@@ -44,7 +44,9 @@ struct Deployment {
     QString sat_email;
     QString sat_sender;
     QString logo;
-    QString pictures_folder; ///< where the picture picker opens until one has been picked; empty for the system's own
+    /// Where the application's own picture and file pickers open until one of their kind has been picked; empty for the
+    /// system's own folders.
+    QString pictures_folder;
     qint64 largest_answer = qint64(256) << 20; ///< in bytes
     Environment DEV;
     Environment PRE;

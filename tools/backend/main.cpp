@@ -28,7 +28,9 @@ void declare_options(QCommandLineParser& parser) {
         {"now", "The server's time at the start, in ISO 8601.", "time"},
         {"log", "Append the path of every request to this file; TORVALE_BACKEND_LOG names it too.", "file",
          qEnvironmentVariable("TORVALE_BACKEND_LOG")},
-        {"pictures", "Write a photo, and the QR code that the demo's scan question expects, into this folder.",
+        {"pictures",
+         "Write a photo, a photo of protective equipment, the QR code that the demo's scan question expects and a "
+         "document into this folder.",
          "folder"},
         {"attached", "End when standard input does, and so never outlive the starting process."},
     });
@@ -48,14 +50,16 @@ bool publish(const Certificate& certificate, const QDir& folder) {
     return folder.mkpath(".") && file.open(QIODevice::WriteOnly) && file.write(certificate.pem()) > 0;
 }
 
-/// For a device without a camera, whose picker then offers them in place of a photo and of a scanned label.
+/// For a device without a camera, whose picker then offers them in place of a photo and of a scanned label, and a
+/// document to attach where a file is asked for.
 bool write_pictures(const QDir& folder) {
     const auto write = [&](const QString& name, const QByteArray& content) {
         QFile file(folder.filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     };
-    return folder.mkpath(".") && write("photo.jpg", draw_photo()) &&
-           write("pump-serial-number.png", draw_qr_code(lubrication_pump_serial, lubrication_pump_serial));
+    return folder.mkpath(".") && write("photo.jpg", draw_photo()) && write("equipment.jpg", draw_equipment_photo()) &&
+           write("pump-serial-number.png", draw_qr_code(lubrication_pump_serial, lubrication_pump_serial)) &&
+           write("report.pdf", draw_pdf("Informe de la incidencia", {"La tableta no sincroniza"}));
 }
 
 void end_with_standard_input() {

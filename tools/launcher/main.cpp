@@ -5,8 +5,17 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalSocket>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -18,7 +27,13 @@ constexpr auto description = R"(Stands in for the launcher of the Torvale suite.
                              picker opens in pictures/, beside it.
   start PROGRAM [-- ARG...]  Start the application for the user, with those arguments.
   resume                     Bring the running application back, for the user.
-  offline, online            Take the device's connection away, or give it back.)";
+  signed-in                  Print who was signed in last.
+  offline, online            Take the device's connection away, or give it back.
+  maximo-refuses [REASON]    Have Maximo, on the stand-in back end, refuse the next change to a job that reaches
+                             it, with that reason.)";
+
+/// What Maximo answers to a job that the office changed after the device downloaded it.
+constexpr auto changed_meanwhile = "BMXAA4129E - El trabajo ha cambiado en Maximo desde que se descargó";
 
 int fail(const QString& reason) {
     qCritical("%s", qPrintable(reason));
@@ -79,16 +94,48 @@ public:
         return done ? EXIT_SUCCESS : fail("Cannot change " + flight_mode.fileName());
     }
 
+    /// Orders the stand-in back end, on its control path, to refuse the next change to a job.
+    int refuse_next_change(const QString& reason) const {
+        QNetworkRequest request(QUrl(settings_.value("DEV/server").toString() + "control/put"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(settings_.value("trusted_certificate").toString());
+        request.setSslConfiguration(tls);
+        const QJsonObject order{{"table", "maximo_next_refusals"}, {"row", QJsonObject{{"message", reason}}}};
+        QNetworkAccessManager network;
+        QNetworkReply* reply = network.post(request, QJsonDocument(order).toJson(QJsonDocument::Compact));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        if (reply->error() != QNetworkReply::NoError || !answer.contains("result"))
+            return fail("The back end did not take the order: " + reply->errorString() + " (is ./run running?)");
+        qInfo("Maximo refuses the next change to a job: %s", qPrintable(reason));
+        return EXIT_SUCCESS;
+    }
+
+    int print_signed_in() const {
+        QFile last(signed_in_file());
+        const QString user = last.open(QIODevice::ReadOnly) ? QString::fromUtf8(last.readAll()) : QString();
+        std::printf("%s\n", qPrintable(user.isEmpty() ? options_.value("user") : user));
+        return EXIT_SUCCESS;
+    }
+
     bool is_set_up() const { return settings_.contains("launcher_key"); }
 
 private:
     QByteArray hand_off() const {
         const QString user = options_.value("user");
+        if (QFile last(signed_in_file()); last.open(QIODevice::WriteOnly))
+            last.write(user.toUtf8());
         const QString upn = user.contains('@') ? user : user + "@torvale.example";
         const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(60 * options_.value("minutes").toLongLong());
         return launcher::hand_off(launcher::suite_user(upn, expiry), settings_.value("launcher_key").toString())
             .toLatin1();
     }
+
+    /// Who was handed over last, beside the settings.
+    QString signed_in_file() const { return QFileInfo(settings_.fileName()).absoluteDir().filePath("signed-in"); }
 
     QDir device_folder() const {
         const QDir beside_settings = QFileInfo(settings_.fileName()).absoluteDir();
@@ -119,7 +166,7 @@ int main(int argc, char** argv) {
         return words.size() == arguments + 1 && words.first() == command;
     };
     if (words.isEmpty()) {
-        qInfo("Back at the launcher. ./run signs in again.");
+        qInfo("Back at the launcher: ./run opens the application again when asked.");
         return EXIT_SUCCESS;
     }
 
@@ -132,7 +179,11 @@ int main(int argc, char** argv) {
         return suite.start(words[1], words.mid(2));
     if (is("resume", 0))
         return suite.resume();
+    if (is("signed-in", 0))
+        return suite.print_signed_in();
     if (is("online", 0) || is("offline", 0))
         return suite.set_online(is("online", 0));
+    if (is("maximo-refuses", 0) || is("maximo-refuses", 1))
+        return suite.refuse_next_change(words.size() == 2 ? words[1] : changed_meanwhile);
     options.showHelp(EXIT_FAILURE);
 }

@@ -64,28 +64,45 @@ TEST_F(Attachments, a_file_is_browsed_for_and_attached_with_its_name_and_bytes) 
     EXPECT_EQ(pop_up_count(), 0);
 }
 
-TEST_F(Attachments, the_picture_picker_opens_in_the_deployments_folder_and_then_where_the_last_picture_came_from) {
+TEST_F(Attachments, each_picker_opens_in_the_deployments_folder_and_then_where_its_last_file_came_from) {
     const QTemporaryDir folder;
     const QDir pictures(folder.path());
-    ASSERT_TRUE(pictures.mkpath("Tarde"));
+    ASSERT_TRUE(pictures.mkpath("Tarde") && pictures.mkpath("Informes"));
     ASSERT_TRUE(write_atomically(pictures.filePath("photo.png"), Samples::png(Samples::photo({400, 300}))));
     ASSERT_TRUE(write_atomically(pictures.filePath("Tarde/brida.png"), Samples::png(Samples::photo({400, 300}))));
+    ASSERT_TRUE(write_atomically(pictures.filePath("report.pdf"), Samples::pdf(1)));
+    ASSERT_TRUE(write_atomically(pictures.filePath("Informes/acta.pdf"), Samples::pdf(1)));
     deployment().pictures_folder = pictures.path();
     device.pickers()->present = false;
 
-    tap("btn_Gallery");
-    EXPECT_EQ(read("txt_Folder"), pictures.path());
-    EXPECT_TRUE(shows_text("photo.png"));
-    picture("picture-picker");
-    tap_text("Tarde");
-    tap_text("brida.png");
-    tap("btn_Load");
-    type("IF_Doc_Name", "Brida");
-    tap("btn_Save");
-    EXPECT_EQ(name, "Brida.jpg");
-    show_dialog();
+    struct Kind {
+        const char* button;
+        const char* shown;
+        const char* sub_folder;
+        const char* picked;
+        const char* named;
+    };
+    for (const Kind& picker : {Kind{"btn_Gallery", "photo.png", "Tarde", "brida.png", "Brida.jpg"},
+                               Kind{"btn_Find", "report.pdf", "Informes", "acta.pdf", "Acta.pdf"}}) {
+        SCOPED_TRACE(picker.button);
+        tap(picker.button);
+        EXPECT_EQ(read("txt_Folder"), pictures.path());
+        EXPECT_TRUE(shows_text(picker.shown));
+        picture(QString("picker-") + picker.button);
+        tap_text(picker.sub_folder);
+        tap_text(picker.picked);
+        tap("btn_Load");
+        type("IF_Doc_Name", QString(picker.named).section('.', 0, 0));
+        tap("btn_Save");
+        EXPECT_EQ(name, picker.named);
+        show_dialog();
+    }
+    // Each where its own kind came from.
     tap("btn_Gallery");
     EXPECT_EQ(read("txt_Folder"), pictures.filePath("Tarde"));
+    tap("btn_Cancel");
+    tap("btn_Find");
+    EXPECT_EQ(read("txt_Folder"), pictures.filePath("Informes"));
 }
 
 TEST_F(Attachments, a_photo_is_a_jpeg_named_after_the_moment_and_the_user) {

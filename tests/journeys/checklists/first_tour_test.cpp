@@ -2,10 +2,14 @@
 #include "core/deployment.h"
 #include "core/shared.h"
 #include "modules/checklists/queries/dao_cld.h"
+#include "screens/shell/waiting_work.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "sync/binaries/cache_binary.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -30,36 +34,58 @@ struct First_Tour : Demo_Pictures, Checklist_Journey {
 
     /// The checklist's cell of a question, which it taps on.
     Screen_Area question(const QString& uid) { return page().inside("cell " + uid); }
+
+    /// Steps 1 and 2: the wind farms, the first download, the communications, and every file that the tour opens.
+    void download_everything(const Test_User& user = Users::lucia) {
+        sign_in(user);
+        await_sites();
+        tap_text("Todas");
+        tap_text("Aceptar");
+        tap_text("Aceptar");
+        await_download();
+        wait_for_text("Descarga completada");
+        picture("tour-downloaded-first");
+        tap_text("Cerrar");
+        tap_text("Ver notificaciones");
+        picture("tour-notifications");
+        tap_text("Volver");
+        wait_for_scene(BV_Home);
+
+        tap_text("Descargas y envíos");
+        for (const QString tab :
+             {"Checklists", "Documentos", "Plantillas de operaciones", "Notificaciones", "Operaciones en curso"}) {
+            tap_text(tab);
+            tap_text("Marcar todo");
+            tap_text("Descargar");
+            wait_until([] { return !Cache_Binary::Is_Any_Repository_In_Progress(); }, tab);
+            picture("tour-downloaded-" + tab.left(4).toLower());
+            tap_text("Volver");
+        }
+        EXPECT_TRUE(DAO_CLD::has_all_pictures(Demo::annual.uid));
+        tap("btn_Close");
+        draw();
+        EXPECT_FALSE(shows("txt_Download_Alert")) << "nothing left to download: " << read("txt_Download_Alert");
+        picture("tour-all-downloaded");
+    }
+
+    /// The stand-in launcher, as the read-me runs it, with a settings file that points at the journey's back end.
+    void run_launcher(const QStringList& words) {
+        static const QTemporaryDir suite;
+        const QString settings = suite.filePath("torvale.ini");
+        const QString program = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir().filePath("torvale-launcher");
+        for (const QStringList& command :
+             {QStringList{"set-up", backend.address(), backend.where().certificate_file}, words}) {
+            QProcess launcher;
+            launcher.setProcessChannelMode(QProcess::ForwardedChannels);
+            launcher.start(program, QStringList{"--settings", settings} + command);
+            ASSERT_TRUE(launcher.waitForFinished(30'000)) << command.join(' ').toStdString();
+            ASSERT_EQ(launcher.exitCode(), 0) << command.join(' ').toStdString();
+        }
+    }
 };
 
 TEST_F(First_Tour, followed_word_by_word_answers_every_question_of_the_first_checklist_offline) {
-    // The wind farms, and the first download.
-    sign_in(Users::lucia);
-    await_sites();
-    tap_text("Todas");
-    tap_text("Aceptar");
-    tap_text("Aceptar");
-    await_download();
-    wait_for_text("Descarga completada");
-    picture("tour-downloaded-first");
-    tap_text("Cerrar");
-    tap_text("Ver notificaciones");
-    picture("tour-notifications");
-    tap_text("Volver");
-    wait_for_scene(BV_Home);
-
-    // Everything that the tour needs offline, while there is a signal.
-    tap_text("Descargas y envíos");
-    for (const QString tab : {"Checklists", "Documentos", "Plantillas de operaciones"}) {
-        tap_text(tab);
-        tap_text("Marcar todo");
-        tap_text("Descargar");
-        wait_until([] { return !Cache_Binary::Is_Any_Repository_In_Progress(); }, tab);
-        picture("tour-downloaded-" + tab.left(4).toLower());
-        tap_text("Volver");
-    }
-    EXPECT_TRUE(DAO_CLD::has_all_pictures(Demo::annual.uid));
-    tap("btn_Close");
+    download_everything();
 
     // Offline, the annual service of A-07.
     device.set_online(false);
@@ -150,7 +176,7 @@ TEST_F(First_Tour, followed_word_by_word_answers_every_question_of_the_first_che
     tap_text("Aceptar");
     wait_for_scene(App_Config::CLD_Menu);
     EXPECT_EQ(stored_header(Demo::annual).Answer_header_status_uid, Shared::Answer_Header_Status_Uid_Cerrado);
-    EXPECT_EQ(read("txt_Download_Alert"), "Hay trabajo por enviar y archivos por descargar");
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay trabajo por enviar");
     picture("tour-closed");
     tap("btn_Return");
     wait_for_scene(BV_Home);
@@ -170,6 +196,79 @@ TEST_F(First_Tour, followed_word_by_word_answers_every_question_of_the_first_che
                     .with_text("Aura 90, Multiplicadora, Fuga de aceite")
                     .shows_text("Creación pendiente de enviar a Maximo"));
     picture("tour-jobs");
+
+    // Back online, what waits goes by itself.
+    device.set_online(true);
+    advance(6s);
+    drain();
+    wait_until([] { return !Waiting_Work::Is_Pending_Anything(); }, "the outbox, empty");
+    advance(2s);
+    draw();
+    EXPECT_FALSE(shows("txt_Download_Alert")) << read("txt_Download_Alert");
+    EXPECT_FALSE(backend.rows("pending_jobs").empty());
+    picture("tour-sent");
+}
+
+TEST_F(First_Tour, the_safety_alerts_pdf_opens_offline_after_the_download_step) {
+    download_everything();
+    device.set_online(false);
+    tap_text("Notificaciones");
+    wait_for_scene(App_Config::Notificaciones);
+    page().with_text("Alerta de seguridad").tap("btn_PDF");
+    wait_until([this] { return shows("txt_Title"); }, "the PDF");
+    EXPECT_EQ(read("txt_Title"), "Alerta de seguridad sobre líneas de vida.pdf");
+    picture("tour-alert-pdf");
+    tap("btn_Close");
+}
+
+TEST_F(First_Tour, maximo_refuses_her_next_change_when_told_and_takes_it_once_she_sends_it_again) {
+    download_everything();
+    tap_text("CHECKLIST");
+    wait_for_scene(App_Config::CLD_Menu);
+    tap_text("Trabajos pendientes");
+    wait_for_scene(App_Config::Pending_Jobs_List);
+    run_launcher({"maximo-refuses"});
+    const QString job = "Escobillas de fase cerca del límite de desgaste";
+    page().with_text(job).tap_text("Realizado");
+    picture("tour-job-done");
+    tap_text("Aceptar");
+    wait_for_text("Maximo ha rechazado un cambio");
+    picture("tour-refused");
+    tap_text("Más tarde");
+    tap_text("Gestor de conflictos");
+    wait_for_scene(App_Config::Pending_Conflict_List);
+    EXPECT_TRUE(
+        page().with_text(job).shows_text("BMXAA4129E - El trabajo ha cambiado en Maximo desde que se descargó"));
+    picture("tour-conflict");
+    page().with_text(job).tap("btn_Edit");
+    wait_for_scene(App_Config::Pending_Job_OT);
+    picture("tour-conflict-opened");
+    tap_text("Guardar");
+    wait_until(
+        [this, job] { return backend.row("pending_jobs", "description", job.toStdString())["status"] == "RESOLVED"; },
+        "the change, sent again");
+    draw();
+    picture("tour-conflict-sent");
+    tap_text("Volver");
+    wait_for_scene(App_Config::Pending_Conflict_List);
+    EXPECT_FALSE(page().shows("txt_conflict"));
+    picture("tour-conflict-gone");
+}
+
+TEST_F(First_Tour, the_incident_form_finds_the_demos_document_where_its_pictures_are) {
+    download_everything();
+    tap_text("Configuración");
+    tap_text("Comunicar una incidencia");
+    wait_for_scene(App_Config::Service_Now);
+    tap_text("Adjuntar");
+    tap_text("Buscar un archivo");
+    EXPECT_EQ(read("txt_Folder"), folder.path()) << "the picker opens where the demo's files are";
+    picture("tour-incident-picker");
+    tap_text("report.pdf");
+    tap_text("Elegir");
+    tap_text("Adjuntar");
+    wait_until([this] { return page().shows_text("report.pdf"); }, "the file, attached");
+    picture("tour-incident-file");
 }
 
 } // namespace

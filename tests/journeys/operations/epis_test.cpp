@@ -1,4 +1,5 @@
 #include "core/app_config.h"
+#include "core/deployment.h"
 #include "core/modules.h"
 #include "core/words.h"
 #include "modules/assets/rows/structure.h"
@@ -21,6 +22,7 @@
 #include "ui/scenes/navigation.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -56,7 +58,7 @@ PPE_Detector::Analysis seen(std::vector<std::pair<QString, bool>> found) {
 /// Lucía, a pilot of the detector, at the check of her equipment before a lock-out of medium voltage. The stand-in's
 /// template lists a helmet, a harness and gloves that a photo shows, safety shoes that it does not, and three tools.
 struct Epis_Journey : Field_Journey {
-    explicit Epis_Journey(bool fake_detector = true) {
+    explicit Epis_Journey(bool fake_detector = true, const Backend_Options& options = {}) : Field_Journey(options) {
         Fake_Detector::loads = true;
         Fake_Detector::answer = seen({{"helmet", true}, {"harness", true}, {"gloves", false}});
         Fake_Detector::analyses = 0;
@@ -418,6 +420,42 @@ TEST_F(Epis_With_The_Devices_Detector, a_test_picture_shows_two_items_and_lists_
         EXPECT_FALSE(body.contains("****")) << body.toStdString();
         EXPECT_FALSE(body.contains("<puesto>")) << body.toStdString();
     }
+}
+
+/// Made before the journey's back end, which writes the demo's pictures into it.
+struct Demo_Pictures {
+    QTemporaryDir folder;
+};
+
+/// The demo's own photo of protective equipment, picked as on a machine without a camera, on the detector that its back
+/// end serves.
+struct Epis_With_The_Demos_Photo : Demo_Pictures, Epis_Journey {
+    Epis_With_The_Demos_Photo() : Epis_Journey(false, {.pictures = folder.path()}) {
+        deployment().pictures_folder = folder.path();
+        device.camera()->present = false;
+        device.pickers()->present = false;
+    }
+};
+
+TEST_F(Epis_With_The_Demos_Photo, finds_the_helmet_and_the_gloves_and_asks_her_to_justify_the_harness) {
+    open_check();
+    tick_all();
+    tap("btn_Continue");
+    dialog().tap("accept_Button");
+    tap_text("Elegir una imagen");
+    tap_text("equipment.jpg");
+    tap_text("Elegir");
+    wait_until([this] { return pop_up_count() > 0 && dialog().shows_text(word("txt_AnalyzingEPIS")); }, "the analysis");
+    advance(3s);
+    draw();
+    advance(1s);
+    wait_until([] { return !scene_handler().is_analysing(); }, "the end of the analysis");
+    EXPECT_EQ(status_of("Casco de seguridad"), 1);
+    EXPECT_EQ(status_of("Guantes dieléctricos"), 1);
+    EXPECT_EQ(status_of("Arnés anticaídas"), 2);
+    ASSERT_NE(justification(), nullptr);
+    EXPECT_THAT(missing_listed(), ElementsAre("Arnés anticaídas"));
+    picture("demo-photo");
 }
 
 /// The detector could not load its model.

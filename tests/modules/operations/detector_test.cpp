@@ -1,12 +1,14 @@
 #include "modules/operations/detector/detector_lists.h"
 #include "modules/operations/detector/model_check.h"
 #include "modules/operations/detector/ssd_detector.h"
+#include "support/backend/test_backend.h"
 #include "support/device/test_device.h"
 #include "test_model/test_model.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <signal.h>
 #include <unistd.h>
@@ -85,6 +87,39 @@ TEST_F(Detector, finds_the_colours_of_the_photo_on_the_real_interpreter) {
     const Detector_Answer nothing = analyse(photo({}));
     EXPECT_THAT(nothing.found, ElementsAre(Pair("blue", false), Pair("green", false), Pair("red", false)));
     EXPECT_TRUE(nothing.lines[0].startsWith(" Result ID: -1 \nWith name: ?\nHas been found False"));
+}
+
+/// The demo's own: the model, labels and thresholds that its back end serves, and the pictures it ships for a device
+/// without a camera.
+struct Demo_Detector : Detector {
+    Demo_Detector() {
+        for (const nlohmann::json& file : backend.rows("oc_models")) {
+            const QString name = QString::fromStdString(file["name"].get<std::string>());
+            const QString content = QString::fromStdString(file["data"].get<std::string>());
+            write(name == "model" ? SsdDetector::defaultFileName : name + ".txt",
+                  QByteArray::fromBase64(content.toLatin1()));
+        }
+    }
+
+    QTemporaryDir pictures;
+    Test_Backend backend{{.pictures = pictures.path()}};
+};
+
+TEST_F(Demo_Detector, finds_the_helmet_and_the_gloves_in_the_demos_equipment_photo_and_nothing_in_its_other_photo) {
+    ASSERT_TRUE(load());
+    const std::pair<const char*, std::map<QString, bool>> cases[] = {
+        {"equipment.jpg", {{"gloves", true}, {"harness", false}, {"helmet", true}}},
+        {"photo.jpg", {{"gloves", false}, {"harness", false}, {"helmet", false}}},
+    };
+    for (const auto& [name, found] : cases) {
+        SCOPED_TRACE(name);
+        const QImage image(pictures.filePath(name));
+        ASSERT_FALSE(image.isNull());
+        const Detector_Answer answer = analyse(image);
+        EXPECT_TRUE(answer.analysed) << answer.error.toStdString();
+        for (const auto& [label, expected] : found)
+            EXPECT_EQ(answer.found.at(label), expected) << label.toStdString();
+    }
 }
 
 struct Lists_Case {

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 
+#include <cmath>
+
 #include <ZXing/BitMatrix.h>
 #include <ZXing/CharacterSet.h>
 #include <ZXing/MultiFormatWriter.h>
@@ -126,6 +128,68 @@ QByteArray draw_photo() {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     draw_ridge(painter, image.rect(), 3);
+    painter.end();
+
+    QBuffer buffer;
+    image.save(&buffer, "JPEG", 85);
+    return buffer.data();
+}
+
+QByteArray draw_equipment_photo() {
+    // Taken from above, close enough that each item fills a good part of the picture.
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bench(0, 0, 0, 1200);
+    bench.setColorAt(0, QColor(0x8a, 0x86, 0x80));
+    bench.setColorAt(1, QColor(0x6e, 0x6a, 0x64));
+    painter.fillRect(image.rect(), bench);
+    painter.setPen(QPen(QColor(0x5c, 0x58, 0x52), 6));
+    for (int seam = 150; seam < 1200; seam += 260)
+        painter.drawLine(0, seam, 1600, seam + 40);
+
+    // The harness: black webbing in loops, with its steel buckles.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x26, 0x26, 0x2a), 46, Qt::SolidLine, Qt::RoundCap));
+    painter.drawEllipse(QPointF(1120, 330), 230, 170);
+    painter.drawArc(QRectF(860, 420, 420, 300), 200 * 16, 260 * 16);
+    painter.drawLine(QPointF(980, 700), QPointF(900, 1100));
+    painter.drawLine(QPointF(1210, 700), QPointF(1290, 1100));
+    painter.setPen(QPen(QColor(0xb8, 0xbc, 0xc2), 12));
+    for (const QPointF buckle : {QPointF(1120, 160), QPointF(950, 860), QPointF(1255, 860)})
+        painter.drawRoundedRect(QRectF(buckle - QPointF(38, 26), QSizeF(76, 52)), 10, 10);
+
+    // The helmet: a red shell over its brim, seen from the side.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xe0, 0x14, 0x12));
+    painter.drawChord(QRectF(180, 230, 840, 840), 0, 180 * 16);
+    painter.drawRoundedRect(QRectF(110, 620, 980, 70), 30, 30);
+    painter.setBrush(QColor(0xb0, 0x0c, 0x0a));
+    painter.drawRect(QRectF(585, 240, 30, 380)); // the ridge along the crown
+    painter.setBrush(QColor(0xf0, 0xf0, 0xf0));
+    painter.drawRoundedRect(QRectF(470, 700, 260, 40), 16, 16); // the chin strap's clip
+
+    // The gloves, upright, one behind the other.
+    const auto glove = [&](QPointF at, const QColor& colour, const QColor& cuff) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(at, QSizeF(420, 440)), 80, 80); // the palm
+        for (int finger = 0; finger < 4; ++finger)
+            painter.drawRoundedRect(
+                QRectF(at + QPointF(12 + finger * 102, -200 + std::abs(finger - 1.5) * 40), QSizeF(90, 300)), 45, 45);
+        painter.save();
+        painter.translate(at + QPointF(30, 260));
+        painter.rotate(-40);
+        painter.drawRoundedRect(QRectF(-50, -230, 100, 260), 50, 50); // the thumb
+        painter.restore();
+        painter.setBrush(cuff);
+        painter.drawRect(QRectF(at + QPointF(20, 420), QSizeF(380, 200)));
+        painter.setPen(QPen(cuff, 8, Qt::SolidLine, Qt::RoundCap));
+        for (int seam = 1; seam < 4; ++seam)
+            painter.drawLine(at + QPointF(12 + seam * 102 - 6, 40), at + QPointF(12 + seam * 102 - 6, 140));
+    };
+    glove({1330, 470}, QColor(0x0e, 0x22, 0xc0), QColor(0x0a, 0x18, 0x90));
+    glove({1190, 560}, QColor(0x12, 0x2a, 0xe8), QColor(0x0c, 0x1e, 0xb4));
     painter.end();
 
     QBuffer buffer;

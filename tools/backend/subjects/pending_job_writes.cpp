@@ -45,6 +45,17 @@ void refuse_if_told(const Call& call, const QString& path) {
     }
 }
 
+/// A change to a job that the demo has Maximo refuse, once: each row of "maximo_next_refusals", oldest first, refuses
+/// the next create or modification of a job, whatever it holds, with its message.
+void refuse_once_if_told(const Call& call) {
+    Table& refusals = call.store["maximo_next_refusals"];
+    if (refusals.size() == 0)
+        return;
+    const Row refusal = *refusals.rows().begin();
+    refusals.remove(refusal["_id"]);
+    throw maximo_says(refusal["message"].toString());
+}
+
 std::optional<Row> first_where(Table& table, const QString& member, const QJsonValue& value) {
     const QList<Row> rows = table.where(member, value);
     return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
@@ -134,6 +145,7 @@ QJsonObject answer_for(const Row& job, Store& store) {
 
 QJsonValue create_job(const Call& call) {
     refuse_if_told(call, "kel/common/maximo/pending_jobs/create/");
+    refuse_once_if_told(call);
     const Record body = call.body();
     const QString author = body.text("intcreateby");
     user_with_person_id(call.store, author);
@@ -157,6 +169,7 @@ QJsonValue create_job(const Call& call) {
 
 QJsonValue modify_job(const Call& call) {
     refuse_if_told(call, "kel/common/maximo/pending_jobs/modify/");
+    refuse_once_if_told(call);
     const Record body = call.body();
     const QJsonValue ticketid = job_with_uid(call.store, body.text("ticketid"))["ticketid"];
     Row changes = content_of(body, call.store);
@@ -245,6 +258,7 @@ QJsonValue attachment_content(const Call& call) {
 void serve(Api& api) {
     api.table("next_docinfoids", "docinfoid", Mark::none);
     api.table("maximo_refusals", "value", Mark::none);
+    api.table("maximo_next_refusals", "", Mark::none);
     api.post("kel/common/maximo/pending_jobs/create/", create_job);
     api.post("kel/common/maximo/pending_jobs/modify/", modify_job);
     api.post("kel/common/maximo/pending_jobs/create_get/", find_created_job);
