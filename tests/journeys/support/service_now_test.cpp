@@ -5,6 +5,8 @@
 #include "support/db/test_database.h"
 #include "support/journey/capture.h"
 #include "support/journey/field_journey.h"
+#include "ui/dialogs/pop_up_handler.h"
+#include "ui/scenes/stage.h"
 
 #include <QQuickItem>
 
@@ -85,6 +87,10 @@ TEST_F(Incident_Form, offline_an_incident_with_a_new_phone_and_two_files_is_sent
     EXPECT_EQ(stored("DO_Service_Now_Incident"), 0) << "nothing is stored before it is sent";
 
     tap("btn_Send");
+    const auto* question = qobject_cast<Pop_Up_Handler*>(Stage::Instance().pop_ups().back());
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->title.symbol(), "help") << "a question, not a failure";
+    picture("send-question");
     tap("accept_Button");
     wait_for_scene(App_Config::BV_Home);
     EXPECT_EQ(IH_Service_Now_Sender::Counter_SN_Requests(), 2);
