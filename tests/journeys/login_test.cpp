@@ -96,6 +96,30 @@ TEST_F(Login_Journey, offline_the_first_time_retries_once_online) {
     await_login();
 }
 
+TEST_F(Login_Journey, a_registration_that_fails_on_the_server_says_why_in_our_words) {
+    const struct {
+        const char* what;
+        Fault fault;
+    } cases[] = {
+        {"status", Fault::fail()},
+        {"error", Fault::refuse("500", "Internal Server Error")},
+        {"no-token", Fault::answer(R"({"apitoken":"","enabled":false})")},
+    };
+    for (const auto& [what, fault] : cases) {
+        backend.set_fault(Server_Config::Register_Device, fault);
+        launch();
+        wait_for_text(word("txt_Error_Registro"));
+        tap("details_Button");
+        EXPECT_EQ(dialog().texts().join('|'),
+                  QStringList({"ERROR", word("txt_Error_Registro"), word("txt_Registration_Refused"),
+                               word("txt_Dialog_Details"), word("txt_Aceptar")})
+                      .join('|'))
+            << what;
+        picture(QString("registration-refused-") + what);
+        accept();
+    }
+}
+
 TEST_F(Login_Journey, an_unusable_hand_off_stops_at_the_start) {
     sign_in();
     backend.clear_journal();
