@@ -12,6 +12,7 @@
 #include "net/users/dao_user_auth.h"
 #include "net/users/shared_user.h"
 #include "screens/login/sign_in/ih_login_pre.h"
+#include "support/journey/dialog_mark.h"
 #include "support/journey/field_journey.h"
 #include "support/session/test_notes.h"
 
@@ -32,6 +33,8 @@ struct Login_Journey : Field_Journey {
     /// The dialog says this, and its button leaves for the launcher.
     void expect_sent_back(const QString& key, Launcher::Start how = Launcher::Start::as_left) {
         wait_for_text(word(key));
+        // An expired session is told as a warning; anything else that sends her back is a failure.
+        EXPECT_EQ(top_dialog_mark(), key == "txt_Expired_Token_Description" ? "warning" : "error_outline") << key;
         accept();
         EXPECT_THAT(std::exchange(device.launcher().started, {}),
                     ElementsAre(Pair(deployment().PRO.launcher_package, how)));

@@ -4,9 +4,8 @@
 #include "net/endpoints.h"
 #include "support/db/test_database.h"
 #include "support/journey/capture.h"
+#include "support/journey/dialog_mark.h"
 #include "support/journey/field_journey.h"
-#include "ui/dialogs/pop_up_handler.h"
-#include "ui/scenes/stage.h"
 
 #include <QQuickItem>
 
@@ -87,9 +86,7 @@ TEST_F(Incident_Form, offline_an_incident_with_a_new_phone_and_two_files_is_sent
     EXPECT_EQ(stored("DO_Service_Now_Incident"), 0) << "nothing is stored before it is sent";
 
     tap("btn_Send");
-    const auto* question = qobject_cast<Pop_Up_Handler*>(Stage::Instance().pop_ups().back());
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->title.symbol(), "help") << "a question, not a failure";
+    EXPECT_EQ(top_dialog_mark(), "help") << "a question, not a failure";
     picture("send-question");
     tap("accept_Button");
     wait_for_scene(App_Config::BV_Home);
