@@ -239,6 +239,29 @@ TEST_F(Trail, a_long_one_gives_up_the_crumbs_between_on_a_phone_and_keeps_the_fi
     picture("trail");
 }
 
+/// At the size that the run starts at.
+struct Step_Trail : Trail {
+    Step_Trail() { first_size = starting_size(); }
+};
+
+TEST_F(Step_Trail, to_a_job_raised_on_a_step_names_the_critical_operations_as_their_menu_does) {
+    arrive();
+    Shared::Where_Pending_Job_Came_From = App_Config::OC_Pasos;
+    for (const auto& [language, operations, job] : {std::tuple{"es_ES", "OPERACIONES CRÍTICAS", "Trabajo pendiente"},
+                                                    {"en_US", "CRITICAL OPERATIONS", "Pending job"}}) {
+        LocalizationManager::SetLang(language);
+        open(App_Config::Pending_Job_OT);
+        // Drawn in capitals; on a phone it may give up its room to the crumb of the job.
+        const QStringList seen = drawn();
+        ASSERT_EQ(seen.size(), 3) << language;
+        EXPECT_EQ(seen.back(), job) << language;
+        if (seen[1] != "cut")
+            EXPECT_EQ(seen[1].toUpper(), operations) << language;
+        picture(QString("trail-step-") + language);
+    }
+    LocalizationManager::SetLang("es_ES");
+}
+
 } // namespace
 
 #include "home_test.moc"
