@@ -145,6 +145,7 @@ TEST_F(SAT_Form_Journey, offline_a_request_is_marked_until_complete_then_goes_on
     tap("btn_Enviar");
     EXPECT_THAT(marked(), IsEmpty());
     EXPECT_TRUE(form().pnl_PopUp_Envio.visible());
+    EXPECT_EQ(item("pnl_PopUp_Envio").property("symbol").toString(), "help") << "a question, marked as one";
     EXPECT_TRUE(shows_text(word("txt_Aviso_SAT") + " Alto del Viento " + word("txt_Maquina_2").toLower()));
     picture("confirm");
     tap("btn_Aceptar_Envio");
@@ -305,7 +306,7 @@ TEST_F(SAT_Form_Journey, a_new_request_left_as_it_was_made_is_no_draft_and_one_w
     for (const auto& c : cases) {
         const QString uid = new_request();
         if (QString(c.what) == "nothing, back")
-            picture("new");
+            picture("new-untouched");
         c.fill();
         tap(c.way_out);
         wait_until([&] { return !IH_SAT_Campos::Instance(); }, "the form to close");
