@@ -25,6 +25,42 @@ QStringList keys_in(const QString& source) {
     return keys;
 }
 
+/// The arguments of each call in a source text that puts a text before her: a dialog, a toast, a control's text.
+/// Lambdas' bodies, which say what a button does, are left out.
+QStringList shown_in(const QString& source) {
+    static const QRegularExpression comment(R"((?m)^\s*//.*$)");
+    static const QRegularExpression call(
+        R"((?:Pop_Up_Handler::Create\w*|toasts\(\)\.show|\bset_text|\bset_markup)\s*\()");
+    const QString text = QString(source).remove(comment);
+    QStringList shown;
+    for (const QRegularExpressionMatch& match : call.globalMatch(text)) {
+        QString arguments;
+        int parentheses = 1, braces = 0;
+        for (qsizetype at = match.capturedEnd(); at < text.size() && parentheses > 0; ++at) {
+            const QChar c = text[at];
+            if (c == '\'') { // a character, which may be a quote or a parenthesis
+                at = text.indexOf('\'', at + (text[at + 1] == '\\' ? 3 : 2));
+                continue;
+            }
+            if (c == '"') { // a literal whole, whatever it holds
+                qsizetype end = at + 1;
+                while (end < text.size() && text[end] != '"')
+                    end += text[end] == '\\' ? 2 : 1;
+                if (braces == 0)
+                    arguments += text.mid(at, end - at + 1);
+                at = end;
+                continue;
+            }
+            parentheses += c == '(' ? 1 : c == ')' ? -1 : 0;
+            braces += c == '{' ? 1 : c == '}' ? -1 : 0;
+            if (braces == 0 && c != '}' && parentheses > 0)
+                arguments += c;
+        }
+        shown << arguments;
+    }
+    return shown;
+}
+
 struct Words : testing::Test {
     Test_Device device;
 };
@@ -56,6 +92,33 @@ TEST_F(Words, every_key_that_is_used_or_defined_has_a_word_in_both_languages) {
                 ADD_FAILURE() << language << " lacks " << key << ", which is in " << origin;
         }
     }
+}
+
+TEST_F(Words, no_screen_shows_an_exceptions_message_or_a_text_of_its_own) {
+    const Language_File::Words& keys = *Language_File::packaged().words_of("es_ES");
+    // Texts that the system shows as they are in both languages.
+    const QStringList same_in_both{"ERROR", "AUTO", "MANUAL"};
+    static const QRegularExpression literal(R"re((== |!= |u|\w\()?"((?:[^"\\]|\\.)*)")re");
+    static const QRegularExpression letters(R"(\p{L}{3})", QRegularExpression::UseUnicodePropertiesOption);
+    int calls = 0;
+    for (const char* folder : {"/screens", "/ui"})
+        for (QDirIterator found(SOURCE_FOLDER + QString(folder), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+             found.hasNext();) {
+            const QString file = found.next();
+            for (const QString& arguments : shown_in(*read_file(file))) {
+                ++calls;
+                EXPECT_FALSE(arguments.contains(".what()")) << file.toStdString() << ": " << arguments.toStdString();
+                for (const QRegularExpressionMatch& match : literal.globalMatch(arguments)) {
+                    const QString text = match.captured(2);
+                    // A key, a value compared, a symbol's or a format's name, or no words at all.
+                    const bool own = match.captured(1).isEmpty() && !keys.contains(text) &&
+                                     !same_in_both.contains(text) && text.contains(letters);
+                    EXPECT_FALSE(own) << file.toStdString() << ": \"" << text.toStdString() << "\" in "
+                                      << arguments.toStdString();
+                }
+            }
+        }
+    EXPECT_GT(calls, 300) << "The calls were not found";
 }
 
 TEST_F(Words, the_first_definition_of_a_key_stays_and_faults_are_listed) {

@@ -102,15 +102,49 @@ TEST_F(Dialogs, every_kind_in_english) {
                     "You can go on later from the list of checklists.");
 }
 
-TEST_F(Dialogs, a_notice_titled_as_an_error_bears_the_mark_and_colour_of_one) {
-    const Dialog error = P::Create_Aceptar("ERROR", "Faltan imágenes por descargar.");
-    EXPECT_EQ(error->title.symbol(), "error_outline");
-    EXPECT_EQ(error->tone(), Theme::accent);
+TEST_F(Dialogs, each_bears_the_mark_and_colour_of_what_it_is) {
+    const QString help = "help", info = "info", error = "error_outline", warning = "warning";
+    const struct {
+        const char* what;
+        std::function<Dialog()> open;
+        QString symbol;
+        QColor tone;
+    } cases[] = {
+        {"a failure", [] { return P::Create("Impresora", "No se ha impreso.", "", "Aceptar"); }, error, Theme::accent},
+        {"a notice titled as an error", [] { return P::Create_Aceptar("ERROR", "Faltan imágenes."); }, error,
+         Theme::accent},
+        {"a notice", [] { return P::Create_Aceptar("Aviso", "Se ha guardado el borrador."); }, info, Theme::band},
+        {"a question", [] { return P::Create_Yes_No("Salir", "¿Seguro?", {}); }, help, Theme::band},
+        {"a question with a cancel", [] { return P::Create_Attach("Enviar", "¿Enviar?", "", "Sí", {}, true); }, help,
+         Theme::band},
+        {"a delete with a cancel", [] { return P::Create_QOD("Borrar", "¿Borrar?", "", "Sí", {}, true); }, help,
+         Theme::band},
+        {"a failure with details", [] { return P::Create_Attach("Adjunto", "No se lee.", "HTTP 500", "Aceptar"); },
+         error, Theme::accent},
+        {"a warning", [] { return P::Create_Warning("Aviso", "Falta la firma.", ""); }, warning, Theme::warning},
+        {"a notice marked as a failure",
+         [] { return Dialog(&P::Create_Aceptar("Aviso", "No se ha guardado.")->mark_as(Dialog_Mark::error)); }, error,
+         Theme::accent},
+        {"a refusal marked as a warning",
+         [] { return Dialog(&P::Create_Extended_Comment("Alerta", "Marca todos.")->mark_as(Dialog_Mark::warning)); },
+         warning, Theme::warning},
+        {"a failure marked as a notice",
+         [] {
+             return Dialog(&P::Create("Nueva versión", "Hay otra.", "", "Aceptar")->mark_as(Dialog_Mark::information));
+         },
+         info, Theme::band},
+    };
+    for (const auto& c : cases) {
+        const Dialog dialog = c.open();
+        ASSERT_TRUE(dialog) << c.what;
+        draw();
+        EXPECT_EQ(dialog->title.symbol(), c.symbol) << c.what;
+        EXPECT_EQ(dialog->tone(), c.tone) << c.what;
+        dialog->Destroy();
+        draw();
+    }
+    P::Create_Aceptar("ERROR", "Faltan imágenes por descargar.");
     picture("accept_error");
-    error->Destroy();
-    const Dialog notice = P::Create_Aceptar("Aviso", "Se ha guardado el borrador.");
-    EXPECT_EQ(notice->title.symbol(), "info");
-    EXPECT_EQ(notice->tone(), Theme::band);
 }
 
 TEST_F(Dialogs, each_button_runs_its_own_action_and_closes_or_not_by_kind) {

@@ -12,6 +12,7 @@
 #include "net/users/dao_user_auth.h"
 #include "net/users/shared_user.h"
 #include "screens/login/sign_in/ih_login_pre.h"
+#include "support/journey/dialog_mark.h"
 #include "support/journey/field_journey.h"
 #include "support/session/test_notes.h"
 
@@ -32,6 +33,8 @@ struct Login_Journey : Field_Journey {
     /// The dialog says this, and its button leaves for the launcher.
     void expect_sent_back(const QString& key, Launcher::Start how = Launcher::Start::as_left) {
         wait_for_text(word(key));
+        // An expired session is told as a warning; anything else that sends her back is a failure.
+        EXPECT_EQ(top_dialog_mark(), key == "txt_Expired_Token_Description" ? "warning" : "error_outline") << key;
         accept();
         EXPECT_THAT(std::exchange(device.launcher().started, {}),
                     ElementsAre(Pair(deployment().PRO.launcher_package, how)));
@@ -94,6 +97,30 @@ TEST_F(Login_Journey, offline_the_first_time_retries_once_online) {
     device.set_online(true);
     tap("registration_Retry_Button");
     await_login();
+}
+
+TEST_F(Login_Journey, a_registration_that_fails_on_the_server_says_why_in_our_words) {
+    const struct {
+        const char* what;
+        Fault fault;
+    } cases[] = {
+        {"status", Fault::fail()},
+        {"error", Fault::refuse("500", "Internal Server Error")},
+        {"no-token", Fault::answer(R"({"apitoken":"","enabled":false})")},
+    };
+    for (const auto& [what, fault] : cases) {
+        backend.set_fault(Server_Config::Register_Device, fault);
+        launch();
+        wait_for_text(word("txt_Error_Registro"));
+        tap("details_Button");
+        EXPECT_EQ(dialog().texts().join('|'),
+                  QStringList({"ERROR", word("txt_Error_Registro"), word("txt_Registration_Refused"),
+                               word("txt_Dialog_Details"), word("txt_Aceptar")})
+                      .join('|'))
+            << what;
+        picture(QString("registration-refused-") + what);
+        accept();
+    }
 }
 
 TEST_F(Login_Journey, an_unusable_hand_off_stops_at_the_start) {

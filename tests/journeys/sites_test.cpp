@@ -5,6 +5,7 @@
 #include "modules/pending_jobs/rows/link_rows.h"
 #include "net/server_config.h"
 #include "net/users/sync_dates.h"
+#include "support/journey/dialog_mark.h"
 #include "support/journey/field_journey.h"
 #include "support/session/test_notes.h"
 
@@ -205,6 +206,7 @@ TEST_F(Sites_Journey, a_changed_choice_replaces_the_data_and_keeps_the_unsent_wo
     line("WIND.NAV.ALV.").tap("btn_Select");
     tap("Btn_Accept");
     wait_for_text(word("txt_No_Selected_Sites"));
+    EXPECT_EQ(top_dialog_mark(), "warning");
     picture("sites-none");
     accept();
     EXPECT_EQ(backend.count(KEL_machine_set_sites), 1);

@@ -25,7 +25,8 @@ QString Login_Error::message() const {
     case Error_user_password: return word("txt_User_Password_Error");
     case Login_failed_NoInet: return word("txt_LoginFeedback_NoUserDataOffline");
     case User_change_offline: return word("txt_LoginFeedback_DifferentUserDataOffline");
-    case JSON_Parser_Error: return "Failed parsing response to JSON:<" + more_information;
+    // What the server answered instead goes to the log, not to her.
+    case JSON_Parser_Error: return "[0]" + word("txt_Error_Other_Login_Server_Error");
     case Device_Unauthorized: return word("txt_Dispositivo_Desautorizado") + API_Device::Device_Id();
     case None: break;
     }

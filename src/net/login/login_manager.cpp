@@ -80,6 +80,7 @@ void Login_Manager::Request_Login(const QString& upn) {
 void Login_Manager::Login_OK(const QByteArray& answer, const QString& upn) {
     auto user = Json::try_read<DO_User_Auth>(answer);
     if (!user) {
+        qInfo().noquote() << "Failed parsing response to JSON:<" + QString::fromUtf8(answer.left(500));
         fail({Login_Error::JSON_Parser_Error, QString::fromUtf8(answer)});
         return;
     }

@@ -31,12 +31,15 @@ QByteArray registration_body() {
 
 /// Gives the reason when the answer registers nothing.
 std::optional<QString> keep(const Registration_Answer& answer) {
-    if (answer.apitoken.isEmpty() || !answer.enabled)
-        return "Invalid Registration Answer Registration_Answer";
+    if (answer.apitoken.isEmpty() || !answer.enabled) {
+        qInfo().noquote() << "The registration's answer has no usable token";
+        return word("txt_Registration_Refused");
+    }
     try {
         Security_Config::Save({answer.apitoken, answer.enabled});
     } catch (const std::exception& error) {
-        return error.what();
+        qWarning().noquote() << "The registration could not be stored:" << error.what();
+        return word("txt_Registration_Not_Stored");
     }
     return std::nullopt;
 }
@@ -63,7 +66,7 @@ void Registration_Manager::Register() {
     });
     request->on_failure(this, [this](const Error_Package& package) {
         qInfo().noquote() << " ERROR   _Registration_Error ->" << package.error.message;
-        emit failed(package.error.message);
+        emit failed(word("txt_Registration_Refused"));
     });
     Request_Manager::Instance().Create_Request(request);
 }

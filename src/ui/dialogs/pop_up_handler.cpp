@@ -18,6 +18,17 @@ QString text_or(const QString& text, const char* key) {
     return text.isEmpty() ? word(key) : text;
 }
 
+/// The look of each mark: a kind whose template is shared by dialogs of several marks takes the look of its mark.
+const Dialog_Kind& look_of(Dialog_Mark mark) {
+    switch (mark) {
+    case Dialog_Mark::question: return pop_Up_Yes_No;
+    case Dialog_Mark::warning: return pop_Up_Warning;
+    case Dialog_Mark::error: return pop_Up;
+    case Dialog_Mark::information: break;
+    }
+    return pop_Up_Aceptar;
+}
+
 } // namespace
 
 Handler* Pop_Up_Handler::Instantiate_PopUp(const QString& popupname) {
@@ -166,8 +177,10 @@ Dialog Pop_Up_Handler::Create_Attach(const QString& title, const QString& messag
     const Dialog dialog = open_kind(pop_Up, title, message);
     dialog->offer_accept(dialog->then_close(std::move(action)), button_Text);
     dialog->offer_details(details);
-    if (cancel && details.isEmpty())
+    if (cancel && details.isEmpty()) {
         dialog->offer_cancel(std::move(cancel_Action), word("txt_Cancelar"));
+        dialog->mark_as(Dialog_Mark::question);
+    }
     return dialog;
 }
 
@@ -219,15 +232,26 @@ Dialog Pop_Up_Handler::open_kind(const Dialog_Kind& kind, const QString& title, 
                                  bool last_sibling) {
     const Dialog dialog = static_cast<Pop_Up_Handler*>(Instantiate_PopUp(kind.path));
     // A notice titled as an error bears an error's mark and colour, not a notice's.
-    const Dialog_Kind& look = &kind == &pop_Up_Aceptar && title == "ERROR" ? pop_Up : kind;
-    dialog->tone_ = look.tone;
+    dialog->take_look(&kind == &pop_Up_Aceptar && title == "ERROR" ? pop_Up : kind);
     dialog->no_by_default_ = &kind == &pop_Up_Yes_No_Careful;
-    dialog->title.set_symbol(look.symbol);
     dialog->title.set_text(title);
     dialog->message.set_text(message);
     dialog->close_PopUp.on_click(dialog->then_close({}));
     Positionate_PopUp(dialog, last_sibling);
     return dialog;
+}
+
+Pop_Up_Handler& Pop_Up_Handler::mark_as(Dialog_Mark mark) {
+    take_look(look_of(mark));
+    return *this;
+}
+
+void Pop_Up_Handler::take_look(const Dialog_Kind& look) {
+    title.set_symbol(look.symbol);
+    if (tone_ != look.tone) {
+        tone_ = look.tone;
+        emit tone_changed();
+    }
 }
 
 Button_Action Pop_Up_Handler::then_close(Button_Action action) {

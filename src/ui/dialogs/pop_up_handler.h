@@ -15,6 +15,9 @@ RUN_STATE(QPointer<Handler>, Last_Sibling_Popup);
 class Pop_Up_Handler;
 struct Dialog_Kind;
 
+/// What a dialog is to the technician, told by the mark and colour beside its title.
+enum class Dialog_Mark { information, question, warning, error };
+
 /// An open dialog; null once it has closed, by itself or with its scene.
 using Dialog = QPointer<Pop_Up_Handler>;
 
@@ -29,7 +32,7 @@ class Pop_Up_Handler : public Handler {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by its own factory functions")
-    Q_PROPERTY(QColor tone READ tone CONSTANT FINAL)
+    Q_PROPERTY(QColor tone READ tone NOTIFY tone_changed FINAL)
     Q_PROPERTY(QStringList lines READ lines NOTIFY lines_changed FINAL)
     Q_PROPERTY(bool no_by_default READ no_by_default CONSTANT FINAL)
 
@@ -125,6 +128,10 @@ public:
     /// The colour of the icon beside the title.
     QColor tone() const { return tone_; }
 
+    /// Gives it the mark and colour of what it is, where they are not its template's: a failure told with one
+    /// button is an error, a question with two answers a question.
+    Pop_Up_Handler& mark_as(Dialog_Mark mark);
+
     /// Whether the cancel button is the one to press, and accepting the exception.
     bool no_by_default() const { return no_by_default_; }
 
@@ -133,6 +140,7 @@ public:
 
 signals:
     void lines_changed();
+    void tone_changed();
 
 private:
     static Dialog open_kind(const Dialog_Kind& kind, const QString& title, const QString& message,
@@ -143,6 +151,7 @@ private:
     void offer_accept(Button_Action action, const QString& text = {});
     void offer_cancel(Button_Action action, const QString& text = {});
     void offer_details(const QString& text);
+    void take_look(const Dialog_Kind& look);
     void set_page_number(int number);
 
     QColor tone_;

@@ -18,6 +18,7 @@
 #include "support/checklists/sample_checklist.h"
 #include "support/db/full_disk.h"
 #include "support/journey/capture.h"
+#include "support/journey/dialog_mark.h"
 #include "ui/scenes/navigation.h"
 #include "ui/theme/theme.h"
 
@@ -39,6 +40,7 @@ struct Editor : Checklist_Journey {
     void expect_refusal(const QString& message) {
         tap("btn_Aceptar");
         wait_for_text(message);
+        EXPECT_EQ(top_dialog_mark(), "warning") << message.toStdString();
         tap("accept_Button");
     }
     void answer_question(const QString& question, bool yes) {
@@ -331,6 +333,7 @@ TEST_F(Editor, what_a_full_disk_refuses_stays_in_the_editor_and_nothing_of_it_is
         if (pop_up_count() == 0)
             break;
         wait_for_text(word("txt_Answer_Not_Correct"));
+        EXPECT_EQ(top_dialog_mark(), "error_outline");
         tap("accept_Button");
         ASSERT_EQ(stored(Demo::slip_rings), "");
         ASSERT_THAT(stored_photos(Demo::slip_rings), testing::IsEmpty());

@@ -148,6 +148,43 @@ TEST_F(Label_Print, failed_copies_are_named_in_one_dialog_at_the_end) {
     picture("not_found");
 }
 
+TEST_F(Label_Print, every_fault_of_the_printer_is_told_in_her_language_and_in_no_other) {
+    const struct {
+        const char* what;
+        void (*spoil)(Stand_In_Printer&);
+        const char* reason;
+    } cases[] = {
+        {"none paired", [](Stand_In_Printer& p) { p.bonded.clear(); }, "txt_Printer_Not_Found"},
+        {"switched off", [](Stand_In_Printer& p) { p.off = true; }, "txt_Printer_Unreachable"},
+        {"out of paper", [](Stand_In_Printer& p) { p.out_of_paper = true; }, "txt_Printer_No_Paper"},
+        {"cover open", [](Stand_In_Printer& p) { p.cover_open = true; }, "txt_Printer_Cover_Open"},
+        {"silent", [](Stand_In_Printer& p) { p.silent = true; }, "txt_Printer_No_Answer"},
+    };
+    const std::vector<Bonded_Device> paired = printer.bonded;
+    for (const char* language : {"es_ES", "en_US"}) {
+        LocalizationManager::SetLang(language);
+        for (const auto& c : cases) {
+            printer.bonded = paired;
+            printer.off = printer.out_of_paper = printer.cover_open = printer.silent = false;
+            c.spoil(printer);
+            Printer::Instance().Print(1, 1);
+            for (int second = 0; second < 20 && Printer::is_printing(); ++second)
+                advance(1s); // a silent printer is waited for
+            finish_job();
+            ASSERT_EQ(pop_up_count(), 1) << language << ": " << c.what;
+            const QString told = word("txt_Print_Failed").arg(1).arg(1) + '\n' +
+                                 word("txt_Print_Copy_Failed").arg(1).arg(word(c.reason));
+            EXPECT_EQ(dialog().texts().join('|'),
+                      QStringList({word("txt_Printer_Info"), told, word("txt_Aceptar")}).join('|'))
+                << language << ": " << c.what;
+            if (QString(c.what) == "none paired")
+                picture(QString("not_found-") + language);
+            tap("accept_Button");
+        }
+    }
+    LocalizationManager::SetLang("es_ES");
+}
+
 TEST_F(Label_Print, a_label_that_cannot_be_built_is_told_and_nothing_is_sent) {
     // A folder in the place of each template: no template can be put there.
     for (const QString& template_file : {"EtiquetaV2.pdf", "EtiquetaV2_EN.pdf"}) {
@@ -158,7 +195,9 @@ TEST_F(Label_Print, a_label_that_cannot_be_built_is_told_and_nothing_is_sent) {
     Printer::Instance().Print(1, 3);
     finish_job();
     EXPECT_EQ(pop_up_count(), 1);
-    EXPECT_TRUE(dialog().shows_text(word("txt_Label_Not_Built")));
+    EXPECT_EQ(dialog().texts().join('|'),
+              QStringList({word("txt_Printer_Info"), word("txt_Label_Not_Built"), word("txt_Aceptar")}).join('|'))
+        << "the builder's own message is for the log";
     picture("not_built");
     EXPECT_TRUE(printer.received.isEmpty());
 }

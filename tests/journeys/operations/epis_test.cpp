@@ -18,6 +18,7 @@
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
+#include "support/journey/dialog_mark.h"
 #include "support/journey/field_journey.h"
 #include "ui/scenes/navigation.h"
 
@@ -189,6 +190,7 @@ TEST_F(Epis_Journey, an_unticked_item_is_refused_then_two_items_found_and_the_gl
         tap_text(name);
     tap("btn_Continue");
     EXPECT_EQ(dialog().read("message"), word("txt_SelectableEpisError"));
+    EXPECT_EQ(top_dialog_mark(), "warning");
     dialog().tap("accept_Button");
     EXPECT_EQ(scene(), App_Config::OC_Epis);
 
@@ -359,6 +361,7 @@ TEST_F(Epis_Journey, a_check_that_the_disk_refuses_keeps_the_justification_as_ty
         const Full_Disk disk;
         dialog().tap("btn_Continue");
         wait_until([this] { return dialog().shows_text(word("txt_PPE_Check_Not_Stored")); }, "the refusal");
+        EXPECT_EQ(top_dialog_mark(), "error_outline");
     }
     EXPECT_EQ(scene(), App_Config::OC_Epis);
     EXPECT_TRUE(checks_of(report).empty());

@@ -17,6 +17,7 @@
 #include "screens/operations/information/sh_oc_information.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
+#include "support/journey/dialog_mark.h"
 #include "support/journey/field_journey.h"
 
 using namespace Server_Config;
@@ -223,6 +224,7 @@ TEST_F(Information_Journey,
         const Full_Disk disk;
         tap("btn_Init");
         await_pop_up_saying(word("txt_OC_Not_Created"));
+        EXPECT_EQ(top_dialog_mark(), "error_outline");
     }
     EXPECT_EQ(reports(), before);
     EXPECT_EQ(Request_Manager::Instance().size(), 0);
@@ -311,6 +313,7 @@ TEST_F(Information_Journey, a_search_that_finds_nothing_or_fails_is_told_and_nev
     choose_turbine(turbine(1)); // Maximo does not answer for it
     tap("btn_OC_Work_Order_Search");
     await_pop_up_saying(word("txt_Loading_OTs_Error"));
+    EXPECT_EQ(top_dialog_mark(), "error_outline");
     picture("search-failed");
     dialog().tap("accept_Button");
     tap("btn_OC_Work_Order_Search");

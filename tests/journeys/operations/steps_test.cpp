@@ -23,6 +23,7 @@
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
+#include "support/journey/dialog_mark.h"
 #include "support/journey/field_journey.h"
 #include "sync/binaries/dao_binary.h"
 #include "ui/scenes/navigation.h"
@@ -374,6 +375,7 @@ TEST_F(Operation_Steps, a_step_that_cannot_be_stored_stays_on_screen_with_its_ph
         if (pop_up_count() == 0)
             break;
         ASSERT_EQ(dialog().read("message"), word("txt_Answer_Not_Correct"));
+        EXPECT_EQ(top_dialog_mark(), "error_outline");
         dialog().tap("accept_Button");
         ASSERT_EQ(counter(), "2 / 7");
         ASSERT_FALSE(steps()[1].completed);
@@ -417,6 +419,7 @@ TEST_F(Operation_Steps, a_report_without_steps_is_not_carried_on) {
     operations_db().Execute("DELETE FROM DO_OC_Report_Row");
     open_steps();
     EXPECT_EQ(dialog().read("message"), word("txt_OC_No_Steps"));
+    EXPECT_EQ(top_dialog_mark(), "warning");
     EXPECT_FALSE(shows("btn_OC_Next"));
     dialog().tap("accept_Button");
     draw();

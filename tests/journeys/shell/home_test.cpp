@@ -1,3 +1,4 @@
+#include "core/language_file.h"
 #include "core/modules.h"
 #include "core/shared.h"
 #include "core/words.h"
@@ -157,27 +158,58 @@ TEST_F(Home, the_trail_to_a_pending_job_follows_where_it_was_opened) {
     EXPECT_THAT(targets({}, false), ElementsAre(BV_Home, ""));
 }
 
-TEST_F(Home, the_trail_names_the_checklists_and_the_critical_operations_alike_in_both_languages) {
+TEST_F(Home, every_trail_names_each_module_one_way_in_each_language_and_none_in_the_other) {
     arrive();
     Shared::CLD_Answer_Header = std::make_shared<DO_CLD_Answer_Header>();
     Shared::CLD_Answer_Header->Checklist_type_name = "Anual";
-    const auto texts = [](const QString& scene, const QString& origin = {}) {
-        Shared::Where_Pending_Job_Came_From = origin;
-        Shared::From_APP_To_Pending_Jobs = false;
-        QStringList texts;
-        for (const Crumb& crumb : Crumbs::of_scene(scene))
-            texts << crumb.text;
-        return texts;
-    };
     using namespace App_Config;
-    for (const auto& [language, jobs, job] : {std::tuple{"es_ES", " Trabajos pendientes ", " Trabajo pendiente "},
-                                              {"en_US", " Pending jobs ", " Pending job "}}) {
+    // Every trail there is: each scene's, from each module that a job hangs from, and each tab's.
+    const auto every_trail = [] {
+        QList<Crumbs::Trail> trails;
+        for (const QString& module_scene : {CLD_Menu, OC_Menu}) {
+            Navigation::Scene_Tracker = {BV_Home, module_scene};
+            for (const QString& scene : {BV_Home, Configuracion, Service_Now, Notificaciones, KEL_Material_Feature,
+                                         SAT_Campos, CLD_Menu, CLD_Campos, Pending_Jobs_List, Pending_Conflict_List,
+                                         OC_Information, OC_Epis, OC_Loto_Tool, OC_Pasos})
+                trails << Crumbs::of_scene(scene);
+        }
+        for (const QString& origin : {CLD_Campos, OC_Pasos, QString()})
+            for (const bool from_a_row : {true, false}) {
+                Shared::Where_Pending_Job_Came_From = origin;
+                Shared::From_APP_To_Pending_Jobs = from_a_row;
+                trails << Crumbs::of_scene(Pending_Job_OT);
+            }
+        for (const auto type : {Shared::SAT_Type::open, Shared::SAT_Type::close}) {
+            Shared::sat_Type = type;
+            trails << Crumbs::of_support_tab() << Crumbs::of_support_request("SAT-1");
+        }
+        for (const auto type :
+             {Critical_Operations_Type::Master, Critical_Operations_Type::InProgress, Critical_Operations_Type::Sent})
+            trails << Crumbs::of_operations_tab(type);
+        for (const auto type :
+             {Documentation_Type::Documents, Documentation_Type::Alarms, Documentation_Type::Spareparts})
+            trails << Crumbs::of_documents_tab(type);
+        return trails;
+    };
+    // As the bar draws them: in capitals, without the blanks around.
+    const auto drawn = [](const QString& text) { return text.trimmed().toUpper(); };
+    for (const auto& [language, other, operations] :
+         {std::tuple{"es_ES", "en_US", "OPERACIONES CRÍTICAS"}, {"en_US", "es_ES", "CRITICAL OPERATIONS"}}) {
         LocalizationManager::SetLang(language);
-        EXPECT_THAT(texts(CLD_Menu), ElementsAre(" QRN ", "CHECKLIST DIGITAL")) << language;
-        EXPECT_THAT(texts(CLD_Campos), ElementsAre(" QRN ", "CHECKLIST DIGITAL", "Anual")) << language;
-        EXPECT_THAT(texts(Pending_Job_OT, CLD_Campos), ElementsAre(" QRN ", " CHECKLIST DIGITAL ", jobs, job))
-            << language;
-        EXPECT_THAT(texts(Pending_Job_OT, OC_Pasos), ElementsAre(" QRN ", " OPERACIONES CRÍTICAS ", job)) << language;
+        QSet<QString> foreign;
+        const Language_File::Words& ours = *Language_File::packaged().words_of(language);
+        for (const auto& [key, text] : Language_File::packaged().words_of(other)->asKeyValueRange())
+            if (drawn(ours.value(key)) != drawn(text))
+                foreign << drawn(text);
+        QMap<QString, QSet<QString>> names_of_module;
+        for (const Crumbs::Trail& trail : every_trail())
+            for (const Crumb& crumb : trail) {
+                EXPECT_FALSE(foreign.contains(drawn(crumb.text))) << language << ": " << crumb.text.toStdString();
+                if (crumb.target == CLD_Menu || crumb.target == OC_Menu)
+                    names_of_module[crumb.target] << drawn(crumb.text);
+            }
+        EXPECT_EQ(names_of_module[CLD_Menu], QSet<QString>{"CHECKLIST DIGITAL"}) << language;
+        EXPECT_EQ(names_of_module[OC_Menu], QSet<QString>{operations}) << language;
     }
     LocalizationManager::SetLang("es_ES");
 }
@@ -205,6 +237,29 @@ TEST_F(Trail, a_long_one_gives_up_the_crumbs_between_on_a_phone_and_keeps_the_fi
     EXPECT_THAT(drawn(), ElementsAre("QRN", "cut", "Revisión de seguridad anual de la multiplicadora"))
         << "on two lines";
     picture("trail");
+}
+
+/// At the size that the run starts at.
+struct Step_Trail : Trail {
+    Step_Trail() { first_size = starting_size(); }
+};
+
+TEST_F(Step_Trail, to_a_job_raised_on_a_step_names_the_critical_operations_as_their_menu_does) {
+    arrive();
+    Shared::Where_Pending_Job_Came_From = App_Config::OC_Pasos;
+    for (const auto& [language, operations, job] : {std::tuple{"es_ES", "OPERACIONES CRÍTICAS", "Trabajo pendiente"},
+                                                    {"en_US", "CRITICAL OPERATIONS", "Pending job"}}) {
+        LocalizationManager::SetLang(language);
+        open(App_Config::Pending_Job_OT);
+        // Drawn in capitals; on a phone it may give up its room to the crumb of the job.
+        const QStringList seen = drawn();
+        ASSERT_EQ(seen.size(), 3) << language;
+        EXPECT_EQ(seen.back(), job) << language;
+        if (seen[1] != "cut")
+            EXPECT_EQ(seen[1].toUpper(), operations) << language;
+        picture(QString("trail-step-") + language);
+    }
+    LocalizationManager::SetLang("es_ES");
 }
 
 } // namespace

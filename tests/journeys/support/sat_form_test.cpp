@@ -145,6 +145,7 @@ TEST_F(SAT_Form_Journey, offline_a_request_is_marked_until_complete_then_goes_on
     tap("btn_Enviar");
     EXPECT_THAT(marked(), IsEmpty());
     EXPECT_TRUE(form().pnl_PopUp_Envio.visible());
+    EXPECT_EQ(item("pnl_PopUp_Envio").property("symbol").toString(), "help") << "a question, marked as one";
     EXPECT_TRUE(shows_text(word("txt_Aviso_SAT") + " Alto del Viento " + word("txt_Maquina_2").toLower()));
     picture("confirm");
     tap("btn_Aceptar_Envio");
@@ -283,6 +284,61 @@ TEST_F(SAT_Form_Journey, a_draft_left_with_back_survives_a_restart_and_one_throw
     EXPECT_EQ(backend.count(Create_SAT) + backend.count(SAT_Create_Document) + backend.count(Create_Document_Relation),
               0)
         << "nothing of a draft is sent";
+}
+
+TEST_F(SAT_Form_Journey, a_new_request_left_as_it_was_made_is_no_draft_and_one_with_anything_of_hers_is) {
+    device.set_online(false);
+    const struct {
+        const char* what;
+        std::function<void()> fill;
+        const char* way_out;
+        bool stays;
+    } cases[] = {
+        {"nothing, back", [] {}, "btn_Cancelar", false},
+        {"nothing, home", [] {}, "btn_Return", false},
+        {"an urgency", [&] { pick("btn_Urgencia", "MEDIA"); }, "btn_Cancelar", true},
+        {"a turbine", [&] { pick("Btn_Parque", "Alto del Viento"); }, "btn_Return", true},
+        {"a title", [&] { type("if_Title", "Ruido"); }, "btn_Cancelar", true},
+        {"a title, home", [&] { type("if_Title", "Ruido"); }, "btn_Return", true},
+        {"an answer", [&] { tap("btn_Si"); }, "btn_Cancelar", true},
+        {"a file", [&] { attach_file("nota.txt", "x"); }, "btn_Cancelar", true},
+    };
+    for (const auto& c : cases) {
+        const QString uid = new_request();
+        if (QString(c.what) == "nothing, back")
+            picture("new-untouched");
+        c.fill();
+        tap(c.way_out);
+        wait_until([&] { return !IH_SAT_Campos::Instance(); }, "the form to close");
+        EXPECT_EQ(row(uid) != nullptr, c.stays) << c.what;
+        if (scene() != App_Config::BV_Home) {
+            tap("btn_Return");
+            wait_for_scene(App_Config::BV_Home);
+        }
+    }
+    device.set_online(true);
+    advance(61s);
+    drain();
+    EXPECT_EQ(backend.count(Create_SAT), 0) << "a draft sends nothing";
+}
+
+TEST_F(SAT_Form_Journey, a_new_request_shows_when_it_was_made_as_the_list_and_the_draft_opened_again_do) {
+    for (const char* language : {"es_ES", "en_US"}) {
+        LocalizationManager::SetLang(language);
+        const QString uid = new_request();
+        const QString shown = read("if_Date");
+        picture(QString("new-date-") + language);
+        EXPECT_EQ(shown, Date_Time::parse_any(row(uid)->Date)->to_local().to_string(Shared::time_Format())) << language;
+        type("if_Title", "Ruido");
+        tap("btn_Cancelar");
+        wait_for_scene(App_Config::SAT_Menu);
+        tap_text("Ruido");
+        wait_for_scene(App_Config::SAT_Campos);
+        EXPECT_EQ(read("if_Date"), shown) << language << ": the draft opened again";
+        tap("btn_Return");
+        wait_for_scene(App_Config::BV_Home);
+    }
+    LocalizationManager::SetLang("es_ES");
 }
 
 TEST_F(SAT_Form_Journey, a_comment_added_offline_survives_a_download_and_each_sends_only_its_own_text) {

@@ -4,6 +4,7 @@
 #include "net/endpoints.h"
 #include "support/db/test_database.h"
 #include "support/journey/capture.h"
+#include "support/journey/dialog_mark.h"
 #include "support/journey/field_journey.h"
 
 #include <QQuickItem>
@@ -85,6 +86,8 @@ TEST_F(Incident_Form, offline_an_incident_with_a_new_phone_and_two_files_is_sent
     EXPECT_EQ(stored("DO_Service_Now_Incident"), 0) << "nothing is stored before it is sent";
 
     tap("btn_Send");
+    EXPECT_EQ(top_dialog_mark(), "help") << "a question, not a failure";
+    picture("send-question");
     tap("accept_Button");
     wait_for_scene(App_Config::BV_Home);
     EXPECT_EQ(IH_Service_Now_Sender::Counter_SN_Requests(), 2);

@@ -77,7 +77,7 @@ TEST_F(Login, a_refusal_changes_nothing) {
         {Users::lucia, Fault::refuse("493"), Device_Unauthorized,
          word("txt_Dispositivo_Desautorizado") + device.facts().id},
         {Users::lucia, Fault::fail(), Login_Failed, "[0]" + word("txt_Error_Other_Login_Server_Error")},
-        {Users::lucia, Fault::answer("<html>"), JSON_Parser_Error, "Failed parsing response to JSON:<<html>"},
+        {Users::lucia, Fault::answer("<html>"), JSON_Parser_Error, "[0]" + word("txt_Error_Other_Login_Server_Error")},
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.message.toStdString());
@@ -173,7 +173,7 @@ TEST_F(Login, registers_again_over_a_damaged_file_and_keeps_no_disabled_token) {
     EXPECT_FALSE(Security_Config::Load());
     registration.Register();
     drain();
-    EXPECT_THAT(outcomes, ElementsAre("Invalid Registration Answer Registration_Answer", "registered"));
+    EXPECT_THAT(outcomes, ElementsAre(word("txt_Registration_Refused"), "registered"));
     EXPECT_EQ(QFile::permissions(device.folders().in_data(Security_Config::archivo_Configuracion)) & 0x77, 0);
 }
 

@@ -1,3 +1,4 @@
+#include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "db/db_access.h"
 #include "db/sqlite/sqlite_error.h"
@@ -69,7 +70,8 @@ TEST_F(Request_On_The_Form, a_new_request_is_one_open_row_written_at_each_edit_a
     EXPECT_EQ(made->Delivery_status, "Open");
     EXPECT_EQ(made->User_uid, Users::lucia.alias);
     EXPECT_TRUE(Date_Time::is_written_in(made->Date, "yyyy-MM-dd HH:mm:ss.fff")) << made->Date;
-    EXPECT_EQ(form.shown_date(), made->Date.left(19));
+    EXPECT_EQ(form.shown_date(), Date_Time::parse_any(made->Date)->to_local().to_string(Shared::time_Format()))
+        << "in the device's time and format, as the lists show it";
     EXPECT_EQ(form.missing().size(), 10U) << "a new request lacks everything that sending requires";
 
     fill(form);
@@ -88,7 +90,7 @@ TEST_F(Request_On_The_Form, a_new_request_is_one_open_row_written_at_each_edit_a
     EXPECT_EQ(again.request().Title, "Yaw motor trips");
     EXPECT_EQ(again.priority_text(), "2");
     EXPECT_EQ(again.request().Type_uid, form.request().Type_uid);
-    EXPECT_FALSE(again.shown_date().isEmpty());
+    EXPECT_EQ(again.shown_date(), form.shown_date());
     EXPECT_THAT(backend.paths(), IsEmpty()) << "a draft sends nothing";
 }
 

@@ -22,11 +22,14 @@ struct Test_Launcher : Launcher {
     }
 
     std::optional<QString> open_file(const QString& path) override {
+        if (refusal)
+            return refusal;
         opened.push_back(path);
         return std::nullopt;
     }
 
     QString user;
+    std::optional<QString> refusal; ///< the system's reason for taking no file, in its own words
     std::vector<std::pair<QString, Start>> started;
     std::vector<QString> opened;
 };

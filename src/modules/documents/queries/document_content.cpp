@@ -30,5 +30,6 @@ Document_Content read_document(const std::optional<DO_KEL_repository>& document)
         return {.failure = word("txt_Error_Formato_Doc") + document->Repository_ext};
     return {.pdf = *content};
 } catch (const SQLite_Error& error) {
-    return {.failure = error.what()};
+    qWarning().noquote() << "The document could not be read:" << error.what();
+    return {.failure = word("txt_Document_Not_Read")};
 }

@@ -32,7 +32,7 @@ bool store(const DO_CLD_Answer_Row& row, bool from_editor) {
         rows = from_editor ? Checklist_Work::store_edited_answer(row) : Checklist_Work::store_answer(row);
     } catch (const std::exception& error) {
         Debug_Handler::Debug_Message_Show("CLDFALLO " + row.Answer_row_uid + ": " + error.what(), Shared::modules::CLD);
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"))->mark_as(Dialog_Mark::error);
         return false;
     }
     emit Answer_Events::Instance().stored(rows, from_editor);

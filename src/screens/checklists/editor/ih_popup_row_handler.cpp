@@ -101,7 +101,8 @@ void IH_PopUp_Row_Handler::refuse_number(Slot slot) {
     draft_.clear(slot);
     if (slot == Slot::first || !Shared::Color_Change_Status) {
         Pop_Up_Handler::Create_Aceptar(word("txt_Title_NumberMandatory_Popup"),
-                                       word("txt_Message_NumberMandatory_Popup"));
+                                       word("txt_Message_NumberMandatory_Popup"))
+            ->mark_as(Dialog_Mark::warning);
     }
 }
 
@@ -174,13 +175,14 @@ void IH_PopUp_Row_Handler::btn_Aceptar_OnClick() {
     if (confirming_)
         return;
     if (!draft_.has_colours()) {
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Color_Obligatorio"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Color_Obligatorio"))->mark_as(Dialog_Mark::warning);
         return;
     }
     const CLD_Tools::Accept_Check check = draft_.check();
     mark_missing(check);
     if (check.refusal) {
-        Pop_Up_Handler::Create_Aceptar(word(check.refusal->title), word(check.refusal->message));
+        Pop_Up_Handler::Create_Aceptar(word(check.refusal->title), word(check.refusal->message))
+            ->mark_as(Dialog_Mark::warning);
         return;
     }
     // What could not be stored stays here, to be accepted again.

@@ -18,8 +18,13 @@
 namespace Menu_Actions {
 namespace {
 
-void notify(const char* message_key, Button_Action then = {}) {
-    Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word(message_key), std::move(then));
+void notify(const char* message_key, Button_Action then = {}, Dialog_Mark mark = Dialog_Mark::information) {
+    Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word(message_key), std::move(then))->mark_as(mark);
+}
+
+/// What keeps her from going on.
+void refuse(const char* message_key) {
+    notify(message_key, {}, Dialog_Mark::warning);
 }
 
 /// A work order that is not on the device counts as closed.
@@ -58,16 +63,16 @@ void ContinueClose(GH_Checklist_Menu& menu, const QString& uid) {
     if (!header)
         return menu.remove(uid);
     if (!header->is_complete())
-        return notify("txt_Message_AnswersUncompleted_Popup");
+        return refuse("txt_Message_AnswersUncompleted_Popup");
     if (header->lacks_signature()) {
         Pop_Up_Handler::Create_Warning(word("txt_Aviso"), word("txt_Message_SignatureUncompleted_PopUp"),
                                        word("txt_Message_SignatureUncompleted_PopUp2"));
         return;
     }
     if (DAO_CLD::has_unsent_answers(uid))
-        return notify("txt_Message_AnswersPending_Popup");
+        return refuse("txt_Message_AnswersPending_Popup");
     if (has_queued_jobs(uid))
-        return notify("txt_Message_Pending_Jobs_Pending");
+        return refuse("txt_Message_Pending_Jobs_Pending");
     Checklist_Work::close(*header);
     menu.remove(uid);
 }

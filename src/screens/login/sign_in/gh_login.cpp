@@ -36,7 +36,10 @@ void open_store() {
 }
 
 Dialog offer_update(const QString& message) {
-    return Pop_Up_Handler::Create(word("txt_Nueva_Version_App_Titulo"), message, "", word("txt_Accept"), open_store);
+    const Dialog dialog =
+        Pop_Up_Handler::Create(word("txt_Nueva_Version_App_Titulo"), message, "", word("txt_Accept"), open_store);
+    dialog->mark_as(Dialog_Mark::information);
+    return dialog;
 }
 
 QString explanation_of(IH_Show_Sites::Failure failure) {
@@ -131,7 +134,8 @@ void GH_Login::Choose_Sites(const Locations& locations, bool previous_downloaded
 
 void GH_Login::show_sites_failure(IH_Show_Sites::Failure failure) {
     show_status(word("txt_Sites_Failed"), "error_outline");
-    Pop_Up_Handler::Create_Aceptar(word("txt_Sites_Failed"), explanation_of(failure), leave);
+    Pop_Up_Handler::Create_Aceptar(word("txt_Sites_Failed"), explanation_of(failure), leave)
+        ->mark_as(Dialog_Mark::error);
 }
 
 void GH_Login::show_status(const QString& text, const QString& symbol) {
@@ -142,7 +146,8 @@ void GH_Login::show_status(const QString& text, const QString& symbol) {
 
 void GH_Login::Check_Device_Permission() {
     if (!Security_Config::Instance().enabled())
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), Login_Error{Login_Error::Device_Unauthorized}.message());
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), Login_Error{Login_Error::Device_Unauthorized}.message())
+            ->mark_as(Dialog_Mark::error);
 }
 
 void GH_Login::Create_PopUp_Nueva_Version() {

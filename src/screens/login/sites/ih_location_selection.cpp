@@ -86,7 +86,8 @@ void IH_Location_Selection::ask_which_machines(std::function<void()> filtered, s
 
 void IH_Location_Selection::Btn_Accept_OnClick() {
     if (tree_.chosen_count() == 0)
-        Pop_Up_Handler::Create_Aceptar(word("txt_No_Selected_Sites_Title"), word("txt_No_Selected_Sites"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_No_Selected_Sites_Title"), word("txt_No_Selected_Sites"))
+            ->mark_as(Dialog_Mark::warning);
     else if (tree_.has_changed())
         Pop_Up_Handler::Create_Yes_No(word("txt_Selected_New_Sites_Title"), word("txt_Selected_New_Sites"),
                                       owned(this, [this] { Convert_Locations_And_Select(true); }));

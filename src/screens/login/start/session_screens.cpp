@@ -22,6 +22,7 @@ void Session_Screens::Show_Exit() {
     exitPopUp_ = Pop_Up_Handler::Create(
         word("txt_Expired_Token_Title"), message, "", word("txt_Aceptar"), [] { Tools_MFA::Reset_To_Suite(true); },
         true);
+    exitPopUp_->mark_as(Dialog_Mark::warning);
 }
 
 void Session_Screens::show_refusal() {

@@ -38,7 +38,7 @@ Routine SH_Start::start_up() {
         Start_Up::restore_language();
     } catch (const std::exception& error) {
         report_error(error.what());
-        Pop_Up_Handler::Create("ERROR", word("txt_Start_Failed"), error.what(), word("txt_Aceptar"),
+        Pop_Up_Handler::Create("ERROR", word("txt_Start_Failed"), {}, word("txt_Aceptar"),
                                [] { device().lifecycle().quit(); });
         co_return;
     }

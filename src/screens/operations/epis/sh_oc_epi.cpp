@@ -136,7 +136,8 @@ void SH_OC_Epi::Btn_Continue_OnClick() {
     log("OC-Reportes antes de pulsar en continuar en las epis: " + stored_reports());
     const Rows listed = rows();
     if (std::ranges::any_of(listed, [](const auto& row) { return !row->selected; })) {
-        Pop_Up_Handler::Create_Extended_Comment(word("txt_Alert_Pop_Up"), word("txt_SelectableEpisError"));
+        Pop_Up_Handler::Create_Extended_Comment(word("txt_Alert_Pop_Up"), word("txt_SelectableEpisError"))
+            ->mark_as(Dialog_Mark::warning);
         return;
     }
     if (photo_check())
@@ -251,7 +252,8 @@ void SH_OC_Epi::CreateAndSendVerifications() {
                                           .justification_type = justificationType,
                                           .justification = justification});
     } catch (const SQLite_Error&) {
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_PPE_Check_Not_Stored"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_PPE_Check_Not_Stored"))
+            ->mark_as(Dialog_Mark::error);
         if (pnl_Justification)
             pnl_Justification->OpenJustificationPopUp(copies(), true, QByteArray::fromBase64(photo_));
         return;

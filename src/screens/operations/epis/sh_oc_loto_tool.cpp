@@ -37,7 +37,8 @@ void SH_OC_Loto_Tool::Btn_Continue_OnClick() {
     log_reports("-Reportes antes de pulsar en continuar en las epis: ");
     const auto tools = pnl_Scroll.Get_Data<VDO_OC_Loto_Tool>();
     if (std::ranges::any_of(tools, [](const auto& tool) { return !tool->selected; })) {
-        Pop_Up_Handler::Create_Extended_Comment(word("txt_Alert_Pop_Up"), word("txt_SelectableToolsError"));
+        Pop_Up_Handler::Create_Extended_Comment(word("txt_Alert_Pop_Up"), word("txt_SelectableToolsError"))
+            ->mark_as(Dialog_Mark::warning);
         return;
     }
     Navigation::To_Next_Scene_Whitout_Tracking(App_Config::OC_Pasos);

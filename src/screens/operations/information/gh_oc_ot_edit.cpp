@@ -52,11 +52,12 @@ void GH_OC_OT_Edit::btn_Search_OT_OnClick() {
         },
         [this] {
             end_search();
-            Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Loading_OTs_Error"));
+            Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Loading_OTs_Error"))
+                ->mark_as(Dialog_Mark::error);
         });
     if (!asked) {
         end_search();
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Loading_OTs_Error"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Loading_OTs_Error"))->mark_as(Dialog_Mark::error);
         return;
     }
     waiting_ = Pop_Up_Handler::Create_PopUp_Sin_Boton(word("txt_OC_Searching_OTs"), word("txt_OC_Searching_OTs_Wait"));

@@ -170,7 +170,7 @@ void SH_OC_Information::btn_Search_OT_OnClick() {
     };
     const auto failed = [this] {
         search_answered();
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Loading_OTs_Error"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Loading_OTs_Error"))->mark_as(Dialog_Mark::error);
     };
     if (!Work_Order_Search::request(this, machine_Uid, found, failed)) {
         failed();
@@ -243,7 +243,7 @@ void SH_OC_Information::create(const QString& start_date) {
         Debug_Handler::Debug_Message_Show(QString("OC-The report could not be stored: ") + error.what(),
                                           Shared::modules::OC);
         btn_Init.set_enabled(true);
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_OC_Not_Created"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_OC_Not_Created"))->mark_as(Dialog_Mark::error);
         return;
     }
     Shared::Actual_Report_Header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report);

@@ -67,7 +67,7 @@ DO_OC_Template_Header template_of(const DO_OC_Report_Header& report) {
 }
 
 void tell_not_stored() {
-    Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_OC_Not_Stored"));
+    Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_OC_Not_Stored"))->mark_as(Dialog_Mark::error);
 }
 
 } // namespace

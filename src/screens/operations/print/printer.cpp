@@ -42,9 +42,10 @@ std::optional<VDO_OC_Report_Header> read_report(const QString& report_header_uid
     return report;
 }
 
-/// One dialog: what failed, each reason on a line of its own, and the printer's own words folded away.
-void tell_failure(const QStringList& lines, const QString& details = {}) {
-    Pop_Up_Handler::Create(word("txt_Printer_Info"), lines.join('\n'), details, word("txt_Aceptar"));
+/// One dialog: what failed, and each reason on a line of its own, in her language. The driver's and the builder's
+/// own messages go to the log.
+void tell_failure(const QStringList& lines) {
+    Pop_Up_Handler::Create(word("txt_Printer_Info"), lines.join('\n'), {}, word("txt_Aceptar"));
 }
 
 } // namespace
@@ -113,12 +114,11 @@ Routine Printer::Generate_PDF_Print(int number_copies, PDF_Print print_doc) {
         Debug_Handler::Debug_Message_Show("The label was not built: " + build_error, Shared::modules::OC);
         if (sending)
             sending->Destroy();
-        tell_failure({word("txt_Label_Not_Built")}, build_error);
+        tell_failure({word("txt_Label_Not_Built")});
         co_return;
     }
 
     QStringList reasons;
-    QStringList messages;
     for (int copy = 1; copy <= number_copies; ++copy) {
         if (sending)
             sending->message.set_text(word("txt_Printing_Copy").arg(copy).arg(number_copies));
@@ -126,12 +126,12 @@ Routine Printer::Generate_PDF_Print(int number_copies, PDF_Print print_doc) {
         co_await printer_.TryPrintPDF(printer_._rutaFile, outcome);
         if (!outcome->ok) {
             reasons << word("txt_Print_Copy_Failed").arg(copy).arg(word(word_of(outcome->fault)));
-            messages << outcome->message;
+            Debug_Handler::Debug_Message_Show(QString("Copy %1 not printed: %2").arg(copy).arg(outcome->message),
+                                              Shared::modules::OC);
         }
     }
     if (sending)
         sending->Destroy();
     if (!reasons.isEmpty())
-        tell_failure(QStringList{word("txt_Print_Failed").arg(reasons.size()).arg(number_copies)} + reasons,
-                     messages.join('\n'));
+        tell_failure(QStringList{word("txt_Print_Failed").arg(reasons.size()).arg(number_copies)} + reasons);
 }

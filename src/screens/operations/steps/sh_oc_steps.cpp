@@ -88,8 +88,9 @@ void SH_OC_Steps::Start() {
 
     if (!Shared::Actual_Report_Header || !load_steps()) {
         // A report has at least one step; one without is no report to carry on.
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_OC_No_Steps"),
-                                       [] { Navigation::To_Previous_Scene(); });
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_OC_No_Steps"), [] {
+            Navigation::To_Previous_Scene();
+        })->mark_as(Dialog_Mark::warning);
         btn_OC_Next.hide();
         btn_OC_Not_Done.hide();
         btn_Documentation.hide();
@@ -350,7 +351,7 @@ Routine SH_OC_Steps::complete_after_pause() {
         Init_Next();
     } catch (const std::exception& error) {
         log(QString("FALLO") + error.what() + " ");
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"))->mark_as(Dialog_Mark::error);
     }
     btn_OC_Next.set_enabled(true);
 }
@@ -405,7 +406,7 @@ bool SH_OC_Steps::is_filled(const VDO_OC_Report_Row& step) {
     QString listed;
     for (int i = 0; i < missing.size(); ++i)
         listed += QString::number(i + 1) + ". " + word(missing[i]) + "\n";
-    Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), listed.trimmed());
+    Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), listed.trimmed())->mark_as(Dialog_Mark::warning);
     return false;
 }
 
@@ -416,7 +417,7 @@ bool SH_OC_Steps::store(int index, bool done, const QString& comment, const QByt
                                    {.done = done, .comment = comment, .image = image, .start_date = step.start_date});
     } catch (const std::exception& error) {
         log(QString("FALLO") + error.what() + " ");
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"))->mark_as(Dialog_Mark::error);
         return false;
     }
     const auto stored = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(step.report_row_uid);
@@ -478,7 +479,8 @@ void SH_OC_Steps::PopUp_Change_Group() {
                                        } catch (const std::exception& error) {
                                            log(QString("FALLO") + error.what() + " ");
                                            Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"),
-                                                                          word("txt_Answer_Not_Correct"));
+                                                                          word("txt_Answer_Not_Correct"))
+                                               ->mark_as(Dialog_Mark::error);
                                            return;
                                        }
                                        Manage_Pending_Job(step, int(Flush::SEND_ALL));

@@ -37,7 +37,7 @@ void log(const QString& text) {
 
 void tell_not_stored(const std::exception& error) {
     Debug_Handler::Debug_Message_Show(QString("OCFALLO") + error.what(), Shared::modules::OC);
-    Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"));
+    Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"))->mark_as(Dialog_Mark::error);
 }
 
 } // namespace

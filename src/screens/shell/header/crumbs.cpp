@@ -14,16 +14,20 @@ Crumb home() {
     return {" QRN ", BV_Home};
 }
 
-// The names of the two modules that a pending job hangs from are the same in every language.
+// The checklists' module bears its product's name in every language; the critical operations are named in each
+// language as on their menu's own trail.
 const QString checklist_module = "CHECKLIST DIGITAL";
-const QString operations_module = "OPERACIONES CRÍTICAS";
 
 Crumb checklists() {
     return {checklist_module, CLD_Menu};
 }
 
+QString operations_module() {
+    return word("txt_btn_OC");
+}
+
 Crumb operations() {
-    return {word("txt_btn_OC"), OC_Menu};
+    return {operations_module(), OC_Menu};
 }
 
 /// The trail to a pending job pads its crumbs with blanks.
@@ -47,7 +51,7 @@ QString open_checklist_name() {
 Trail through_job_origin(const Crumb& last) {
     switch (Navigation::Get_PJ_Type_By_Scene_Tracker()) {
     case Shared::PJ_Types::CLD: return {home(), checklists(), last};
-    case Shared::PJ_Types::OC: return {home(), {operations_module, OC_Menu}, last};
+    case Shared::PJ_Types::OC: return {home(), operations(), last};
     default: return {home(), last};
     }
 }
@@ -55,7 +59,7 @@ Trail through_job_origin(const Crumb& last) {
 Trail to_job_editor() {
     const Crumb editor{.text = padded(word("txt_Pending_Job")), .red = true};
     if (Shared::Where_Pending_Job_Came_From == OC_Pasos)
-        return {home(), {padded(operations_module), OC_Menu}, editor};
+        return {home(), {padded(operations_module()), OC_Menu}, editor};
     if (Shared::Where_Pending_Job_Came_From != CLD_Campos)
         return {home(), editor};
     const Crumb parent = Shared::From_APP_To_Pending_Jobs ? Crumb{open_checklist_name(), CLD_Campos}

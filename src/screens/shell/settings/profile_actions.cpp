@@ -93,7 +93,8 @@ void Profile_Actions::reconfigure() {
     if (is_downloading())
         ask("txt_Configure_Profil_Restart_Aplication", Accept_Configure_Profil_Restart_Aplication);
     else if (Waiting_Work::Exist_Pendings_Elements())
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Pending_Elements_Profile_Configuration"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Pending_Elements_Profile_Configuration"))
+            ->mark_as(Dialog_Mark::warning);
     else
         ask("txt_Advice_Profile_Configuration", Accept_Configure_Profile);
 }

@@ -5,9 +5,9 @@
 #include "net/api_security.h"
 #include "platform/device.h"
 #include "platform/files.h"
-#include "platform/launcher.h"
 #include "platform/toasts.h"
 #include "ui/viewers/ih_open_img_file.h"
+#include "ui/viewers/open_with_system.h"
 #include "ui/viewers/sh_pdf_viewer.h"
 
 #include <QDir>
@@ -75,8 +75,8 @@ void open(QObject* owner, const QString& uid, const QString& name, const QByteAr
                 SH_PDF_Viewer::Open_PDF_Viewer(decoded.bytes, name);
             else if (picture_extensions.contains(extension))
                 IH_Open_Img_File::Open_Image(name, decoded.bytes);
-            else if (const auto failure = device().launcher().open_file(decoded.file))
-                device().toasts().show(failure->isEmpty() ? word("txt_File_Kind_Not_Opened") : *failure);
+            else
+                Open_With_System::open(decoded.file);
         });
 }
 

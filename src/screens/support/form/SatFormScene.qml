@@ -264,7 +264,9 @@ ScenePage {
         objectName: "pnl_PopUp_Envio"
         visible: page.handler.pnl_PopUp_Envio.visible
         title: qsTrId("txt_SAT_Send_Title")
-        symbol: "send"
+        // A question, marked as every question is
+        symbol: "help"
+        tone: Theme.band
         busy: page.handler.txt_Estado.visible
 
         BodyText {

@@ -70,6 +70,7 @@ IH_SAT_Campos::IH_SAT_Campos() {
 }
 
 IH_SAT_Campos::~IH_SAT_Campos() {
+    drop_if_untouched();
     if (!leaving_ && !discarding_)
         Item_Filter_Manager::Filters.clear();
 }
@@ -108,6 +109,7 @@ void IH_SAT_Campos::Start() {
     structure.Init([this](const Structure_Selection& filters) { Update_Filters_Data(filters); });
     request_filter.Init(
         [this](const Item_Filter_KEL_Manager::Selection& filters) { Update_Filters_Data_KEL(filters); });
+    levels_at_opening_ = request_->structure();
     apply_mode();
     load_documents();
     Debug_Handler::Debug_Message_Show("ALM-SCENE " + App_Config::SAT_Campos, Shared::modules::ALM);
@@ -371,12 +373,24 @@ void IH_SAT_Campos::btn_Cancelar_Click() {
 }
 
 void IH_SAT_Campos::leave() {
+    drop_if_untouched();
     leaving_ = true;
     structure.Clear_Without_Notify();
     request_filter.Clear_Without_Notify();
     // What was added to a sent request and not accepted is dropped with the form; it was never stored.
     Shared::from_Cancel = true;
     Navigation::To_Previous_Scene();
+}
+
+void IH_SAT_Campos::drop_if_untouched() {
+    if (!request_ || discarding_ || !request_->holds_nothing_beyond(levels_at_opening_))
+        return;
+    try {
+        request_->discard();
+        discarding_ = true;
+    } catch (const SQLite_Error&) {
+        // It stays as an empty draft, which she may throw away from the list.
+    }
 }
 
 void IH_SAT_Campos::btn_Add_Comments() {

@@ -149,6 +149,8 @@ private:
     /// Every field commits what is being typed before a button acts on the request.
     void commit_fields();
     void leave();
+    /// A new request left as it was made is no draft of hers: it goes, whichever way she leaves the form.
+    void drop_if_untouched();
     void add_document(const QString& name, const QString& origin, const QByteArray& base64, const QString& md5);
     void load_documents();
     QString confirmation_text() const;
@@ -156,6 +158,8 @@ private:
 
     std::unique_ptr<SAT_Form_Request> request_;
     QSet<QString> unstored_;
+    /// The levels that a new request took from the structure filter as the form opened.
+    SAT_Form_Request::Structure levels_at_opening_;
     bool discarding_ = false;
     bool leaving_ = false;
     bool adding_document_ = false;

@@ -53,10 +53,9 @@ SAT_Form_Request::SAT_Form_Request(const std::shared_ptr<DO_SAT>& handed, const 
 }
 
 QString SAT_Form_Request::shown_date() const {
-    if (mode_ == Mode::fresh)
-        return request_.Date.left(19);
+    // Stored in UTC, whether made here or brought by a download.
     const auto date = Date_Time::parse_any(request_.Date);
-    return date ? date->to_string(Shared::time_Format()) : QString();
+    return date ? date->to_local().to_string(Shared::time_Format()) : QString();
 }
 
 QString SAT_Form_Request::status_name() const {
@@ -167,6 +166,14 @@ void SAT_Form_Request::send(const QString& user_alias) {
 void SAT_Form_Request::discard() {
     if (editable())
         SAT_Work::discard_open(request_.Report_uid);
+}
+
+bool SAT_Form_Request::holds_nothing_beyond(const Structure& levels_at_opening) const {
+    const DO_SAT& r = request_;
+    return mode_ == Mode::fresh && r.Delivery_status == "Open" && r.Technician.isEmpty() && r.Phone.isEmpty() &&
+           r.Title.isEmpty() && r.Notes.isEmpty() && r.Type_uid.isEmpty() && r.Priority_id <= 0 &&
+           r.Security_issue.isEmpty() && r.Machine_stoped.isEmpty() && structure() == levels_at_opening &&
+           DAO_SAT_Document::Select_SAT_Documents_By_Report_Uid(r.Report_uid).empty();
 }
 
 void SAT_Form_Request::add_comment(const QString& comment, const QString& user_alias) {

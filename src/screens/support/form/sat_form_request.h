@@ -41,7 +41,7 @@ public:
     const DO_SAT& request() const { return request_; }
     const QString& report_uid() const { return request_.Report_uid; }
 
-    /// When the request was made, in the device's format: empty when it cannot be read.
+    /// When the request was made, in the device's time and format, as the lists show it: empty when it cannot be read.
     QString shown_date() const;
     /// What the description field shows: the comments of this visit, newest first, then the comment not yet taken,
     /// then the notes.
@@ -71,6 +71,9 @@ public:
     void send(const QString& user_alias);
     /// Throws a new or open request away, with its documents.
     void discard();
+    /// Whether it was made on opening the form and still holds nothing of hers: no text, choice, answer or document,
+    /// and the levels it was given at the opening. Such a request is not kept as a draft.
+    bool holds_nothing_beyond(const Structure& levels_at_opening) const;
 
     /// A comment on a sent request, by `user_alias`, headed by when and by whom. It is put in front of a comment not
     /// yet taken by the desk, so that both go; nothing is stored before `accept`.

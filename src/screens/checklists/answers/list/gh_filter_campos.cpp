@@ -26,7 +26,7 @@ GH_Filter_Campos::GH_Filter_Campos() {
 void GH_Filter_Campos::Init(const QString& header_uid) {
     list_.load(header_uid);
     if (CLD_Tools::Get_Corrupt_Child(list_.rows()))
-        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Child_Blocked"));
+        Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Child_Blocked"))->mark_as(Dialog_Mark::warning);
     if (!Navigation::from_Pending_Jobs)
         list_.fold_all();
     Check_Paint_Filter();
