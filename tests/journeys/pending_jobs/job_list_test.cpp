@@ -1,5 +1,7 @@
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/assets/queries/dao_master.h"
+#include "modules/assets/rows/master_domains.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/write_rows.h"
 #include "net/endpoints.h"
@@ -78,7 +80,9 @@ TEST_F(Job_List, a_job_marked_done_rises_with_its_banner_and_is_sent_once_and_th
     search("escobillas");
     device.set_online(false);
     page().inside("cell 0").tap("btn_Realize");
-    EXPECT_EQ(read("txt_Informacion_Warning"), word("txt_Warning_Status_Changed"));
+    // It names the job and the status that it is to take.
+    EXPECT_EQ(read("txt_Informacion_Warning"),
+              word("txt_Warning_Status_Of_Job").arg("1006", brushes, DAO_Master::FindValue<DO_SRStatus>("RESOLVED")));
     picture("confirm-status");
     tap("btn_Aceptar");
     draw();
@@ -106,6 +110,29 @@ TEST_F(Job_List, a_job_marked_done_rises_with_its_banner_and_is_sent_once_and_th
     unfold_filters();
     EXPECT_EQ(read("IF_Description"), "escobillas");
     EXPECT_THAT(listed(), SizeIs(testing::Le(1)));
+}
+
+TEST_F(Job_List, a_status_changed_on_the_bottom_row_leaves_every_row_where_it_was_until_the_list_is_built_again) {
+    open_from_checklist();
+    device.set_online(false);
+    ASSERT_THAT(listed(), ElementsAre(leak, brushes));
+    page().inside("cell 1").tap("btn_Realize");
+    EXPECT_TRUE(read("txt_Informacion_Warning").contains("1006"));
+    tap("btn_Aceptar");
+    draw();
+    EXPECT_EQ(writes_stored(), 1);
+    // Where she tapped is the job she acted on, waiting for Maximo; no other job's buttons took its place.
+    EXPECT_THAT(listed(), ElementsAre(leak, brushes));
+    EXPECT_TRUE(page().inside("cell 1").shows("pnl_Not_Saved"));
+    EXPECT_FALSE(page().inside("cell 1").shows("btn_Realize"));
+    EXPECT_TRUE(page().inside("cell 0").shows("btn_Realize"));
+    picture("row-stays-put");
+
+    // Built again, the writes come first.
+    Navigation::Reload_Scene();
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    EXPECT_THAT(listed(), ElementsAre(brushes, leak));
 }
 
 TEST_F(Job_List, each_role_gets_its_status_buttons_and_a_cancellation_needs_a_memo) {

@@ -17,6 +17,7 @@
 #include "modules/pending_jobs/queries/job_list.h"
 #include "modules/pending_jobs/views/job_list_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "screens/pending_jobs/editor/status_words.h"
 #include "screens/pending_jobs/list/slch_pending.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
@@ -57,7 +58,7 @@ Pending_Jobs_Mediator::Pending_Jobs_Mediator() {
     search.Mediator_Register([this](const std::vector<Job_Criterion>& criteria, const QVariantList&) {
         Reset_Total_Counter();
         advanced_ = criteria;
-        repaint();
+        repaint(true);
     });
 }
 
@@ -67,8 +68,9 @@ void Pending_Jobs_Mediator::Start() {
     Data_Sync_Manager::Instance().Register_Observer(
         this, Get_Data_Types() + QStringList{"DO_Attach_Document", "DO_Attach_Document_Content"});
     Debug_Handler::Debug_Message_Show("ALM-SCENE " + App_Config::Pending_Jobs_List, Shared::modules::ALM);
-    for (auto signal : {&Job_Events::write_accepted, &Job_Events::write_refused, &Job_Events::write_dropped})
-        connect(&Job_Events::Instance(), signal, this, &Pending_Jobs_Mediator::repaint);
+    for (auto signal : {&Job_Events::write_accepted, &Job_Events::write_refused, &Job_Events::write_dropped,
+                        &Job_Events::write_settled})
+        connect(&Job_Events::Instance(), signal, this, [this] { repaint(); });
     if (!opened_from_a_row_scene())
         machines_ = machine_codes();
     rows_ = std::make_unique<Job_List_Rows>();
@@ -77,7 +79,7 @@ void Pending_Jobs_Mediator::Start() {
     const QVariantMap saved = Shared::Get_Filters(saved_set);
     filters.Load_Filters(saved);
     search.Load_Filters(saved);
-    repaint();
+    repaint(true);
 }
 
 QStringList Pending_Jobs_Mediator::Get_Data_Types() const {
@@ -89,12 +91,8 @@ void Pending_Jobs_Mediator::Data_Update(const Row_List& rows) {
         repaint();
 }
 
-void Pending_Jobs_Mediator::Data_Conflict_Update(const std::shared_ptr<DO>& write) {
-    if (dynamic_cast<const Pending_Write_Data*>(write.get()))
-        repaint();
-}
-
-void Pending_Jobs_Mediator::repaint() {
+void Pending_Jobs_Mediator::repaint(bool sorted) {
+    sort_ = sort_ || sorted;
     if (std::exchange(repaint_, true))
         return;
     post(this, [this] {
@@ -115,7 +113,7 @@ void Pending_Jobs_Mediator::Reset_Total_Counter() {
 void Pending_Jobs_Mediator::filtered(const Quick_Filter& filter) {
     Reset_Total_Counter();
     quick_ = filter;
-    repaint();
+    repaint(true);
 }
 
 void Pending_Jobs_Mediator::rebuild() {
@@ -126,18 +124,48 @@ void Pending_Jobs_Mediator::rebuild() {
     auto rows = rows_->build(quick_.show_writes ? DAO_Job_List::writes() : std::vector<Pending_Write_Data>{},
                              DAO_Job_List::jobs(rows_->machines_named(quick_.machine_text, machines_), criteria),
                              quick_.machine_text);
-    for (const auto& row : rows) {
+    const bool sorted = std::exchange(sort_, false) || shown_.empty();
+    if (!sorted)
+        keep_places(rows);
+    shown_.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto& row = rows[i];
+        row->id = int(i);
         row->onclick = [this](VDO_Pending& clicked) { open(clicked); };
         row->swap_Status_Click = [this](const QString& status, VDO_Pending& clicked) {
             change_status(status, clicked);
         };
+        shown_ << identity(*row);
     }
-    slh.Clear();
-    slh.Add(rows);
+    if (sorted) {
+        slh.Clear();
+        slh.Add(rows);
+    } else {
+        // Its keys are places in the list: each place takes its row again, and the places past the end go.
+        for (int place = slh.GetDataCount() - 1; place >= int(rows.size()); --place)
+            slh.Delete(QString::number(place));
+        slh.Add(rows);
+    }
     slh.set_text(
         word(quick_.criteria.empty() && quick_.machine_text.isEmpty() ? "txt_No_Pending_Jobs" : "txt_Filter_No_Match"));
     txt_Contador.set_text(word("txt_Total") + QString::number(slh.GetDataCount()));
     txt_Contador.set_colour(Theme::accent);
+}
+
+QString Pending_Jobs_Mediator::identity(const VDO_Pending& row) {
+    return row.job_id.isEmpty() ? "write " + row.PK : row.job_id;
+}
+
+void Pending_Jobs_Mediator::keep_places(std::vector<std::shared_ptr<VDO_Pending>>& rows) const {
+    // What is new comes after what was shown, in the order in which it came.
+    std::vector<std::pair<qsizetype, std::shared_ptr<VDO_Pending>>> placed;
+    for (const auto& row : rows) {
+        const qsizetype at = shown_.indexOf(identity(*row));
+        placed.emplace_back(at < 0 ? shown_.size() + qsizetype(placed.size()) : at, row);
+    }
+    std::ranges::sort(placed, {}, &std::pair<qsizetype, std::shared_ptr<VDO_Pending>>::first);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = placed[i].second;
 }
 
 void Pending_Jobs_Mediator::open(const VDO_Pending& row) {
@@ -158,9 +186,12 @@ void Pending_Jobs_Mediator::change_status(const QString& status, VDO_Pending& ro
             cancelled.memo = memo;
             accept_status(Job_Status::cancelled, cancelled);
         });
+        warning.txt_Informacion_Warning.set_text(word("txt_Warning_Cancel_Job").arg(chosen.job_id, chosen.description));
     } else {
         warning.Set_Panel("txt_Warning_Status_Changed", false,
                           [this, status, chosen](const QString&) { accept_status(status, chosen); });
+        warning.txt_Informacion_Warning.set_text(
+            word("txt_Warning_Status_Of_Job").arg(chosen.job_id, chosen.description, status_text(status)));
     }
 }
 

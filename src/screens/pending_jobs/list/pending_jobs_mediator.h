@@ -41,7 +41,6 @@ public:
     void Reset_Total_Counter();
 
     void Data_Update(const Row_List& rows) override;
-    void Data_Conflict_Update(const std::shared_ptr<DO>& write) override;
     void Data_Deleted(const Row_List&) override { repaint(); }
     QStringList Get_Data_Types() const override;
     QStringList Get_Data_Ids(const QString&) const override { return {all_rows}; }
@@ -49,10 +48,16 @@ public:
 private:
     void Start() override;
 
-    /// The list is read again on the next turn, once however often this is called.
-    void repaint();
+    /// The list is read again on the next turn, once however often this is called. Unless it is `sorted`, as it is
+    /// when it is opened and filtered, its rows keep their places, so that none moves under her finger: what has
+    /// changed shows where it was, and what is new comes after.
+    void repaint(bool sorted = false);
     void rebuild();
     void filtered(const Quick_Filter& filter);
+
+    /// What keeps a row's place: its ticket, which its write shares, or the key of a write of a new job.
+    static QString identity(const VDO_Pending& row);
+    void keep_places(std::vector<std::shared_ptr<VDO_Pending>>& rows) const;
 
     void open(const VDO_Pending& row);
     void change_status(const QString& status, VDO_Pending& row);
@@ -63,5 +68,7 @@ private:
     /// Until the advanced search says otherwise, the cancelled and resolved jobs are left out.
     std::vector<Job_Criterion> advanced_{{"Status <> 'CANCEL' AND Status <> 'RESOLVED'"}};
     bool repaint_ = false;
+    bool sort_ = false;
+    QStringList shown_; ///< the identities of the rows, in the order shown
     std::unique_ptr<Job_List_Rows> rows_;
 };
