@@ -131,8 +131,13 @@ INSTANTIATE_TEST_SUITE_P(None_Offered, Operation_Job_Without, testing::Values(fa
 /// A checklist of another turbine was left open before the lock-out, and its header stays behind.
 TEST_F(Operation_Job, a_job_held_on_a_step_opened_again_shows_the_steps_turbine_not_a_checklists_left_behind) {
     auto left = std::make_shared<DO_CLD_Answer_Header>();
-    left->Siteid = "NAV";
-    left->Location = "ALV.07";
+    for (const auto& machine : backend.rows("machines"))
+        if (machine["machine_id"].get<int>() == 7) {
+            const QString code = machine["machine_code"].get<QString>();
+            left->Siteid = code.section('.', 0, 0);
+            left->Location = code.section('.', 1);
+        }
+    ASSERT_FALSE(left->Location.isEmpty());
     left->Location_description = "Alto del Viento A-07";
     left->Tecnologia = "LEFTOVER";
     left->Workorder_code = "4711";
@@ -169,6 +174,17 @@ TEST_F(Operation_Job, a_job_held_on_a_step_opened_again_shows_the_steps_turbine_
     ASSERT_EQ(Shared::lst_Request_Pending_Jobs_Create.size(), 1u);
     const DO_Pending& held = Shared::lst_Request_Pending_Jobs_Create[0].job;
     EXPECT_EQ(held.Siteid + '.' + held.Location, machine["machine_code"].get<QString>());
+
+    // Its classifications are searched in the tree of its turbine's technology, not in the checklist's.
+    tap("btn_Show_Pending_Jobs");
+    dialog().with_text("Seccionador bloqueado").tap("btn_Open_Pending");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    tap("btn_Search_Clasification");
+    draw();
+    EXPECT_EQ(shown_place, "Páramo de Lerma P-01");
+    wait_for_text("(3) Bóreas 132"); // the tree of P-01's model
+    picture("held-step-job-classifications");
 }
 
 /// As a tablet opens the application: at its own size from the first frame, in either language.
