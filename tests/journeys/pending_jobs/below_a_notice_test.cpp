@@ -7,6 +7,8 @@
 #include "modules/pending_jobs/queries/dao_materials.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/link_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
@@ -65,7 +67,16 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
             job.Reportedpriority = "2";
             job.Duration = "1";
             job.Reqmat = "2";
-            Writes::Create_Pending_Request(new_write_key().toLower(), job, {});
+            const Pending_Write_Data write = Writes::Create_Pending_Request(new_write_key().toLower(), job, {});
+            // As the row's acceptance leaves it: linked to the row until Maximo gives it a ticket.
+            DO_Row_Pending_Job_Temporal link;
+            link.row_Pending_Jobs_Temporal_Uid = new_write_key();
+            link.pending_Write_Data_PK = write.PK;
+            link.row_Uid = Demo::oil_leaks;
+            link.relation_Origin = "CLD";
+            link.pending_Job_Status = "CREATING";
+            links_db().Insert(link);
+            IH_PopUp_Row_Handler::Instance()->Update_Pending_Job_Counter();
             tap("btn_Show_Pending_Jobs");
             wait_for_text(refused_text());
             device.set_online(true);
@@ -101,7 +112,7 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
             tap("btn_Add_Pending");
         }
         draw();
-        ASSERT_EQ(pop_up_count(), below() == Below::row_jobs ? 1 : 0);
+        ASSERT_EQ(pop_up_count(), below() == Below::row_jobs ? 2 : 0); // the row, and its jobs over it
         ASSERT_TRUE(DAO_Write_Saved_Data::Get_Pending_Conflicts().empty());
     }
 
@@ -116,10 +127,11 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
 TEST_P(Below_A_Notice, the_screen_below_shows_what_she_did_from_the_notice) {
     open_and_refuse();
     draw();
-    EXPECT_TRUE(page().shows_text(refused_text()));
+    if (below() != Below::row_jobs)
+        EXPECT_TRUE(page().shows_text(refused_text()));
     act_from_the_notice();
-    const QStringList texts = page().texts();
-    EXPECT_FALSE(page().shows_text(refused_text())) << texts.join(" | ").toStdString();
+    const Screen_Area shown = below() == Below::row_jobs ? dialog() : page();
+    EXPECT_FALSE(shown.shows_text(refused_text())) << shown.texts().join(" | ").toStdString();
     switch (below()) {
     case Below::job_list:
         EXPECT_FALSE(page().shows("pnl_Conflict"));
@@ -143,7 +155,9 @@ TEST_P(Below_A_Notice, the_screen_below_shows_what_she_did_from_the_notice) {
 INSTANTIATE_TEST_SUITE_P(, Below_A_Notice,
                          testing::Values(Case{Below::job_list, Done::discarded}, Case{Below::job_list, Done::corrected},
                                          Case{Below::conflicts, Done::discarded},
-                                         Case{Below::conflicts, Done::corrected}),
+                                         Case{Below::conflicts, Done::corrected},
+                                         Case{Below::row_jobs, Done::discarded},
+                                         Case{Below::row_jobs, Done::corrected}),
                          [](const auto& info) {
                              const Case& c = info.param;
                              return std::string(c.below == Below::job_list    ? "job_list"
