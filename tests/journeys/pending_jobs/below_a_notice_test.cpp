@@ -24,7 +24,7 @@ namespace {
 
 using Writes = Maximo_Write_Requests_Manager;
 
-enum class Below { job_list, conflicts, row_jobs, step_jobs };
+enum class Below { job_list, conflicts, row_jobs, step_jobs, editor };
 enum class Done { discarded, corrected };
 
 struct Case {
@@ -33,6 +33,7 @@ struct Case {
 };
 
 const QString corrected = "Corregido desde el aviso";
+const QString brushes = "Escobillas de fase cerca del límite de desgaste";
 
 struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
     Below below() const { return GetParam().below; }
@@ -53,6 +54,16 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
             tap("btn_More");
             tap("btn_Pending_Jobs");
             wait_for_scene(App_Config::Pending_Jobs_List);
+            return refuse_a_change();
+        case Below::editor:
+            open_checklist(Demo::annual);
+            tap("btn_More");
+            tap("btn_Pending_Jobs");
+            wait_for_scene(App_Config::Pending_Jobs_List);
+            draw();
+            page().with_text(brushes).tap("txt_description");
+            wait_for_scene(App_Config::Pending_Job_OT);
+            draw();
             return refuse_a_change();
         case Below::conflicts:
             open_checklist(Demo::annual);
@@ -168,7 +179,8 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
         const char* scene = below() == Below::job_list    ? "job-list"
                             : below() == Below::conflicts ? "conflicts"
                             : below() == Below::row_jobs  ? "row-jobs"
-                                                          : "step-jobs";
+                            : below() == Below::step_jobs ? "step-jobs"
+                                                          : "editor";
         return QString(scene) + (done() == Done::discarded ? "-after-discard" : "-after-correction");
     }
 };
@@ -185,7 +197,7 @@ TEST_P(Below_A_Notice, the_screen_below_shows_what_she_did_from_the_notice) {
     case Below::job_list:
         EXPECT_FALSE(page().shows("pnl_Conflict"));
         if (done() == Done::discarded) {
-            EXPECT_TRUE(page().shows_text("Escobillas de fase cerca del límite de desgaste"));
+            EXPECT_TRUE(page().shows_text(brushes));
             EXPECT_FALSE(page().shows("pnl_Not_Saved"));
         } else {
             EXPECT_TRUE(page().shows_text(corrected));
@@ -198,6 +210,12 @@ TEST_P(Below_A_Notice, the_screen_below_shows_what_she_did_from_the_notice) {
         break;
     case Below::row_jobs:
     case Below::step_jobs: EXPECT_EQ(dialog().shows_text(corrected), done() == Done::corrected); break;
+    case Below::editor:
+        // The job it shows, as Maximo has it or as it is queued again; a refusal no longer.
+        EXPECT_EQ(read("IF_Description"), done() == Done::discarded ? brushes : corrected);
+        EXPECT_FALSE(page().shows("pnl_Conflict_Advice"));
+        EXPECT_EQ(page().shows("pnl_Advice"), done() == Done::corrected);
+        break;
     }
     picture(what());
 }
@@ -208,13 +226,15 @@ INSTANTIATE_TEST_SUITE_P(, Below_A_Notice,
                                          Case{Below::conflicts, Done::corrected},
                                          Case{Below::row_jobs, Done::discarded}, Case{Below::row_jobs, Done::corrected},
                                          Case{Below::step_jobs, Done::discarded},
-                                         Case{Below::step_jobs, Done::corrected}),
+                                         Case{Below::step_jobs, Done::corrected}, Case{Below::editor, Done::discarded},
+                                         Case{Below::editor, Done::corrected}),
                          [](const auto& info) {
                              const Case& c = info.param;
                              return std::string(c.below == Below::job_list    ? "job_list"
                                                 : c.below == Below::conflicts ? "conflicts"
                                                 : c.below == Below::row_jobs  ? "row_jobs"
-                                                                              : "step_jobs") +
+                                                : c.below == Below::step_jobs ? "step_jobs"
+                                                                              : "editor") +
                                     (c.done == Done::discarded ? "_discarded" : "_corrected");
                          });
 

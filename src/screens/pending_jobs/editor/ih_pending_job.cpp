@@ -184,9 +184,9 @@ void IH_Pending_Job::Data_Update(const Row_List& rows) {
 
 void IH_Pending_Job::write_settled(const std::shared_ptr<const Maximo_Write_Data>& write) {
     if (const auto* job = dynamic_cast<const Pending_Write_Data*>(write.get())) {
-        // A write of its own that the editor's save has just settled is shown by that save.
-        if (job->Ticketid.isEmpty() || job->Ticketid.contains('_') || job->Ticketid != editor.ticket_id() ||
-            job->PK == editor.pk())
+        // A correction that its own save has just settled is shown by that save.
+        if (editor.saving() || job->Ticketid.isEmpty() || job->Ticketid.contains('_') ||
+            job->Ticketid != editor.ticket_id())
             return;
         if (const auto queued = DAO_Write_Saved_Data::Get_Pending_Write_By_Ticketid(job->Ticketid))
             return editor.Show_Write_Pending(view_of_write(*queued, false), false);
@@ -213,8 +213,13 @@ void IH_Pending_Job::write_refused(const std::shared_ptr<const Maximo_Write_Data
     if (!job)
         return;
     const bool shown = !job->Ticketid.isEmpty() ? job->Ticketid == editor.ticket_id() : job->PK == editor.pk();
-    if (shown)
-        editor.Show_Write_Pending(editor.actual(), true);
+    if (!shown)
+        return;
+    // The job may be shown as downloaded while a change of it made elsewhere was on its way: the refusal is that one.
+    VDO_Pending refused = editor.actual().PK == job->PK ? editor.actual() : view_of_write(*job, true);
+    if (refused.job_id.isEmpty() && !job->Ticketid.contains('_'))
+        refused.job_id = job->Ticketid;
+    editor.Show_Write_Pending(refused, true);
 }
 
 void IH_Pending_Job::Btn_Cerrar_PendignJob_OnClick() {
