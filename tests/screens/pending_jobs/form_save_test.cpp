@@ -96,7 +96,7 @@ TEST_F(Form_Save, a_status_change_made_before_reaches_maximo_with_its_memo_and_f
     EXPECT_EQ(body["np_statusmemo"], "Duplicada");
 }
 
-TEST_F(Form_Save, nothing_is_saved_without_what_the_job_needs_and_each_new_save_takes_a_new_key) {
+TEST_F(Form_Save, nothing_is_saved_without_what_the_job_needs_and_a_form_keeps_the_key_of_its_first_save) {
     Job_Form form = form_of(job("Oil leak"), "");
     Panel_Keys gone{.existing = true, .ticket_id = "404", .pk = ""};
     EXPECT_FALSE(job_to_save(form, gone, ""));
@@ -105,8 +105,9 @@ TEST_F(Form_Save, nothing_is_saved_without_what_the_job_needs_and_each_new_save_
     Panel_Keys fresh;
     EXPECT_FALSE(job_to_save(form, fresh, ""));
     const QString first = fresh.pk;
+    EXPECT_FALSE(first.isEmpty());
     EXPECT_FALSE(job_to_save(form, fresh, ""));
-    EXPECT_NE(fresh.pk, first);
+    EXPECT_EQ(fresh.pk, first);
     EXPECT_EQ(fresh.pk, fresh.pk.toLower());
 
     const DO_Pending existing = existing_job();
