@@ -58,7 +58,7 @@ Pending_Jobs_Mediator::Pending_Jobs_Mediator() {
     search.Mediator_Register([this](const std::vector<Job_Criterion>& criteria, const QVariantList&) {
         Reset_Total_Counter();
         advanced_ = criteria;
-        repaint(true);
+        repaint();
     });
 }
 
@@ -79,7 +79,7 @@ void Pending_Jobs_Mediator::Start() {
     const QVariantMap saved = Shared::Get_Filters(saved_set);
     filters.Load_Filters(saved);
     search.Load_Filters(saved);
-    repaint(true);
+    repaint();
 }
 
 QStringList Pending_Jobs_Mediator::Get_Data_Types() const {
@@ -91,8 +91,7 @@ void Pending_Jobs_Mediator::Data_Update(const Row_List& rows) {
         repaint();
 }
 
-void Pending_Jobs_Mediator::repaint(bool sorted) {
-    sort_ = sort_ || sorted;
+void Pending_Jobs_Mediator::repaint() {
     if (std::exchange(repaint_, true))
         return;
     post(this, [this] {
@@ -113,7 +112,7 @@ void Pending_Jobs_Mediator::Reset_Total_Counter() {
 void Pending_Jobs_Mediator::filtered(const Quick_Filter& filter) {
     Reset_Total_Counter();
     quick_ = filter;
-    repaint(true);
+    repaint();
 }
 
 void Pending_Jobs_Mediator::rebuild() {
@@ -124,48 +123,26 @@ void Pending_Jobs_Mediator::rebuild() {
     auto rows = rows_->build(quick_.show_writes ? DAO_Job_List::writes() : std::vector<Pending_Write_Data>{},
                              DAO_Job_List::jobs(rows_->machines_named(quick_.machine_text, machines_), criteria),
                              quick_.machine_text);
-    const bool sorted = std::exchange(sort_, false) || shown_.empty();
-    if (!sorted)
-        keep_places(rows);
-    shown_.clear();
+    int acted_on = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto& row = rows[i];
-        row->id = int(i);
         row->onclick = [this](VDO_Pending& clicked) { open(clicked); };
         row->swap_Status_Click = [this](const QString& status, VDO_Pending& clicked) {
             change_status(status, clicked);
         };
-        shown_ << identity(*row);
+        if (acted_on < 0 && !in_view_.isEmpty() && row->job_id == in_view_)
+            acted_on = int(i);
     }
-    if (sorted) {
-        slh.Clear();
-        slh.Add(rows);
-    } else {
-        // Its keys are places in the list: each place takes its row again, and the places past the end go.
-        for (int place = slh.GetDataCount() - 1; place >= int(rows.size()); --place)
-            slh.Delete(QString::number(place));
-        slh.Add(rows);
-    }
+    slh.Clear();
+    slh.Add(rows);
+    // The job whose status she has just changed has moved up among the writes: the list goes to it.
+    in_view_.clear();
+    if (acted_on >= 0)
+        slh.Go_To_List_Item(acted_on);
     slh.set_text(
         word(quick_.criteria.empty() && quick_.machine_text.isEmpty() ? "txt_No_Pending_Jobs" : "txt_Filter_No_Match"));
     txt_Contador.set_text(word("txt_Total") + QString::number(slh.GetDataCount()));
     txt_Contador.set_colour(Theme::accent);
-}
-
-QString Pending_Jobs_Mediator::identity(const VDO_Pending& row) {
-    return row.job_id.isEmpty() ? "write " + row.PK : row.job_id;
-}
-
-void Pending_Jobs_Mediator::keep_places(std::vector<std::shared_ptr<VDO_Pending>>& rows) const {
-    // What is new comes after what was shown, in the order in which it came.
-    std::vector<std::pair<qsizetype, std::shared_ptr<VDO_Pending>>> placed;
-    for (const auto& row : rows) {
-        const qsizetype at = shown_.indexOf(identity(*row));
-        placed.emplace_back(at < 0 ? shown_.size() + qsizetype(placed.size()) : at, row);
-    }
-    std::ranges::sort(placed, {}, &std::pair<qsizetype, std::shared_ptr<VDO_Pending>>::first);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = placed[i].second;
 }
 
 void Pending_Jobs_Mediator::open(const VDO_Pending& row) {
@@ -212,6 +189,7 @@ void Pending_Jobs_Mediator::accept_status(const QString& status, const VDO_Pendi
                              !DAO_Row_Pending_Job::Select_Row_Pendings_By_Ticket_Uid(row.ticketuid, origin).empty();
     Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key(), changed, materials_of(changed.Ticketid), "y",
                                                           true, linked_here, linked_here ? "" : QString());
+    in_view_ = row.job_id;
     repaint();
 }
 

@@ -48,16 +48,10 @@ public:
 private:
     void Start() override;
 
-    /// The list is read again on the next turn, once however often this is called. Unless it is `sorted`, as it is
-    /// when it is opened and filtered, its rows keep their places, so that none moves under her finger: what has
-    /// changed shows where it was, and what is new comes after.
-    void repaint(bool sorted = false);
+    /// The list is read again on the next turn, once however often this is called.
+    void repaint();
     void rebuild();
     void filtered(const Quick_Filter& filter);
-
-    /// What keeps a row's place: its ticket, which its write shares, or the key of a write of a new job.
-    static QString identity(const VDO_Pending& row);
-    void keep_places(std::vector<std::shared_ptr<VDO_Pending>>& rows) const;
 
     void open(const VDO_Pending& row);
     void change_status(const QString& status, VDO_Pending& row);
@@ -68,7 +62,6 @@ private:
     /// Until the advanced search says otherwise, the cancelled and resolved jobs are left out.
     std::vector<Job_Criterion> advanced_{{"Status <> 'CANCEL' AND Status <> 'RESOLVED'"}};
     bool repaint_ = false;
-    bool sort_ = false;
-    QStringList shown_; ///< the identities of the rows, in the order shown
+    QString in_view_; ///< the ticket of the job whose status she has just changed, which the next build shows
     std::unique_ptr<Job_List_Rows> rows_;
 };
