@@ -16,6 +16,9 @@ signals:
     void write_refused(std::shared_ptr<const Maximo_Write_Data> write);
     /// Its work order takes no more changes, so it has been given up; Maximo's words are in `conflict`.
     void write_dropped(std::shared_ptr<const Maximo_Write_Data> write);
+    /// She has given up a refused write, or corrected it to be sent again: it is refused no longer. `write` is as it
+    /// was refused, or as it is queued again.
+    void write_settled(std::shared_ptr<const Maximo_Write_Data> write);
 
     /// A cancelled job was taken off rows to which it was not linked yet; this is the first of them.
     void temporary_links_removed(Shared::PJ_Types origin, const QString& row_uid);

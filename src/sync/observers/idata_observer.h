@@ -16,8 +16,6 @@ public:
     virtual void Data_Update(const std::shared_ptr<DO>&) {}
     /// Several rows of one class have.
     virtual void Data_Update(const Row_List&) {}
-    /// A write that Maximo refused has been edited or discarded.
-    virtual void Data_Conflict_Update(const std::shared_ptr<DO>&) {}
     virtual void Data_Deleted(const Row_List&) {}
     /// No file of that module is left to download.
     virtual void End_Download(DO_repository::Module) {}

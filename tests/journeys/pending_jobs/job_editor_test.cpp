@@ -11,6 +11,8 @@
 #include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "screens/pending_jobs/editor/status_words.h"
 #include "support/checklist_journey/checklist_journey.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
 #include "ui/scenes/navigation.h"
 #include "ui/theme/theme.h"
@@ -243,5 +245,82 @@ TEST_F(Job_Editor,
     draw();
     EXPECT_THAT(page().read_all("txt_doc_name"), testing::IsSupersetOf({"Esquema.pdf", "Informe.docx"}));
 }
+
+} // namespace
+
+namespace {
+
+/// A job saved at once, outside the edit of a row, on a disk that refuses one write more at each attempt.
+struct Job_Editor_Full_Disk : Job_Editor, testing::WithParamInterface<bool> {
+    bool new_job() const { return GetParam(); }
+
+    void open_editor() {
+        if (!new_job()) {
+            open_leak("1");
+            Shared::From_APP_To_Pending_Jobs = false;
+            enter("IF_Details", "Racor apretado, sin fuga");
+            return;
+        }
+        open_checklist(Demo::annual);
+        Shared::User_CodigoRol = "1";
+        Shared::From_APP_To_Pending_Jobs = false;
+        Shared::Current_Pending_Enum = Shared::Current_Pending::NEW_PJ_CLD;
+        open(Pending_Job_OT);
+        wait_for_scene(Pending_Job_OT);
+        draw();
+        enter("IF_Description", "Grieta en la carcasa");
+        enter("IF_Duration_H", "1");
+        page().choose("dd_Reportedpriority", "2-Media");
+        page().choose("dd_Reqmat", "2-Sin Material");
+        // A photo taken before the first save, held for the job until it has a key.
+        DO_Attach_Document_Content photo;
+        photo.Document = "carcasa.jpg";
+        photo.Documentdata = QByteArray("a photo of the crack").toBase64();
+        Shared::lst_Request_Attach_Jobs_Blocked.push_back({photo, ""});
+    }
+
+    /// What the form shows that the save takes.
+    QStringList typed() { return {read("IF_Description"), read("IF_Details"), read("IF_Duration_H")}; }
+};
+
+TEST_P(Job_Editor_Full_Disk, a_save_that_the_disk_refuses_is_tried_again_from_the_form_and_makes_one_job) {
+    open_editor();
+    const QStringList shown = typed();
+    int room = 0;
+    for (;; ++room) {
+        ASSERT_LT(room, 200) << "the save never got through";
+        {
+            const Captured_Errors errors;
+            const Full_Disk disk(room);
+            tap("btn_Add_Pending");
+            while (scene() == Pending_Job_OT && page().shows("btn_Aceptar"))
+                tap("btn_Aceptar");
+        }
+        draw();
+        if (scene() != Pending_Job_OT)
+            break;
+        // Refused: the form as it was, saying why, and its save there to be tapped again.
+        ASSERT_EQ(read("txt_Feedback_User"), word("txt_Pending_Job_Not_Stored")) << "with room for " << room;
+        ASSERT_TRUE(is_enabled("btn_Add_Pending")) << "with room for " << room;
+        ASSERT_EQ(typed(), shown) << "with room for " << room;
+        ASSERT_LE(writes().size(), 1u) << "with room for " << room;
+        if (room == 0)
+            picture(new_job() ? "new-job-disk-full" : "change-disk-full");
+    }
+    EXPECT_GT(room, 2);
+    const auto stored = writes();
+    ASSERT_EQ(stored.size(), 1u) << "after " << room << " refusals";
+    EXPECT_EQ(stored[0].mode, new_job() ? Server_Config::Write_Mode::Create : Server_Config::Write_Mode::Modify);
+    EXPECT_EQ(new_job() ? stored[0].Description : stored[0].Description_Longdescription,
+              shown.value(new_job() ? 0 : 1));
+    const auto photos = write_db().Table<Attach_Write_Data>().ToList();
+    ASSERT_EQ(photos.size(), new_job() ? 1u : 0u);
+    if (new_job())
+        EXPECT_EQ(photos[0].Ownerid, stored[0].PK);
+    EXPECT_TRUE(Shared::lst_Request_Attach_Jobs_Blocked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Job_Editor_Full_Disk, testing::Bool(),
+                         [](const auto& info) { return info.param ? "new_job" : "change_of_a_job"; });
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/assets/queries/dao_master.h"
+#include "modules/assets/rows/master_domains.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/write_rows.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "ui/scenes/navigation.h"
@@ -78,7 +81,9 @@ TEST_F(Job_List, a_job_marked_done_rises_with_its_banner_and_is_sent_once_and_th
     search("escobillas");
     device.set_online(false);
     page().inside("cell 0").tap("btn_Realize");
-    EXPECT_EQ(read("txt_Informacion_Warning"), word("txt_Warning_Status_Changed"));
+    // It names the job and the status that it is to take.
+    EXPECT_EQ(read("txt_Informacion_Warning"),
+              word("txt_Warning_Status_Of_Job").arg("1006", brushes, DAO_Master::FindValue<DO_SRStatus>("RESOLVED")));
     picture("confirm-status");
     tap("btn_Aceptar");
     draw();
@@ -106,6 +111,44 @@ TEST_F(Job_List, a_job_marked_done_rises_with_its_banner_and_is_sent_once_and_th
     unfold_filters();
     EXPECT_EQ(read("IF_Description"), "escobillas");
     EXPECT_THAT(listed(), SizeIs(testing::Le(1)));
+}
+
+TEST_F(Job_List, a_status_change_names_the_job_and_the_list_goes_to_it_where_it_rises_among_the_writes) {
+    open_from_checklist();
+    tap("btn_Cerrar_Pending");
+    wait_for_scene(App_Config::CLD_Campos);
+    tap("btn_Cerrar_Checklist");
+    wait_for_scene(App_Config::CLD_Menu);
+    // Changes of the device's other jobs wait for Maximo; they are listed first, above the one she acts on.
+    device.set_online(false);
+    auto jobs = read_db().Table<DO_Pending>().Where("Status <> 'CANCEL' AND Status <> 'RESOLVED'").ToList();
+    const auto brushes_job = std::ranges::find(jobs, QString("1006"), &DO_Pending::Ticketid);
+    ASSERT_NE(brushes_job, jobs.end());
+    const DO_Pending acted = *brushes_job;
+    int above = 0;
+    for (const DO_Pending& job : jobs)
+        if (job.Ticketid != acted.Ticketid) {
+            Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key(), job, {}, "n");
+            above += job.Ticketid.toInt() > acted.Ticketid.toInt();
+        }
+    ASSERT_GE(above, 4);
+    tap("btn_PendingJob");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+
+    page().with_text(acted.Description).tap("btn_Realize");
+    const QString asked = read("txt_Informacion_Warning");
+    EXPECT_EQ(asked, word("txt_Warning_Status_Of_Job")
+                         .arg(acted.Ticketid, acted.Description, DAO_Master::FindValue<DO_SRStatus>("RESOLVED")));
+    picture("confirm-status-of-job");
+    tap("btn_Aceptar");
+    draw();
+    EXPECT_EQ(writes_stored(), int(jobs.size()));
+    // Among the writes, by ticket, it is the last; the list shows it there, waiting for Maximo.
+    ASSERT_TRUE(page().shows_text(acted.Description)) << page().texts().join(" | ").toStdString();
+    EXPECT_TRUE(page().with_text(acted.Description).shows("pnl_Not_Saved"));
+    EXPECT_FALSE(page().with_text(acted.Description).shows("btn_Realize"));
+    picture("status-changed-in-view");
 }
 
 TEST_F(Job_List, each_role_gets_its_status_buttons_and_a_cancellation_needs_a_memo) {

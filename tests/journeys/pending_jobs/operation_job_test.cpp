@@ -2,10 +2,14 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/checklists/open_checklist.h"
+#include "modules/checklists/rows/do_cld_answer_header.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/upload/operation_work.h"
+#include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/operation_reports.h"
+#include "modules/pending_jobs/rows/do_pending.h"
 #include "support/journey/field_journey.h"
 #include "ui/scenes/navigation.h"
 
@@ -124,6 +128,65 @@ TEST_P(Operation_Job_Without, a_classification_the_job_starts_empty_on_the_repor
 INSTANTIATE_TEST_SUITE_P(Offered, Operation_Job_Without, testing::Values(true));
 INSTANTIATE_TEST_SUITE_P(None_Offered, Operation_Job_Without, testing::Values(false));
 
+/// A checklist of another turbine was left open before the lock-out, and its header stays behind.
+TEST_F(Operation_Job, a_job_held_on_a_step_opened_again_shows_the_steps_turbine_not_a_checklists_left_behind) {
+    auto left = std::make_shared<DO_CLD_Answer_Header>();
+    for (const auto& machine : backend.rows("machines"))
+        if (machine["machine_id"].get<int>() == 7) {
+            const QString code = machine["machine_code"].get<QString>();
+            left->Siteid = code.section('.', 0, 0);
+            left->Location = code.section('.', 1);
+        }
+    ASSERT_FALSE(left->Location.isEmpty());
+    left->Location_description = "Alto del Viento A-07";
+    left->Tecnologia = "LEFTOVER";
+    left->Workorder_code = "4711";
+    Shared::CLD_Answer_Header = left;
+    const auto machine = turbine(false);
+    open_steps(machine);
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    const QString shown_place = read("IF_Location");
+    EXPECT_NE(shown_place, left->Location_description) << "new, from the step";
+    enter("IF_Description", "Seccionador bloqueado");
+    enter("IF_Duration_H", "1");
+    page().choose("dd_Reportedpriority", "2-Media");
+    page().choose("dd_Reqmat", "2-Sin Material");
+    tap("btn_Add_Pending");
+    while (scene() == Pending_Job_OT && page().shows("btn_Aceptar"))
+        tap("btn_Aceptar");
+    wait_for_scene(OC_Pasos);
+
+    tap("btn_Show_Pending_Jobs");
+    dialog().wait_for_text("Seccionador bloqueado");
+    dialog().with_text("Seccionador bloqueado").tap("btn_Open_Pending");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    EXPECT_EQ(read("IF_Description"), "Seccionador bloqueado");
+    EXPECT_EQ(read("IF_Location"), shown_place) << "held, opened again from the step's jobs";
+    EXPECT_FALSE(page().shows_text("Alto del Viento A-07"));
+    picture("held-step-job-again");
+    // Saved again, it stays on the step's turbine.
+    tap("btn_Add_Pending");
+    while (scene() == Pending_Job_OT && page().shows("btn_Aceptar"))
+        tap("btn_Aceptar");
+    wait_for_scene(OC_Pasos);
+    ASSERT_EQ(Shared::lst_Request_Pending_Jobs_Create.size(), 1u);
+    const DO_Pending& held = Shared::lst_Request_Pending_Jobs_Create[0].job;
+    EXPECT_EQ(held.Siteid + '.' + held.Location, machine["machine_code"].get<QString>());
+
+    // Its classifications are searched in the tree of its turbine's technology, not in the checklist's.
+    tap("btn_Show_Pending_Jobs");
+    dialog().with_text("Seccionador bloqueado").tap("btn_Open_Pending");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    tap("btn_Search_Clasification");
+    draw();
+    EXPECT_EQ(shown_place, "Páramo de Lerma P-01");
+    wait_for_text("(3) Bóreas 132"); // the tree of P-01's model
+    picture("held-step-job-classifications");
+}
+
 /// As a tablet opens the application: at its own size from the first frame, in either language.
 struct Operation_Job_On_Tablet : Operation_Job, testing::WithParamInterface<QString> {
     Operation_Job_On_Tablet() : Operation_Job(tablet) { LocalizationManager::SetLang(GetParam()); }
@@ -182,6 +245,42 @@ TEST_P(Operation_Job_At, a_save_refused_on_the_attachments_brings_the_field_it_n
     EXPECT_THAT(cut_off("dd_Reqmat"), IsEmpty()) << "the materials' drop-down, which the refusal names";
     EXPECT_THAT(cut_off("txt_Feedback_User"), IsEmpty()) << "the refusal, above it";
     picture(GetParam() == phone ? "refused-from-attachments-on-phone" : "refused-from-attachments-on-tablet");
+}
+
+TEST_P(Operation_Job_At, a_save_refused_for_a_quantity_brings_the_first_line_at_fault_into_view) {
+    const auto machine = turbine(true);
+    ASSERT_FALSE(machine.is_null());
+    const QString mine = proposed.at(machine["machine_template_uid"].get<QString>());
+    open_steps(machine);
+    dialog().wait_for("txt_Operation");
+    for (const auto& node : backend.rows("classification"))
+        if (node["clasificacion"].get<QString>() == mine)
+            dialog().tap_text(mine + ' ' + node["description_es"].get<QString>());
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    const QStringList items = page().inside("slh_Materials").read_all("txt_Material_Itemnum");
+    ASSERT_FALSE(items.isEmpty());
+    // The first line has its quantity; the last one, the lowest on the form, has none.
+    page().inside("cell " + items.front()).enter("IF_Qty", "2");
+    page().inside("cell " + items.back()).enter("IF_Qty", "0");
+    // Back at the top of the form, as she is once she has scrolled up to check it.
+    const auto top = [this] {
+        for (QQuickItem* up = &item("IF_Description"); up; up = up->parentItem())
+            if (up->inherits("QQuickFlickable") && up->objectName() != "rows")
+                return up;
+        return static_cast<QQuickItem*>(nullptr);
+    }();
+    ASSERT_TRUE(top);
+    top->setProperty("contentY", 0);
+    draw();
+
+    tap("btn_Add_Pending");
+    draw();
+    EXPECT_THAT(page().read_all("txt_Feedback_User"), ElementsAre(word("txt_Missing_Qty_Material")));
+    const QString at_fault = "cell " + items.back();
+    ASSERT_TRUE(shows(at_fault));
+    EXPECT_THAT(cut_off(at_fault), IsEmpty()) << "the line whose quantity the refusal names";
+    picture(GetParam() == phone ? "quantity-refused-on-phone" : "quantity-refused-on-tablet");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Operation_Job_At, testing::Values(Journey::phone, Journey::tablet),

@@ -48,6 +48,26 @@ TEST_F(Form_Save, a_queued_creation_confirmed_while_open_is_then_saved_as_a_chan
     EXPECT_THAT(backend.requests(PENDING_JOBS_MODIFY), SizeIs(1));
 }
 
+TEST_F(Form_Save, a_form_saved_again_after_a_refused_attempt_keeps_its_key_so_that_one_write_replaces_the_other) {
+    const DO_Pending existing = existing_job();
+    Panel_Keys keys{.existing = true, .ticket_id = existing.Ticketid};
+    const Job_Form form = form_of(existing, Job_Status::pending);
+    const auto first = job_to_save(form, keys, "");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->PK.isEmpty());
+    // Whatever the first attempt stored is under that key, which the second attempt replaces.
+    routing.save(*first);
+    const auto second = job_to_save(form, keys, "");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->PK, first->PK);
+    routing.save(*second);
+    EXPECT_EQ(stored_writes(), 1);
+
+    // Shown again, the form is another: its next save is another write.
+    keys = {.existing = true, .ticket_id = existing.Ticketid};
+    EXPECT_NE(job_to_save(form, keys, "")->PK, first->PK);
+}
+
 TEST_F(Form_Save, a_status_change_made_before_reaches_maximo_with_its_memo_and_flags) {
     const DO_Pending existing = existing_job();
     // As reopened from its queued write: cancelled, with its memo, and a safety job.
@@ -76,7 +96,7 @@ TEST_F(Form_Save, a_status_change_made_before_reaches_maximo_with_its_memo_and_f
     EXPECT_EQ(body["np_statusmemo"], "Duplicada");
 }
 
-TEST_F(Form_Save, nothing_is_saved_without_what_the_job_needs_and_each_new_save_takes_a_new_key) {
+TEST_F(Form_Save, nothing_is_saved_without_what_the_job_needs_and_a_form_keeps_the_key_of_its_first_save) {
     Job_Form form = form_of(job("Oil leak"), "");
     Panel_Keys gone{.existing = true, .ticket_id = "404", .pk = ""};
     EXPECT_FALSE(job_to_save(form, gone, ""));
@@ -85,8 +105,9 @@ TEST_F(Form_Save, nothing_is_saved_without_what_the_job_needs_and_each_new_save_
     Panel_Keys fresh;
     EXPECT_FALSE(job_to_save(form, fresh, ""));
     const QString first = fresh.pk;
+    EXPECT_FALSE(first.isEmpty());
     EXPECT_FALSE(job_to_save(form, fresh, ""));
-    EXPECT_NE(fresh.pk, first);
+    EXPECT_EQ(fresh.pk, first);
     EXPECT_EQ(fresh.pk, fresh.pk.toLower());
 
     const DO_Pending existing = existing_job();

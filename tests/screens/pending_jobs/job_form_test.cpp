@@ -64,10 +64,15 @@ TEST_F(Editor_Form, each_stops_at_the_first_failure_with_its_word_and_marks) {
          Form_Failure{"txt_Wrong_TargetDate", {"IF_Target_Date"}}},
         {[](Job_Form& f) { f.is_wind = false; }, Form_Failure{"txt_Missing_Requireind", {"dd_Unavailability"}}},
         {[](Job_Form& f) { f.is_wind = false, f.unavailability = 2; }, std::nullopt},
-        {[](Job_Form& f) { f.materials[0].itemqty = ""; }, Form_Failure{"txt_Missing_Qty_Material", {}}},
-        {[](Job_Form& f) { f.materials[0].itemqty = "0,00"; }, Form_Failure{"txt_Missing_Qty_Material", {}}},
-        {[](Job_Form& f) { f.materials[0].itemqty = "tres"; }, Form_Failure{"txt_Missing_Qty_Material", {}}},
-        {[](Job_Form& f) { f.materials[0].itemqty = "-1"; }, Form_Failure{"txt_Missing_Qty_Material", {}}},
+        {[](Job_Form& f) { f.materials[0].itemqty = ""; }, Form_Failure{"txt_Missing_Qty_Material", {"cell M-100"}}},
+        {[](Job_Form& f) { f.materials[0].itemqty = "0,00"; },
+         Form_Failure{"txt_Missing_Qty_Material", {"cell M-100"}}},
+        {[](Job_Form& f) { f.materials[0].itemqty = "tres"; },
+         Form_Failure{"txt_Missing_Qty_Material", {"cell M-100"}}},
+        {[](Job_Form& f) { f.materials[0].itemqty = "-1"; }, Form_Failure{"txt_Missing_Qty_Material", {"cell M-100"}}},
+        // The first line at fault is named, not the first line.
+        {[](Job_Form& f) { f.materials.push_back({.itemnum = "M-200", .itemqty = "0", .cvariable = 0}); },
+         Form_Failure{"txt_Missing_Qty_Material", {"cell M-200"}}},
     };
     int index = 0;
     for (const auto& [change, expected] : cases) {

@@ -1,6 +1,7 @@
 #include "modules/pending_jobs/write_back/conflict_actions.h"
 
 #include "core/text.h"
+#include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
@@ -26,11 +27,20 @@ bool discard_job(const QString& PK) {
     if (!stored->Row_Uid.isEmpty())
         DAO_Row_Pending_Job::Reset_Row_Pending_Job(*stored);
     Maximo_Write_Requests_Manager::discard(PK);
+    emit Job_Events::Instance().write_settled(std::make_shared<Pending_Write_Data>(*stored));
     return true;
 }
 
 bool discard_attachment(const QString& PK) {
-    return Maximo_Write_Requests_Manager::Discard_Attach(PK);
+    auto stored = DAO_Write_Saved_Data::Get_Attach_Conflict_By_PK(PK);
+    if (!Maximo_Write_Requests_Manager::Discard_Attach(PK))
+        return false;
+    if (!stored) {
+        stored.emplace();
+        stored->PK = PK;
+    }
+    emit Job_Events::Instance().write_settled(std::make_shared<Attach_Write_Data>(std::move(*stored)));
+    return true;
 }
 
 std::optional<QString> attachment_name(const QString& typed, const QString& stored) {
@@ -55,7 +65,9 @@ bool resend_attachment(const QString& PK, const QString& name, const std::option
     write->Docname = name;
     if (content)
         write->Documentdata = *content;
+    const auto sent = std::make_shared<Attach_Write_Data>(*write);
     Maximo_Write_Requests_Manager::Send_Attach_Request_Blocked_By(std::move(*write));
+    emit Job_Events::Instance().write_settled(sent);
     return true;
 }
 

@@ -31,7 +31,6 @@ public:
     Q_INVOKABLE void Btn_Attach_Conflicts();
     Q_INVOKABLE void Btn_Back();
 
-    void Data_Conflict_Update(const std::shared_ptr<DO>&) override { refresh(); }
     QStringList Get_Data_Types() const override { return {"DO_Pending"}; }
     QStringList Get_Data_Ids(const QString&) const override { return {all_rows}; }
 

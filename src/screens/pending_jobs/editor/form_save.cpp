@@ -8,7 +8,9 @@
 #include "modules/pending_jobs/queries/dao_pending.h"
 
 std::optional<Job_Save> job_to_save(const Job_Form& form, Panel_Keys& keys, const QString& memo) {
-    if (!keys.conflict && !keys.is_write)
+    // One key for the form shown, however often it is saved: a save that the disk refused halfway is replaced by the
+    // next one, not doubled.
+    if (!keys.conflict && !keys.is_write && keys.pk.isEmpty())
         keys.pk = new_write_key().toLower();
 
     Job_Save save{.materials = lines_to_save(form), .conflict = keys.conflict, .PK = keys.pk};

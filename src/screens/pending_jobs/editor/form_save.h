@@ -12,7 +12,7 @@ struct Panel_Keys {
     bool conflict = false;
     /// A queued write is shown.
     bool is_write = false;
-    /// Of the write shown; a new job takes a new one at each save.
+    /// Of the write shown; for a job not written yet, the one that its first save takes, and every later one.
     QString pk;
 
     /// Maximo has created the job of the write shown: from now on it is changed, not created again.

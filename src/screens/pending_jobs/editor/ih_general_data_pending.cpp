@@ -6,6 +6,7 @@
 #include "core/owned.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "db/sqlite/sqlite_error.h"
 #include "modules/assets/queries/asset_lookups.h"
 #include "modules/assets/queries/dao_clasification.h"
 #include "modules/assets/queries/dao_master.h"
@@ -67,9 +68,13 @@ std::optional<Pending_Write_Data> held_write(const VDO_Pending& row) {
         Pending_Write_Data write = Pending_Write_Data::from(job);
         write.PK = row.PK;
         write.set_materials(lines);
-        if (Shared::CLD_Answer_Header) {
-            write.Siteid = Shared::CLD_Answer_Header->Siteid;
-            write.Location = Shared::CLD_Answer_Header->Location;
+        // The held job carries the place that its save found; a checklist's header, which outlives the checklist,
+        // only fills what it lacks, and only for a job raised in that checklist.
+        if (raised_in_checklist()) {
+            if (write.Siteid.isEmpty())
+                write.Siteid = Shared::CLD_Answer_Header->Siteid;
+            if (write.Location.isEmpty())
+                write.Location = Shared::CLD_Answer_Header->Location;
         }
         if (!row.locations2.trimmed().isEmpty())
             write.Location = row.locations2;
@@ -482,8 +487,11 @@ void IH_General_Data_Pending::Show_Write_Pending(const VDO_Pending& row, bool re
         return;
     }
     const auto stored = row.job_id.isEmpty() ? std::nullopt : DAO_Pending::Get_Pending_By_Ticketid(row.job_id);
-    technology_ =
-        stored ? stored->Tecnologia : (Shared::CLD_Answer_Header ? Shared::CLD_Answer_Header->Tecnologia : QString());
+    // Of the job's own turbine, which is the place of the write, as its organisation and its place shown are.
+    technology_ = stored ? stored->Tecnologia
+                  : raised_in_checklist()
+                      ? Shared::CLD_Answer_Header->Tecnologia
+                      : technology_of_turbine(write->Siteid + '.' + turbine_location(write->Location));
     apply_organisation(write->Siteid + '.' + turbine_location(write->Location), true);
     show_form(*form);
     const QString place = place_text(write->Siteid, write->Location);
@@ -769,10 +777,20 @@ void IH_General_Data_Pending::confirm_cancel() {
 
 void IH_General_Data_Pending::save_final(const QString& memo) {
     btn_Add_Pending.set_enabled(false);
-    const auto save = job_to_save(form(), keys_, memo);
-    if (!save)
-        return refuse_save("txt_Pending_Job_Missing");
-    Notify_Mediator(*save);
+    std::optional<Job_Save> save;
+    try {
+        save = job_to_save(form(), keys_, memo);
+        if (!save)
+            return refuse_save("txt_Pending_Job_Missing");
+        Notify_Mediator(*save);
+    } catch (const SQLite_Error&) {
+        // The form stays as it was, to be saved again under the same key: what was stored of it is replaced, and
+        // the files held for it wait for the job that takes them.
+        txt_Feedback_User.set_text(word("txt_Pending_Job_Not_Stored"));
+        txt_Feedback_User.show();
+        btn_Add_Pending.set_enabled(true);
+        return;
+    }
     forget_cancellation_shown(save->job);
     if (leave_)
         return leave_();

@@ -1,9 +1,11 @@
 #include "screens/pending_jobs/editor/ih_pending.h"
 
 #include "core/owned.h"
+
 #include "core/shared.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "screens/pending_jobs/editor/editing_rights.h"
+#include <QScopeGuard>
 
 IH_Pending::IH_Pending() {
     general.Mediator_Register(owned(this, [this](const Job_Save& save, const QVariantList&) { saved(save); }));
@@ -91,7 +93,11 @@ void IH_Pending::Hide_Pending() {
 }
 
 void IH_Pending::saved(const Job_Save& save) {
-    const Save_Routing::Outcome outcome = routing_.save(save);
+    saving_ = true;
+    const auto outcome = [&] {
+        const auto done = qScopeGuard([this] { saving_ = false; });
+        return routing_.save(save);
+    }();
     btn_Doc_Adjuntos.set_enabled(true);
     general.Update_Data_To_Write();
     attachments.Show_Panel(outcome.shown, outcome.attachments_as_write);

@@ -39,6 +39,8 @@ public:
     // What changes while it is open.
     /// Maximo has created the job written under `pk`. True when it is the one shown: from now on it is that ticket.
     bool Update_TicketID_by_PK(const QString& pk, const QString& ticket_id, const QString& ticketuid);
+    /// While its own save is being written: what that save settles, it shows itself.
+    bool saving() const { return saving_; }
     /// The write just saved, as now queued: shown when it is still the one shown.
     void New_Write_Pending(const VDO_Pending& write);
     /// The job shown has been downloaded again.
@@ -67,6 +69,7 @@ private:
     void show();
 
     Save_Routing routing_;
+    bool saving_ = false;
     VDO_Pending actual_;
     QString status_before_;
     int tab_active_ = general_tab;

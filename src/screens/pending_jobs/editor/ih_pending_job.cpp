@@ -17,6 +17,7 @@
 #include "modules/pending_jobs/rows/attachment_rows.h"
 #include "modules/pending_jobs/rows/material_rows.h"
 #include "modules/pending_jobs/views/vdo_conflict.h"
+#include "screens/pending_jobs/editor/job_form.h"
 #include "screens/pending_jobs/editor/job_views.h"
 #include "ui/scenes/navigation.h"
 
@@ -42,13 +43,7 @@ std::optional<Operation_Place> place_in_operation() {
     if (!turbine)
         return place;
     place.machine_code = turbine->Machine_Code;
-    const auto model =
-        DAO_KEL_Machine_Template::Select_Machine_Template_By_Machine_Template_Uid(turbine->Machine_template_uid);
-    const auto technology =
-        model ? DAO_Technology::Select_Technology_Uid_By_Description(model->Machine_template_code) : std::nullopt;
-    const auto folded = [](const QString& text) { return Data_Tools::RemoveTildes(text).toUpper(); };
-    if (technology && folded(model->Machine_template_code) == folded(technology->Description_es))
-        place.technology = technology->Value;
+    place.technology = technology_of_turbine(turbine->Machine_Code);
     return place;
 }
 
@@ -81,6 +76,7 @@ void IH_Pending_Job::Start() {
     Job_Events& events = Job_Events::Instance();
     connect(&events, &Job_Events::write_accepted, this, &IH_Pending_Job::write_accepted);
     connect(&events, &Job_Events::write_refused, this, &IH_Pending_Job::write_refused);
+    connect(&events, &Job_Events::write_settled, this, &IH_Pending_Job::write_settled);
 }
 
 void IH_Pending_Job::show_by_mode() {
@@ -186,18 +182,18 @@ void IH_Pending_Job::Data_Update(const Row_List& rows) {
     }
 }
 
-void IH_Pending_Job::Data_Conflict_Update(const std::shared_ptr<DO>& changed) {
-    if (!changed)
-        return;
-    if (const auto* job = dynamic_cast<const VDO_Write_Pending*>(changed.get())) {
-        if (job->ticketid.isEmpty() || job->ticketid != editor.ticket_id())
+void IH_Pending_Job::write_settled(const std::shared_ptr<const Maximo_Write_Data>& write) {
+    if (const auto* job = dynamic_cast<const Pending_Write_Data*>(write.get())) {
+        // A correction that its own save has just settled is shown by that save.
+        if (editor.saving() || job->Ticketid.isEmpty() || job->Ticketid.contains('_') ||
+            job->Ticketid != editor.ticket_id())
             return;
-        if (const auto write = DAO_Write_Saved_Data::Get_Pending_Write_By_Ticketid(job->ticketid))
-            return editor.Show_Write_Pending(view_of_write(*write, false), false);
-        if (const auto view = job_view(job->ticketid))
+        if (const auto queued = DAO_Write_Saved_Data::Get_Pending_Write_By_Ticketid(job->Ticketid))
+            return editor.Show_Write_Pending(view_of_write(*queued, false), false);
+        if (const auto view = job_view(job->Ticketid))
             editor.Data_Update_VDO(*view);
-    } else if (const auto* attachment = dynamic_cast<const VDO_Attach_Conflict*>(changed.get())) {
-        editor.Data_Update_Attach(attachment->ownerid);
+    } else if (const auto* attachment = dynamic_cast<const Attach_Write_Data*>(write.get())) {
+        editor.Data_Update_Attach(attachment->Ownerid);
     }
 }
 
@@ -217,8 +213,13 @@ void IH_Pending_Job::write_refused(const std::shared_ptr<const Maximo_Write_Data
     if (!job)
         return;
     const bool shown = !job->Ticketid.isEmpty() ? job->Ticketid == editor.ticket_id() : job->PK == editor.pk();
-    if (shown)
-        editor.Show_Write_Pending(editor.actual(), true);
+    if (!shown)
+        return;
+    // The job may be shown as downloaded while a change of it made elsewhere was on its way: the refusal is that one.
+    VDO_Pending refused = editor.actual().PK == job->PK ? editor.actual() : view_of_write(*job, true);
+    if (refused.job_id.isEmpty() && !job->Ticketid.contains('_'))
+        refused.job_id = job->Ticketid;
+    editor.Show_Write_Pending(refused, true);
 }
 
 void IH_Pending_Job::Btn_Cerrar_PendignJob_OnClick() {

@@ -25,7 +25,6 @@ public:
     const QString& open_ticketuid() const { return open_ticketuid_; }
 
     void Data_Update(const Row_List& rows) override;
-    void Data_Conflict_Update(const std::shared_ptr<DO>& write) override;
     void Data_Deleted(const Row_List& rows) override { Data_Update(rows); }
     QStringList Get_Data_Types() const override;
     QStringList Get_Data_Ids(const QString& type) const override;
@@ -36,6 +35,8 @@ private:
     void new_data(const std::optional<Job_Save>& save);
     void write_accepted(const std::shared_ptr<const Maximo_Write_Data>& write);
     void write_refused(const std::shared_ptr<const Maximo_Write_Data>& write);
+    /// A refused write corrected or given up, from its notice or another editor over this one.
+    void write_settled(const std::shared_ptr<const Maximo_Write_Data>& write);
 
     QString open_ticketuid_ = all_rows;
 };

@@ -3,8 +3,10 @@
 #include "core/extension_tools.h"
 #include "core/numbers.h"
 #include "core/shared.h"
+#include "core/text.h"
 #include "core/time_zones.h"
 #include "modules/assets/queries/asset_lookups.h"
+#include "modules/assets/queries/dao_master.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/pending_jobs/operation_reports.h"
@@ -72,7 +74,7 @@ std::optional<Form_Failure> first_failure(const Job_Form& form, Date_Time now) {
         return Form_Failure{"txt_Missing_Requireind", {"dd_Unavailability"}};
     for (const Material_Write& line : form.materials)
         if (!quantity_for_write(line.itemqty))
-            return Form_Failure{"txt_Missing_Qty_Material", {}};
+            return Form_Failure{"txt_Missing_Qty_Material", {material_line_name(line.itemnum)}};
     return std::nullopt;
 }
 
@@ -150,6 +152,19 @@ bool raised_in_checklist() {
         return false;
     return Shared::Current_Pending_Enum == Mode::NEW_PJ_CLD ||
            Navigation::Get_PJ_Type_By_Scene_Tracker() == Shared::PJ_Types::CLD;
+}
+
+QString technology_of_turbine(const QString& machine_code) {
+    const auto turbine = DAO_KEL_Machine::Select_Machine_By_Code(machine_code);
+    if (!turbine)
+        return {};
+    const auto model =
+        DAO_KEL_Machine_Template::Select_Machine_Template_By_Machine_Template_Uid(turbine->Machine_template_uid);
+    const auto technology =
+        model ? DAO_Technology::Select_Technology_Uid_By_Description(model->Machine_template_code) : std::nullopt;
+    const auto folded = [](const QString& text) { return Data_Tools::RemoveTildes(text).toUpper(); };
+    return technology && folded(model->Machine_template_code) == folded(technology->Description_es) ? technology->Value
+                                                                                                    : QString();
 }
 
 std::optional<Job_Place> place_of_new_job(const QString& pk, const QString& workorder) {

@@ -54,6 +54,11 @@ struct Form_Failure {
     bool operator==(const Form_Failure&) const = default;
 };
 
+/// The name by which the form knows a material line, whose quantity a refusal names: that of the line's cell.
+inline QString material_line_name(const QString& itemnum) {
+    return "cell " + itemnum;
+}
+
 /// Checks the form in a fixed order. `now` is the device's time, before which no target date may lie.
 std::optional<Form_Failure> first_failure(const Job_Form& form, Date_Time now);
 
@@ -80,6 +85,10 @@ std::vector<Material_Write> lines_to_save(const Job_Form& form);
 /// Whether the job being edited is raised in a checklist. A checklist's header outlives the checklist when she leaves
 /// it for an operation, so the header alone does not say.
 bool raised_in_checklist();
+
+/// The technology of the model of the turbine of that code (site, a point, location), by which the classifications are
+/// searched; empty when the master does not name one for it.
+QString technology_of_turbine(const QString& machine_code);
 
 /// Where a new job is to be placed. A job saved before stays where its stored write is; otherwise it is where the
 /// checklist open on its work order is, or the turbine of the first operation report of that work order: its site,

@@ -2,6 +2,7 @@
 
 #include "core/shared.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
+#include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
@@ -43,7 +44,12 @@ void replace_held(std::vector<Request>& held, Request request) {
 
 Save_Routing::Outcome Save_Routing::save(const Job_Save& save) {
     const bool deferred = Shared::From_APP_To_Pending_Jobs && !save.conflict;
-    return save.action == Job_Save::Action::creating ? create(save, deferred) : modify(save, deferred);
+    Outcome outcome = save.action == Job_Save::Action::creating ? create(save, deferred) : modify(save, deferred);
+    // A corrected refusal is queued again: whatever shows it, under the editor or its notice, follows.
+    if (save.conflict)
+        if (const auto queued = DAO_Write_Saved_Data::Get_Pending_Write_By_PK(save.PK))
+            emit Job_Events::Instance().write_settled(std::make_shared<Pending_Write_Data>(*queued));
+    return outcome;
 }
 
 Save_Routing::Outcome Save_Routing::create(const Job_Save& save, bool deferred) {

@@ -17,6 +17,7 @@
 #include "modules/pending_jobs/queries/job_list.h"
 #include "modules/pending_jobs/views/job_list_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "screens/pending_jobs/editor/status_words.h"
 #include "screens/pending_jobs/list/slch_pending.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
@@ -67,8 +68,9 @@ void Pending_Jobs_Mediator::Start() {
     Data_Sync_Manager::Instance().Register_Observer(
         this, Get_Data_Types() + QStringList{"DO_Attach_Document", "DO_Attach_Document_Content"});
     Debug_Handler::Debug_Message_Show("ALM-SCENE " + App_Config::Pending_Jobs_List, Shared::modules::ALM);
-    for (auto signal : {&Job_Events::write_accepted, &Job_Events::write_refused, &Job_Events::write_dropped})
-        connect(&Job_Events::Instance(), signal, this, &Pending_Jobs_Mediator::repaint);
+    for (auto signal : {&Job_Events::write_accepted, &Job_Events::write_refused, &Job_Events::write_dropped,
+                        &Job_Events::write_settled})
+        connect(&Job_Events::Instance(), signal, this, [this] { repaint(); });
     if (!opened_from_a_row_scene())
         machines_ = machine_codes();
     rows_ = std::make_unique<Job_List_Rows>();
@@ -86,11 +88,6 @@ QStringList Pending_Jobs_Mediator::Get_Data_Types() const {
 
 void Pending_Jobs_Mediator::Data_Update(const Row_List& rows) {
     if (!rows.empty() && dynamic_cast<const DO_Pending*>(rows.front().get()))
-        repaint();
-}
-
-void Pending_Jobs_Mediator::Data_Conflict_Update(const std::shared_ptr<DO>& write) {
-    if (dynamic_cast<const Pending_Write_Data*>(write.get()))
         repaint();
 }
 
@@ -126,14 +123,22 @@ void Pending_Jobs_Mediator::rebuild() {
     auto rows = rows_->build(quick_.show_writes ? DAO_Job_List::writes() : std::vector<Pending_Write_Data>{},
                              DAO_Job_List::jobs(rows_->machines_named(quick_.machine_text, machines_), criteria),
                              quick_.machine_text);
-    for (const auto& row : rows) {
+    int acted_on = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto& row = rows[i];
         row->onclick = [this](VDO_Pending& clicked) { open(clicked); };
         row->swap_Status_Click = [this](const QString& status, VDO_Pending& clicked) {
             change_status(status, clicked);
         };
+        if (acted_on < 0 && !in_view_.isEmpty() && row->job_id == in_view_)
+            acted_on = int(i);
     }
     slh.Clear();
     slh.Add(rows);
+    // The job whose status she has just changed has moved up among the writes: the list goes to it.
+    in_view_.clear();
+    if (acted_on >= 0)
+        slh.Go_To_List_Item(acted_on);
     slh.set_text(
         word(quick_.criteria.empty() && quick_.machine_text.isEmpty() ? "txt_No_Pending_Jobs" : "txt_Filter_No_Match"));
     txt_Contador.set_text(word("txt_Total") + QString::number(slh.GetDataCount()));
@@ -158,9 +163,12 @@ void Pending_Jobs_Mediator::change_status(const QString& status, VDO_Pending& ro
             cancelled.memo = memo;
             accept_status(Job_Status::cancelled, cancelled);
         });
+        warning.txt_Informacion_Warning.set_text(word("txt_Warning_Cancel_Job").arg(chosen.job_id, chosen.description));
     } else {
         warning.Set_Panel("txt_Warning_Status_Changed", false,
                           [this, status, chosen](const QString&) { accept_status(status, chosen); });
+        warning.txt_Informacion_Warning.set_text(
+            word("txt_Warning_Status_Of_Job").arg(chosen.job_id, chosen.description, status_text(status)));
     }
 }
 
@@ -181,6 +189,7 @@ void Pending_Jobs_Mediator::accept_status(const QString& status, const VDO_Pendi
                              !DAO_Row_Pending_Job::Select_Row_Pendings_By_Ticket_Uid(row.ticketuid, origin).empty();
     Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key(), changed, materials_of(changed.Ticketid), "y",
                                                           true, linked_here, linked_here ? "" : QString());
+    in_view_ = row.job_id;
     repaint();
 }
 

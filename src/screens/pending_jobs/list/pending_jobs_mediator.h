@@ -41,7 +41,6 @@ public:
     void Reset_Total_Counter();
 
     void Data_Update(const Row_List& rows) override;
-    void Data_Conflict_Update(const std::shared_ptr<DO>& write) override;
     void Data_Deleted(const Row_List&) override { repaint(); }
     QStringList Get_Data_Types() const override;
     QStringList Get_Data_Ids(const QString&) const override { return {all_rows}; }
@@ -63,5 +62,6 @@ private:
     /// Until the advanced search says otherwise, the cancelled and resolved jobs are left out.
     std::vector<Job_Criterion> advanced_{{"Status <> 'CANCEL' AND Status <> 'RESOLVED'"}};
     bool repaint_ = false;
+    QString in_view_; ///< the ticket of the job whose status she has just changed, which the next build shows
     std::unique_ptr<Job_List_Rows> rows_;
 };

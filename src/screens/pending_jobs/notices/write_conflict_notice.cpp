@@ -4,7 +4,6 @@
 #include "core/owned.h"
 #include "core/shared.h"
 #include "core/words.h"
-#include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/views/vdo_conflict.h"
@@ -14,23 +13,6 @@
 #include "screens/pending_jobs/notices/write_notices.h"
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
-
-namespace {
-
-/// The screen below follows what is done from the notice, as it would had it been done there.
-void tell_screen_below(const std::shared_ptr<DO>& conflict) {
-    if (IData_Observer* screen = Data_Sync_Manager::Instance().Get_Observer())
-        screen->Data_Conflict_Update(conflict);
-}
-
-std::shared_ptr<DO> view_of(const Maximo_Write_Data& write) {
-    if (const auto* job = dynamic_cast<const Pending_Write_Data*>(&write))
-        return std::make_shared<VDO_Write_Pending>(VDO_Write_Pending::from(*job));
-    return std::make_shared<VDO_Attach_Conflict>(
-        VDO_Attach_Conflict::from(static_cast<const Attach_Write_Data&>(write)));
-}
-
-} // namespace
 
 void Write_Conflict_Notice::SetUp(std::shared_ptr<const Maximo_Write_Data> write, std::function<void()> done) {
     write_ = std::move(write);
@@ -51,14 +33,14 @@ void Write_Conflict_Notice::finish() {
 void Write_Conflict_Notice::Btn_Resolve_Now_OnClick() {
     const auto* attachment = dynamic_cast<const Attach_Write_Data*>(write_.get());
     const auto stored = attachment ? DAO_Write_Saved_Data::Get_Attach_Conflict_By_PK(attachment->PK) : std::nullopt;
+    // The screens below follow what is done, by `Job_Events::write_settled`.
     if (stored)
-        IH_Edit_Attach_Conflict::open(VDO_Attach_Conflict::from(*stored),
-                                      [view = view_of(*stored)] { tell_screen_below(view); });
+        IH_Edit_Attach_Conflict::open(VDO_Attach_Conflict::from(*stored), {});
     // A job is corrected in an editor of its own over the screen, which keeps whatever it was showing or editing.
     const auto* job = dynamic_cast<const Pending_Write_Data*>(write_.get());
     const auto refused = job ? DAO_Write_Saved_Data::Get_Pending_Conflict_By_PK(job->PK) : std::nullopt;
     if (refused)
-        IH_Edit_Pending_Conflict::open(*refused, [view = view_of(*refused)] { tell_screen_below(view); });
+        IH_Edit_Pending_Conflict::open(*refused, {});
     finish();
 }
 
@@ -71,9 +53,7 @@ void Write_Conflict_Notice::Btn_Delete_Conflict_OnClick() {
                                           Conflict_Actions::discard_job(PK);
                                       else
                                           Conflict_Actions::discard_attachment(PK);
-                                      const auto view = view_of(*write_);
                                       finish();
-                                      tell_screen_below(view);
                                   }));
 }
 

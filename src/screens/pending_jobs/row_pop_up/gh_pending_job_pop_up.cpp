@@ -16,6 +16,7 @@
 #include "modules/checklists/queries/question_lookups.h"
 #include "modules/checklists/rows/do_cld_answer_row.h"
 #include "modules/pending_jobs/download/data_sync_manager.h"
+#include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/operation_reports.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
@@ -121,13 +122,18 @@ void GH_Pending_Job_Pop_Up::Open_Pending_Job_Pop_Up(bool machine_pending, Shared
     pop_up->txt_Title.set_text(word(machine_pending ? "txt_Machine_Pending_Jobs" : "txt_Row_Pending_Jobs"));
     pop_up->btn_New_Pending_Job.set_visible(machine_pending);
     pop_up->btn_New_Pending_Job.set_enabled(Navigation::is_installed(App_Config::Pending_Job_OT));
-    if (machine_pending) {
-        const auto [siteid, location] = turbine_of_row(origin, row_uid);
-        pop_up->fill(Row_Jobs::of_machine(row_uid, siteid, location));
-    } else {
+    if (!machine_pending)
         Row_Jobs::hold_for_editing(row_uid);
-        pop_up->fill(Row_Jobs::of_row(row_uid));
-    }
+    pop_up->read_entries();
+    // A refusal given up or corrected from its notice over this list shows here as it is now.
+    connect(&Job_Events::Instance(), &Job_Events::write_settled, pop_up, &GH_Pending_Job_Pop_Up::read_entries);
+}
+
+void GH_Pending_Job_Pop_Up::read_entries() {
+    if (!machine_list_)
+        return fill(Row_Jobs::of_row(row_uid_));
+    const auto [siteid, location] = turbine_of_row(origin_, row_uid_);
+    fill(Row_Jobs::of_machine(row_uid_, siteid, location));
 }
 
 int GH_Pending_Job_Pop_Up::Count_Pending() {

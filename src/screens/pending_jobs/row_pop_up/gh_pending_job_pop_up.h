@@ -13,8 +13,8 @@
 #include "ui/lists/slh2.h"
 
 /// The pending jobs of the row in `Shared::PJ_Row`: its own, to open, delete or cancel, or, as the machine list, those
-/// of its turbine that can be linked to it, and the way to a new one. The lists are read once, as it opens; an action
-/// takes its entry out of them.
+/// of its turbine that can be linked to it, and the way to a new one. The lists are read as it opens, and again when a
+/// refused write is settled from its notice; an action takes its entry out of them.
 class GH_Pending_Job_Pop_Up : public Handler, public In_Scene<GH_Pending_Job_Pop_Up>, public IData_Observer {
     Q_OBJECT
     QML_ELEMENT
@@ -71,6 +71,8 @@ private:
     /// The filters, by their keys: status, ticketid, description, hour, min, start_Date.
     enum class Filter { status, ticketid, description, hour, min, start_Date };
 
+    /// The row's entries, or those that can be linked to it, as they are stored and held now.
+    void read_entries();
     void fill(std::vector<Row_Jobs::Entry> entries);
     void filter(Filter key, const QString& value);
     bool passes(const VDO_Pending& job) const;

@@ -1,0 +1,241 @@
+// Whatever lies below the notice of a refused write shows what she did from the notice, at once.
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "modules/checklists/open_checklist.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/operations/open_report.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/upload/operation_work.h"
+#include "modules/pending_jobs/operation_reports.h"
+#include "modules/pending_jobs/queries/dao_materials.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/row_owner.h"
+#include "modules/pending_jobs/rows/link_rows.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "net/endpoints.h"
+#include "screens/checklists/editor/ih_popup_row_handler.h"
+#include "support/checklist_journey/checklist_journey.h"
+#include "ui/scenes/navigation.h"
+
+namespace {
+
+using Writes = Maximo_Write_Requests_Manager;
+
+enum class Below { job_list, conflicts, row_jobs, step_jobs, editor };
+enum class Done { discarded, corrected };
+
+struct Case {
+    Below below;
+    Done done;
+};
+
+const QString corrected = "Corregido desde el aviso";
+const QString brushes = "Escobillas de fase cerca del límite de desgaste";
+
+struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
+    Below below() const { return GetParam().below; }
+    Done done() const { return GetParam().done; }
+    /// The jobs of a checklist's row or of an operation's step, over the row's editor or the steps.
+    bool in_a_pop_up() const { return below() == Below::row_jobs || below() == Below::step_jobs; }
+
+    /// The refused write's description, as the screen lists it before she acts.
+    QString refused_text() const { return in_a_pop_up() ? "Grieta en la carcasa" : "Escobillas cambiadas"; }
+
+    /// A change of A-07's brushes, or a new job of the oil-leak row or of a step, that Maximo refuses while the screen
+    /// is open.
+    void open_and_refuse() {
+        Shared::User_CodigoRol = "1";
+        switch (below()) {
+        case Below::job_list:
+            open_checklist(Demo::annual);
+            tap("btn_More");
+            tap("btn_Pending_Jobs");
+            wait_for_scene(App_Config::Pending_Jobs_List);
+            return refuse_a_change();
+        case Below::editor:
+            open_checklist(Demo::annual);
+            tap("btn_More");
+            tap("btn_Pending_Jobs");
+            wait_for_scene(App_Config::Pending_Jobs_List);
+            draw();
+            page().with_text(brushes).tap("txt_description");
+            wait_for_scene(App_Config::Pending_Job_OT);
+            draw();
+            return refuse_a_change();
+        case Below::conflicts:
+            open_checklist(Demo::annual);
+            Shared::conflict_Page = Shared::Conflict_Page::Pending;
+            open(App_Config::Pending_Conflict_List);
+            wait_for_scene(App_Config::Pending_Conflict_List);
+            return refuse_a_change();
+        case Below::row_jobs: {
+            open_checklist(Demo::annual);
+            IH_PopUp_Row_Handler::Create_Row(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks).value());
+            tap("btn_NoOk");
+            wait_for("btn_Show_Pending_Jobs");
+            const QString code = Shared::CLD_Answer_Header->Siteid + '.' + Shared::CLD_Answer_Header->Location;
+            return refuse_a_creation(Demo::oil_leaks, Shared::PJ_Types::CLD, code);
+        }
+        case Below::step_jobs: {
+            reach_home();
+            const QString code = open_steps();
+            return refuse_a_creation(open_row_uid(Shared::PJ_Types::OC), Shared::PJ_Types::OC, code);
+        }
+        }
+    }
+
+    /// Her lock-out on the fleet's first turbine, at its steps. Returns the turbine's code.
+    QString open_steps() {
+        QString lock_out;
+        for (const auto& row : backend.rows("oc_templates"))
+            if (row["template_header_name"].get<QString>() == "Consignación de media tensión")
+                lock_out = row["template_header_uid"].get<QString>();
+        const auto machine = backend.rows("machines")[0];
+        const QString report = Operation_Work::create({.template_header_uid = lock_out,
+                                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
+                                                       .machine_uid = machine["machine_uid"].get<QString>(),
+                                                       .workorder_code = "4200001",
+                                                       .explanation = "Cambio del transformador",
+                                                       .technician = "Ferrer, Lucía (LFERRER)",
+                                                       .supervisor = "Navarro, Elena (ENAVARRO)"});
+        Operation_Work::change_work_order(report, "4200001", true);
+        tap("btn_OC");
+        wait_for_scene(App_Config::OC_Menu);
+        close_pop_ups();
+        Shared::Actual_Report_Header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report);
+        Navigation::To_Next_Scene(App_Config::OC_Pasos);
+        wait_for_scene(App_Config::OC_Pasos);
+        return machine["machine_code"].get<QString>();
+    }
+
+    /// Queued for the row or step while offline, as its acceptance leaves it, it is listed with its jobs; then Maximo
+    /// refuses it.
+    void refuse_a_creation(const QString& row_uid, Shared::PJ_Types origin, const QString& machine_code) {
+        device.set_online(false);
+        backend.set_fault(Server_Config::PENDING_JOBS_CREATE,
+                          Fault::refuse("500", "BMXAA0024E - Falta el activo").times(1));
+        DO_Pending job;
+        job.Siteid = machine_code.section('.', 0, 0);
+        job.Location = machine_code.section('.', 1);
+        job.Description = refused_text();
+        job.Reportedpriority = "2";
+        job.Duration = "1";
+        job.Reqmat = "2";
+        const Pending_Write_Data write = Writes::Create_Pending_Request(new_write_key().toLower(), job, {});
+        // Linked to the row until Maximo gives it a ticket.
+        DO_Row_Pending_Job_Temporal link;
+        link.row_Pending_Jobs_Temporal_Uid = new_write_key();
+        link.pending_Write_Data_PK = write.PK;
+        link.row_Uid = row_uid;
+        link.relation_Origin = Shared::to_string(origin);
+        link.pending_Job_Status = "CREATING";
+        links_db().Insert(link);
+        if (origin == Shared::PJ_Types::CLD)
+            IH_PopUp_Row_Handler::Instance()->Update_Pending_Job_Counter();
+        else
+            Operation_Reports::get().refresh_steps();
+        draw();
+        tap("btn_Show_Pending_Jobs");
+        wait_for_text(refused_text());
+        device.set_online(true);
+        advance(1min);
+        wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+        wait_for("btn_Resolve_Later");
+    }
+
+    void refuse_a_change() {
+        backend.set_fault(Server_Config::PENDING_JOBS_MODIFY,
+                          Fault::refuse("500", "BMXAA4129E - El estado no es válido").times(1));
+        DO_Pending job = DAO_Pending::Get_Pending_By_Ticketid("1006").value();
+        job.Description = refused_text();
+        std::vector<Material_Write> materials;
+        for (const DO_Pending_Materials& line : DAO_Pending_Materials::Get_Local_Pending_Materials(job.Ticketid))
+            materials.push_back(Material_Write::from(line));
+        Writes::Modify_Pending_Request(new_write_key(), job, materials, "n");
+        wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+        wait_for("btn_Resolve_Later");
+    }
+
+    void act_from_the_notice() {
+        if (done() == Done::discarded) {
+            tap("btn_Delete_Conflict");
+            tap("accept_Button");
+        } else {
+            device.set_online(false); // the correction stays queued, and Maximo says nothing of it
+            tap("btn_Resolve_Now");
+            enter("IF_Description", corrected);
+            tap("btn_Add_Pending");
+        }
+        draw();
+        // The row's editor with its jobs over it; the step's jobs alone.
+        ASSERT_EQ(pop_up_count(), below() == Below::row_jobs ? 2 : below() == Below::step_jobs ? 1 : 0);
+        ASSERT_TRUE(DAO_Write_Saved_Data::Get_Pending_Conflicts().empty());
+    }
+
+    QString what() const {
+        const char* scene = below() == Below::job_list    ? "job-list"
+                            : below() == Below::conflicts ? "conflicts"
+                            : below() == Below::row_jobs  ? "row-jobs"
+                            : below() == Below::step_jobs ? "step-jobs"
+                                                          : "editor";
+        return QString(scene) + (done() == Done::discarded ? "-after-discard" : "-after-correction");
+    }
+};
+
+TEST_P(Below_A_Notice, the_screen_below_shows_what_she_did_from_the_notice) {
+    open_and_refuse();
+    draw();
+    if (!in_a_pop_up())
+        EXPECT_TRUE(page().shows_text(refused_text()));
+    act_from_the_notice();
+    const Screen_Area shown = in_a_pop_up() ? dialog() : page();
+    EXPECT_FALSE(shown.shows_text(refused_text())) << shown.texts().join(" | ").toStdString();
+    switch (below()) {
+    case Below::job_list:
+        EXPECT_FALSE(page().shows("pnl_Conflict"));
+        if (done() == Done::discarded) {
+            EXPECT_TRUE(page().shows_text(brushes));
+            EXPECT_FALSE(page().shows("pnl_Not_Saved"));
+        } else {
+            EXPECT_TRUE(page().shows_text(corrected));
+            EXPECT_TRUE(page().shows("pnl_Not_Saved"));
+        }
+        break;
+    case Below::conflicts:
+        EXPECT_EQ(read("btn_Pending_Conflicts"), word("txt_Job_Conflicts"));
+        EXPECT_FALSE(page().shows("txt_conflict"));
+        break;
+    case Below::row_jobs:
+    case Below::step_jobs: EXPECT_EQ(dialog().shows_text(corrected), done() == Done::corrected); break;
+    case Below::editor:
+        // The job it shows, as Maximo has it or as it is queued again; a refusal no longer.
+        EXPECT_EQ(read("IF_Description"), done() == Done::discarded ? brushes : corrected);
+        EXPECT_FALSE(page().shows("pnl_Conflict_Advice"));
+        EXPECT_EQ(page().shows("pnl_Advice"), done() == Done::corrected);
+        break;
+    }
+    picture(what());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Below_A_Notice,
+                         testing::Values(Case{Below::job_list, Done::discarded}, Case{Below::job_list, Done::corrected},
+                                         Case{Below::conflicts, Done::discarded},
+                                         Case{Below::conflicts, Done::corrected},
+                                         Case{Below::row_jobs, Done::discarded}, Case{Below::row_jobs, Done::corrected},
+                                         Case{Below::step_jobs, Done::discarded},
+                                         Case{Below::step_jobs, Done::corrected}, Case{Below::editor, Done::discarded},
+                                         Case{Below::editor, Done::corrected}),
+                         [](const auto& info) {
+                             const Case& c = info.param;
+                             return std::string(c.below == Below::job_list    ? "job_list"
+                                                : c.below == Below::conflicts ? "conflicts"
+                                                : c.below == Below::row_jobs  ? "row_jobs"
+                                                : c.below == Below::step_jobs ? "step_jobs"
+                                                                              : "editor") +
+                                    (c.done == Done::discarded ? "_discarded" : "_corrected");
+                         });
+
+} // namespace
