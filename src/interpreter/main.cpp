@@ -1,20 +1,23 @@
 // Runs a detector's model under TensorFlow Lite for the application, which starts this program beside itself and
 // speaks to it over its standard input and output (see interpreter_protocol.h). A model that crashes the interpreter
-// ends this process only. It ends when the application closes the socket, or ends itself.
+// ends this process only. It lives as long as the application's end of the socket, and no longer: that end closes when
+// the application closes it or ends, in whatever way, and with no regard to which of its threads started this one.
 
 #include "modules/operations/detector/interpreter_protocol.h"
 
 #include <tensorflow/lite/c/c_api.h>
 
-#include <signal.h>
-#include <sys/prctl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -170,13 +173,23 @@ int serve(TfLiteInterpreter* interpreter, int height, int width) {
     return 0;
 }
 
+/// Ends the process once the application's end of the socket has closed, whatever the interpreter is doing then:
+/// reading the model, or inside a model that runs without end. It only watches, and reads nothing.
+void end_with_the_application() {
+    std::thread([] {
+        pollfd socket{.fd = STDIN_FILENO, .events = POLLRDHUP, .revents = 0};
+        while (::poll(&socket, 1, -1) < 0 && errno == EINTR) {
+        }
+        std::_Exit(0);
+    }).detach();
+}
+
 } // namespace
 
 int main() {
-    // Nothing of the application's but the socket and standard error, and no life beyond it, even inside a model
-    // that runs without end.
+    // Nothing of the application's but the socket and standard error, and no life beyond the application's.
     close_range(3, ~0u, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    end_with_the_application();
 
     std::uint64_t size = 0;
     if (!read_all(&size, sizeof size) || size > (std::uint64_t(1) << 31))

@@ -1,6 +1,7 @@
 #include "journeys/main_road/operation_round.h"
 
 #include "core/app_config.h"
+#include "core/background.h"
 #include "core/modules.h"
 #include "core/shared.h"
 #include "core/words.h"
@@ -162,6 +163,8 @@ void pass_the_check(Journey& app) {
         for (const auto& row : SH_OC_Epi::Instance()->rows())
             if (!row->selected)
                 app.tap_text(row->epi_description);
+        // Her photo comes after the worker that loaded the detector has ended, as it does after half a minute.
+        Background::wait_for_workers();
         Lock_Out_Moves::photograph_ticked_equipment(app);
     }
     if (!find_in_scene<GH_PopUp_Justification>())

@@ -1,3 +1,4 @@
+#include "core/background.h"
 #include "modules/operations/detector/detector_lists.h"
 #include "modules/operations/detector/model_check.h"
 #include "modules/operations/detector/ssd_detector.h"
@@ -10,14 +11,23 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <thread>
 #include <tuple>
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -120,6 +130,15 @@ TEST_F(Demo_Detector, finds_the_helmet_and_the_gloves_in_the_demos_equipment_pho
         for (const auto& [label, expected] : found)
             EXPECT_EQ(answer.found.at(label), expected) << label.toStdString();
     }
+}
+
+TEST_F(Detector, a_photo_taken_after_the_worker_that_loaded_the_model_has_ended_is_analysed) {
+    write_files();
+    ASSERT_TRUE(load());
+    Background::wait_for_workers(); // which ends them, as half a minute without work does
+    const Detector_Answer answer = analyse(photo({{0, 0, red}}));
+    EXPECT_TRUE(answer.analysed) << answer.error.toStdString();
+    EXPECT_TRUE(answer.found.at("red"));
 }
 
 struct Lists_Case {
@@ -383,9 +402,9 @@ TEST(Detector_Model, a_model_whose_post_processing_would_crash_the_interpreter_i
     EXPECT_TRUE(post_processing_fault("not a model at all"));
 }
 
-/// Ends the interpreters that this process has started.
-int stop_interpreters() {
-    int stopped = 0;
+/// The interpreters that this process has started.
+std::vector<pid_t> interpreters() {
+    std::vector<pid_t> found;
     for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat("/proc/" + pid + "/stat");
         if (!stat.open(QIODevice::ReadOnly))
@@ -394,25 +413,162 @@ int stop_interpreters() {
         const QByteArray line = stat.readAll();
         const QList<QByteArray> after_name = line.mid(line.lastIndexOf(')') + 2).split(' ');
         if (line.contains("(torvale-detecto") && // names are cut at 15 characters
-            after_name.size() > 1 && after_name[1].toInt() == ::getpid() && ::kill(pid.toInt(), SIGKILL) == 0)
-            ++stopped;
+            after_name.size() > 1 && after_name[0] != "Z" && after_name[1].toInt() == ::getpid())
+            found.push_back(pid.toInt());
     }
-    return stopped;
+    return found;
 }
 
-TEST(Detector_Model, an_interpreter_that_stops_costs_one_analysis_and_never_the_application) {
-    SSD ssd(Test_Model{}.bytes());
-    SSD::Results results;
-    QString error;
-    ASSERT_TRUE(ssd.Invoke(photo({{0, 0, red}}), results, error)) << error.toStdString();
-    ASSERT_EQ(stop_interpreters(), 1);
+/// Sends `signal` to the interpreters that this process has started, and tells how many there were.
+int signal_interpreters(int signal) {
+    int sent = 0;
+    for (const pid_t pid : interpreters())
+        sent += ::kill(pid, signal) == 0;
+    return sent;
+}
 
-    EXPECT_FALSE(ssd.Invoke(photo({{0, 0, red}}), results, error));
+/// Kills every process numbered past `after` that this one has started, from the moment it is started: numbers are
+/// given in order, and a look at those past a number is far faster than an interpreter starts.
+void kill_children(pid_t after) {
+    DIR* processes = ::opendir("/proc");
+    while (const dirent* entry = processes ? ::readdir(processes) : nullptr) {
+        const pid_t pid = std::atoi(entry->d_name);
+        if (pid <= after)
+            continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/%d/stat", pid);
+        const int file = ::open(path, O_RDONLY);
+        if (file < 0)
+            continue;
+        char line[512];
+        const ssize_t size = ::read(file, line, sizeof line - 1);
+        ::close(file);
+        line[std::max<ssize_t>(size, 0)] = 0;
+        // pid (name) state parent ...
+        const char* name_end = std::strrchr(line, ')');
+        int parent = 0;
+        if (name_end && std::sscanf(name_end + 2, "%*c %d", &parent) == 1 && parent == ::getpid())
+            ::kill(pid, SIGKILL);
+    }
+    if (processes)
+        ::closedir(processes);
+}
+
+/// Whether the interpreter of that number has ended: gone, or ended and not yet waited for by whoever took it in.
+bool has_ended(pid_t pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
+    return !line.contains("(torvale-detecto") || state == "Z" || state == "X";
+}
+
+bool finds_red(SSD& ssd, QString& error) {
+    SSD::Results results;
+    return ssd.Invoke(photo({{0, 0, red}}), results, error) && results[0].classID == 0;
+}
+
+/// An interpreter started by a thread that has ended since, as a worker of the pool ends after a while without work.
+std::unique_ptr<SSD> started_by_an_ended_thread() {
+    std::unique_ptr<SSD> ssd;
+    std::thread([&] { ssd = std::make_unique<SSD>(Test_Model{}.bytes()); }).join();
+    return ssd;
+}
+
+TEST(Detector_Model, an_interpreter_that_ends_between_two_photos_is_started_again_for_the_next) {
+    const std::tuple<const char*, bool, int> endings[] = {
+        {"the thread that started it ends", true, 0},
+        {"it is killed", false, SIGKILL},
+        {"it crashes", false, SIGSEGV},
+        {"it is asked to end", false, SIGTERM},
+    };
+    for (const auto& [name, by_an_ended_thread, signal] : endings) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<SSD> ssd =
+            by_an_ended_thread ? started_by_an_ended_thread() : std::make_unique<SSD>(Test_Model{}.bytes());
+        if (signal != 0)
+            for (const pid_t pid : interpreters()) {
+                ASSERT_EQ(::kill(pid, signal), 0);
+                ASSERT_TRUE(eventually([pid] { return has_ended(pid); }));
+            }
+        QString error;
+        EXPECT_TRUE(finds_red(*ssd, error)) << error.toStdString();
+        EXPECT_TRUE(finds_red(*ssd, error)) << error.toStdString();
+        EXPECT_EQ(interpreters().size(), 1u);
+    }
+}
+
+TEST(Detector_Model, an_interpreter_that_ends_on_the_photo_is_started_again_once_for_it) {
+    const std::unique_ptr<SSD> ssd = started_by_an_ended_thread();
+    QString error;
+    ASSERT_TRUE(finds_red(*ssd, error)) << error.toStdString();
+
+    // Held still while the photo is on its way, then killed.
+    ASSERT_EQ(signal_interpreters(SIGSTOP), 1);
+    auto photo_on_its_way = std::async(std::launch::async, [&] { return finds_red(*ssd, error); });
+    EXPECT_EQ(photo_on_its_way.wait_for(200ms), std::future_status::timeout);
+    ASSERT_EQ(signal_interpreters(SIGKILL), 1);
+    EXPECT_TRUE(photo_on_its_way.get()) << error.toStdString();
+
+    // Each one started for the photo ends as well: the photo is not analysed, and the next one starts it again.
+    ASSERT_EQ(interpreters().size(), 1u);
+    const pid_t held = interpreters()[0];
+    std::atomic<bool> analysed = false;
+    std::thread killer([&] {
+        while (!analysed)
+            kill_children(held);
+    });
+    ASSERT_EQ(::kill(held, SIGKILL), 0);
+    SSD::Results results;
+    results.fill({.classID = 2, .score = 1});
+    const bool ran = ssd->Invoke(photo({{0, 0, red}}), results, error);
+    analysed = true;
+    killer.join();
+    EXPECT_FALSE(ran);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(std::ranges::all_of(results, [](const SSD::Result& r) { return r.classID == -1; }));
-    // Started again for the next photo.
-    ASSERT_TRUE(ssd.Invoke(photo({{0, 0, red}}), results, error)) << error.toStdString();
-    EXPECT_EQ(results[0].classID, 0);
+    EXPECT_TRUE(finds_red(*ssd, error)) << error.toStdString();
+}
+
+/// Where the process of a death test tells its interpreter's number, which a process of its parent's number reads.
+QString interpreter_file(pid_t test) {
+    return QDir::temp().filePath(QString("torvale-detector-test-%1").arg(test));
+}
+
+/// Starts an interpreter from a thread that then ends, analyses a photo, tells the interpreter's number, and ends
+/// the process in the way given.
+void analyse_then(const std::function<void()>& end) {
+    const std::unique_ptr<SSD> ssd = started_by_an_ended_thread();
+    QString error;
+    const std::vector<pid_t> started = interpreters();
+    QFile told(interpreter_file(::getppid()));
+    if (!finds_red(*ssd, error) || started.size() != 1 || !told.open(QIODevice::WriteOnly) ||
+        told.write(QByteArray::number(started[0])) <= 0)
+        std::_Exit(3);
+    told.close();
+    end();
+}
+
+TEST(Detector_Model, an_interpreter_ends_with_the_application_however_it_ends) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString told = interpreter_file(::getpid());
+    const auto ended = [&] {
+        QFile file(told);
+        const pid_t pid = file.open(QIODevice::ReadOnly) ? file.readAll().toInt() : 0;
+        file.remove();
+        return pid > 0 && eventually([pid] { return has_ended(pid); });
+    };
+    const std::tuple<const char*, std::function<void()>, std::function<bool(int)>> endings[] = {
+        {"it returns", [] { std::exit(0); }, testing::ExitedWithCode(0)},
+        {"it is killed", [] { ::raise(SIGKILL); }, testing::KilledBySignal(SIGKILL)},
+        {"it crashes", [] { std::abort(); }, testing::KilledBySignal(SIGABRT)},
+    };
+    for (const auto& [name, end, how] : endings) {
+        SCOPED_TRACE(name);
+        EXPECT_EXIT(analyse_then(end), how, "");
+        EXPECT_TRUE(ended());
+    }
 }
 
 TEST(Detector_Rule, a_detection_with_a_negative_or_unreadable_class_id_finds_nothing) {

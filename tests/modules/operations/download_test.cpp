@@ -176,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Fleets, Later_Download, testing::Values("demo", "large"
 TEST_F(Operation_Download, a_detector_file_that_the_detector_would_not_take_leaves_the_one_before_it) {
     ASSERT_TRUE(download_operations(true));
     const QByteArray sound_model = Test_Model{}.bytes();
+    const QByteArray smaller_model = Test_Model{.height = 160, .width = 160}.bytes();
     const QByteArray labels = stored_file(Do_Tflite_Labels::file_name);
     const QByteArray scores = stored_file(DO_Tflite_Scores::file_name);
     const QByteArray too_large(Detector_Lists::largest_file + 1, '\n');
@@ -192,9 +193,17 @@ TEST_F(Operation_Download, a_detector_file_that_the_detector_would_not_take_leav
         {"a model of 3 detections of 1,431,655,782 classes", "model",
          Test_Model{.max_detections = 3, .max_classes_per_detection = 1'431'655'782}.bytes(), sound_model, labels,
          scores},
+        {"a model cut short", "model", sound_model.left(sound_model.size() - 64), sound_model, labels, scores},
+        {"a model whose outputs are not a detector's", "model", Test_Model{.cells_only = true}.bytes(), sound_model,
+         labels, scores},
+        {"a model whose input is not a colour picture", "model", Test_Model{.channels = 1}.bytes(), sound_model, labels,
+         scores},
         {"labels one byte past the largest", "labels", too_large, sound_model, labels, scores},
         {"thresholds one byte past the largest", "scores", too_large, sound_model, labels, scores},
+        {"labels that are not UTF-8", "labels", "casco\n\xff\xfe\narn\xc3\n", sound_model, labels, scores},
+        {"thresholds cut inside a character", "scores", "0.5\n0.5\n0.5\xe2\x80", sound_model, labels, scores},
         {"labels of the largest size", "labels", largest, sound_model, largest, scores},
+        {"another sound model", "model", smaller_model, smaller_model, largest, scores},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,23 @@
 #include "modules/operations/detector/detector_lists.h"
 
 #include <QSet>
+#include <QStringDecoder>
 
 #include <cmath>
+
+std::optional<QString> Detector_Lists::text_of(const QByteArray& bytes, QString& why) {
+    if (bytes.size() > largest_file) {
+        why = QString("it is larger than %1 bytes").arg(largest_file);
+        return std::nullopt;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        why = "it is not UTF-8 text";
+        return std::nullopt;
+    }
+    return text;
+}
 
 Detector_Lists Detector_Lists::read(const QString& labels_text, const QString& scores_text) {
     Detector_Lists lists;

@@ -16,6 +16,10 @@ struct Detector_Lists {
     QStringList labels;
     QStringList scores; ///< the lines as they stand, each read when it is used
 
+    /// The text of a labels or thresholds file, which must be UTF-8 to its end and of no more than the largest size: a
+    /// file cut inside its last character is refused. None, with the reason in `why`, for one refused.
+    static std::optional<QString> text_of(const QByteArray& bytes, QString& why);
+
     /// Labels end at a line feed, and each is cut before its first carriage return: a file that ends with a line break
     /// has an empty last label. Threshold lines are split at line feeds only.
     static Detector_Lists read(const QString& labels_text, const QString& scores_text);

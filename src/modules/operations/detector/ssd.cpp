@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <utility>
 
 extern char** environ;
 
@@ -190,43 +191,68 @@ bool SSD::to_input(const QImage& picture, int width, int height, std::vector<flo
 
 bool SSD::Invoke(const QImage& picture, Results& results, QString& error) {
     const std::lock_guard lock(running_);
+    bool ran = false;
     if (!to_input(picture, width_, height_, input_)) {
         error = "there is no picture";
-        clear_outputs();
-        GetResults(results);
-        return false;
-    }
-    bool ran = false;
-    try {
-        if (child_ < 0)
-            start(nullptr);
-        const auto until = deadline();
-        Interpreter_Status status{};
-        Interpreter_Outputs outputs{};
-        if (!send_all(socket_, input_.data(), input_.size() * sizeof(float)) ||
-            !receive_value(socket_, status, until)) {
-            stop();
-            error = "the interpreter stopped on the picture";
-        } else if (status == Interpreter_Status::ready && receive_value(socket_, outputs, until)) {
-            std::copy(std::begin(outputs.boxes), std::end(outputs.boxes), outputs0_.begin());
-            std::copy(std::begin(outputs.classes), std::end(outputs.classes), outputs1_.begin());
-            std::copy(std::begin(outputs.scores), std::end(outputs.scores), outputs2_.begin());
-            count_ = outputs.count;
-            ran = true;
-        } else if (const auto text =
-                       status == Interpreter_Status::failed ? receive_text(socket_, until) : std::nullopt) {
-            error = QString::fromStdString(*text);
-        } else {
-            stop();
-            error = "the interpreter stopped on the picture";
+    } else {
+        // An interpreter found gone, before the picture or on it, is started again once for it: whatever ended it
+        // between two photos costs no analysis. One that is late on the picture is not waited for twice.
+        bool started = false;
+        for (Exchange outcome = Exchange::gone; outcome == Exchange::gone;) {
+            if (!running()) {
+                if (std::exchange(started, true))
+                    break; // `error` says why the one started again is gone
+                try {
+                    start(nullptr);
+                } catch (const Model_Refused& refused) {
+                    error = QString::fromUtf8(refused.what());
+                    break;
+                }
+            }
+            outcome = exchange(error);
+            ran = outcome == Exchange::ran;
         }
-    } catch (const Model_Refused& refused) { // when started again
-        error = QString::fromUtf8(refused.what());
     }
     if (!ran)
         clear_outputs();
     GetResults(results);
     return ran;
+}
+
+bool SSD::running() {
+    if (child_ < 0)
+        return false;
+    if (::waitpid(child_, nullptr, WNOHANG) == 0)
+        return true;
+    child_ = -1; // ended and waited for: its number may be another process's by now
+    stop();
+    return false;
+}
+
+SSD::Exchange SSD::exchange(QString& error) {
+    const auto until = deadline();
+    Interpreter_Status status{};
+    Interpreter_Outputs outputs{};
+    if (send_all(socket_, input_.data(), input_.size() * sizeof(float)) && receive_value(socket_, status, until)) {
+        if (status == Interpreter_Status::ready && receive_value(socket_, outputs, until)) {
+            std::copy(std::begin(outputs.boxes), std::end(outputs.boxes), outputs0_.begin());
+            std::copy(std::begin(outputs.classes), std::end(outputs.classes), outputs1_.begin());
+            std::copy(std::begin(outputs.scores), std::end(outputs.scores), outputs2_.begin());
+            count_ = outputs.count;
+            return Exchange::ran;
+        }
+        if (const auto text = status == Interpreter_Status::failed ? receive_text(socket_, until) : std::nullopt) {
+            error = QString::fromStdString(*text);
+            return Exchange::failed;
+        }
+    }
+    stop();
+    if (Clock::now() >= until) {
+        error = QString("the interpreter took longer than %1 s on the picture").arg(time_limit_ms / 1000);
+        return Exchange::late;
+    }
+    error = "the interpreter stopped on the picture";
+    return Exchange::gone;
 }
 
 void SSD::clear_outputs() {

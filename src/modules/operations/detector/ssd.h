@@ -49,8 +49,8 @@ public:
 
     /// Runs the model on `picture`, stretched to its input, and gives its detections in `results`. False, with the
     /// interpreter's message in `error`, when there is no picture or the interpreter fails, stops or takes longer than
-    /// `time_limit`: `results` then holds no detection, never those of an earlier picture. An interpreter that stopped
-    /// is started again for the next picture.
+    /// `time_limit`: `results` then holds no detection, never those of an earlier picture. An interpreter found gone,
+    /// before the picture or on it, is started again once for it; one stopped for being late, for the next picture.
     bool Invoke(const QImage& picture, Results& results, QString& error);
 
     /// The picture as the model takes it: stretched to its size, each of red, green and blue from 0 to 1, top row
@@ -61,8 +61,14 @@ public:
     static constexpr int time_limit_ms = 30'000;
 
 private:
+    enum class Exchange { ran, failed, gone, late };
+
     void start(QStringList* log);
     void stop();
+    /// Whether the interpreter's process is there; one that has ended is waited for.
+    bool running();
+    /// Runs the model on `input_`. An interpreter that stops, or is late, is stopped.
+    Exchange exchange(QString& error);
     void clear_outputs();
     void GetResults(Results& results) const;
 

@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QStringDecoder>
 
 Q_LOGGING_CATEGORY(detector_lines, "torvale.detector", QtInfoMsg)
 
@@ -53,25 +52,17 @@ struct Loaded_Lists {
     QString error;
 };
 
-/// The text of a file, which must be UTF-8 to its end and of no more than the largest size: a file cut inside its last
-/// character is refused.
+/// The text of a file, as `Detector_Lists::text_of` takes it.
 std::optional<QString> text_of(const QString& path, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QString("%1 cannot be read: %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(Detector_Lists::largest_file + 1);
-    if (bytes.size() > Detector_Lists::largest_file) {
-        error = QString("%1 is larger than %2 bytes").arg(path).arg(Detector_Lists::largest_file);
-        return std::nullopt;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        error = QString("%1 is not UTF-8 text").arg(path);
-        return std::nullopt;
-    }
+    QString why;
+    std::optional<QString> text = Detector_Lists::text_of(file.read(Detector_Lists::largest_file + 1), why);
+    if (!text)
+        error = QString("%1 is refused: %2").arg(path, why);
     return text;
 }
 

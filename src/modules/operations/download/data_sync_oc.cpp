@@ -4,7 +4,7 @@
 #include "core/log.h"
 #include "core/rows/column_of.h"
 #include "modules/operations/detector/detector_lists.h"
-#include "modules/operations/detector/model_check.h"
+#include "modules/operations/detector/ssd.h"
 #include "modules/operations/download/download_bodies.h"
 #include "modules/operations/download/image_states.h"
 #include "modules/operations/download/mail_list.h"
@@ -79,6 +79,20 @@ void replacing_all(SQLiteConnection& db, std::vector<Row>& rows) {
     db.InsertOrReplaceAll(rows);
 }
 
+/// Why the detector would refuse a file that the download brings, or none when it would take it: a model goes through
+/// the same load, in the interpreter's own process, as the detector's.
+std::optional<QString> detector_refuses(const QByteArray& content, bool text) {
+    QString why;
+    if (text)
+        return Detector_Lists::text_of(content, why) ? std::nullopt : std::optional(why);
+    try {
+        const SSD candidate(content);
+        return std::nullopt;
+    } catch (const std::exception& refused) { // the model, or memory for it
+        return QString::fromUtf8(refused.what());
+    }
+}
+
 /// A file of the detector, which comes blank while the device's copy is current.
 template <class Row>
 Download<Row> detector_file(const QString& path, bool text) {
@@ -87,15 +101,9 @@ Download<Row> detector_file(const QString& path, bool text) {
                     return false;
                 const QByteArray content = QByteArray::fromBase64(file.data);
                 // A file that the detector would not take leaves the one before it in place, to be asked for again.
-                const std::optional<std::string> refused =
-                    text ? (content.size() > Detector_Lists::largest_file
-                                ? std::optional<std::string>("it is larger than " +
-                                                             std::to_string(Detector_Lists::largest_file) + " bytes")
-                                : std::nullopt)
-                         : post_processing_fault(content);
-                if (refused) {
+                if (const std::optional<QString> refused = detector_refuses(content, text)) {
                     Debug_Handler::Debug_Message_Show(
-                        QString("OC-The detector's %1 was refused: %2").arg(Row::file_name, refused->c_str()),
+                        QString("OC-The detector's %1 was refused: %2").arg(Row::file_name, *refused),
                         Shared::modules::OC);
                     return false;
                 }
