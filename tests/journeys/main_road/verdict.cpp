@@ -10,6 +10,7 @@
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/resends.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/user_change.h"
@@ -196,6 +197,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Operation_Round::lost_on_server(backend);
     losses += Disabled_Report::judge(backend);
     losses += User_Change::judge(backend);
+    losses += Resends::judge(backend);
     losses += Contents::request_mail(backend);
     losses += Contents::equipment_mails(backend);
     losses += Contents::job_fields(backend);
