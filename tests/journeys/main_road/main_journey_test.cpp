@@ -1,4 +1,5 @@
 #include "journeys/main_road/conflict_task.h"
+#include "journeys/main_road/every_road.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/support_tasks.h"
@@ -87,6 +88,8 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     // Nothing was given up, so the server is told of nothing.
     EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
     EXPECT_EQ(backend.count("common/mail/send/mail_ds"), 2 * int(backend.rows("oc_ppe_checks").size()));
+    // Every request that the application can make, so that every point of the sweeps reaches it.
+    EXPECT_THAT(Every_Road::never_requested(backend.paths()), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+/// Whether the day takes every request that the application can make, so that every point of the sweeps reaches it.
+namespace Every_Road {
+
+/// The paths of `src/net/endpoints.h` that none of those sent begins with, less those that no screen can make, which
+/// are named with their reasons in every_road.cpp, and those that her day does not take yet.
+QStringList never_requested(const QStringList& sent);
+
+} // namespace Every_Road
