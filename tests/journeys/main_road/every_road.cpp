@@ -47,8 +47,6 @@ const QStringList not_yet_taken{
     "kel/sat/report/disable",
     "kel/sat/report/modify/",
     "kel/sat/report/modify_description",
-    "kel/notification/document/get",
-    "kel/notification/recipient/document_read",
 };
 
 QStringList declared() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
@@ -26,6 +27,7 @@ public:
         Disabled_Report::prepare(backend);
         Support_Tasks::prepare(backend);
         Notice_Task::prepare();
+        Alert_Task::prepare();
         Conflict_Task::prepare(backend);
         Resends::prepare(backend);
         technician.before_hand_over = [this] {

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "db/sqlite/sqlite_error.h"
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/notice_task.h"
@@ -36,6 +37,7 @@ const std::vector<Safety_Round::Task>& later_tasks() {
         std::vector<Safety_Round::Task> later = Operation_Round::tasks();
         std::ranges::copy(Disabled_Report::tasks(), std::back_inserter(later));
         later.push_back(Notice_Task::task());
+        std::ranges::copy(Alert_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Conflict_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Support_Tasks::tasks(), std::back_inserter(later));
         return later;

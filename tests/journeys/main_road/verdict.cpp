@@ -2,6 +2,7 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/contents.h"
@@ -198,6 +199,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Disabled_Report::judge(backend);
     losses += User_Change::judge(backend);
     losses += Resends::judge(backend);
+    losses += Alert_Task::judge(backend);
     losses += Contents::request_mail(backend);
     losses += Contents::equipment_mails(backend);
     losses += Contents::job_fields(backend);
