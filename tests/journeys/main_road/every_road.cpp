@@ -44,9 +44,6 @@ const QStringList not_yet_taken{
     "kel/common/maximo/pending_jobs/materials_update/",
     "kel/common/maximo/pending_jobs/attachment_update/",
     "kel/common/binary/raw/get",
-    "kel/sat/report/disable",
-    "kel/sat/report/modify/",
-    "kel/sat/report/modify_description",
 };
 
 QStringList declared() {

@@ -2,6 +2,7 @@
 
 #include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
+#include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/notice_task.h"
@@ -26,6 +27,7 @@ public:
         Step_Job_Task::prepare(backend);
         Disabled_Report::prepare(backend);
         Support_Tasks::prepare(backend);
+        Desk_Answers::prepare(backend);
         Notice_Task::prepare();
         Alert_Task::prepare();
         Conflict_Task::prepare(backend);

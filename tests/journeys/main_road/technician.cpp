@@ -6,6 +6,7 @@
 #include "db/sqlite/sqlite_error.h"
 #include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
+#include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
@@ -39,6 +40,7 @@ const std::vector<Safety_Round::Task>& later_tasks() {
         later.push_back(Notice_Task::task());
         std::ranges::copy(Alert_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Conflict_Task::tasks(), std::back_inserter(later));
+        std::ranges::copy(Desk_Answers::tasks(), std::back_inserter(later));
         std::ranges::copy(Support_Tasks::tasks(), std::back_inserter(later));
         return later;
     }();

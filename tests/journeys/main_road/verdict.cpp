@@ -6,6 +6,7 @@
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/contents.h"
+#include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
@@ -200,6 +201,7 @@ Losses verdict(Test_Backend& backend) {
     losses += User_Change::judge(backend);
     losses += Resends::judge(backend);
     losses += Alert_Task::judge(backend);
+    losses += Desk_Answers::judge(backend);
     losses += Contents::request_mail(backend);
     losses += Contents::equipment_mails(backend);
     losses += Contents::job_fields(backend);
