@@ -40,9 +40,6 @@ const QStringList not_yet_taken{
     "kel/common/maximo/ot_by_siteid_location",
     "kel/common/maximo/doc/get/",
     "kel/common/maximo/doc/delete/",
-    "kel/common/maximo/pending_jobs/list_update/",
-    "kel/common/maximo/pending_jobs/materials_update/",
-    "kel/common/maximo/pending_jobs/attachment_update/",
     "kel/common/binary/raw/get",
 };
 

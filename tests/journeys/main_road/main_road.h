@@ -5,6 +5,7 @@
 #include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
+#include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/resends.h"
@@ -26,6 +27,7 @@ public:
         Operation_Round::prepare(backend);
         Step_Job_Task::prepare(backend);
         Disabled_Report::prepare(backend);
+        Maximo_Refresh::prepare(backend);
         Support_Tasks::prepare(backend);
         Desk_Answers::prepare(backend);
         Notice_Task::prepare();

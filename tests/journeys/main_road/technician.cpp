@@ -8,6 +8,7 @@
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
+#include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
@@ -37,6 +38,7 @@ const std::vector<Safety_Round::Task>& later_tasks() {
     static const std::vector<Safety_Round::Task> all = [] {
         std::vector<Safety_Round::Task> later = Operation_Round::tasks();
         std::ranges::copy(Disabled_Report::tasks(), std::back_inserter(later));
+        later.push_back(Maximo_Refresh::task());
         later.push_back(Notice_Task::task());
         std::ranges::copy(Alert_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Conflict_Task::tasks(), std::back_inserter(later));
