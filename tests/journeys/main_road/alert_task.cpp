@@ -5,11 +5,13 @@
 #include "modules/notifications/rows/do_kel_notification.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
+#include "support/device/event_loop.h"
 #include "sync/binaries/dao_binary.h"
 #include "sync/binaries/data_sync_binary.h"
 
 #include <QDateTime>
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 
 namespace Alert_Task {
@@ -58,11 +60,21 @@ void download_the_pdf(Journey& app) {
 /// In this run of the application: when the viewer showed the alert's PDF, by the device's clock.
 QDateTime opened_at;
 
+/// The viewer, or what tells her that it cannot open: a dialog, or a toast when the device could not store that she
+/// opened it.
 void read_the_pdf(Journey& app) {
+    const QString toast = app.toast();
     app.with_text(alert).tap("btn_PDF");
+    (void)eventually(
+        [&] {
+            app.draw();
+            return app.shows("btn_Close") || app.shows("accept_Button") || app.toast() != toast;
+        },
+        5s);
     if (app.shows("accept_Button")) // not downloaded after all, or damaged: she is told so
         return app.tap("accept_Button");
-    app.wait_for("btn_Close");
+    if (!app.shows("btn_Close"))
+        return;
     if (app.read("txt_Title").startsWith(alert))
         opened_at = app.device.clock().now_utc();
     app.tap("btn_Close");

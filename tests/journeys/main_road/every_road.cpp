@@ -35,9 +35,7 @@ const std::map<QString, QString> out_of_reach{
 
 /// Reached from a screen, but not yet on her day's way.
 const QStringList not_yet_taken{
-    "kel/common/user/offline",
     "kel/common/app/user_change_notification/create",
-    "kel/common/maximo/ot_by_siteid_location",
     "kel/common/maximo/doc/get/",
     "kel/common/maximo/doc/delete/",
     "kel/common/binary/raw/get",

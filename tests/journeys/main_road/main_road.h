@@ -7,6 +7,7 @@
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
+#include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/resends.h"
 #include "journeys/main_road/safety_round.h"
@@ -31,6 +32,7 @@ public:
         Support_Tasks::prepare(backend);
         Desk_Answers::prepare(backend);
         Notice_Task::prepare();
+        Offline_Login::prepare();
         Alert_Task::prepare();
         Conflict_Task::prepare(backend);
         Resends::prepare(backend);

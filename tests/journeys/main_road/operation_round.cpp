@@ -127,11 +127,26 @@ void choose(Journey& app, const QString& level, const QString& name) {
     app.tap_text(name);
 }
 
+/// With a signal, the form looks up the turbine's open work orders in Maximo: she finds hers among them, which fills
+/// it in, before she types it as she knows it.
+void look_up_work_orders(Journey& app) {
+    if (!app.shows("btn_OC_Work_Order_Search"))
+        return;
+    app.tap("btn_OC_Work_Order_Search");
+    for (int second = 0; second < 60 && !app.shows_text(known_work_order) && !app.shows("accept_Button"); ++second)
+        app.advance(1s);
+    if (app.shows("accept_Button")) // Maximo could not be asked, or knows none: she types it
+        app.tap("accept_Button");
+    else if (app.shows_text(known_work_order))
+        app.dialog().tap_text(known_work_order);
+}
+
 /// The form, filled in anew: what a refusal left in it is typed over.
 void open_report(Journey& app) {
     const DO_OC_Report_Header under_way = report_under_way();
     choose(app, "Btn_Parque", DAO_Listable::name_of(Structure_Level::deployment, under_way.deployment_uid));
     choose(app, "Btn_Maquina", DAO_Listable::name_of(Structure_Level::machine, under_way.machine_uid));
+    look_up_work_orders(app);
     pick_colleague(app, "if_OC_Operator", "LFERRER");
     pick_colleague(app, "if_OC_Supervisor", "ENAVARRO");
     app.enter("if_OC_Work_Order", workorder_code);

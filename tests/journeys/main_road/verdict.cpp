@@ -11,6 +11,7 @@
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
+#include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/resends.h"
 #include "journeys/main_road/safety_round.h"
@@ -202,6 +203,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Resends::judge(backend);
     losses += Alert_Task::judge(backend);
     losses += Desk_Answers::judge(backend);
+    losses += Offline_Login::judge(backend);
     losses += Contents::request_mail(backend);
     losses += Contents::equipment_mails(backend);
     losses += Contents::job_fields(backend);
