@@ -3,9 +3,11 @@
 #include "core/app_config.h"
 #include "core/shared_identifiers.h"
 #include "db/db_access.h"
+#include "support/device/event_loop.h"
 
 #include <QDateTime>
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 
 namespace Desk_Answers {
@@ -45,6 +47,20 @@ bool open_sent(Journey& app, const Earlier& request) {
     return true;
 }
 
+/// Back to the list once the form has stored her answer; when it could not, she reads why, gives the answer up and
+/// leaves the form, to answer again.
+void back_to_the_list(Journey& app) {
+    if (eventually([&] { return app.scene() == App_Config::SAT_Menu; }, 5s))
+        return app.wait_for_scene(App_Config::SAT_Menu);
+    app.draw();
+    if (app.shows("accept_Button"))
+        app.tap("accept_Button");
+    if (app.shows("btn_Cancelar_Confirmar_Cierre_SAT"))
+        app.tap("btn_Cancelar_Confirmar_Cierre_SAT");
+    app.tap("btn_Cancelar");
+    app.wait_for_scene(App_Config::SAT_Menu);
+}
+
 void confirm_the_closure(Journey& app) {
     if (!open_sent(app, asked_to_close))
         return;
@@ -54,7 +70,7 @@ void confirm_the_closure(Journey& app) {
     evaluation = app.read("if_Comentarios_Cierre_Confirmar"); // what reaches the desk is what the field holds
     closed_at = app.device.clock().now_utc();
     app.tap("btn_Aceptar_Confirmar_Cierre_SAT");
-    app.wait_for_scene(App_Config::SAT_Menu);
+    back_to_the_list(app);
 }
 
 void add_the_comment(Journey& app) {
@@ -67,7 +83,7 @@ void add_the_comment(Journey& app) {
     app.tap("btn_Aceptar");
     if (app.shows("btn_Aceptar_Envio"))
         app.tap("btn_Aceptar_Envio");
-    app.wait_for_scene(App_Config::SAT_Menu);
+    back_to_the_list(app);
 }
 
 void remove_the_deleted(Journey& app) {

@@ -8,37 +8,35 @@
 namespace Every_Road {
 namespace {
 
-/// What the application declares and never sends, or sends where her day cannot take it, and why.
-const std::map<QString, QString> out_of_reach{
-    // Declared and sent by nothing.
-    {"kel/instruction/template/header/personal_protective_equipment/list", "sent by nothing"},
-    {"kel/instruction/binary/raw/put", "sent by nothing"},
-    {"kel/checklist/answer/header/signature/create/multiple",
-     "sent by nothing: a signature and its relation go one by one, and again one by one"},
-    {"kel/checklist/maximo/pending_jobs/list", "sent by nothing: the checklists read Maximo's jobs of the turbine"},
-    {"kel/checklist/maximo/pending_jobs/materials", "sent by nothing"},
-    {"kel/checklist/maximo/pending_jobs/attachment", "sent by nothing"},
-    {"kel/common/maximo/pending_jobs/list", "sent by nothing: the lock-outs read Maximo's jobs of the turbine"},
-    {"kel/common/maximo/pending_jobs/materials", "sent by nothing"},
-    {"kel/common/maximo/pending_jobs/attachment", "sent by nothing"},
-    {"kel/material/material/sync", "sent by nothing: the materials come from Maximo's master"},
-    {"kel/material/deployment/sync", "sent by nothing"},
-    {"kel/material/machine/sync", "sent by nothing"},
-    {"kel/material/machine_template/sync", "sent by nothing"},
-    {"kel/material/system_template/sync", "sent by nothing"},
-    {"kel/material/system_template_model/sync", "sent by nothing"},
-    {"kel/material/subsystem_model/sync", "sent by nothing"},
-    {"kel/material/subsystem_template/sync", "sent by nothing"},
-    {"kel/material/status/sync", "sent by nothing"},
-    {"kel/material/material_feature/sync", "sent by nothing"},
+/// What the application declares and no code of it sends.
+const QStringList sent_by_nothing{
+    "kel/instruction/template/header/personal_protective_equipment/list",
+    "kel/instruction/binary/raw/put",
+    "kel/checklist/answer/header/signature/create/multiple", // a signature goes one by one, and again one by one
+    "kel/checklist/maximo/pending_jobs/list",
+    "kel/checklist/maximo/pending_jobs/materials",
+    "kel/checklist/maximo/pending_jobs/attachment",
+    "kel/common/maximo/pending_jobs/list",
+    "kel/common/maximo/pending_jobs/materials",
+    "kel/common/maximo/pending_jobs/attachment",
+    "kel/material/material/sync",
+    "kel/material/deployment/sync",
+    "kel/material/machine/sync",
+    "kel/material/machine_template/sync",
+    "kel/material/system_template/sync",
+    "kel/material/system_template_model/sync",
+    "kel/material/subsystem_model/sync",
+    "kel/material/subsystem_template/sync",
+    "kel/material/status/sync",
+    "kel/material/material_feature/sync",
 };
 
-/// Reached from a screen, but not yet on her day's way.
-const QStringList not_yet_taken{
-    "kel/common/app/user_change_notification/create",
-    "kel/common/maximo/doc/get/",
-    "kel/common/maximo/doc/delete/",
-    "kel/common/binary/raw/get",
+/// Made from a screen, but not on her day's way, and why.
+const std::map<QString, QString> not_on_her_way{
+    {"kel/common/app/user_change_notification/create",
+     "told only of work given up at a change of user, and a sound day gives up nothing"},
+    {"kel/common/maximo/doc/delete/", "the removal of a job's file that Maximo has: none of those in her day is hers"},
+    {"kel/common/binary/raw/get", "a signature of an earlier visit, fetched with the pictures: her checklist has none"},
 };
 
 QStringList declared() {
@@ -65,8 +63,12 @@ QStringList never_requested(const QStringList& sent) {
         const auto is_it = [&](const QString& one) {
             return one == path || (path.endsWith('/') && one.startsWith(path));
         };
-        if (!out_of_reach.contains(path) && !not_yet_taken.contains(path) && std::ranges::none_of(sent, is_it))
+        const bool is_sent = std::ranges::any_of(sent, is_it);
+        const bool is_excused = sent_by_nothing.contains(path) || not_on_her_way.contains(path);
+        if (!is_sent && !is_excused)
             never << path;
+        else if (is_sent && is_excused)
+            never << path + ", excused above but sent: take it off its list";
     }
     return never;
 }

@@ -19,6 +19,7 @@ bool closed = false;
 QDateTime closed_at;
 
 void close_the_application(Journey& app) {
+    app.device.set_online(false); // the van has no signal, whether or not she kept hers in the turbine
     app.tap("btn_Exit");
     app.dialog().tap("accept_Button");
     closed = app.device.lifecycle().has_quit;

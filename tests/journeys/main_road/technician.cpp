@@ -8,6 +8,7 @@
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
+#include "journeys/main_road/job_photo_task.h"
 #include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
@@ -43,6 +44,7 @@ const std::vector<Safety_Round::Task>& later_tasks() {
         later.push_back(Notice_Task::task());
         std::ranges::copy(Alert_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Conflict_Task::tasks(), std::back_inserter(later));
+        later.push_back(Job_Photo_Task::task());
         std::ranges::copy(Desk_Answers::tasks(), std::back_inserter(later));
         // Offline on her way back, once she has read the desk's report, she opens the application again.
         const std::vector<Safety_Round::Task> support = Support_Tasks::tasks();
