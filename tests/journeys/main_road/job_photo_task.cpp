@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
+#include "support/device/event_loop.h"
 
 using namespace std::chrono_literals;
 
@@ -30,7 +31,12 @@ void look_at_the_photo(Journey& app) {
     app.tap("btn_Doc_Adjuntos");
     if (app.page().with_text(photo).shows("btn_Download")) {
         app.page().with_text(photo).tap("btn_Download");
-        for (int second = 0; second < 60 && !is_fetched() && !app.shows("btn_Close_Downloading_Error"); ++second)
+        // Maximo answers in its own time, whatever the device's clock says.
+        const auto has_ended = [&] {
+            app.draw();
+            return is_fetched() || app.shows("btn_Close_Downloading_Error");
+        };
+        for (int second = 0; second < 60 && !eventually(has_ended, 1s); ++second)
             app.advance(1s);
         if (app.shows("btn_Close_Downloading_Error"))
             app.tap("btn_Close_Downloading_Error");

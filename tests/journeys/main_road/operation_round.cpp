@@ -21,6 +21,7 @@
 #include "screens/operations/menu/slch_oc_inprogress.h"
 #include "screens/operations/menu/slch_oc_master.h"
 #include "screens/operations/print/printer.h"
+#include "support/device/event_loop.h"
 #include "support/device/stand_in_printer.h"
 #include "support/journey/capture.h"
 #include "ui/scenes/handler.h"
@@ -133,7 +134,12 @@ void look_up_work_orders(Journey& app) {
     if (!app.shows("btn_OC_Work_Order_Search"))
         return;
     app.tap("btn_OC_Work_Order_Search");
-    for (int second = 0; second < 60 && !app.shows_text(known_work_order) && !app.shows("accept_Button"); ++second)
+    // Maximo answers in its own time, whatever the device's clock says.
+    const auto has_answered = [&] {
+        app.draw();
+        return app.shows_text(known_work_order) || app.shows("accept_Button");
+    };
+    for (int second = 0; second < 60 && !eventually(has_answered, 1s); ++second)
         app.advance(1s);
     if (app.shows("accept_Button")) // Maximo could not be asked, or knows none: she types it
         app.tap("accept_Button");
