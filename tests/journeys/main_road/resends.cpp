@@ -72,7 +72,13 @@ QString member(const Carried& kind, const QString& name) {
 /// Each record that a send not applied carried is on the server, as the last applied send of it had it. The
 /// journal's order is the server's: a later send of the same record replaces what an earlier one made.
 void judge_carried(const std::vector<Received_Request>& journal, Test_Backend& backend, const Carried& kind,
-                   Losses& losses) {
+                   const Losses& found, Losses& losses) {
+    // A record that another judge has named lost already is not named again.
+    const auto named = [&](const QString& key) {
+        const auto of_kind = found.lost.find(kind.kind);
+        return of_kind != found.lost.end() &&
+               std::ranges::any_of(of_kind->second, [&](const QString& line) { return line.contains(key); });
+    };
     std::map<QString, json> last_applied;
     QStringList not_applied;
     for (const Received_Request& send : journal) {
@@ -91,6 +97,8 @@ void judge_carried(const std::vector<Received_Request>& journal, Test_Backend& b
     const QString server_key = member(kind, kind.key);
     not_applied.removeDuplicates();
     for (const QString& key : std::as_const(not_applied)) {
+        if (named(key))
+            continue;
         const auto sent = last_applied.find(key);
         if (sent == last_applied.end()) {
             losses.lost[kind.kind] << kind.table + ' ' + key + ", whose send failed and was never sent again";
@@ -136,11 +144,11 @@ void prepare(Test_Backend& backend) {
         backend.set_fault(path, Fault::drop_after_applying());
 }
 
-Losses judge(Test_Backend& backend) {
+Losses judge(Test_Backend& backend, const Losses& found) {
     Losses losses;
     const std::vector<Received_Request> journal = backend.requests();
     for (const Carried& kind : carried)
-        judge_carried(journal, backend, kind, losses);
+        judge_carried(journal, backend, kind, found, losses);
     judge_links(backend, "checklist_job_links", losses);
     judge_links(backend, "operation_job_links", losses);
     return losses;

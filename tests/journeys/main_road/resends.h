@@ -19,7 +19,7 @@ void prepare(Test_Backend& backend);
 
 /// As "answers", "photos" and "jobs": each record that a failed first send carried is on the server with every member
 /// that it was sent with, once the day is over, unless a later send of her own changed it; and each link of a job to a
-/// row or a step is there once.
-Losses judge(Test_Backend& backend);
+/// row or a step is there once. A record that `found` names lost already is not named again.
+Losses judge(Test_Backend& backend, const Losses& found);
 
 } // namespace Resends

@@ -200,7 +200,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Operation_Round::lost_on_server(backend);
     losses += Disabled_Report::judge(backend);
     losses += User_Change::judge(backend);
-    losses += Resends::judge(backend);
+    losses += Resends::judge(backend, losses);
     losses += Alert_Task::judge(backend);
     losses += Desk_Answers::judge(backend);
     losses += Offline_Login::judge(backend);
