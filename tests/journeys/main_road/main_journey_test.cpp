@@ -1,4 +1,5 @@
 #include "journeys/main_road/conflict_task.h"
+#include "journeys/main_road/every_road.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/support_tasks.h"
@@ -61,8 +62,10 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
     EXPECT_TRUE(panel_pictured);
     EXPECT_EQ(notices, 2);
-    // At the start, and once more after she closed it on her way back.
-    EXPECT_EQ(technician.diary().count("launch"), 2);
+    // At the start, and twice more after she closed it on her way back: in the van, and where she had a signal.
+    EXPECT_EQ(technician.diary().count("launch"), 3);
+    // No task of hers sends her to choose her sites again.
+    EXPECT_EQ(technician.diary().count("reconfigure"), 0);
     // Her step of the inspection that the server disabled went before the download, which took the report whole.
     EXPECT_TRUE(Disabled_Report::was_taken_whole());
     // All goes at once, with no wait for a resend, and the lock-out that she then records is sent as she goes; each
@@ -84,9 +87,14 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     const auto download = std::find_if(first, journal.end(), is_path(Server_Config::Get_All_SATs));
     EXPECT_NE(std::find_if(download, journal.end(), is_path(Server_Config::Create_SAT)), journal.end());
     EXPECT_EQ(backend.count(Server_Config::SAT_Create_Email), 1);
+    // Each of her answers to the desk goes once.
+    for (const char* path : {Server_Config::Update_SAT, Server_Config::Modfy_SAT_Comments, Server_Config::Disable_SAT})
+        EXPECT_EQ(backend.count(path), 1) << path;
     // Nothing was given up, so the server is told of nothing.
     EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
     EXPECT_EQ(backend.count("common/mail/send/mail_ds"), 2 * int(backend.rows("oc_ppe_checks").size()));
+    // Every request that the application can make, so that every point of the sweeps reaches it.
+    EXPECT_THAT(Every_Road::never_requested(backend.paths()), testing::IsEmpty());
 }
 
 } // namespace

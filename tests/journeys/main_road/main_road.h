@@ -1,10 +1,15 @@
 #pragma once
 
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
+#include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
+#include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
+#include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/resends.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
@@ -23,9 +28,14 @@ public:
         Operation_Round::prepare(backend);
         Step_Job_Task::prepare(backend);
         Disabled_Report::prepare(backend);
+        Maximo_Refresh::prepare(backend);
         Support_Tasks::prepare(backend);
+        Desk_Answers::prepare(backend);
         Notice_Task::prepare();
+        Offline_Login::prepare();
+        Alert_Task::prepare();
         Conflict_Task::prepare(backend);
+        Resends::prepare(backend);
         technician.before_hand_over = [this] {
             Download_Verdict::take(backend);
             Disabled_Report::look_at_the_device(backend);

@@ -22,6 +22,7 @@
 #include "screens/operations/menu/slch_oc_inprogress.h"
 #include "screens/operations/menu/slch_oc_master.h"
 #include "screens/operations/print/printer.h"
+#include "support/device/event_loop.h"
 #include "support/device/stand_in_printer.h"
 #include "support/journey/capture.h"
 #include "ui/scenes/handler.h"
@@ -128,11 +129,31 @@ void choose(Journey& app, const QString& level, const QString& name) {
     app.tap_text(name);
 }
 
+/// With a signal, the form looks up the turbine's open work orders in Maximo: she finds hers among them, which fills
+/// it in, before she types it as she knows it.
+void look_up_work_orders(Journey& app) {
+    if (!app.shows("btn_OC_Work_Order_Search"))
+        return;
+    app.tap("btn_OC_Work_Order_Search");
+    // Maximo answers in its own time, whatever the device's clock says.
+    const auto has_answered = [&] {
+        app.draw();
+        return app.shows_text(known_work_order) || app.shows("accept_Button");
+    };
+    for (int second = 0; second < 60 && !eventually(has_answered, 1s); ++second)
+        app.advance(1s);
+    if (app.shows("accept_Button")) // Maximo could not be asked, or knows none: she types it
+        app.tap("accept_Button");
+    else if (app.shows_text(known_work_order))
+        app.dialog().tap_text(known_work_order);
+}
+
 /// The form, filled in anew: what a refusal left in it is typed over.
 void open_report(Journey& app) {
     const DO_OC_Report_Header under_way = report_under_way();
     choose(app, "Btn_Parque", DAO_Listable::name_of(Structure_Level::deployment, under_way.deployment_uid));
     choose(app, "Btn_Maquina", DAO_Listable::name_of(Structure_Level::machine, under_way.machine_uid));
+    look_up_work_orders(app);
     pick_colleague(app, "if_OC_Operator", "LFERRER");
     pick_colleague(app, "if_OC_Supervisor", "ENAVARRO");
     app.enter("if_OC_Work_Order", workorder_code);

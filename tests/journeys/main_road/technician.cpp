@@ -4,9 +4,14 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "db/sqlite/sqlite_error.h"
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
+#include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
+#include "journeys/main_road/job_photo_task.h"
+#include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
+#include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -35,9 +40,17 @@ const std::vector<Safety_Round::Task>& later_tasks() {
     static const std::vector<Safety_Round::Task> all = [] {
         std::vector<Safety_Round::Task> later = Operation_Round::tasks();
         std::ranges::copy(Disabled_Report::tasks(), std::back_inserter(later));
+        later.push_back(Maximo_Refresh::task());
         later.push_back(Notice_Task::task());
+        std::ranges::copy(Alert_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Conflict_Task::tasks(), std::back_inserter(later));
-        std::ranges::copy(Support_Tasks::tasks(), std::back_inserter(later));
+        later.push_back(Job_Photo_Task::task());
+        std::ranges::copy(Desk_Answers::tasks(), std::back_inserter(later));
+        // Offline on her way back, once she has read the desk's report, she opens the application again.
+        const std::vector<Safety_Round::Task> support = Support_Tasks::tasks();
+        later.push_back(support.front());
+        later.push_back(Offline_Login::task());
+        std::copy(support.begin() + 1, support.end(), std::back_inserter(later));
         return later;
     }();
     return all;
@@ -274,6 +287,15 @@ void Technician::at_home() {
 }
 
 void Technician::in_settings() {
+    // Done with a task of the settings' own, she goes on to her next, elsewhere.
+    const Safety_Round::Task* task = next_task();
+    const bool came_for_a_task =
+        progress_.total() > 0 && task_at(progress_.total() - 1).scene == App_Config::Configuracion;
+    if (came_for_a_task && task && task->scene != App_Config::Configuracion &&
+        !task->way.contains("btn_Configuration")) {
+        note("leave the settings");
+        return app_.tap("btn_Return");
+    }
     wait(1min); // for whatever is unsent or still downloading, which would be in the way
     await_answers();
     note("reconfigure");

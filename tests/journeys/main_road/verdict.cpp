@@ -2,14 +2,18 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/contents.h"
+#include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
+#include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/resends.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/user_change.h"
@@ -196,6 +200,10 @@ Losses verdict(Test_Backend& backend) {
     losses += Operation_Round::lost_on_server(backend);
     losses += Disabled_Report::judge(backend);
     losses += User_Change::judge(backend);
+    losses += Resends::judge(backend, losses);
+    losses += Alert_Task::judge(backend);
+    losses += Desk_Answers::judge(backend);
+    losses += Offline_Login::judge(backend);
     losses += Contents::request_mail(backend);
     losses += Contents::equipment_mails(backend);
     losses += Contents::job_fields(backend);

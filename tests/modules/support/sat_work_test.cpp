@@ -86,6 +86,43 @@ TEST_F(SAT_Work_On_Device, a_reset_that_keeps_unsent_work_keeps_every_outbox_of_
     EXPECT_THAT(stored("SELECT COUNT(*) FROM DO_SAT_Types"), ElementsAre("0")) << "what can be downloaded again goes";
 }
 
+TEST_F(SAT_Work_On_Device, an_answer_to_the_desks_closure_shows_on_the_request_at_once_and_goes_once) {
+    const auto asked = stored("SELECT Report_uid FROM DO_SAT WHERE Status_uid = ?", Shared::Solicitud_de_Cierre_Uid);
+    ASSERT_FALSE(asked.empty());
+    const QString uid = asked.front();
+    struct Answer {
+        QString status;
+        QString rating;
+    };
+    for (const auto& [status, rating] : {Answer{Shared::Cerrada_Uid, "4"}, Answer{Shared::Asignado_Uid, ""}}) {
+        SCOPED_TRACE(status.toStdString());
+        DAO_SAT::Update_SAT("Status_uid", Shared::Solicitud_de_Cierre_Uid, uid);
+        device.set_online(false);
+        DO_SAT_Feedback answer;
+        answer.Report_uid = uid;
+        answer.Status_uid = status;
+        answer.Rating = rating;
+        answer.Report_resolution = "Cambiado el encoder";
+        answer.Changed_By = Users::lucia.alias;
+        SAT_Work::answer_closure(answer);
+        EXPECT_THAT(stored("SELECT Status_uid FROM DO_SAT WHERE Report_uid = ?", uid), ElementsAre(status))
+            << "offline, the list and the form show her answer";
+        EXPECT_THAT(stored("SELECT Resolution FROM DO_SAT WHERE Report_uid = ?", uid),
+                    ElementsAre("Cambiado el encoder"));
+        if (!rating.isEmpty())
+            EXPECT_THAT(stored("SELECT Rating FROM DO_SAT WHERE Report_uid = ?", uid), ElementsAre(rating));
+
+        backend.clear_journal();
+        device.set_online(true);
+        device.clock().advance(std::chrono::seconds(6)); // for the connection to become usable
+        drain();
+        device.clock().advance(std::chrono::minutes(2)); // a resend finds nothing left of it
+        drain();
+        EXPECT_EQ(backend.count(Update_SAT), 1);
+        EXPECT_EQ(backend.row("sat_requests", "report_uid", uid.toStdString())["status_uid"], status.toStdString());
+    }
+}
+
 TEST_F(SAT_Work_On_Device, an_unsent_incident_does_not_hold_back_a_reconfiguration_but_a_request_does) {
     DO_Service_Now_Incident incident;
     incident.incident_id = "i1";

@@ -115,9 +115,15 @@ QJsonValue disable_request(const Call& call) {
     const Record body = call.body();
     body.needs({"report_uid", "changed_by"});
     Table& requests = call.store[sat_requests];
-    requests.at(body.text("report_uid"));
-    return items(served(
-        {requests.change(body.text("report_uid"), {{"enabled", "0"}, {"changed_by", body.text("changed_by")}})}));
+    const QString uid = body.text("report_uid");
+    requests.at(uid);
+    // Its documents and their links go with it: no download brings them to her again.
+    for (const auto& [table, key] :
+         {std::pair{sat_documents, "document_uid"}, {sat_links, "document_sat_relation_uid"}})
+        for (const Row& row : call.store[table].where("report_uid", uid))
+            if (row["enabled"] == "1")
+                call.store[table].change(row[key], {{"enabled", "0"}});
+    return items(served({requests.change(uid, {{"enabled", "0"}, {"changed_by", body.text("changed_by")}})}));
 }
 
 QJsonValue answer_closure(const Call& call) {

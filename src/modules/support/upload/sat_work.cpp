@@ -57,7 +57,16 @@ void discard_open(const QString& report_uid) {
 }
 
 void answer_closure(const DO_SAT_Feedback& feedback) {
-    DAO_SAT::Insert_SAT_Feedback(feedback);
+    // The request shows her answer at once, and offers the closure no more.
+    kel().RunInTransaction([&] {
+        DAO_SAT::Insert_SAT_Feedback(feedback);
+        kel().Execute("UPDATE DO_SAT SET Status_uid = ?, Resolution = ?, Changed_By = ? WHERE Report_uid = ?",
+                      feedback.Status_uid, feedback.Report_resolution, feedback.Changed_By, feedback.Report_uid);
+        if (!feedback.Rating.isEmpty())
+            kel().Execute("UPDATE DO_SAT SET Rating = ?, Evaluation = ?, Close_date = ? WHERE Report_uid = ?",
+                          feedback.Rating.toInt(), feedback.Report_evaluation, feedback.Close_date,
+                          feedback.Report_uid);
+    });
     IH_SAT_Sender::Instance().Send_SAT_Feedback(feedback);
 }
 

@@ -1,0 +1,151 @@
+#include "journeys/main_road/alert_task.h"
+
+#include "core/app_config.h"
+#include "db/db_access.h"
+#include "modules/notifications/rows/do_kel_notification.h"
+#include "net/endpoints.h"
+#include "net/queue/request_manager.h"
+#include "support/device/event_loop.h"
+#include "sync/binaries/dao_binary.h"
+#include "sync/binaries/data_sync_binary.h"
+
+#include <QDateTime>
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+namespace Alert_Task {
+namespace {
+
+QString text(const json& row, const char* member) {
+    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+SQLiteConnection& kel() {
+    return database(App_Config::DB_KEL);
+}
+
+QString communication_uid() {
+    return kel().Scalar<QString>("SELECT Communication_uid FROM DO_KEL_notification WHERE Description LIKE ?",
+                                 alert + '%');
+}
+
+QString document_uid() {
+    return kel().Scalar<QString>("SELECT Document_uid FROM DO_KEL_notification_Document WHERE Communication_uid = ?",
+                                 communication_uid());
+}
+
+bool is_downloaded() {
+    const QString uid = document_uid();
+    return !uid.isEmpty() && DAO_Binary::Has_Binary(uid, App_Config::DB_Notification_Binary);
+}
+
+/// From the header's transfers: the communications' documents, all of them, until the download ends either way.
+void download_the_pdf(Journey& app) {
+    app.tap("img_Cloud_Warning");
+    app.tap("btn_Notificaciones");
+    app.tap("btn_Descargar");
+    if (app.is_enabled("btn_Descargar_Seleccion")) {
+        app.tap("btn_Descargar_Seleccion");
+        const auto has_ended = [&] {
+            return app.read("txt_Complete") == "1/1" ||
+                   (!Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::NOT) &&
+                    Request_Manager::Instance().All_Request_Done());
+        };
+        app.wait_until(has_ended, "the alert's PDF downloaded, or the download ended without it");
+    }
+    app.tap("btn_Close");
+}
+
+/// In this run of the application: when the viewer showed the alert's PDF, by the device's clock.
+QDateTime opened_at;
+
+/// The viewer, or what tells her that it cannot open: a dialog, or a toast when the device could not store that she
+/// opened it.
+void read_the_pdf(Journey& app) {
+    const QString toast = app.toast();
+    app.with_text(alert).tap("btn_PDF");
+    (void)eventually(
+        [&] {
+            app.draw();
+            return app.shows("btn_Close") || app.shows("accept_Button") || app.toast() != toast;
+        },
+        5s);
+    if (app.shows("accept_Button")) // not downloaded after all, or damaged: she is told so
+        return app.tap("accept_Button");
+    if (!app.shows("btn_Close"))
+        return;
+    if (app.read("txt_Title").startsWith(alert))
+        opened_at = app.device.clock().now_utc();
+    app.tap("btn_Close");
+}
+
+QDateTime parsed(const QString& date) {
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
+        QDateTime moment = QDateTime::fromString(date.left(QString(format).size()), format);
+        if (moment.isValid())
+            return moment;
+    }
+    return QDateTime::fromString(date, Qt::ISODateWithMs);
+}
+
+} // namespace
+
+std::vector<Safety_Round::Task> tasks() {
+    return {
+        {.name = "download the alert's PDF",
+         .perform = download_the_pdf,
+         .is_stored = is_downloaded,
+         .scene = App_Config::Notificaciones,
+         .way = {"btn_Notification"},
+         .look = [](Journey&) { return QString(is_downloaded() ? "downloaded" : "not downloaded"); },
+         .needs_signal = true},
+        {.name = "read the alert's PDF",
+         .perform = read_the_pdf,
+         .is_stored =
+             [] {
+                 return kel().Exists("SELECT 1 FROM DO_KEL_notification WHERE Description LIKE ? AND Status >= ?",
+                                     alert + '%', int(Notification_Status::document_opened));
+             },
+         .scene = App_Config::Notificaciones,
+         .way = {"btn_Notification"},
+         .look = [](Journey&) { return QString(opened_at.isValid() ? "read" : "unread"); },
+         .needs_signal = true},
+    };
+}
+
+void prepare() {
+    opened_at = {};
+}
+
+Losses judge(Test_Backend& backend) {
+    Losses losses;
+    if (!opened_at.isValid())
+        return losses; // opened in an earlier run, whose clock this one does not know
+    const auto communications = backend.rows("communications");
+    const auto opened = std::ranges::find_if(communications, [](const json& row) {
+        return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(alert);
+    });
+    if (opened == communications.end()) {
+        losses.lost["notices"] << "the alert";
+        return losses;
+    }
+    if ((*opened)["status"] != 3) {
+        const auto receipts = backend.requests(Server_Config::Send_Document_Read);
+        const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
+            return text(receipt.json(), "communication_uid") == text(*opened, "communication_uid") && !receipt.applied;
+        });
+        if (!failed)
+            losses.lost["notices"] << "the receipt of the alert's PDF";
+        return losses;
+    }
+    // In UTC, to the minute that she opened it.
+    QDateTime sent = parsed(text(*opened, "date_document_requested"));
+    sent.setTimeSpec(Qt::UTC);
+    if (!sent.isValid() || std::abs(sent.secsTo(opened_at)) > 60)
+        losses.lost["notices"] << "the moment that the alert's PDF was opened, sent as " +
+                                      text(*opened, "date_document_requested");
+    return losses;
+}
+
+} // namespace Alert_Task

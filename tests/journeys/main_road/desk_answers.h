@@ -1,0 +1,26 @@
+#pragma once
+
+#include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/verdict.h"
+
+/// What she answers the technical-assistance desk about the requests that she raised on earlier days, from their list,
+/// with her signal, before she asks anything new: she confirms the closure that the desk asks of one, with four stars
+/// and a word; she adds a comment to the one assigned to a colleague; and she takes the one that the desk deleted off
+/// her list. What she types may be changed for one play of the road.
+namespace Desk_Answers {
+
+inline QString evaluation = "Ya no hace ruido";
+inline int stars = 4;
+inline QString comment = "La grúa llega el lunes a las 8";
+
+/// The closure, the comment, the removal.
+std::vector<Safety_Round::Task> tasks();
+
+/// Finds her three requests of earlier days on the server, for a new play of the road.
+void prepare(Test_Backend& backend);
+
+/// What the server lacks of her answers, or has more than once, as "requests": the closure, with its stars, her word
+/// and the minute that she gave it; the comment, once, at the head of the request's notes; the removal. Each as hers.
+Losses judge(Test_Backend& backend);
+
+} // namespace Desk_Answers

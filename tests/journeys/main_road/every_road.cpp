@@ -1,0 +1,76 @@
+#include "journeys/main_road/every_road.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace Every_Road {
+namespace {
+
+/// What the application declares and no code of it sends.
+const QStringList sent_by_nothing{
+    "kel/instruction/template/header/personal_protective_equipment/list",
+    "kel/instruction/binary/raw/put",
+    "kel/checklist/answer/header/signature/create/multiple", // a signature goes one by one, and again one by one
+    "kel/checklist/maximo/pending_jobs/list",
+    "kel/checklist/maximo/pending_jobs/materials",
+    "kel/checklist/maximo/pending_jobs/attachment",
+    "kel/common/maximo/pending_jobs/list",
+    "kel/common/maximo/pending_jobs/materials",
+    "kel/common/maximo/pending_jobs/attachment",
+    "kel/material/material/sync",
+    "kel/material/deployment/sync",
+    "kel/material/machine/sync",
+    "kel/material/machine_template/sync",
+    "kel/material/system_template/sync",
+    "kel/material/system_template_model/sync",
+    "kel/material/subsystem_model/sync",
+    "kel/material/subsystem_template/sync",
+    "kel/material/status/sync",
+    "kel/material/material_feature/sync",
+};
+
+/// Made from a screen, but not on her day's way, and why.
+const std::map<QString, QString> not_on_her_way{
+    {"kel/common/app/user_change_notification/create",
+     "told only of work given up at a change of user, and a sound day gives up nothing"},
+    {"kel/common/maximo/doc/delete/", "the removal of a job's file that Maximo has: none of those in her day is hers"},
+    {"kel/common/binary/raw/get", "a signature of an earlier visit, fetched with the pictures: her checklist has none"},
+};
+
+QStringList declared() {
+    QFile file(SOURCE_FOLDER "/net/endpoints.h");
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read the endpoints");
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList paths;
+    static const QRegularExpression declaration(R"re(constexpr char \w+\[\] =\s*"([^"]+)")re");
+    for (const QRegularExpressionMatch& match : declaration.globalMatch(text))
+        paths << match.captured(1);
+    return paths;
+}
+
+} // namespace
+
+QStringList never_requested(const QStringList& sent) {
+    QStringList never;
+    const QStringList paths = declared();
+    if (paths.size() < 100)
+        throw std::runtime_error("The endpoints were not read");
+    for (const QString& path : paths) {
+        // A path that ends in "/" is followed by what is asked for.
+        const auto is_it = [&](const QString& one) {
+            return one == path || (path.endsWith('/') && one.startsWith(path));
+        };
+        const bool is_sent = std::ranges::any_of(sent, is_it);
+        const bool is_excused = sent_by_nothing.contains(path) || not_on_her_way.contains(path);
+        if (!is_sent && !is_excused)
+            never << path;
+        else if (is_sent && is_excused)
+            never << path + ", excused above but sent: take it off its list";
+    }
+    return never;
+}
+
+} // namespace Every_Road

@@ -1,0 +1,64 @@
+#include "journeys/main_road/job_photo_task.h"
+
+#include "core/app_config.h"
+#include "modules/pending_jobs/queries/dao_attach.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "support/device/event_loop.h"
+
+using namespace std::chrono_literals;
+
+namespace Job_Photo_Task {
+namespace {
+
+const QString leak = "Fuga de aceite en el latiguillo de retorno";
+const QString photo = "Racor del intercambiador.jpg";
+
+/// The photo's content, once the device has fetched it.
+bool is_fetched() {
+    const auto job = DAO_Pending::Get_Pending_By_Ticketid("1007");
+    if (!job)
+        return false;
+    const auto documents = DAO_Attach::Get_Local_Document_List(job->Ticketuid, "SR");
+    return std::ranges::any_of(documents, [](const DO_Attach_Document& document) {
+        return document.Filename == photo && DAO_Attach::Get_Local_Document_Binary(document).has_value();
+    });
+}
+
+/// From the list of the jobs, and back to it.
+void look_at_the_photo(Journey& app) {
+    app.tap_text(leak);
+    app.wait_for_scene(App_Config::Pending_Job_OT);
+    app.tap("btn_Doc_Adjuntos");
+    if (app.page().with_text(photo).shows("btn_Download")) {
+        app.page().with_text(photo).tap("btn_Download");
+        // Maximo answers in its own time, whatever the device's clock says.
+        const auto has_ended = [&] {
+            app.draw();
+            return is_fetched() || app.shows("btn_Close_Downloading_Error");
+        };
+        for (int second = 0; second < 60 && !eventually(has_ended, 1s); ++second)
+            app.advance(1s);
+        if (app.shows("btn_Close_Downloading_Error"))
+            app.tap("btn_Close_Downloading_Error");
+    }
+    if (is_fetched() && app.page().with_text(photo).shows("btn_Open")) {
+        app.page().with_text(photo).tap("btn_Open");
+        app.dialog().tap("btn_Close");
+    }
+    app.tap("btn_Cerrar");
+    app.wait_for_scene(App_Config::Pending_Jobs_List);
+}
+
+} // namespace
+
+Safety_Round::Task task() {
+    return {.name = "look at the fitting's earlier photo",
+            .perform = look_at_the_photo,
+            .is_stored = is_fetched,
+            .scene = App_Config::Pending_Jobs_List,
+            .way = {"btn_CheckList", "btn_PendingJob"},
+            .look = [](Journey&) { return QString(is_fetched() ? "fetched" : "not fetched"); },
+            .needs_signal = true};
+}
+
+} // namespace Job_Photo_Task

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/verdict.h"
+
+/// On her way back, in the van without a signal, she closes the application after reading the desk's report, and
+/// opens it again there: it signs her in offline, and tells the server of that sign-in once it next signs her in
+/// with a signal.
+namespace Offline_Login {
+
+Safety_Round::Task task();
+
+/// For a new play of the road.
+void prepare();
+
+/// What the server lacks, as "requests": her offline sign-in of this run, as hers, in UTC, to the minute that she
+/// opened the application, with the product that she signed in to. One of an earlier run, which a kill ended, is not
+/// known to this one.
+Losses judge(Test_Backend& backend);
+
+} // namespace Offline_Login

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "journeys/main_road/verdict.h"
+#include "support/backend/test_backend.h"
+
+/// What reaches the server only after something went wrong, so that every point of the sweeps reaches it too: the
+/// first send of her answers, of her photos and of each origin's job links fails, and its batch resend carries them;
+/// the answers to the first creation of a job and of an attachment in Maximo are lost, and the look-ups that follow
+/// find them made.
+namespace Resends {
+
+/// The paths whose first request fails, and those whose first answer is lost.
+inline const QStringList failed_first{
+    "kel/checklist/answer/row/update/single", "kel/checklist/answer/row/photo/create/single",
+    "kel/checklist/answer/row/pending_jobs/create/single", "kel/instruction/report/row/pending_jobs/create/single"};
+inline const QStringList answer_lost_first{"kel/common/maximo/pending_jobs/create/", "kel/common/maximo/doc/create/"};
+
+void prepare(Test_Backend& backend);
+
+/// As "answers", "photos" and "jobs": each record that a failed first send carried is on the server with every member
+/// that it was sent with, once the day is over, unless a later send of her own changed it; and each link of a job to a
+/// row or a step is there once. A record that `found` names lost already is not named again.
+Losses judge(Test_Backend& backend, const Losses& found);
+
+} // namespace Resends
