@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Torvale.Ui
 
-// The template of `IH_Warning`. A screen lays it over its content with `anchors.fill`.
+// The template of `IH_Warning`. A screen lays it over its content with `anchors.fill`. It asks her to confirm what she
+// chose, so it bears a question's mark.
 DialogFrame {
     id: panel
 
@@ -11,8 +12,8 @@ DialogFrame {
     objectName: handler.pnl_Warning_Inside.objectName
     visible: handler.pnl_Warning_Inside.visible
     title: qsTrId("txt_Aviso")
-    symbol: "warning"
-    tone: Theme.warning
+    symbol: "help"
+    tone: Theme.band
 
     buttons: [
         DialogButton {

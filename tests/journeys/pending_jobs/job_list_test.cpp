@@ -140,6 +140,7 @@ TEST_F(Job_List, a_status_change_names_the_job_and_the_list_goes_to_it_where_it_
     const QString asked = read("txt_Informacion_Warning");
     EXPECT_EQ(asked, word("txt_Warning_Status_Of_Job")
                          .arg(acted.Ticketid, acted.Description, DAO_Master::FindValue<DO_SRStatus>("RESOLVED")));
+    EXPECT_EQ(page().item("pnl_Warning_Inside").property("symbol").toString(), "help") << "a question's mark";
     picture("confirm-status-of-job");
     tap("btn_Aceptar");
     draw();
