@@ -9,10 +9,10 @@ Journal::Journal(const QString& log_file) : log_(log_file) {
         qWarning("Cannot write %s: %s", qPrintable(log_file), qPrintable(log_.errorString()));
 }
 
-qsizetype Journal::add(const Request& request) {
+qsizetype Journal::add(const Request& request, const QString& received_at) {
     if (log_.isOpen())
         log_.write(request.path.toUtf8() + '\n');
-    entries_.append({.request = request});
+    entries_.append({.request = request, .received_at = received_at});
     return cleared_ + entries_.size() - 1;
 }
 
@@ -49,7 +49,8 @@ QJsonArray Journal::entries(const QString& path) const {
                                 {"body", QString::fromUtf8(entry.request.body)},
                                 {"refusal", entry.refusal},
                                 {"applied", entry.applied},
-                                {"answer_lost", entry.answer_lost()}});
+                                {"answer_lost", entry.answer_lost()},
+                                {"received_at", entry.received_at}});
     }
     return list;
 }

@@ -13,8 +13,8 @@ public:
     /// With a file name, each path is also appended to that file.
     explicit Journal(const QString& log_file);
 
-    /// Gives the entry's number.
-    qsizetype add(const Request& request);
+    /// Gives the entry's number. `received_at` is the server's change mark at its arrival.
+    qsizetype add(const Request& request, const QString& received_at);
     void note_refusal(qsizetype entry, const QString& reason);
     /// The request has changed what the server holds, as an endpoint does when it takes it.
     void note_applied(qsizetype entry);
@@ -28,6 +28,7 @@ public:
 private:
     struct Entry {
         Request request;
+        QString received_at;
         QString refusal;
         bool applied = false;
         std::optional<bool> delivered; ///< unknown while its answer is still being written

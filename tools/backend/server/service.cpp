@@ -48,7 +48,10 @@ Response Service::answer(const Request& request) {
 
 Service::Outcome Service::serve(const Request& request) {
     std::unique_lock lock(mutex_);
-    const qsizetype entry = journal_.add(request);
+    // A tick of its own: every row changed before the request has an earlier mark, every row changed after it a later.
+    const QString received_at =
+        QDateTime::fromMSecsSinceEpoch(store_.clock().next_tick(), Qt::UTC).toString(to_the_millisecond);
+    const qsizetype entry = journal_.add(request, received_at);
     Outcome outcome = meet_fault(request, entry, lock);
     outcome.response.on_delivery = [this, entry](bool delivered) {
         const std::lock_guard guard(mutex_);
