@@ -460,6 +460,16 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
          an_hour_later},
         {"the confirmation's device", "notices", "document_confirmations", is("user_uid", Users::lucia.alias),
          "apitoken_uid", to("another device")},
+        // And of the records that come with them.
+        {"a phase's name", "reports", "oc_report_groups", is("report_header_uid", her_report),
+         "report_group_description", to("Otra fase")},
+        {"the material's quantity", "jobs", "job_materials",
+         is("ticketid", backend.row("pending_jobs", "description", Job_Task::description)["ticketid"]), "itemqty",
+         to("25")},
+        {"the name of the incident's file", "incidents", "sn_attachments",
+         is("file_name", Support_Tasks::incident.file_name + ".txt"), "file_name", to("otro.txt")},
+        {"the photo of the request's name", "requests", "sat_documents",
+         is("name", Support_Tasks::request.document_name + ".jpg"), "name", to("otra.jpg")},
     };
     for (const Spoiling& spoiling : spoilings) {
         SCOPED_TRACE(spoiling.name.toStdString());

@@ -160,7 +160,69 @@ void judge_signature(Test_Backend& backend, QStringList& lost) {
     }
 }
 
+void judge_photos(Test_Backend& backend, QStringList& lost) {
+    for (const json& photo : where(backend, "checklist_photos", "answer_row_uid", Demo::extinguisher)) {
+        if (text(photo, "enabled") != "1")
+            continue;
+        Expected expected;
+        expected.by("answer_row_photo_uid", present())
+            .is("answer_row_uid", Demo::extinguisher)
+            .by("answer_row_photo_name",
+                one_of({json(Safety_Round::photos[0].name + ".jpg"), json(Safety_Round::photos[1].name + ".jpg")}))
+            .is("answer_row_photo_ext", "jpg")
+            .is("answer_row_photo_mime", "image/jpeg")
+            .is("user_uid", Users::lucia.alias)
+            .is("enabled", "1");
+        compare(lost, "the photo " + text(photo, "answer_row_photo_name"), expected, photo,
+                {{"changed_at", "the server's change mark"}});
+    }
+}
+
+void judge_counters(Test_Backend& backend, QStringList& lost) {
+    for (const json& counter : where(backend, "checklist_counters", "answer_header_uid", Demo::safety.uid)) {
+        Expected expected;
+        expected.is("answer_header_uid", Demo::safety.uid)
+            .is("user", Users::lucia.personid)
+            .is("user_uid", Users::lucia.alias)
+            .is("percentage", 100);
+        const char* why = "against the colours of her answers by the checklist's own judge";
+        compare(lost, "the counters of the close", expected, counter,
+                {{"from_inside_checklist", "which screen counted them, which only the device's own logs read"},
+                 {"completed_question", why},
+                 {"total_question", why},
+                 {"count_categories_data", why},
+                 {"count_pending_jobs", why},
+                 {"pending_jobs_data", why}});
+    }
+}
+
 // The lock-out
+
+/// A key of a file that the server holds.
+Rule has_file(Test_Backend& backend) {
+    return [&backend](const json& value) -> QString {
+        const QString uid = value.is_string() ? value.get<QString>() : QString();
+        const QString wrong = "sent " + QString::fromStdString(value.dump()) + ", which names no file";
+        try {
+            return uid.isEmpty() || backend.file(uid).isEmpty() ? wrong : QString();
+        } catch (const std::runtime_error&) {
+            return wrong;
+        }
+    };
+}
+
+/// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo.
+Rule photo_name(std::optional<QDateTime> taken, const QString& name) {
+    return [=](const json& value) -> QString {
+        const QString sent = value.is_string() ? value.get<QString>() : QString();
+        const QString suffix = '_' + name + ".jpg";
+        if (!sent.endsWith(suffix))
+            return "sent " + QString::fromStdString(value.dump()) + ", not named " + suffix;
+        QDateTime at = QDateTime::fromString(sent.chopped(suffix.size()), "yyyyMMdd_HHmmss");
+        at.setTimeZone(local());
+        return moment(taken, seconds, utc)(at.toTimeZone(utc).toString(seconds));
+    };
+}
 
 /// The lock-out of an earlier day under way on her turbine, whose turbine and farm her report takes.
 json lock_out_under_way(Test_Backend& backend, const json& hers) {
@@ -259,6 +321,42 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
                  {"following_row_uid", "the step that the template sends her on to, which the steps' order judges"}});
     }
 
+    // Its phases, as the template has them.
+    for (const json& group : groups) {
+        const json template_group =
+            backend.row("oc_template_groups", "template_group_uid", group.value("template_group_uid", json()));
+        Expected expected;
+        expected.by("report_group_uid", present())
+            .is("report_header_uid", uid)
+            .is("template_group_uid", template_group["template_group_uid"])
+            .is("report_group_description", template_group["template_group_description"])
+            .is("report_group_order", template_group["template_group_order"])
+            .is("template_group_type_uid", template_group["template_group_type_uid"])
+            .is("user_uid", Users::lucia.alias)
+            .is("enabled", true);
+        if (text(template_group, "template_header_uid") != text(report, "template_header_uid"))
+            lost << "the lock-out report's phase " + text(group, "report_group_uid") + ", of another template";
+        compare(lost, "the phase " + text(group, "report_group_uid"), expected, group,
+                {{"changed_at", "the server's change mark"}});
+    }
+    // The record of each picture of a step, named by the moment of the step.
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const Operation_Round::Step& step = Operation_Round::steps[index];
+        for (const json& photo :
+             where(backend, "oc_report_photos", "report_row_uid", text(rows[index], "report_row_uid"))) {
+            Expected expected;
+            expected.by("binary_uid", has_file(backend))
+                .is("report_row_uid", rows[index]["report_row_uid"])
+                .is("binary_ext", "jpeg")
+                .is("binary_mime", "image/jpeg")
+                .by("binary_filename", moment(tap(step.name), milliseconds, utc))
+                .is("created_at", photo.value("binary_filename", json()))
+                .is("enabled", true);
+            compare(lost, "the picture of the step \"" + step.name + '"', expected, photo,
+                    {{"changed_at", "the server's change mark"}});
+        }
+    }
+
     // The checks of her equipment: the last made at her tap, any earlier on that day.
     std::vector<json> checks = where(backend, "oc_ppe_checks", "report_header_uid", uid);
     std::ranges::sort(checks, {}, [](const json& check) { return text(check, "kel_ds_verification_date"); });
@@ -281,6 +379,16 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
             .is("verification_result", "KO")
             .is("enabled", true);
         compare(lost, "the check of the equipment", expected, check, {{"changed_at", "the server's change mark"}});
+        for (const json& photo :
+             where(backend, "oc_ppe_photos", "binary_uid", text(check, "epi_validation_photo_uid"))) {
+            Expected taken;
+            taken.by("binary_uid", has_file(backend))
+                .by("photoUID", present())
+                .is("binary_ext", "jpg")
+                .is("binary_mime", "image/jpeg")
+                .by("binary_filename", photo_name(made, Operation_Round::technician_first_name));
+            compare(lost, "the photo of the equipment", taken, photo, {{"changed_at", "the server's change mark"}});
+        }
     }
 }
 
@@ -358,6 +466,27 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
             .is("reqmat", "1")
             .by("targetstart", ten_days_after(tap("report the lifeline")));
         compare(lost, "the job of the lifeline", expected, ticket, maximo_made);
+        for (const json& material : where(backend, "job_materials", "ticketid", text(ticket, "ticketid"))) {
+            Expected line;
+            line.by("srmaterialid", present())
+                .is("ticketid", ticket["ticketid"])
+                .is("itemnum", "100009")
+                .is("itemqty", Job_Task::quantity)
+                .is("cvariable", "0");
+            compare(lost, "the material of the job of the lifeline", line, material, {});
+        }
+        for (const json& attachment : where(backend, "job_attachments", "ownerid", text(ticket, "ticketuid"))) {
+            Expected photo;
+            photo.by("docinfoid", present())
+                .by("doclinksid", present())
+                .is("ownerid", ticket["ticketuid"])
+                .is("ownertable", "SR")
+                .is("doctype", "Attachments")
+                .is("filename", Job_Task::photo.name + ".jpg")
+                .is("createby", Users::lucia.personid);
+            compare(lost, "the photo of the job of the lifeline", photo, attachment,
+                    {{"createdate", "Maximo's, by its own clock"}});
+        }
         for (const json& link : where(backend, "checklist_job_links", "ticket_Uid", text(ticket, "ticketuid"))) {
             Expected linked;
             linked.by("row_pending_jobs_uid", present())
@@ -454,6 +583,32 @@ void judge_request(Test_Backend& backend, QStringList& lost) {
         .is("enabled", "1");
     compare(lost, "the request", expected, row,
             {{"changed_at", "the server's change mark"}, {"status_uid", "the desk's, which it moves on its own"}});
+    for (const json& document : where(backend, "sat_documents", "report_uid", text(row, "report_uid"))) {
+        Expected photo;
+        photo.by("document_uid", has_file(backend))
+            .is("report_uid", row["report_uid"])
+            .is("name", request.document_name + ".jpg")
+            .is("ext", "jpg")
+            .is("mime", "image/jpeg")
+            .by("md5", present())
+            .is("downloaded", false)
+            .is("enabled", "1")
+            .is("_user_uid", Users::lucia.alias);
+        compare(lost, "the photo of the request", photo, document,
+                {{"changed_at", "the server's change mark"},
+                 {"_local_uid", "the device's own key, by which the server knows a photo sent again"}});
+        for (const json& link : where(backend, "sat_links", "document_uid", text(document, "document_uid"))) {
+            Expected linked;
+            linked.is("document_sat_relation_uid", text(document, "document_uid") + '_' + text(row, "report_uid"))
+                .is("document_uid", document["document_uid"])
+                .is("report_uid", row["report_uid"])
+                .is("inserted", true)
+                .is("enabled", "1")
+                .is("_user_uid", Users::lucia.alias);
+            compare(lost, "the link of the photo of the request", linked, link,
+                    {{"changed_at", "the server's change mark"}});
+        }
+    }
 }
 
 void judge_incident(Test_Backend& backend, QStringList& lost) {
@@ -471,6 +626,14 @@ void judge_incident(Test_Backend& backend, QStringList& lost) {
         .is("caller_id", Users::lucia.alias)
         .is("urgency", "3"); // the form's, which she leaves as it is
     compare(lost, "the incident", expected, sent.front(), {});
+    for (const json& file : where(backend, "sn_attachments", "sys_id", text(sent.front(), "sys_id"))) {
+        Expected attached;
+        attached.by("attachment_id", present())
+            .is("sys_id", sent.front()["sys_id"])
+            .is("file_name", incident.file_name + ".txt")
+            .is("binary", QString::fromLatin1(incident.content.toBase64()));
+        compare(lost, "the file of the incident", attached, file, {});
+    }
 }
 
 // The notices and documents
@@ -524,6 +687,8 @@ Losses judge(Test_Backend& backend) {
     judge_answers(backend, losses.lost["answers"]);
     judge_close(backend, losses.lost["answers"]);
     judge_signature(backend, losses.lost["signatures"]);
+    judge_photos(backend, losses.lost["photos"]);
+    judge_counters(backend, losses.lost["answers"]);
     judge_report(backend, losses.lost["reports"]);
     judge_jobs(backend, losses.lost["jobs"]);
     judge_request(backend, losses.lost["requests"]);
