@@ -471,15 +471,48 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
         {"the photo of the request's name", "requests", "sat_documents",
          is("name", Support_Tasks::request.document_name + ".jpg"), "name", to("otra.jpg")},
     };
-    for (const Spoiling& spoiling : spoilings) {
-        SCOPED_TRACE(spoiling.name.toStdString());
-        {
-            const auto undo = rewritten(backend, spoiling.table, [&](json& row) {
+    // The key of each table, but one that has none, which is written anew whole.
+    const std::map<QString, const char*> keys{{"oc_reports", "report_header_uid"},
+                                              {"oc_report_rows", "report_row_uid"},
+                                              {"oc_ppe_checks", "kel_ds_verification_uid"},
+                                              {"checklist_rows", "answer_row_uid"},
+                                              {"checklists", "answer_header_uid"},
+                                              {"checklist_signatures", "answer_header_signature_uid"},
+                                              {"sat_requests", "report_uid"},
+                                              {"pending_jobs", "ticketid"},
+                                              {"operation_job_links", "row_pending_jobs_uid"},
+                                              {"sn_incidents", "incident_id"},
+                                              {"communications", "communication_uid"},
+                                              {"oc_report_groups", "report_group_uid"},
+                                              {"job_materials", "srmaterialid"},
+                                              {"sn_attachments", "attachment_id"},
+                                              {"sat_documents", "document_uid"}};
+    const auto spoilt_in = [&](const Spoiling& spoiling) -> std::shared_ptr<void> {
+        const auto key = keys.find(spoiling.table);
+        if (key == keys.end())
+            return rewritten(backend, spoiling.table, [&](json& row) {
                 if (!spoiling.which(row))
                     return false;
                 row[spoiling.field] = spoiling.spoilt(row[spoiling.field]);
                 return true;
             });
+        for (const json& row : backend.rows(spoiling.table)) {
+            if (!spoiling.which(row))
+                continue;
+            const json named = row[key->second];
+            const json before = row.value(spoiling.field, json());
+            backend.change(spoiling.table, named, {{spoiling.field, spoiling.spoilt(before)}});
+            return std::shared_ptr<void>(nullptr,
+                                         [&backend = backend, table = spoiling.table, named, field = spoiling.field,
+                                          before](void*) { backend.change(table, named, {{field, before}}); });
+        }
+        ADD_FAILURE() << "nothing to spoil in " << spoiling.table.toStdString();
+        return nullptr;
+    };
+    for (const Spoiling& spoiling : spoilings) {
+        SCOPED_TRACE(spoiling.name.toStdString());
+        {
+            const auto undo = spoilt_in(spoiling);
             const auto [losses, failed] = judged(backend);
             EXPECT_TRUE(failed);
             // Named by its field, under its kind; the mails that tell the report's turbine are wrong with it.
@@ -491,8 +524,8 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
             EXPECT_EQ(lost, counted({})) << losses.to_json().dump();
             EXPECT_EQ(counted(losses.doubled), counted({})) << losses.to_json().dump();
         }
-        EXPECT_FALSE(judged(backend).second) << "not put right again";
     }
+    EXPECT_FALSE(judged(backend).second) << "not put right again";
 }
 
 } // namespace

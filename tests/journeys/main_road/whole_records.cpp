@@ -51,11 +51,13 @@ std::function<std::optional<json>(const QString&)> finder(Test_Backend& backend,
     };
 }
 
+/// The server's journal, read once for each verdict.
+std::vector<Received_Request> journal;
+
 /// The members that her applied sends to those paths carried for the record that the key names.
-std::set<std::string> members_sent(Test_Backend& backend, const QStringList& paths, const char* key,
-                                   const QString& value) {
+std::set<std::string> members_sent(const QStringList& paths, const char* key, const QString& value) {
     std::set<std::string> members;
-    for (const Received_Request& request : backend.requests()) {
+    for (const Received_Request& request : journal) {
         if (!request.applied || !paths.contains(request.path))
             continue;
         json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
@@ -110,7 +112,7 @@ std::vector<Answer_Expected> answers_expected() {
 void judge_answers(Test_Backend& backend, QStringList& lost) {
     const QStringList paths{Server_Config::Send_Checklist_Row, Server_Config::Send_Checklist_Rows};
     for (const Answer_Expected& answer : answers_expected()) {
-        const std::set<std::string> sent = members_sent(backend, paths, "answer_row_uid", answer.row);
+        const std::set<std::string> sent = members_sent(paths, "answer_row_uid", answer.row);
         if (sent.empty())
             continue; // lost whole, which the answers' own judge tells
         const json row = backend.row("checklist_rows", "answer_row_uid", answer.row);
@@ -132,7 +134,7 @@ void judge_answers(Test_Backend& backend, QStringList& lost) {
 
 void judge_close(Test_Backend& backend, QStringList& lost) {
     const std::set<std::string> sent =
-        members_sent(backend, {"kel/checklist/answer/header/update/multiple"}, "answer_header_uid", Demo::safety.uid);
+        members_sent({"kel/checklist/answer/header/update/multiple"}, "answer_header_uid", Demo::safety.uid);
     if (sent.empty())
         return;
     Expected expected;
@@ -651,10 +653,12 @@ void judge_receipts(Test_Backend& backend, QStringList& lost) {
 
 /// Within the minute of her tap that asked for the document, when its one fetch was answered; after it, when a fetch
 /// failed and the content came later.
-Rule fetched_at(Test_Backend& backend, const json& repository) {
+Rule fetched_at(const json& repository) {
     int fetches = 0;
     bool answered = true;
-    for (const Received_Request& request : backend.requests("kel/repository/sync/raw/")) {
+    for (const Received_Request& request : journal) {
+        if (request.path != "kel/repository/sync/raw/")
+            continue;
         const json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
         if (!body.is_object() || text(body, "id") != QString::fromStdString(repository.dump()).remove('"'))
             continue;
@@ -673,7 +677,7 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost) {
         expected.by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
             .by("repository_id",
                 names(finder(backend, "documents", "repository_id"), "repository_id", confirmation["repository_id"]))
-            .by("date", fetched_at(backend, confirmation["repository_id"]))
+            .by("date", fetched_at(confirmation["repository_id"]))
             .is("user_uid", Users::lucia.alias);
         compare(lost, "the confirmation of " + QString::fromStdString(confirmation["repository_id"].dump()), expected,
                 confirmation, {{"_id", "the stand-in's own number for a row of a table without a key"}});
@@ -684,6 +688,7 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost) {
 
 Losses judge(Test_Backend& backend) {
     Losses losses;
+    journal = backend.requests();
     judge_answers(backend, losses.lost["answers"]);
     judge_close(backend, losses.lost["answers"]);
     judge_signature(backend, losses.lost["signatures"]);
