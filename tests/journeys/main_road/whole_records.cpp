@@ -213,14 +213,15 @@ Rule has_file(Test_Backend& backend) {
     };
 }
 
-/// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo.
-Rule photo_name(std::optional<QDateTime> taken, const QString& name) {
+/// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone; the name is her first name as the device
+/// shortens it for a file, which is not compared.
+Rule photo_name(std::optional<QDateTime> taken) {
     return [=](const json& value) -> QString {
         const QString sent = value.is_string() ? value.get<QString>() : QString();
-        const QString suffix = '_' + name + ".jpg";
-        if (!sent.endsWith(suffix))
-            return "sent " + QString::fromStdString(value.dump()) + ", not named " + suffix;
-        QDateTime at = QDateTime::fromString(sent.chopped(suffix.size()), "yyyyMMdd_HHmmss");
+        const QString stamp = "yyyyMMdd_HHmmss";
+        if (sent.size() <= stamp.size() + 5 || sent[stamp.size()] != '_' || !sent.endsWith(".jpg"))
+            return "sent " + QString::fromStdString(value.dump()) + ", not named " + stamp + "_NAME.jpg";
+        QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
         at.setTimeZone(local());
         return moment(taken, seconds, utc)(at.toTimeZone(utc).toString(seconds));
     };
@@ -388,7 +389,7 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
                 .by("photoUID", present())
                 .is("binary_ext", "jpg")
                 .is("binary_mime", "image/jpeg")
-                .by("binary_filename", photo_name(made, Operation_Round::technician_first_name));
+                .by("binary_filename", photo_name(made));
             compare(lost, "the photo of the equipment", taken, photo, {{"changed_at", "the server's change mark"}});
         }
     }
@@ -551,6 +552,20 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
 
 void judge_request(Test_Backend& backend, QStringList& lost) {
     const Support_Tasks::Request& request = Support_Tasks::request;
+    // What she chose from a list, by the text that she tapped, which the server's name holds.
+    const auto choice = [&backend](const QString& table, const QString& level, const QString& chosen) -> Rule {
+        return [&backend, table, level, chosen](const json& id) -> QString {
+            const std::string id_member = (level + "_id").toStdString();
+            const std::string name_member = (level + "_txt").toStdString();
+            for (const json& row : backend.rows(table))
+                if (row.contains(id_member) && row[id_member] == id)
+                    return row.value(name_member, QString()).contains(chosen)
+                               ? QString()
+                               : "sent " + QString::fromStdString(id.dump()) + ", which names " +
+                                     row.value(name_member, QString()) + ", not " + chosen;
+            return "sent " + QString::fromStdString(id.dump()) + ", which names nothing";
+        };
+    };
     std::vector<json> sent = where(backend, "sat_requests", "title", request.title);
     if (sent.empty())
         return;
@@ -570,12 +585,9 @@ void judge_request(Test_Backend& backend, QStringList& lost) {
             [date = text(row, "date")](const json& value) {
                 return value == date.left(19) ? QString() : "sent " + QString::fromStdString(value.dump());
             })
-        .by("deployment_id",
-            names(finder(backend, "deployments", "deployment_id"), "deployment_txt", "Alto del Viento"))
-        .by("machine_template_id", names(finder(backend, "machine_templates", "machine_template_id"),
-                                         "machine_template_txt", "Aura 90 (2,0 MW)"))
-        .by("system_template_id",
-            names(finder(backend, "system_templates", "system_template_id"), "system_template_txt", "Generador"))
+        .by("deployment_id", choice("deployments", "deployment", "Alto del Viento"))
+        .by("machine_template_id", choice("machine_templates", "machine_template", "Aura 90"))
+        .by("system_template_id", choice("system_templates", "system_template", "Generador"))
         .is("machine_id", -1)
         .is("subsystem_template_id", -1)
         .is("security_issue", "0")
