@@ -120,6 +120,15 @@ const std::map<QString, QString> kept_by_the_device{
     {"DO_OC_Template_Header.repository_group_status", "how far the device has fetched the template's pictures"},
     {"DO_OC_Report_Header.repository_group_status", "how far the device has fetched the report's pictures"},
     {"DO_SAT_Document.Downloaded", "whether the device has fetched the document's content"},
+    // The receipts that she has made of a communication, which reach the server when it takes them; one that it did
+    // not take waits for the next change of a communication.
+    {"DO_KEL_notification.Status", "the receipts that she has made"},
+    {"DO_KEL_notification.Date_notify", "the receipts that she has made"},
+    {"DO_KEL_notification.Date_read", "the receipts that she has made"},
+    {"DO_KEL_notification.Date_document_requested", "the receipts that she has made"},
+    {"DO_KEL_notification.Sent_notify", "the receipts that she has made"},
+    {"DO_KEL_notification.Sent_read", "the receipts that she has made"},
+    {"DO_KEL_notification.Sent_date_document_requested", "the receipts that she has made"},
 };
 
 QString quoted(const QString& name) {
