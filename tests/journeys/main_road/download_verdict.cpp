@@ -1,5 +1,6 @@
 #include "journeys/main_road/download_verdict.h"
 
+#include "core/json/value.h"
 #include "core/modules.h"
 #include "db/dao.h"
 #include "db/mapping/row_view.h"
@@ -14,6 +15,7 @@
 #include "sync/download/data_sync.h"
 #include "sync/download/sync_manager.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 using nlohmann::json;
@@ -96,6 +98,133 @@ QString uncomparable(const Table_Download& download) {
 QStringList found;
 bool came_back = false;
 
+/// The server's mark at the start of her last download of that path that was answered: the first page of it, or the
+/// whole. Empty when the journal has none.
+QString last_download(Test_Backend& backend, const QString& path) {
+    QString at;
+    for (const Received_Request& request : backend.requests(path)) {
+        if (!request.applied || request.answer_lost)
+            continue;
+        const json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
+        const bool first_page = !body.is_object() || !body.contains("page") || body["page"] == 1 ||
+                                body["page"] == "1" || body["page"].is_null();
+        const bool enabled = !body.is_object() || !body.contains("enabled") || body["enabled"] != false;
+        if (first_page && enabled)
+            at = request.received_at;
+    }
+    return at;
+}
+
+/// The columns that the device keeps of its own beside what the server serves, and why they differ from it.
+const std::map<QString, QString> kept_by_the_device{
+    {"DO_OC_Template_Header.repository_group_status", "how far the device has fetched the template's pictures"},
+    {"DO_OC_Report_Header.repository_group_status", "how far the device has fetched the report's pictures"},
+    {"DO_SAT_Document.Downloaded", "whether the device has fetched the document's content"},
+    // The receipts that she has made of a communication, which reach the server when it takes them; one that it did
+    // not take waits for the next change of a communication.
+    {"DO_KEL_notification.Status", "the receipts that she has made"},
+    {"DO_KEL_notification.Date_notify", "the receipts that she has made"},
+    {"DO_KEL_notification.Date_read", "the receipts that she has made"},
+    {"DO_KEL_notification.Date_document_requested", "the receipts that she has made"},
+    {"DO_KEL_notification.Sent_notify", "the receipts that she has made"},
+    {"DO_KEL_notification.Sent_read", "the receipts that she has made"},
+    {"DO_KEL_notification.Sent_date_document_requested", "the receipts that she has made"},
+};
+
+QString quoted(const QString& name) {
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+/// "TABLE.COLUMN: N of the rows held differ from those served: KEY (held X, served Y), ...": the rows served, stored
+/// as the download stores them in a database of their own, against those that the device holds, column by column.
+/// A value as text, so that the server's JSON and the device's column compare: null as empty, a flag as 1 or 0, a
+/// number without a needless fraction.
+QString normal(const QString& text) {
+    const QString lower = text.trimmed().toLower();
+    // A flag as the server may write it.
+    if (lower == "true" || lower == "si" || lower == "sí" || lower == "y" || lower == "yes")
+        return "1";
+    if (lower == "false" || lower == "no" || lower == "n")
+        return "0";
+    // A moment to the second, kept without its whole milliseconds.
+    static const QRegularExpression whole_milliseconds(R"(^(\d{4}-\d\d-\d\d[ T]\d\d:\d\d:\d\d)\.0+$)");
+    if (const auto moment = whole_milliseconds.match(text); moment.hasMatch())
+        return moment.captured(1);
+    bool is_number = false;
+    const double number = text.toDouble(&is_number);
+    if (is_number && !text.trimmed().isEmpty())
+        return QString::number(number, 'g', 15);
+    return text;
+}
+
+QString normal(const json& value) {
+    if (value.is_null())
+        return {};
+    if (value.is_boolean())
+        return value.get<bool>() ? "1" : "0";
+    if (value.is_number())
+        return normal(QString::fromStdString(value.dump()));
+    return value.is_string() ? normal(value.get<QString>()) : QString::fromStdString(value.dump());
+}
+
+/// The member of the served row that a column reads, in the server's own case.
+const json* member_of(const json& row, const Row_Field& field) {
+    for (const std::string_view name : {field.json_key, field.name}) {
+        if (name.empty())
+            continue;
+        for (const auto& [member, value] : row.items())
+            if (QString::fromStdString(member).compare(QString::fromUtf8(name.data(), name.size()),
+                                                       Qt::CaseInsensitive) == 0)
+                return &value;
+    }
+    return nullptr;
+}
+
+/// "TABLE.COLUMN: N of the rows held differ from those served: KEY (held X, served Y), ...": each column that the
+/// device reads from the server's rows, against the value served, for each row that it holds.
+QStringList differing_values(const Row_Description& description, const json& served, const QString& file,
+                             const QString& table, const Row_Field& key) {
+    QStringList differing;
+    SQLiteConnection& held = database(file);
+    const QString key_name = QString::fromUtf8(key.name.data(), key.name.size());
+    const QStringList columns = [&] {
+        const std::vector<QString> all = held.Query<QString>("SELECT name FROM pragma_table_info(?)", table);
+        return QStringList(all.begin(), all.end());
+    }();
+    for (const Row_Field& field : description.fields) {
+        const QString column = QString::fromUtf8(field.name.data(), field.name.size());
+        if (!field.stored || !field.in_json || field.computed() || field.from_json || field.filter ||
+            column == key_name || !columns.contains(column) || kept_by_the_device.contains(table + '.' + column))
+            continue;
+        std::map<QString, QString> held_values;
+        for (const QString& line :
+             held.Query<QString>("SELECT CAST(" + quoted(key_name) + " AS TEXT) || char(31) || IFNULL(CAST(" +
+                                 quoted(column) + " AS TEXT), '') FROM " + quoted(table)))
+            held_values[line.section(QChar(31), 0, 0)] = line.section(QChar(31), 1);
+        // Where the server serves several rows that the device keys alike, the device holds one of them.
+        std::map<QString, QStringList> served_values;
+        for (const json& row : served)
+            if (const json *named = member_of(row, key), *value = member_of(row, field); named && value)
+                served_values[text_of(*named)] << normal(*value);
+        QStringList examples;
+        int count = 0;
+        for (const auto& [row, values] : served_values) {
+            const auto kept = held_values.find(row);
+            if (kept == held_values.end() || values.contains(normal(kept->second)))
+                continue;
+            if (++count <= 3)
+                examples
+                    << QString("%1 (held %2, served %3)").arg(row, kept->second.left(80), values.join(" or ").left(80));
+        }
+        if (count > 0)
+            differing << QString("%1.%2: %3 of the rows held differ from those served: %4")
+                             .arg(table, column)
+                             .arg(count)
+                             .arg(examples.join(", "));
+    }
+    return differing;
+}
+
 } // namespace
 
 QStringList missing_rows(Test_Backend& backend) {
@@ -113,33 +242,43 @@ QStringList missing_rows(Test_Backend& backend) {
         }
         const Row_Field& key = *naming(download);
         const QString file = file_of(*download.row);
-        // A table still empty was asked for whole by her first download: it holds each row that the fleet began with
-        // and that she is served now.
+        // Every row that the server had for her choice when her last download of the table began; with no download of
+        // it in the journal, those up to the table's change mark, or those that the fleet began with.
         const QString stored = DAO::Get_Changed_At_By_Table_Name(table);
         const bool empty = stored == DAO::never_synchronised;
-        const QString mark = empty ? backend.populated_at() : stored;
+        const QString downloaded = last_download(backend, download.path);
+        const QString mark = !downloaded.isEmpty() ? downloaded : empty ? backend.populated_at() : stored;
         const QByteArray asked = download.body({DAO_User_Auth::alias(), mark, true, std::nullopt, std::nullopt});
         const json served = backend.served(download.path, json::parse(asked.begin(), asked.end()), mark);
         if (!served.is_array()) {
             missing << QString("%1: not compared, for the server does not download %2").arg(table, download.path);
             continue;
         }
-        const QSet<QString> held = keys_held(file, table, QString::fromUtf8(key.name.data(), key.name.size()));
+        const QString key_name = QString::fromUtf8(key.name.data(), key.name.size());
+        const QSet<QString> held = keys_held(file, table, key_name);
         const std::string member(key.json_key.empty() ? key.name : key.json_key);
         QStringList lacking;
+        json kept = json::array();
         for (const json& row : served) {
+            bool is_thrown_away = false;
             // The server names its rows in its own case.
             for (const auto& [name, value] : row.items())
-                if (QString::fromStdString(name).compare(QString::fromStdString(member), Qt::CaseInsensitive) == 0 &&
-                    !held.contains(text_of(value)) && !thrown_away.contains(text_of(value)))
-                    lacking << text_of(value);
+                if (QString::fromStdString(name).compare(QString::fromStdString(member), Qt::CaseInsensitive) == 0) {
+                    is_thrown_away = thrown_away.contains(text_of(value));
+                    if (!held.contains(text_of(value)) && !is_thrown_away)
+                        lacking << text_of(value);
+                }
+            if (!is_thrown_away)
+                kept.push_back(row);
         }
         if (!lacking.isEmpty())
             missing << QString("%1: %2 of the %3 rows served up to %4 are missing: %5")
                            .arg(table)
                            .arg(lacking.size())
                            .arg(served.size())
-                           .arg(empty ? "the start of the day" : mark, lacking.mid(0, 10).join(", "));
+                           .arg(empty && downloaded.isEmpty() ? "the start of the day" : mark,
+                                lacking.mid(0, 10).join(", "));
+        missing += differing_values(*download.row, kept, file, table, key);
     }
     return missing;
 }
@@ -150,9 +289,13 @@ void take(Test_Backend& backend) {
     came_back = Operation_Round::the_report().has_value();
 }
 
-Losses judge() {
+Losses judge(Test_Backend& backend) {
     Losses losses;
     losses.lost["downloads"] = std::exchange(found, {});
+    // The successor's, once the device is his.
+    if (const QString alias = DAO_User_Auth::alias(); !alias.isEmpty() && alias != Users::lucia.alias)
+        for (const QString& missing : missing_rows(backend))
+            losses.lost["downloads"] << "for " + alias + ", " + missing;
     if (std::exchange(came_back, false))
         losses.doubled["reports"] << "the lock-out report that she threw away, back on the device";
     return losses;

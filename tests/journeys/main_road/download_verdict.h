@@ -3,20 +3,22 @@
 #include "journeys/main_road/verdict.h"
 
 /// Her downloads, compared with what the server served her: each table that a module downloads holds every row that
-/// the server has enabled for her choice of turbines, up to the table's change mark, whose moves promise just that; a
-/// table still empty, every such row that the fleet began with. The rows of the report that she threw away from the
-/// sent tab are the exception: the server serves them still, and the device rightly keeps none. Read while the device
-/// is still hers, since the change of user empties it.
+/// the server had enabled for her choice of turbines when her last download of it began (without one in the journal, up
+/// to the table's change mark; a table still empty, every such row that the fleet began with), and holds it as the
+/// download stores it, column by column, but for the columns that the device keeps of its own. The rows of the report
+/// that she threw away from the sent tab are the exception: the server serves them still, and the device rightly keeps
+/// none. Read while the device is still hers, since the change of user empties it.
 namespace Download_Verdict {
 
-/// "TABLE: N of the M rows served up to MARK are missing: KEY, ..." for each table that lacks rows, and "TABLE: not
-/// compared, for WHY" for each that cannot be compared and has no reason to be passed over.
+/// "TABLE: N of the M rows served up to MARK are missing: KEY, ..." for each table that lacks rows, "TABLE.COLUMN: N
+/// of the rows held differ from those served: ..." for each column that holds otherwise, and "TABLE: not compared, for
+/// WHY" for each that cannot be compared and has no reason to be passed over.
 QStringList missing_rows(Test_Backend& backend);
 
 /// Reads the device for the verdict, before she hands it over.
 void take(Test_Backend& backend);
 
-/// What `take` found in this process, as "downloads".
-Losses judge();
+/// What `take` found in this process, and what the successor's device lacks or holds otherwise, as "downloads".
+Losses judge(Test_Backend& backend);
 
 } // namespace Download_Verdict

@@ -1,6 +1,7 @@
 #include "journeys/main_road/job_task.h"
 
 #include "core/app_config.h"
+#include "journeys/main_road/record_check.h"
 #include "journeys/main_road/step_job_task.h"
 #include "modules/checklists/rows/colours.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
@@ -76,10 +77,12 @@ void report_the_lifeline(Journey& app) {
     app.wait_for_scene(App_Config::Pending_Job_OT);
     fill_in_the_job(app);
     on_filled(app);
+    Record_Check::tapped("report the lifeline", app);
     app.tap("btn_Add_Pending");
     if (app.scene() == App_Config::Pending_Job_OT || is_interrupted(app, 1, toast))
         return;
     app.wait_for("btn_Aceptar");
+    Record_Check::tapped("answer " + row, app);
     app.tap("btn_Aceptar");
 }
 

@@ -9,6 +9,7 @@
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/record_check.h"
 #include "journeys/main_road/resends.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/step_job_task.h"
@@ -36,6 +37,8 @@ public:
         Alert_Task::prepare();
         Conflict_Task::prepare(backend);
         Resends::prepare(backend);
+        Record_Check::forget_taps();
+        Record_Check::begin_day(device.clock().now_utc());
         technician.before_hand_over = [this] {
             Download_Verdict::take(backend);
             Disabled_Report::look_at_the_device(backend);

@@ -7,6 +7,7 @@
 #include "core/words.h"
 #include "journeys/label_print/label_files.h"
 #include "journeys/main_road/contents.h"
+#include "journeys/main_road/record_check.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/documents/queries/dao_kel_repository.h"
@@ -160,6 +161,7 @@ void open_report(Journey& app) {
     workorder_code = app.read("if_OC_Work_Order"); // what reaches the server is what the field holds
     app.enter("if_OC_Explanation", explanation);
     explanation = app.read("if_OC_Explanation");
+    Record_Check::tapped("open the lock-out report", app);
     app.tap("btn_Init");
     app.advance(200ms);
 }
@@ -186,6 +188,7 @@ void pass_the_check(Journey& app) {
                 app.tap_text(row->epi_description);
         // Her photo comes after the worker that loaded the detector has ended, as it does after half a minute.
         Background::wait_for_workers();
+        Record_Check::tapped("check the protective equipment", app);
         Lock_Out_Moves::photograph_ticked_equipment(app);
     }
     if (!find_in_scene<GH_PopUp_Justification>())
@@ -237,10 +240,12 @@ void keep_step(Journey& app, size_t index) {
         sign(app, "pizarra");
         mend_work_order(app);
         await_confirmation(app);
+        Record_Check::tapped(step.name, app);
         app.tap("btn_OC_Finalizar");
         app.advance(500ms);
         return;
     }
+    Record_Check::tapped(step.name, app);
     if (step.done)
         return Lock_Out_Moves::do_step_with_photo(app, Samples::photo(*step.photo));
     mend_work_order(app);
@@ -258,6 +263,7 @@ void keep_step(Journey& app, size_t index) {
     // No job is raised for it.
     if (app.dialog().is_on("tgl_Pending_Job_Option"))
         app.dialog().tap("tgl_Pending_Job_Option");
+    Record_Check::tapped(step.name, app);
     app.dialog().tap("btn_Accept");
     app.advance(200ms);
 }
@@ -418,6 +424,7 @@ bool download_for_it(Journey& app) {
     wanted.removeDuplicates();
     const QRegularExpression all_of_them(R"(^(\d+)/\1\b)");
     bool chosen_any = false;
+    bool chosen_a_document = false;
     for (const QString& name : wanted) {
         if (!app.shows_text(name))
             continue;
@@ -431,7 +438,10 @@ bool download_for_it(Journey& app) {
         if (!line.is_on(tick))
             line.tap(tick);
         chosen_any = true;
+        chosen_a_document = chosen_a_document || tick == "tgl_Seleccion_Descarga";
     }
+    if (chosen_a_document)
+        Record_Check::tapped("download a document", app);
     // Once asked for, they are on their way.
     if (chosen_any && app.is_enabled("btn_Descargar_Seleccion"))
         app.tap("btn_Descargar_Seleccion");
@@ -760,6 +770,7 @@ bool needs_finishing_again() {
 }
 
 void finish_again(Journey& app) {
+    Record_Check::tapped(steps.back().name, app);
     app.tap("btn_OC_Finalizar");
     app.advance(500ms);
 }

@@ -2,6 +2,7 @@
 
 #include "core/shared_identifiers.h"
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/record_check.h"
 #include "journeys/main_road/step_job_task.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
@@ -23,13 +24,18 @@ std::function<bool()> has_value(const QString& row, const QString& value) {
 }
 
 Task check(const QString& name, const QString& row) {
-    return {name, [=](Journey& app) { question(app, row).tap("btn_Quick_Answer"); }, has_value(row, "OK")};
+    const auto perform = [=](Journey& app) {
+        Record_Check::tapped("answer " + row, app);
+        question(app, row).tap("btn_Quick_Answer");
+    };
+    return {name, perform, has_value(row, "OK")};
 }
 
 /// Of an answer that is already there, which she is asked to confirm.
 Task correct(const QString& name, const QString& row) {
     const auto perform = [=](Journey& app) {
         question(app, row).tap("btn_Quick_Answer");
+        Record_Check::tapped("answer " + row, app);
         app.tap("accept_Button");
     };
     return {name, perform, has_value(row, "OK")};
@@ -39,6 +45,7 @@ Task measure(const QString& name, const QString& row, const QString& value) {
     const auto perform = [=](Journey& app) {
         question(app, row).tap("btn_Quick_Answer");
         app.type("if_Value", value);
+        Record_Check::tapped("answer " + row, app);
         app.tap("btn_Accept");
     };
     return {name, perform, has_value(row, value)};
@@ -58,6 +65,7 @@ void photograph_seal(Journey& app) {
     question(app, Demo::extinguisher).tap("btn_Quick_Answer");
     app.tap("img_Camera");
     attach(app, photos[0]);
+    Record_Check::tapped("answer " + Demo::extinguisher, app);
     app.tap("btn_Aceptar");
 }
 
@@ -68,6 +76,7 @@ void photograph_label(Journey& app) {
     app.tap("img_Camera");
     app.tap("btn_Attach");
     attach(app, photos[1]);
+    Record_Check::tapped("answer " + Demo::extinguisher, app);
     app.tap("btn_Aceptar");
 }
 
@@ -76,6 +85,7 @@ void read_the_coolant_twice(Journey& app) {
     question(app, coolant_pressure).tap("btn_Respuesta");
     app.inside("first").enter("if_Form", coolant_readings.first);
     app.inside("second").enter("if_Form", coolant_readings.second);
+    Record_Check::tapped("answer " + coolant_pressure, app);
     app.tap("btn_Aceptar");
 }
 
@@ -93,6 +103,7 @@ void sign_it(Journey& app) {
     app.type("IF_Author", signer);
     signer = app.read("IF_Author");
     sign(app, "pizarra");
+    Record_Check::tapped("sign", app);
     app.tap("btn_Aceptar");
 }
 
@@ -103,6 +114,7 @@ bool is_signed() {
 
 void close_it(Journey& app) {
     app.tap("btn_Cerrar_Checklist");
+    Record_Check::tapped("close", app);
     app.tap("accept_Button");
 }
 

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/record_check.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/do_pending.h"
@@ -96,6 +97,7 @@ void raise_it(Journey& app) {
     app.enter("IF_Duration_H", "1");
     app.enter("IF_Duration_Min", "30");
     app.page().choose("dd_Reqmat", "2-Sin Material"); // the brake's own spare clamp is at the turbine
+    Record_Check::tapped("raise the job on the step", app);
     app.tap("btn_Add_Pending");
     app.advance(200ms);
     if (app.scene() != App_Config::OC_Pasos || app.pop_up_count() > 0)
@@ -103,6 +105,7 @@ void raise_it(Journey& app) {
     // The job waits with the step, and goes once she has done it.
     if (!app.is_on("tgl_OC_Verify"))
         app.tap("tgl_OC_Verify");
+    Record_Check::tapped("the inspection's step", app);
     app.tap("btn_OC_Next");
     app.advance(200ms);
 }

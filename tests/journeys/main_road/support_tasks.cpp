@@ -4,6 +4,7 @@
 #include "core/shared_identifiers.h"
 #include "core/words.h"
 #include "db/db_access.h"
+#include "journeys/main_road/record_check.h"
 #include "net/endpoints.h"
 #include "support/device/event_loop.h"
 #include "support/journey/capture.h"
@@ -68,6 +69,7 @@ void raise_request(Journey& app) {
             return app.tap("btn_Cancel");
     }
     request.title = entered(app, "if_Title", request.title);
+    Record_Check::tapped("raise a request", app);
     app.tap("btn_Enviar");
     if (app.shows("btn_Aceptar_Envio"))
         app.tap("btn_Aceptar_Envio");
@@ -118,6 +120,7 @@ void report_incident(Journey& app) {
         incident.file_name = app.read("IF_Doc_Name"); // what reaches the desk is what the field holds
         app.tap("btn_Save");
     }
+    Record_Check::tapped("report an incident", app);
     app.tap("btn_Send");
     app.tap("accept_Button");
 }

@@ -17,6 +17,7 @@
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/user_change.h"
+#include "journeys/main_road/whole_records.h"
 #include "net/unsent/unsent_work.h"
 
 #include <QImage>
@@ -208,7 +209,8 @@ Losses verdict(Test_Backend& backend) {
     losses += Contents::equipment_mails(backend);
     losses += Contents::job_fields(backend);
     losses += Contents::sends(backend);
-    losses += Download_Verdict::judge();
+    losses += Download_Verdict::judge(backend);
+    losses += Whole_Records::judge(backend);
     EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
     EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
     EXPECT_EQ(reported_progress(backend), 100);

@@ -40,6 +40,22 @@ std::map<QString, int> counted(const std::map<QString, QStringList>& things) {
     return counts;
 }
 
+/// Of each kind, whether anything: a thing lost may be told both by the judge of its kind and by the comparison of its
+/// record whole.
+std::map<QString, bool> named(const std::map<QString, QStringList>& things) {
+    std::map<QString, bool> kinds;
+    for (const auto& [kind, count] : counted(things))
+        kinds[kind] = count > 0;
+    return kinds;
+}
+
+std::map<QString, bool> named(const std::map<QString, int>& counts) {
+    std::map<QString, bool> kinds;
+    for (const auto& [kind, count] : counts)
+        kinds[kind] = count > 0;
+    return kinds;
+}
+
 /// The server makes a second of the first row of the table whose member has that value, under another key.
 std::function<void(Test_Backend&)> twice(const QString& table, const char* key, const char* member, const json& value) {
     return [=](Test_Backend& backend) {
@@ -100,7 +116,7 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
         ++(spoiling.doubles ? doubled : lost)[spoiling.kind];
         const auto [losses, failed] = judged(backend);
         EXPECT_TRUE(failed);
-        EXPECT_EQ(counted(losses.lost), lost) << losses.to_json().dump();
+        EXPECT_EQ(named(losses.lost), named(lost)) << losses.to_json().dump();
         EXPECT_EQ(counted(losses.doubled), doubled) << losses.to_json().dump();
     }
 }
@@ -226,7 +242,7 @@ TEST_F(Verdict, reads_the_contents_of_what_reaches_the_server_and_counts_every_s
             const auto undo = spoiling.spoil(backend);
             const auto [losses, failed] = judged(backend);
             EXPECT_TRUE(failed);
-            EXPECT_EQ(counted(losses.lost), lost) << losses.to_json().dump();
+            EXPECT_EQ(named(losses.lost), named(lost)) << losses.to_json().dump();
             EXPECT_EQ(counted(losses.doubled), doubled) << losses.to_json().dump();
         }
         EXPECT_FALSE(judged(backend).second) << "not put right again";
@@ -354,6 +370,232 @@ TEST_F(Verdict, passes_over_the_report_that_she_threw_away_and_finds_a_sent_one_
     EXPECT_THAT(thrown_away, testing::IsEmpty());
     ASSERT_EQ(lost.size(), 1) << lost.join('\n').toStdString();
     EXPECT_TRUE(lost.front().startsWith("DO_OC_Report_Group: ")) << lost.front().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+/// The moment an hour later, as a wrong zone would write it, in the format that it came in.
+json an_hour_later(const json& value) {
+    const QString text = value.get<QString>();
+    for (const QString format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss"}) {
+        const QDateTime moment = QDateTime::fromString(text, format);
+        if (moment.isValid())
+            return moment.addSecs(3600).toString(format);
+    }
+    ADD_FAILURE() << "not a moment: " << value.dump();
+    return value;
+}
+
+/// After a sound day, each field that she sent spoilt alone on the server fails the verdict, under the kind of the
+/// record that carries it, and only there.
+TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
+    EXPECT_NO_THROW(technician.work());
+    ASSERT_FALSE(judged(backend).second) << "the sound road is judged spoilt";
+    const QString her_report =
+        backend.row("oc_reports", "report_header_explanation", Operation_Round::explanation)["report_header_uid"]
+            .get<QString>();
+    const auto of_her_report = [&](const json& row) {
+        const json group = backend.row("oc_report_groups", "report_group_uid", row["report_group_uid"]);
+        return group["report_header_uid"] == her_report && row.value("completed", false);
+    };
+    const auto is = [](const char* member, const json& value) {
+        return [=](const json& row) { return row.value(member, json()) == value; };
+    };
+    const auto to = [](const json& value) { return [=](const json&) { return value; }; };
+    const json another_turbine = [&] {
+        const json hers = backend.row("oc_reports", "report_header_uid", her_report)["machine_uid"];
+        for (const json& machine : backend.rows("machines"))
+            if (machine["machine_uid"] != hers)
+                return machine["machine_uid"];
+        return json("none");
+    }();
+    struct Spoiling {
+        QString name;
+        QString kind;
+        QString table;
+        std::function<bool(const json&)> which;
+        const char* field;
+        std::function<json(const json&)> spoilt;
+    };
+    const std::vector<Spoiling> spoilings{
+        {"the lock-out's start", "reports", "oc_reports", is("report_header_uid", her_report),
+         "report_header_start_date", an_hour_later},
+        {"the lock-out's end", "reports", "oc_reports", is("report_header_uid", her_report), "report_header_end_date",
+         an_hour_later},
+        {"the report header's turbine", "reports", "oc_reports", is("report_header_uid", her_report), "machine_uid",
+         to(another_turbine)},
+        {"a step's end", "reports", "oc_report_rows", of_her_report, "end_date", an_hour_later},
+        {"a step's author", "reports", "oc_report_rows", of_her_report, "user_uid", to(Users::marcos.alias)},
+        {"the equipment check's date", "reports", "oc_ppe_checks", is("report_header_uid", her_report),
+         "kel_ds_verification_date", an_hour_later},
+        {"the equipment check's technician", "reports", "oc_ppe_checks", is("report_header_uid", her_report),
+         "technician", to("Iglesias, Marcos (MIGLESIAS)")},
+        {"an answer's date", "answers", "checklist_rows", is("answer_row_uid", Demo::emergency_stop), "answer_date",
+         an_hour_later},
+        {"an answer's author", "answers", "checklist_rows", is("answer_row_uid", Demo::emergency_stop),
+         "answer_user_uid", to(Users::marcos.alias)},
+        {"the close's date", "answers", "checklists", is("answer_header_uid", Demo::safety.uid), "accomplished_date",
+         an_hour_later},
+        {"the signer's id", "signatures", "checklist_signatures", is("answer_header_uid", Demo::safety.uid), "user_uid",
+         to(Users::marcos.alias)},
+        {"the request's farm", "requests", "sat_requests", is("title", Support_Tasks::request.title), "deployment_id",
+         to(2)},
+        {"the request's assembly", "requests", "sat_requests", is("title", Support_Tasks::request.title),
+         "system_template_id", to(1)},
+        {"the step job's duration", "jobs", "pending_jobs", is("description", Step_Job_Task::description), "duration",
+         to("2")},
+        {"the step job's need of material", "jobs", "pending_jobs", is("description", Step_Job_Task::description),
+         "reqmat", to("1")},
+        {"the lifeline job's target start", "jobs", "pending_jobs", is("description", Job_Task::description),
+         "targetstart", an_hour_later},
+        {"the job link's step", "jobs", "operation_job_links", is("relation_Origin", "OC"), "row_Uid",
+         to("inspection under way group 1 step another")},
+        {"the incident's urgency", "incidents", "sn_incidents",
+         is("short_description", Support_Tasks::incident.summary), "urgency", to("1")},
+        {"a notify receipt's date", "notices", "communications", is("communication_uid", "COM-lferrer-1"),
+         "date_notify", to("")},
+        {"the confirmation's date", "notices", "document_confirmations", is("user_uid", Users::lucia.alias), "date",
+         an_hour_later},
+        {"the confirmation's device", "notices", "document_confirmations", is("user_uid", Users::lucia.alias),
+         "apitoken_uid", to("another device")},
+        // And of the records that come with them.
+        {"a phase's name", "reports", "oc_report_groups", is("report_header_uid", her_report),
+         "report_group_description", to("Otra fase")},
+        {"the material's quantity", "jobs", "job_materials",
+         is("ticketid", backend.row("pending_jobs", "description", Job_Task::description)["ticketid"]), "itemqty",
+         to("25")},
+        {"the name of the incident's file", "incidents", "sn_attachments",
+         is("file_name", Support_Tasks::incident.file_name + ".txt"), "file_name", to("otro.txt")},
+        {"the photo of the request's name", "requests", "sat_documents",
+         is("name", Support_Tasks::request.document_name + ".jpg"), "name", to("otra.jpg")},
+    };
+    // The key of each table, but one that has none, which is written anew whole.
+    const std::map<QString, const char*> keys{{"oc_reports", "report_header_uid"},
+                                              {"oc_report_rows", "report_row_uid"},
+                                              {"oc_ppe_checks", "kel_ds_verification_uid"},
+                                              {"checklist_rows", "answer_row_uid"},
+                                              {"checklists", "answer_header_uid"},
+                                              {"checklist_signatures", "answer_header_signature_uid"},
+                                              {"sat_requests", "report_uid"},
+                                              {"pending_jobs", "ticketid"},
+                                              {"operation_job_links", "row_pending_jobs_uid"},
+                                              {"sn_incidents", "incident_id"},
+                                              {"communications", "communication_uid"},
+                                              {"oc_report_groups", "report_group_uid"},
+                                              {"job_materials", "srmaterialid"},
+                                              {"sn_attachments", "attachment_id"},
+                                              {"sat_documents", "document_uid"}};
+    const auto spoilt_in = [&](const Spoiling& spoiling) -> std::shared_ptr<void> {
+        const auto key = keys.find(spoiling.table);
+        if (key == keys.end())
+            return rewritten(backend, spoiling.table, [&](json& row) {
+                if (!spoiling.which(row))
+                    return false;
+                row[spoiling.field] = spoiling.spoilt(row[spoiling.field]);
+                return true;
+            });
+        for (const json& row : backend.rows(spoiling.table)) {
+            if (!spoiling.which(row))
+                continue;
+            const json named = row[key->second];
+            const json before = row.value(spoiling.field, json());
+            backend.change(spoiling.table, named, {{spoiling.field, spoiling.spoilt(before)}});
+            return std::shared_ptr<void>(nullptr,
+                                         [&backend = backend, table = spoiling.table, named, field = spoiling.field,
+                                          before](void*) { backend.change(table, named, {{field, before}}); });
+        }
+        ADD_FAILURE() << "nothing to spoil in " << spoiling.table.toStdString();
+        return nullptr;
+    };
+    for (const Spoiling& spoiling : spoilings) {
+        SCOPED_TRACE(spoiling.name.toStdString());
+        {
+            const auto undo = spoilt_in(spoiling);
+            const auto [losses, failed] = judged(backend);
+            EXPECT_TRUE(failed);
+            // Named by its field, under its kind; the mails that tell the report's turbine are wrong with it.
+            std::map<QString, int> lost = counted(losses.lost);
+            const QStringList named =
+                losses.lost.contains(spoiling.kind) ? losses.lost.at(spoiling.kind) : QStringList();
+            EXPECT_FALSE(named.filter(QString(spoiling.field) + ' ').isEmpty()) << losses.to_json().dump();
+            lost[spoiling.kind] = 0;
+            EXPECT_EQ(lost, counted({})) << losses.to_json().dump();
+            EXPECT_EQ(counted(losses.doubled), counted({})) << losses.to_json().dump();
+        }
+    }
+    EXPECT_FALSE(judged(backend).second) << "not put right again";
+}
+
+} // namespace
+
+namespace {
+
+/// Before the hand-over: a row that the device holds with a value other than the one served, and the second page of a
+/// table that the day never opens left unstored under a mark that promises nothing of it. Each is found, by table and
+/// column.
+TEST_F(Verdict, finds_a_downloaded_value_or_page_that_the_device_holds_otherwise) {
+    using Undo = std::function<void()>;
+    struct Spoiling {
+        QString name, file, table;
+        /// Spoils, and gives what puts it right again.
+        std::function<Undo(SQLiteConnection&, const QString& table)> spoil;
+        QString found; ///< how the finding begins
+    };
+    const auto a_value = [](SQLiteConnection& db, const QString& table) -> Undo {
+        const QString last = " FROM " + table + " WHERE rowid = (SELECT MAX(rowid) FROM " + table + ")";
+        QString column;
+        for (const QString& name : db.Query<QString>("SELECT name FROM pragma_table_info(?) WHERE pk = 0", table))
+            if (column.isEmpty() && db.Scalar<QString>("SELECT typeof(\"" + name + "\")" + last) == "text")
+                column = name;
+        EXPECT_FALSE(column.isEmpty()) << "no text to spoil in " << table.toStdString();
+        const qint64 row = db.Scalar<qint64>("SELECT rowid" + last);
+        const QString value = db.Scalar<QString>("SELECT \"" + column + "\"" + last);
+        const QString set = "UPDATE " + table + " SET \"" + column + "\" = ? WHERE rowid = ?";
+        db.Execute(set, QString("stale"), row);
+        return [&db, set, value, row] { db.Execute(set, value, row); };
+    };
+    // As if the device had stored the first page only, and taken its mark from what it stored.
+    const auto a_page = [](SQLiteConnection& db, const QString& table) -> Undo {
+        const QString mark = DAO::Get_Changed_At_By_Table_Name(table);
+        db.Execute("CREATE TEMP TABLE kept AS SELECT rowid AS kept_rowid, * FROM " + table);
+        db.Execute("DELETE FROM " + table + " WHERE rowid > (SELECT MAX(rowid) / 2 FROM " + table + ")");
+        DAO::Set_Changed_At_By_Table_Name(table, "2000-01-01 00:00:00.000");
+        return [&db, table, mark] {
+            db.Execute("ALTER TABLE temp.kept DROP COLUMN kept_rowid");
+            db.Execute("INSERT OR IGNORE INTO " + table + " SELECT * FROM temp.kept");
+            db.Execute("DROP TABLE temp.kept");
+            DAO::Set_Changed_At_By_Table_Name(table, mark);
+        };
+    };
+    const std::vector<Spoiling> spoilings{
+        {"a value of a turbine", App_Config::DB_KEL, "DO_KEL_machine", a_value, "DO_KEL_machine."},
+        {"a value of a step of a template", App_Config::DB_Instructions, "DO_OC_Template_Row", a_value,
+         "DO_OC_Template_Row."},
+        {"the second page of the alarms", App_Config::DB_KEL, "DO_KEL_system_alarm", a_page, "DO_KEL_system_alarm: "},
+    };
+    std::vector<QStringList> spoilt;
+    QStringList sound;
+    technician.before_hand_over = [&] {
+        sound = Download_Verdict::missing_rows(backend);
+        for (const Spoiling& spoiling : spoilings) {
+            const Undo undo = spoiling.spoil(database(spoiling.file), spoiling.table);
+            spoilt.push_back(Download_Verdict::missing_rows(backend));
+            undo();
+        }
+        Download_Verdict::take(backend);
+    };
+    EXPECT_NO_THROW(technician.work());
+    EXPECT_THAT(sound, testing::IsEmpty());
+    ASSERT_EQ(spoilt.size(), spoilings.size());
+    for (size_t at = 0; at < spoilings.size(); ++at) {
+        SCOPED_TRACE(spoilings[at].name.toStdString());
+        EXPECT_EQ(spoilt[at].size(), 1) << spoilt[at].join('\n').toStdString();
+        EXPECT_TRUE(!spoilt[at].isEmpty() && spoilt[at].front().startsWith(spoilings[at].found))
+            << spoilt[at].join('\n').toStdString();
+    }
+    EXPECT_FALSE(judged(backend).second) << "not put right again";
 }
 
 } // namespace

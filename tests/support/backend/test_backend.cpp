@@ -59,6 +59,7 @@ std::vector<Received_Request> Test_Backend::requests(const QString& path) {
             request.records << record.get<QString>();
         request.applied = entry["applied"].get<bool>();
         request.answer_lost = entry["answer_lost"].get<bool>();
+        request.received_at = entry["received_at"].get<QString>();
         for (const auto& header : entry["headers"].items())
             request.headers.insert(QString::fromStdString(header.key()), header.value().get<QString>());
     }

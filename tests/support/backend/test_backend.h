@@ -19,6 +19,8 @@ struct Received_Request {
     /// Applied, but its answer never wholly reached the client: dropped, or written to a connection that the client
     /// had left or left unread. Known a moment after the answer is written.
     bool answer_lost = false;
+    /// The server's change mark at its arrival: a row changed later was changed after it.
+    QString received_at;
 
     nlohmann::json json() const { return nlohmann::json::parse(body.begin(), body.end()); }
 };

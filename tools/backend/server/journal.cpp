@@ -10,10 +10,10 @@ Journal::Journal(const QString& log_file) : log_(log_file) {
         qWarning("Cannot write %s: %s", qPrintable(log_file), qPrintable(log_.errorString()));
 }
 
-qsizetype Journal::add(const Request& request, QStringList records) {
+qsizetype Journal::add(const Request& request, QStringList records, const QString& received_at) {
     if (log_.isOpen())
         log_.write(request.path.toUtf8() + '\n');
-    entries_.append({.request = request, .records = std::move(records)});
+    entries_.append({.request = request, .records = std::move(records), .received_at = received_at});
     return cleared_ + entries_.size() - 1;
 }
 
@@ -51,7 +51,8 @@ QJsonArray Journal::entries(const QString& path) const {
                                 {"records", QJsonArray::fromStringList(entry.records)},
                                 {"refusal", entry.refusal},
                                 {"applied", entry.applied},
-                                {"answer_lost", entry.answer_lost()}});
+                                {"answer_lost", entry.answer_lost()},
+                                {"received_at", entry.received_at}});
     }
     return list;
 }

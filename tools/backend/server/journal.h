@@ -13,8 +13,9 @@ public:
     /// With a file name, each path is also appended to that file.
     explicit Journal(const QString& log_file);
 
-    /// Gives the entry's number. The records are those that the request carries (`record_names`).
-    qsizetype add(const Request& request, QStringList records);
+    /// Gives the entry's number. The records are those that the request carries (`record_names`); `received_at` is
+    /// the server's change mark at its arrival.
+    qsizetype add(const Request& request, QStringList records, const QString& received_at);
     void note_refusal(qsizetype entry, const QString& reason);
     /// The request has changed what the server holds, as an endpoint does when it takes it.
     void note_applied(qsizetype entry);
@@ -29,6 +30,7 @@ private:
     struct Entry {
         Request request;
         QStringList records;
+        QString received_at;
         QString refusal;
         bool applied = false;
         std::optional<bool> delivered; ///< unknown while its answer is still being written

@@ -50,7 +50,10 @@ Response Service::answer(const Request& request) {
 Service::Outcome Service::serve(const Request& request) {
     std::unique_lock lock(mutex_);
     const QStringList records = record_names(request.body, store_.clock().now().date());
-    const qsizetype entry = journal_.add(request, records);
+    // A tick of its own: every row changed before the request has an earlier mark, every row changed after it a later.
+    const QString received_at =
+        QDateTime::fromMSecsSinceEpoch(store_.clock().next_tick(), Qt::UTC).toString(to_the_millisecond);
+    const qsizetype entry = journal_.add(request, records, received_at);
     Outcome outcome = meet_fault(request, records, entry, lock);
     outcome.response.on_delivery = [this, entry](bool delivered) {
         const std::lock_guard guard(mutex_);

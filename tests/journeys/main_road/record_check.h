@@ -1,0 +1,71 @@
+#pragma once
+
+#include "support/backend/json.h"
+#include "support/journey/journey.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+/// A record that reached the server, compared whole with the one expected from what she did: each field of the
+/// server's row is expected, by value or by rule, or left out by name with the reason; any other is a field that
+/// nobody listed, and fails as much as a wrong value does. So a field added to a body later is compared too.
+namespace Record_Check {
+
+/// Empty when the value holds, or else what is wrong with it.
+using Rule = std::function<QString(const nlohmann::json& value)>;
+
+/// A field that the comparison leaves out, and why.
+struct Left_Out {
+    const char* field;
+    const char* why;
+};
+
+/// What a record should hold: each field by its value or by a rule.
+class Expected {
+public:
+    /// The same value; a number and its text count as the same, as do true, "1" and 1.
+    Expected& is(const char* field, const nlohmann::json& value);
+    Expected& by(const char* field, Rule rule);
+    /// Each member of the object, by its value.
+    Expected& all(const nlohmann::json& object);
+
+    const std::map<std::string, Rule>& fields() const { return fields_; }
+
+private:
+    std::map<std::string, Rule> fields_;
+};
+
+/// "what: field: ..." for each field that differs, lacks, or that nobody listed.
+QStringList differences(const QString& what, const Expected& expected, const nlohmann::json& actual,
+                        const std::vector<Left_Out>& left_out);
+
+/// A moment written so, in that zone: within a minute of the tap that made it, when this process saw the tap; else on
+/// the day of the journey, between its start and half a day later (a killed run's taps are not known here).
+Rule moment(std::optional<QDateTime> tapped, const QString& format, const QTimeZone& zone);
+/// After that moment, written so, in that zone, and on the day of the journey.
+Rule after(const QDateTime& earliest, const QString& format, const QTimeZone& zone);
+/// A key that the server made: not empty, and naming a row of that table whose member has that value.
+Rule names(const std::function<std::optional<nlohmann::json>(const QString& key)>& find, const char* member,
+           const nlohmann::json& value);
+/// Anything but empty or null.
+Rule present();
+/// One of these.
+Rule one_of(const std::vector<nlohmann::json>& values);
+
+/// The device's zone, and UTC.
+QTimeZone local();
+
+/// When she made each thing of her day, by the device's clock, in this process: kept by the tasks as she taps.
+void tapped(const QString& what, Journey& app);
+std::optional<QDateTime> tap(const QString& what);
+/// The start of the journey, which a new day sets.
+void begin_day(const QDateTime& now);
+/// For a new play of the road.
+void forget_taps();
+
+} // namespace Record_Check

@@ -1,0 +1,718 @@
+#include "journeys/main_road/whole_records.h"
+
+#include "core/shared.h"
+#include "core/shared_identifiers.h"
+#include "journeys/main_road/job_task.h"
+#include "journeys/main_road/notice_task.h"
+#include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/record_check.h"
+#include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/step_job_task.h"
+#include "journeys/main_road/support_tasks.h"
+#include "net/endpoints.h"
+
+#include <set>
+
+using nlohmann::json;
+using namespace Record_Check;
+
+namespace Whole_Records {
+namespace {
+
+const QString seconds = "yyyy-MM-dd HH:mm:ss";
+const QString milliseconds = "yyyy-MM-dd HH:mm:ss.zzz";
+const QTimeZone utc = QTimeZone::utc();
+const QString her_name = "Lucía Ferrer";
+
+QString text(const json& row, const char* member) {
+    if (!row.is_object() || !row.contains(member))
+        return {};
+    if (row[member].is_number())
+        return QString::fromStdString(row[member].dump());
+    return row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+int number(const json& row, const char* member) {
+    return text(row, member).toInt();
+}
+
+std::vector<json> where(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
+    std::vector<json> rows = backend.rows(table);
+    std::erase_if(rows, [&](const json& row) { return text(row, member) != value; });
+    return rows;
+}
+
+/// The first row of the table whose member has that value.
+std::function<std::optional<json>(const QString&)> finder(Test_Backend& backend, const QString& table,
+                                                          const char* member) {
+    return [&backend, table, member](const QString& value) -> std::optional<json> {
+        const std::vector<json> found = where(backend, table, member, value);
+        return found.empty() ? std::nullopt : std::optional(found.front());
+    };
+}
+
+/// The server's journal, read once for each verdict.
+std::vector<Received_Request> journal;
+
+/// The members that her applied sends to those paths carried for the record that the key names.
+std::set<std::string> members_sent(const QStringList& paths, const char* key, const QString& value) {
+    std::set<std::string> members;
+    for (const Received_Request& request : journal) {
+        if (!request.applied || !paths.contains(request.path))
+            continue;
+        json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
+        if (!body.is_array())
+            body = json::array({body});
+        for (const json& record : body)
+            if (record.is_object() && text(record, key) == value)
+                for (const auto& [member, ignored] : record.items())
+                    members.insert(member);
+    }
+    return members;
+}
+
+/// Of a row that the server kept before she wrote to it, the members that she sent; one that the server keeps nowhere
+/// stands as such, and fails unless it is listed.
+json part_sent(const json& row, const std::set<std::string>& members) {
+    json part = json::object();
+    for (const std::string& member : members)
+        part[member] = row.contains(member) ? row[member] : json("kept nowhere on the server");
+    return part;
+}
+
+void compare(QStringList& lost, const QString& what, const Expected& expected, const json& actual,
+             const std::vector<Left_Out>& left_out) {
+    lost += differences(what, expected, actual, left_out);
+}
+
+// The checklist
+
+struct Answer_Expected {
+    QString row;
+    QStringList values; ///< first value and colour, second value and colour
+    QString comment;
+    QString tapped_on; ///< the row whose tap made it
+};
+
+std::vector<Answer_Expected> answers_expected() {
+    std::vector<Answer_Expected> all;
+    for (const Safety_Round::Answer& answer : Safety_Round::answers)
+        all.push_back({answer.row, {answer.value, Colour::green, "", ""}, answer.comment, answer.row});
+    const Safety_Round::Two_Readings& readings = Safety_Round::coolant_readings;
+    all.push_back({readings.row,
+                   {readings.first, readings.first_colour, readings.second, readings.second_colour},
+                   "",
+                   readings.row});
+    all.push_back({Job_Task::row, {"NO OK", Colour::red, "", ""}, "", Job_Task::row});
+    // Emptied by the correction of the descender.
+    all.push_back({Safety_Round::descender_use, {"", "", "", ""}, "", Demo::descender});
+    return all;
+}
+
+void judge_answers(Test_Backend& backend, QStringList& lost) {
+    const QStringList paths{Server_Config::Send_Checklist_Row, Server_Config::Send_Checklist_Rows};
+    for (const Answer_Expected& answer : answers_expected()) {
+        const std::set<std::string> sent = members_sent(paths, "answer_row_uid", answer.row);
+        if (sent.empty())
+            continue; // lost whole, which the answers' own judge tells
+        const json row = backend.row("checklist_rows", "answer_row_uid", answer.row);
+        Expected expected;
+        expected.is("answer_row_uid", answer.row)
+            .is("answer_value_1", answer.values[0])
+            .is("answer_category_1", answer.values[1])
+            .is("answer_value_2", answer.values[2])
+            .is("answer_category_2", answer.values[3])
+            .is("answer_comment", answer.comment)
+            .by("answer_date", moment(tap("answer " + answer.tapped_on), seconds, utc))
+            .is("answer_user_uid", Users::lucia.alias)
+            .is("answer_user_name", her_name);
+        compare(lost, "the answer " + answer.row, expected, part_sent(row, sent),
+                {{"IsCompleted", "whether the checklist is complete, which its close tells the server"},
+                 {"Is_Blocked", "whether the question is blocked, which the server knows from its own rows"}});
+    }
+}
+
+void judge_close(Test_Backend& backend, QStringList& lost) {
+    const std::set<std::string> sent =
+        members_sent({"kel/checklist/answer/header/update/multiple"}, "answer_header_uid", Demo::safety.uid);
+    if (sent.empty())
+        return;
+    Expected expected;
+    expected.is("answer_header_uid", Demo::safety.uid)
+        .is("answer_header_status_uid", Shared::Answer_Header_Status_Uid_Cerrado)
+        .is("user", Users::lucia.personid)
+        .is("user_uid", Users::lucia.alias)
+        .by("accomplished_date", moment(tap("close"), seconds, utc));
+    compare(lost, "the close", expected,
+            part_sent(backend.row("checklists", "answer_header_uid", Demo::safety.uid), sent), {});
+}
+
+void judge_signature(Test_Backend& backend, QStringList& lost) {
+    for (const json& row : where(backend, "checklist_signatures", "answer_header_uid", Demo::safety.uid)) {
+        if (text(row, "enabled") != "1")
+            continue;
+        Expected expected;
+        expected.by("answer_header_signature_uid", present())
+            .is("answer_header_uid", Demo::safety.uid)
+            .by("binary_uid", names(finder(backend, "signature_files", "stored_uid"), "stored_uid", row["binary_uid"]))
+            .is("enabled", "1")
+            .is("user_name", Safety_Round::signer)
+            .is("user_uid", Users::lucia.alias);
+        compare(lost, "the signature", expected, row, {{"changed_at", "the server's change mark"}});
+    }
+}
+
+void judge_photos(Test_Backend& backend, QStringList& lost) {
+    for (const json& photo : where(backend, "checklist_photos", "answer_row_uid", Demo::extinguisher)) {
+        if (text(photo, "enabled") != "1")
+            continue;
+        Expected expected;
+        expected.by("answer_row_photo_uid", present())
+            .is("answer_row_uid", Demo::extinguisher)
+            .by("answer_row_photo_name",
+                one_of({json(Safety_Round::photos[0].name + ".jpg"), json(Safety_Round::photos[1].name + ".jpg")}))
+            .is("answer_row_photo_ext", "jpg")
+            .is("answer_row_photo_mime", "image/jpeg")
+            .is("user_uid", Users::lucia.alias)
+            .is("enabled", "1");
+        compare(lost, "the photo " + text(photo, "answer_row_photo_name"), expected, photo,
+                {{"changed_at", "the server's change mark"}});
+    }
+}
+
+void judge_counters(Test_Backend& backend, QStringList& lost) {
+    for (const json& counter : where(backend, "checklist_counters", "answer_header_uid", Demo::safety.uid)) {
+        Expected expected;
+        expected.is("answer_header_uid", Demo::safety.uid)
+            .is("user", Users::lucia.personid)
+            .is("user_uid", Users::lucia.alias)
+            .is("percentage", 100);
+        const char* why = "against the colours of her answers by the checklist's own judge";
+        compare(lost, "the counters of the close", expected, counter,
+                {{"from_inside_checklist", "which screen counted them, which only the device's own logs read"},
+                 {"completed_question", why},
+                 {"total_question", why},
+                 {"count_categories_data", why},
+                 {"count_pending_jobs", why},
+                 {"pending_jobs_data", why}});
+    }
+}
+
+// The lock-out
+
+/// A key of a file that the server holds.
+Rule has_file(Test_Backend& backend) {
+    return [&backend](const json& value) -> QString {
+        const QString uid = value.is_string() ? value.get<QString>() : QString();
+        const QString wrong = "sent " + QString::fromStdString(value.dump()) + ", which names no file";
+        try {
+            return uid.isEmpty() || backend.file(uid).isEmpty() ? wrong : QString();
+        } catch (const std::runtime_error&) {
+            return wrong;
+        }
+    };
+}
+
+/// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone; the name is her first name as the device
+/// shortens it for a file, which is not compared.
+Rule photo_name(std::optional<QDateTime> taken) {
+    return [=](const json& value) -> QString {
+        const QString sent = value.is_string() ? value.get<QString>() : QString();
+        const QString stamp = "yyyyMMdd_HHmmss";
+        if (sent.size() <= stamp.size() + 5 || sent[stamp.size()] != '_' || !sent.endsWith(".jpg"))
+            return "sent " + QString::fromStdString(value.dump()) + ", not named " + stamp + "_NAME.jpg";
+        QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
+        at.setTimeZone(local());
+        return moment(taken, seconds, utc)(at.toTimeZone(utc).toString(seconds));
+    };
+}
+
+/// The lock-out of an earlier day under way on her turbine, whose turbine and farm her report takes.
+json lock_out_under_way(Test_Backend& backend, const json& hers) {
+    for (const json& report : backend.rows("oc_reports"))
+        if (text(report, "template_header_uid") == text(hers, "template_header_uid") &&
+            text(report, "report_header_uid") != text(hers, "report_header_uid") &&
+            text(report, "report_status_uid") == Shared::Report_Status_Discharge)
+            return report;
+    return json::object();
+}
+
+void judge_report(Test_Backend& backend, QStringList& lost) {
+    std::vector<json> reports = where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
+    if (reports.empty())
+        return;
+    const json& report = reports.front();
+    const QString uid = text(report, "report_header_uid");
+    const json chosen = backend.row("oc_templates", "template_header_uid", text(report, "template_header_uid"));
+    const json under_way = lock_out_under_way(backend, report);
+    const QString code = Operation_Round::workorder_code;
+    const QString stored_code = code.size() < 10 ? code.rightJustified(10, '0') : code;
+    const bool refused = stored_code != "0004200001";
+    const auto started = tap("open the lock-out report");
+    Expected header;
+    header.by("report_header_uid", present())
+        .is("template_header_uid", chosen["template_header_uid"])
+        .is("report_header_name", chosen["template_header_name"])
+        .is("report_header_description", chosen["template_header_description"])
+        .is("report_header_explanation", Operation_Round::explanation)
+        .by("report_header_start_date", moment(started, milliseconds, utc))
+        .by("report_header_end_date", moment(tap(Operation_Round::steps.back().name), milliseconds, utc))
+        .is("deployment_uid", under_way.value("deployment_uid", json()))
+        .is("machine_uid", under_way.value("machine_uid", json()))
+        .is("technology", nullptr)
+        .is("user_uid", Users::lucia.alias)
+        .is("user_name", her_name)
+        .is("technician", "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)")
+        .is("supervisor", "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)")
+        .is("workorder_code", stored_code)
+        .is("wo_validated", refused ? 0 : 1)
+        .is("report_status_uid", refused ? Shared::Report_Status_Commissioning : Shared::Report_Status_Finished_No_OK)
+        .is("epi_validation", true)
+        .is("has_epi_validation", true)
+        .by("report_header_id", present())
+        .is("closed", "0")
+        .is("enabled", true);
+    compare(lost, "the lock-out report's header", header, report,
+            {{"changed_at", "the server's change mark"},
+             {"spend_time_commissioning", "minutes that the device counts between taps that the day makes at once"},
+             {"spend_time_decommissioning", "minutes that the device counts between taps that the day makes at once"},
+             {"spend_total_time", "minutes that the device counts between taps that the day makes at once"}});
+
+    // Its steps, in the order of the phases.
+    std::vector<json> groups = where(backend, "oc_report_groups", "report_header_uid", uid);
+    std::map<QString, int> order_of_group;
+    for (const json& group : groups)
+        order_of_group[text(group, "report_group_uid")] = number(group, "report_group_order");
+    std::vector<json> rows;
+    for (const json& row : backend.rows("oc_report_rows"))
+        if (order_of_group.contains(text(row, "report_group_uid")))
+            rows.push_back(row);
+    std::ranges::sort(rows, {}, [&](const json& row) {
+        return std::pair{order_of_group[text(row, "report_group_uid")], number(row, "report_row_order")};
+    });
+    if (rows.size() != Operation_Round::steps.size())
+        return; // which the report's own judge tells
+    QDateTime start;
+    if (started)
+        start = *started;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const json& row = rows[index];
+        const Operation_Round::Step& step = Operation_Round::steps[index];
+        if (!row.value("completed", false))
+            continue; // a step that a step not done sent her past, which she never comes to
+        const json template_row = backend.row("oc_template_rows", "template_row_uid", row["template_row_uid"]);
+        Expected expected;
+        expected.by("report_row_uid", present())
+            .by("report_group_uid",
+                names(finder(backend, "oc_report_groups", "report_group_uid"), "report_header_uid", uid))
+            .is("template_row_uid", template_row["template_row_uid"])
+            .is("report_row_description", template_row["template_row_description"])
+            .is("template_row_img", template_row.value("template_row_img", json()))
+            .is("template_row_photo_option", template_row.value("template_row_photo_option", json()))
+            .is("signature", step.signature)
+            .is("report_row_accomplished", step.done)
+            .is("report_row_comment", step.done ? QString() : Operation_Round::not_done_comment)
+            .by("photo_uid", step.photo || step.signature ? present() : Rule([](const json&) { return QString(); }))
+            .by("start_date", after(start, milliseconds, utc))
+            .by("end_date", moment(tap(step.name), milliseconds, utc))
+            .is("user_uid", Users::lucia.alias)
+            .is("completed", true)
+            .is("enabled", true);
+        compare(lost, "the step \"" + step.name + '"', expected, row,
+                {{"changed_at", "the server's change mark"},
+                 {"report_row_order", "its place among the template's steps, by which it is matched to hers"},
+                 {"following_row_uid", "the step that the template sends her on to, which the steps' order judges"}});
+    }
+
+    // Its phases, as the template has them.
+    for (const json& group : groups) {
+        const json template_group =
+            backend.row("oc_template_groups", "template_group_uid", group.value("template_group_uid", json()));
+        Expected expected;
+        expected.by("report_group_uid", present())
+            .is("report_header_uid", uid)
+            .is("template_group_uid", template_group["template_group_uid"])
+            .is("report_group_description", template_group["template_group_description"])
+            .is("report_group_order", template_group["template_group_order"])
+            .is("template_group_type_uid", template_group["template_group_type_uid"])
+            .is("user_uid", Users::lucia.alias)
+            .is("enabled", true);
+        if (text(template_group, "template_header_uid") != text(report, "template_header_uid"))
+            lost << "the lock-out report's phase " + text(group, "report_group_uid") + ", of another template";
+        compare(lost, "the phase " + text(group, "report_group_uid"), expected, group,
+                {{"changed_at", "the server's change mark"}});
+    }
+    // The record of each picture of a step, named by the moment of the step.
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const Operation_Round::Step& step = Operation_Round::steps[index];
+        for (const json& photo :
+             where(backend, "oc_report_photos", "report_row_uid", text(rows[index], "report_row_uid"))) {
+            Expected expected;
+            expected.by("binary_uid", has_file(backend))
+                .is("report_row_uid", rows[index]["report_row_uid"])
+                .is("binary_ext", "jpeg")
+                .is("binary_mime", "image/jpeg")
+                .by("binary_filename", moment(tap(step.name), milliseconds, utc))
+                .is("created_at", photo.value("binary_filename", json()))
+                .is("enabled", true);
+            compare(lost, "the picture of the step \"" + step.name + '"', expected, photo,
+                    {{"changed_at", "the server's change mark"}});
+        }
+    }
+
+    // The checks of her equipment: the last made at her tap, any earlier on that day.
+    std::vector<json> checks = where(backend, "oc_ppe_checks", "report_header_uid", uid);
+    std::ranges::sort(checks, {}, [](const json& check) { return text(check, "kel_ds_verification_date"); });
+    for (const json& check : checks) {
+        const auto made = &check == &checks.back() ? tap("check the protective equipment") : std::optional<QDateTime>();
+        Expected expected;
+        expected.by("kel_ds_verification_uid", present())
+            .by("kel_ds_verification_date", moment(made, milliseconds, utc))
+            .by("created_at", moment(made, milliseconds, utc))
+            .by("epi_validation_photo_uid",
+                names(finder(backend, "oc_ppe_photos", "binary_uid"), "binary_uid", check["epi_validation_photo_uid"]))
+            .is("justification", Operation_Round::justification)
+            .is("justification_type", Operation_Round::justification_type)
+            .is("report_header_id", report["report_header_id"])
+            .is("report_header_name", report["report_header_name"])
+            .is("report_header_uid", uid)
+            .is("technician", "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)")
+            .is("supervisor", "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)")
+            .is("user_uid", Users::lucia.alias)
+            .is("verification_result", "KO")
+            .is("enabled", true);
+        compare(lost, "the check of the equipment", expected, check, {{"changed_at", "the server's change mark"}});
+        for (const json& photo :
+             where(backend, "oc_ppe_photos", "binary_uid", text(check, "epi_validation_photo_uid"))) {
+            Expected taken;
+            taken.by("binary_uid", has_file(backend))
+                .by("photoUID", present())
+                .is("binary_ext", "jpg")
+                .is("binary_mime", "image/jpeg")
+                .by("binary_filename", photo_name(made));
+            compare(lost, "the photo of the equipment", taken, photo, {{"changed_at", "the server's change mark"}});
+        }
+    }
+}
+
+// The jobs
+
+json ticket_of(Test_Backend& backend, bool on_the_step) {
+    for (const json& job : backend.rows("pending_jobs"))
+        if (job.contains("_created_from") && Step_Job_Task::is_its_ticket(job) == on_the_step)
+            return job;
+    return json();
+}
+
+/// The target start that the job proposes: ten days after it was raised, to the minute, in UTC.
+Rule ten_days_after(std::optional<QDateTime> raised) {
+    return [=](const json& value) -> QString {
+        QDateTime sent = QDateTime::fromString(value.is_string() ? value.get<QString>() : QString(), seconds);
+        sent.setTimeZone(utc);
+        const QString shown = "sent " + QString::fromStdString(value.dump());
+        if (!sent.isValid())
+            return shown + ", not a moment";
+        if (raised)
+            return std::abs(sent.secsTo(raised->addDays(10))) <= 60 ? QString()
+                                                                    : shown + ", not ten days after she raised it";
+        return moment(std::nullopt, seconds, utc)(sent.addDays(-10).toString(seconds));
+    };
+}
+
+const std::vector<Left_Out> maximo_made{
+    {"_created_from", "the body as it was sent, which the row's own fields restate"},
+    {"_machine_id", "the stand-in's own note of the turbine"},
+    {"changedate", "Maximo's, by its own clock"},
+    {"reportdate", "Maximo's, by its own clock"},
+    {"statusdate", "Maximo's, by its own clock"},
+    {"rowstamp", "Maximo's change mark"},
+    {"status", "Maximo's, which it moves on its own"},
+    {"worktype", "Maximo's, for every job raised from the application"},
+    {"locations2", "Maximo's"},
+    {"memo", "Maximo's"},
+};
+
+Expected job_expected(Test_Backend& backend, const json& ticket, const QString& place_of, const QString& work_order) {
+    const json turbine = backend.row("machines", "machine_code", place_of);
+    Expected expected;
+    expected.by("ticketid", present())
+        .by("ticketuid", present())
+        .is("siteid", place_of.section('.', 0, 0))
+        .is("location", place_of.section('.', 1, 2))
+        .is("tecnologia", turbine.value("_technology", json()))
+        .is("origrecordid", work_order)
+        .is("otactual", work_order)
+        .is("reportedby", Users::lucia.personid)
+        .is("intcreateby", Users::lucia.personid)
+        .is("intsendersys", "QOD")
+        .is("notificar", "0")
+        .is("supervisor", ticket.value("_created_from", json::object()).value("supervisor", json()));
+    return expected;
+}
+
+void judge_jobs(Test_Backend& backend, QStringList& lost) {
+    const json checklist = backend.row("checklists", "answer_header_uid", Demo::safety.uid);
+    if (const json ticket = ticket_of(backend, false); ticket.is_object()) {
+        const QString proposed =
+            text(backend.row("checklist_classifications", "question_row_uid", "question of " + Job_Task::row),
+                 "classification");
+        const json task = backend.row("classification", "clasificacion", proposed);
+        Expected expected = job_expected(backend, ticket, text(checklist, "siteid") + '.' + text(checklist, "location"),
+                                         text(checklist, "workorder_code"));
+        expected.is("description", Job_Task::description)
+            .is("description_longdescription", Job_Task::details)
+            .is("classstructureid", proposed)
+            .is("reportedpriority", task["priority"])
+            .is("duration", task["duration"])
+            .is("seguridad", task["seguridad"])
+            .is("obligatoriedad", 'O' + text(task, "obligatorio"))
+            .is("reqmat", "1")
+            .by("targetstart", ten_days_after(tap("report the lifeline")));
+        compare(lost, "the job of the lifeline", expected, ticket, maximo_made);
+        for (const json& material : where(backend, "job_materials", "ticketid", text(ticket, "ticketid"))) {
+            Expected line;
+            line.by("srmaterialid", present())
+                .is("ticketid", ticket["ticketid"])
+                .is("itemnum", "100009")
+                .is("itemqty", Job_Task::quantity)
+                .is("cvariable", "0");
+            compare(lost, "the material of the job of the lifeline", line, material, {});
+        }
+        for (const json& attachment : where(backend, "job_attachments", "ownerid", text(ticket, "ticketuid"))) {
+            Expected photo;
+            photo.by("docinfoid", present())
+                .by("doclinksid", present())
+                .is("ownerid", ticket["ticketuid"])
+                .is("ownertable", "SR")
+                .is("doctype", "Attachments")
+                .is("filename", Job_Task::photo.name + ".jpg")
+                .is("createby", Users::lucia.personid);
+            compare(lost, "the photo of the job of the lifeline", photo, attachment,
+                    {{"createdate", "Maximo's, by its own clock"}});
+        }
+        for (const json& link : where(backend, "checklist_job_links", "ticket_Uid", text(ticket, "ticketuid"))) {
+            Expected linked;
+            linked.by("row_pending_jobs_uid", present())
+                .is("row_Uid", Job_Task::row)
+                .is("ticket_Uid", ticket["ticketuid"])
+                .is("relation_Origin", "CLD")
+                .is("user_uid", Users::lucia.alias)
+                .is("enabled", 1);
+            compare(lost, "the link of the job of the lifeline", linked, link,
+                    {{"changed_at", "the server's change mark"}});
+        }
+    }
+    if (const json ticket = ticket_of(backend, true); ticket.is_object()) {
+        const json under_way = backend.row("oc_reports", "report_header_uid", "inspection under way");
+        const json turbine = backend.row("machines", "machine_uid", under_way["machine_uid"]);
+        Expected expected =
+            job_expected(backend, ticket, text(turbine, "machine_code"), text(under_way, "workorder_code"));
+        expected.is("description", Step_Job_Task::description)
+            .is("description_longdescription", Step_Job_Task::details)
+            .is("reportedpriority", "1")
+            .is("duration", "1.5")
+            .is("reqmat", "2")
+            .is("seguridad", "0")
+            .is("obligatoriedad", "")
+            .by("targetstart", ten_days_after(tap("raise the job on the step")));
+        compare(lost, "the job on the inspection's step", expected, ticket, maximo_made);
+        std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", "inspection under way group 1");
+        std::ranges::sort(steps, {}, [](const json& step) { return number(step, "report_row_order"); });
+        const json first = steps.empty() ? json::object() : steps.front();
+        for (const json& link : where(backend, "operation_job_links", "ticket_Uid", text(ticket, "ticketuid"))) {
+            Expected linked;
+            linked.by("row_pending_jobs_uid", present())
+                .is("row_Uid", first.value("report_row_uid", json()))
+                .is("ticket_Uid", ticket["ticketuid"])
+                .is("relation_Origin", "OC")
+                .is("user_uid", Users::lucia.alias)
+                .is("enabled", 1);
+            compare(lost, "the link of the job on the step", linked, link,
+                    {{"changed_at", "the server's change mark"}});
+        }
+        if (where(backend, "operation_job_links", "ticket_Uid", text(ticket, "ticketuid")).empty())
+            lost << "the link of the job on the step";
+        if (!steps.empty() && steps.front().value("completed", false)) {
+            Expected step;
+            step.by("end_date", moment(tap("the inspection's step"), milliseconds, utc))
+                .is("user_uid", Users::lucia.alias)
+                .is("report_row_accomplished", true)
+                .is("completed", true);
+            compare(lost, "the inspection's step", step,
+                    json{{"end_date", first["end_date"]},
+                         {"user_uid", first["user_uid"]},
+                         {"report_row_accomplished", first["report_row_accomplished"]},
+                         {"completed", first["completed"]}},
+                    {});
+        }
+    }
+}
+
+// The support desks
+
+void judge_request(Test_Backend& backend, QStringList& lost) {
+    const Support_Tasks::Request& request = Support_Tasks::request;
+    // What she chose from a list, by the text that she tapped, which the server's name holds.
+    const auto choice = [&backend](const QString& table, const QString& level, const QString& chosen) -> Rule {
+        return [&backend, table, level, chosen](const json& id) -> QString {
+            const std::string id_member = (level + "_id").toStdString();
+            const std::string name_member = (level + "_txt").toStdString();
+            for (const json& row : backend.rows(table))
+                if (row.contains(id_member) && row[id_member] == id)
+                    return row.value(name_member, QString()).contains(chosen)
+                               ? QString()
+                               : "sent " + QString::fromStdString(id.dump()) + ", which names " +
+                                     row.value(name_member, QString()) + ", not " + chosen;
+            return "sent " + QString::fromStdString(id.dump()) + ", which names nothing";
+        };
+    };
+    std::vector<json> sent = where(backend, "sat_requests", "title", request.title);
+    if (sent.empty())
+        return;
+    const json& row = sent.front();
+    Expected expected;
+    expected.by("report_uid", present())
+        .by("report_id", present())
+        .is("title", request.title)
+        .is("notes", request.description)
+        .is("technician", request.technician)
+        .is("phone", request.phone)
+        .is("type_uid", request.type_uid)
+        .is("user_uid", Users::lucia.alias)
+        .is("changed_by", Users::lucia.alias)
+        .by("date", moment(tap("raise a request"), milliseconds, utc))
+        .by("created_at",
+            [date = text(row, "date")](const json& value) {
+                return value == date.left(19) ? QString() : "sent " + QString::fromStdString(value.dump());
+            })
+        .by("deployment_id", choice("deployments", "deployment", "Alto del Viento"))
+        .by("machine_template_id", choice("machine_templates", "machine_template", "Aura 90"))
+        .by("system_template_id", choice("system_templates", "system_template", "Generador"))
+        .is("machine_id", -1)
+        .is("subsystem_template_id", -1)
+        .is("security_issue", "0")
+        .is("machine_stoped", "1")
+        .is("priority_id", 3)
+        .is("disabled_by_user", 0)
+        .is("enabled", "1");
+    compare(lost, "the request", expected, row,
+            {{"changed_at", "the server's change mark"}, {"status_uid", "the desk's, which it moves on its own"}});
+    for (const json& document : where(backend, "sat_documents", "report_uid", text(row, "report_uid"))) {
+        Expected photo;
+        photo.by("document_uid", has_file(backend))
+            .is("report_uid", row["report_uid"])
+            .is("name", request.document_name + ".jpg")
+            .is("ext", "jpg")
+            .is("mime", "image/jpeg")
+            .by("md5", present())
+            .is("downloaded", false)
+            .is("enabled", "1")
+            .is("_user_uid", Users::lucia.alias);
+        compare(lost, "the photo of the request", photo, document,
+                {{"changed_at", "the server's change mark"},
+                 {"_local_uid", "the device's own key, by which the server knows a photo sent again"}});
+        for (const json& link : where(backend, "sat_links", "document_uid", text(document, "document_uid"))) {
+            Expected linked;
+            linked.is("document_sat_relation_uid", text(document, "document_uid") + '_' + text(row, "report_uid"))
+                .is("document_uid", document["document_uid"])
+                .is("report_uid", row["report_uid"])
+                .is("inserted", true)
+                .is("enabled", "1")
+                .is("_user_uid", Users::lucia.alias);
+            compare(lost, "the link of the photo of the request", linked, link,
+                    {{"changed_at", "the server's change mark"}});
+        }
+    }
+}
+
+void judge_incident(Test_Backend& backend, QStringList& lost) {
+    const Support_Tasks::Incident& incident = Support_Tasks::incident;
+    std::vector<json> sent = where(backend, "sn_incidents", "short_description", incident.summary);
+    if (sent.empty())
+        return;
+    Expected expected;
+    expected.by("incident_id", present())
+        .by("sys_id", present())
+        .by("number", present())
+        .is("short_description", incident.summary)
+        .is("description", incident.description)
+        .is("u_phone", incident.phone)
+        .is("caller_id", Users::lucia.alias)
+        .is("urgency", "3"); // the form's, which she leaves as it is
+    compare(lost, "the incident", expected, sent.front(), {});
+    for (const json& file : where(backend, "sn_attachments", "sys_id", text(sent.front(), "sys_id"))) {
+        Expected attached;
+        attached.by("attachment_id", present())
+            .is("sys_id", sent.front()["sys_id"])
+            .is("file_name", incident.file_name + ".txt")
+            .is("binary", QString::fromLatin1(incident.content.toBase64()));
+        compare(lost, "the file of the incident", attached, file, {});
+    }
+}
+
+// The notices and documents
+
+void judge_receipts(Test_Backend& backend, QStringList& lost) {
+    for (const json& communication : where(backend, "communications", "user_uid", Users::lucia.alias)) {
+        if (communication.value("sent_notify", 0) != 1)
+            continue; // a receipt that failed waits for the next change of a communication
+        Expected expected;
+        expected.by("date_notify", moment(std::nullopt, milliseconds, utc));
+        compare(lost, "the receipt of " + text(communication, "communication_uid"), expected,
+                json{{"date_notify", communication["date_notify"]}}, {});
+    }
+}
+
+/// Within the minute of her tap that asked for the document, when its one fetch was answered; after it, when a fetch
+/// failed and the content came later.
+Rule fetched_at(const json& repository) {
+    int fetches = 0;
+    bool answered = true;
+    for (const Received_Request& request : journal) {
+        if (request.path != "kel/repository/sync/raw/")
+            continue;
+        const json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
+        if (!body.is_object() || text(body, "id") != QString::fromStdString(repository.dump()).remove('"'))
+            continue;
+        ++fetches;
+        answered = answered && request.applied && !request.answer_lost;
+    }
+    const auto asked = tap("download a document");
+    if (fetches == 1 && answered)
+        return moment(asked, milliseconds, utc);
+    return after(asked ? *asked : QDateTime(), milliseconds, utc);
+}
+
+void judge_confirmations(Test_Backend& backend, QStringList& lost) {
+    for (const json& confirmation : where(backend, "document_confirmations", "user_uid", Users::lucia.alias)) {
+        Expected expected;
+        expected.by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
+            .by("repository_id",
+                names(finder(backend, "documents", "repository_id"), "repository_id", confirmation["repository_id"]))
+            .by("date", fetched_at(confirmation["repository_id"]))
+            .is("user_uid", Users::lucia.alias);
+        compare(lost, "the confirmation of " + QString::fromStdString(confirmation["repository_id"].dump()), expected,
+                confirmation, {{"_id", "the stand-in's own number for a row of a table without a key"}});
+    }
+}
+
+} // namespace
+
+Losses judge(Test_Backend& backend) {
+    Losses losses;
+    journal = backend.requests();
+    judge_answers(backend, losses.lost["answers"]);
+    judge_close(backend, losses.lost["answers"]);
+    judge_signature(backend, losses.lost["signatures"]);
+    judge_photos(backend, losses.lost["photos"]);
+    judge_counters(backend, losses.lost["answers"]);
+    judge_report(backend, losses.lost["reports"]);
+    judge_jobs(backend, losses.lost["jobs"]);
+    judge_request(backend, losses.lost["requests"]);
+    judge_incident(backend, losses.lost["incidents"]);
+    judge_receipts(backend, losses.lost["notices"]);
+    judge_confirmations(backend, losses.lost["notices"]);
+    return losses;
+}
+
+} // namespace Whole_Records
