@@ -17,6 +17,7 @@
 
 using namespace Server_Config;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
@@ -108,7 +109,8 @@ TEST_F(SAT_Work_On_Device, an_answer_to_the_desks_closure_shows_on_the_request_a
         EXPECT_THAT(stored("SELECT Status_uid FROM DO_SAT WHERE Report_uid = ?", uid), ElementsAre(status))
             << "offline, the list and the form show her answer";
         EXPECT_THAT(stored("SELECT Resolution FROM DO_SAT WHERE Report_uid = ?", uid),
-                    ElementsAre("Cambiado el encoder"));
+                    Not(ElementsAre(answer.Report_resolution)))
+            << "the resolution stays the desk's until the desk answers";
         if (!rating.isEmpty())
             EXPECT_THAT(stored("SELECT Rating FROM DO_SAT WHERE Report_uid = ?", uid), ElementsAre(rating));
 

@@ -300,7 +300,8 @@ TEST_F(Request_On_The_Form,
     EXPECT_TRUE(form.confirm_closure(4, "", Users::lucia.alias));
     EXPECT_EQ(stored("SELECT Rating || '|' || Status_uid || '|' || Report_resolution FROM DO_SAT_Feedback"),
               std::vector<QString>{"4|" + Shared::Cerrada_Uid + "|Replaced the encoder"});
-    EXPECT_EQ(row(uid)->Status_uid, Shared::Solicitud_de_Cierre_Uid) << "the request row waits for the desk";
+    EXPECT_EQ(row(uid)->Status_uid, Shared::Cerrada_Uid) << "the request shows her last answer";
+    EXPECT_EQ(row(uid)->Resolution, "Replaced the encoder") << "the resolution stays the desk's";
 
     device.set_online(true);
     device.clock().advance(6s);

@@ -57,11 +57,12 @@ void discard_open(const QString& report_uid) {
 }
 
 void answer_closure(const DO_SAT_Feedback& feedback) {
-    // The request shows her answer at once, and offers the closure no more.
+    // The request shows her answer at once, and offers the closure no more. Its resolution stays the desk's until the
+    // desk answers: the answer carries it, and a second answer replaces the first whole.
     kel().RunInTransaction([&] {
         DAO_SAT::Insert_SAT_Feedback(feedback);
-        kel().Execute("UPDATE DO_SAT SET Status_uid = ?, Resolution = ?, Changed_By = ? WHERE Report_uid = ?",
-                      feedback.Status_uid, feedback.Report_resolution, feedback.Changed_By, feedback.Report_uid);
+        kel().Execute("UPDATE DO_SAT SET Status_uid = ?, Changed_By = ? WHERE Report_uid = ?", feedback.Status_uid,
+                      feedback.Changed_By, feedback.Report_uid);
         if (!feedback.Rating.isEmpty())
             kel().Execute("UPDATE DO_SAT SET Rating = ?, Evaluation = ?, Close_date = ? WHERE Report_uid = ?",
                           feedback.Rating.toInt(), feedback.Report_evaluation, feedback.Close_date,
