@@ -1,7 +1,9 @@
 #include "journeys/main_road/download_verdict.h"
 
+#include "core/app_config.h"
 #include "core/json/value.h"
 #include "core/modules.h"
+#include "core/shared_identifiers.h"
 #include "db/dao.h"
 #include "db/mapping/row_view.h"
 #include "db/table_entry.h"
@@ -225,12 +227,34 @@ QStringList differing_values(const Row_Description& description, const json& ser
     return differing;
 }
 
+/// The links to the rows of each checklist that the server holds as closed and the device no longer holds: it takes a
+/// checklist off with its rows and their links once the server has accepted its closing, or no longer lists it, though
+/// the server may serve those links still.
+QSet<QString> links_of_closed_checklists(Test_Backend& backend) {
+    const QSet<QString> held = keys_held(App_Config::DB_CheckList, "DO_CLD_Answer_Header", "Answer_header_uid");
+    QSet<QString> closed;
+    for (const json& checklist : backend.rows("checklists"))
+        if (text_of(checklist.value("answer_header_status_uid", json())) != Shared::Answer_Header_Status_Uid_Abierto &&
+            !held.contains(text_of(checklist.value("answer_header_uid", json()))))
+            closed << text_of(checklist.value("answer_header_uid", json()));
+    QSet<QString> rows;
+    for (const json& row : backend.rows("checklist_rows"))
+        if (closed.contains(text_of(row.value("answer_header_uid", json()))))
+            rows << text_of(row.value("answer_row_uid", json()));
+    QSet<QString> links;
+    for (const json& link : backend.rows("checklist_job_links"))
+        if (rows.contains(text_of(link.value("row_Uid", json()))))
+            links << text_of(link.value("row_pending_jobs_uid", json()));
+    return links;
+}
+
 } // namespace
 
 QStringList missing_rows(Test_Backend& backend) {
     QStringList missing;
-    // The rows of the report that she threw away are served still, and rightly gone.
-    const QSet<QString> thrown_away = Operation_Round::thrown_away(backend);
+    // The rows of the report that she threw away, and the links of her closed checklists, are served still, and
+    // rightly gone.
+    const QSet<QString> rightly_gone = Operation_Round::thrown_away(backend) + links_of_closed_checklists(backend);
     std::set<std::pair<QString, QString>> judged;
     for (const Table_Download& download : all_downloads()) {
         const QString table = table_name(*download.row);
@@ -260,15 +284,15 @@ QStringList missing_rows(Test_Backend& backend) {
         QStringList lacking;
         json kept = json::array();
         for (const json& row : served) {
-            bool is_thrown_away = false;
+            bool is_rightly_gone = false;
             // The server names its rows in its own case.
             for (const auto& [name, value] : row.items())
                 if (QString::fromStdString(name).compare(QString::fromStdString(member), Qt::CaseInsensitive) == 0) {
-                    is_thrown_away = thrown_away.contains(text_of(value));
-                    if (!held.contains(text_of(value)) && !is_thrown_away)
+                    is_rightly_gone = rightly_gone.contains(text_of(value));
+                    if (!held.contains(text_of(value)) && !is_rightly_gone)
                         lacking << text_of(value);
                 }
-            if (!is_thrown_away)
+            if (!is_rightly_gone)
                 kept.push_back(row);
         }
         if (!lacking.isEmpty())

@@ -6,8 +6,9 @@
 /// the server had enabled for her choice of turbines when her last download of it began (without one in the journal, up
 /// to the table's change mark; a table still empty, every such row that the fleet began with), and holds it as the
 /// download stores it, column by column, but for the columns that the device keeps of its own. The rows of the report
-/// that she threw away from the sent tab are the exception: the server serves them still, and the device rightly keeps
-/// none. Read while the device is still hers, since the change of user empties it.
+/// that she threw away from the sent tab, and the links of jobs to the rows of a checklist that was closed and has left
+/// the device, are the exception: the server serves them still, and the device rightly keeps none. Read while the
+/// device is still hers, since the change of user empties it.
 namespace Download_Verdict {
 
 /// "TABLE: N of the M rows served up to MARK are missing: KEY, ..." for each table that lacks rows, "TABLE.COLUMN: N

@@ -1,4 +1,5 @@
 #include "core/app_config.h"
+#include "core/shared_identifiers.h"
 #include "db/dao.h"
 #include "db/db_access.h"
 #include "journeys/main_road/contents.h"
@@ -370,6 +371,65 @@ TEST_F(Verdict, passes_over_the_report_that_she_threw_away_and_finds_a_sent_one_
     EXPECT_THAT(thrown_away, testing::IsEmpty());
     ASSERT_EQ(lost.size(), 1) << lost.join('\n').toStdString();
     EXPECT_TRUE(lost.front().startsWith("DO_OC_Report_Group: ")) << lost.front().toStdString();
+}
+
+/// Once the server has taken her closed checklist, the device takes it off with the links of its rows, whether or not a
+/// download had brought them first, and the server may serve them still: their absence is no loss. A link that the
+/// device lacks elsewhere, to an operation's step, is still found.
+TEST_F(Verdict, passes_over_the_links_of_a_closed_checklist_that_left_the_device_and_finds_another_link_lost) {
+    struct Spoiling {
+        const char* what;
+        QString links; ///< which of the device's links are dropped
+        bool named;
+    };
+    QStringList closed_links;
+    std::vector<std::pair<const Spoiling*, QStringList>> found;
+    const std::vector<Spoiling> spoilings{
+        {"the links of her closed checklist", "row_pending_jobs_uid IN (SELECT uid FROM temp.closed_links)", false},
+        {"the link of an operation's step", "relation_Origin = 'OC'", true},
+    };
+    const auto text = [](const json& row, const char* member) {
+        const json value = row.value(member, json());
+        return value.is_string() ? value.get<QString>() : QString();
+    };
+    technician.before_hand_over = [&] {
+        SQLiteConnection& db = database(App_Config::DB_KEL);
+        QSet<QString> closed;
+        for (const json& checklist : backend.rows("checklists"))
+            if (text(checklist, "answer_header_status_uid") != Shared::Answer_Header_Status_Uid_Abierto)
+                closed << text(checklist, "answer_header_uid");
+        QSet<QString> rows;
+        for (const json& row : backend.rows("checklist_rows"))
+            if (closed.contains(text(row, "answer_header_uid")))
+                rows << text(row, "answer_row_uid");
+        db.Execute("CREATE TEMP TABLE closed_links (uid TEXT)");
+        for (const json& link : backend.rows("checklist_job_links"))
+            if (rows.contains(text(link, "row_Uid"))) {
+                closed_links << text(link, "row_pending_jobs_uid");
+                db.Execute("INSERT INTO temp.closed_links VALUES (?)", closed_links.back());
+            }
+        for (const Spoiling& spoiling : spoilings) {
+            const QString dropped = " FROM DO_Row_Pending_Job WHERE " + spoiling.links;
+            db.Execute("CREATE TEMP TABLE dropped AS SELECT *" + dropped);
+            db.Execute("DELETE" + dropped);
+            found.emplace_back(&spoiling, Download_Verdict::missing_rows(backend));
+            db.Execute("INSERT INTO DO_Row_Pending_Job SELECT * FROM temp.dropped");
+            db.Execute("DROP TABLE temp.dropped");
+        }
+        db.Execute("DROP TABLE temp.closed_links");
+    };
+    EXPECT_NO_THROW(technician.work());
+    EXPECT_FALSE(closed_links.isEmpty()) << "no checklist of hers with a job on its rows was closed";
+    ASSERT_EQ(found.size(), spoilings.size());
+    for (const auto& [spoiling, missing] : found) {
+        SCOPED_TRACE(spoiling->what);
+        if (!spoiling->named) {
+            EXPECT_THAT(missing, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(missing.size(), 1) << missing.join('\n').toStdString();
+        EXPECT_TRUE(missing.front().startsWith("DO_Row_Pending_Job: 1 of the ")) << missing.front().toStdString();
+    }
 }
 
 } // namespace
