@@ -396,6 +396,24 @@ TEST_F(SAT_Upload, a_comment_reaches_the_server_once_however_its_first_answer_wa
     }
 }
 
+TEST_F(SAT_Upload, a_comment_whose_answer_was_lost_is_looked_for_in_the_name_of_her_who_raised_the_request) {
+    const QString uid = sent_request();
+    const QString comment = "[10:00 - " + Users::lucia.alias + "]Sigue sonando";
+    backend.set_fault(Modfy_SAT_Comments, Fault::drop_after_applying());
+    SAT_Work::add_comment(uid, comment, Users::lucia.alias);
+    drain();
+    restart();
+
+    // The next user sends first what she left.
+    begin_login(Users::marcos);
+    ASSERT_TRUE(await_login().next);
+    drain();
+
+    const std::string on_server = backend.row("sat_requests", "report_uid", uid.toStdString())["notes"];
+    EXPECT_EQ(QString::fromStdString(on_server).count(comment), 1) << on_server;
+    EXPECT_EQ(backend.count(Modfy_SAT_Comments), 1);
+}
+
 TEST_F(SAT_Upload, a_removal_is_done_only_when_the_server_names_the_request) {
     const QString uid = sent_request();
     std::vector<QString> failures;
