@@ -3,8 +3,6 @@
 #include "core/app_config.h"
 #include "core/shared_identifiers.h"
 #include "db/db_access.h"
-#include "net/endpoints.h"
-#include "support/db/full_disk.h"
 #include "support/device/event_loop.h"
 
 #include <QDateTime>
@@ -155,22 +153,14 @@ void judge_closure(const json& row, QStringList& lost) {
         lost << "the moment of the closure, sent as " + text(row, "close_date");
 }
 
-/// A comment carries no key of its own, so the server appends it again each time that it comes: one whose answer never
-/// reached the device, or whose acceptance a full disk kept from being recorded, goes again and is there twice.
-bool comment_may_go_twice(Test_Backend& backend) {
-    return Full_Disk::writes_refused() > 0 ||
-           std::ranges::any_of(backend.requests(Server_Config::Modfy_SAT_Comments),
-                               [](const Received_Request& request) { return request.answer_lost; });
-}
-
-void judge_comment(const json& row, QStringList& lost, QStringList& doubled, bool may_go_twice) {
+void judge_comment(const json& row, QStringList& lost, QStringList& doubled) {
     const QString notes = text(row, "notes");
     const qsizetype copies = notes.count("]" + comment);
     if (copies == 0 || text(row, "changed_by") != Users::lucia.alias)
         lost << "the comment on " + assigned.title;
     else if (!notes.startsWith('[') || notes.indexOf("]" + comment) > notes.indexOf('\n'))
         lost << "the comment at the head of the notes of " + assigned.title;
-    if (copies > (may_go_twice ? 2 : 1))
+    if (copies > 1)
         doubled << QString("the comment on %1, there %2 times").arg(assigned.title).arg(copies);
 }
 
@@ -200,7 +190,7 @@ Losses judge(Test_Backend& backend) {
     Losses losses;
     QStringList& lost = losses.lost["requests"];
     judge_closure(on_server(backend, asked_to_close), lost);
-    judge_comment(on_server(backend, assigned), lost, losses.doubled["requests"], comment_may_go_twice(backend));
+    judge_comment(on_server(backend, assigned), lost, losses.doubled["requests"]);
     if (const json removed = on_server(backend, deleted);
         text(removed, "enabled") != "0" || text(removed, "changed_by") != Users::lucia.alias)
         lost << "the removal of " + deleted.title;

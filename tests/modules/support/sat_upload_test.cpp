@@ -331,6 +331,89 @@ TEST_F(SAT_Upload, an_accepted_comment_joins_the_history_and_the_next_sends_only
     EXPECT_THAT(backend.paths(), testing::Not(testing::Contains(SAT_Create_Email)));
 }
 
+TEST_F(SAT_Upload, a_comment_reaches_the_server_once_however_its_first_answer_was_lost) {
+    enum class Then { resend, resend_on_its_way, restart };
+    struct Loss {
+        const char* name;
+        Fault fault;
+        bool applied_by_hand; ///< the server appended it, and answered with a failure
+        bool full_disk;       ///< the answer comes while the disk refuses to record it
+        Then then;
+        int sends;
+    };
+    const Loss losses[]{
+        {"unanswered", Fault::drop_after_applying(), false, false, Then::resend, 1},
+        {"a failure after the server applied it", Fault::fail(), true, false, Then::resend, 1},
+        {"killed before its answer was stored", Fault::hold_answer(), false, false, Then::restart, 1},
+        {"its acceptance refused by a full disk", Fault::hold_answer(), false, true, Then::restart, 1},
+        {"a resend while it is on its way", Fault::hold(), false, false, Then::resend_on_its_way, 1},
+        {"a failure that the server did not apply", Fault::fail(), false, false, Then::resend, 2},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        const QString uid = sent_request();
+        const QString comment = QString("[10:00 - %1]Sigue sonando, %2").arg(Users::lucia.alias, loss.name);
+        backend.clear_journal();
+        backend.set_fault(Modfy_SAT_Comments, loss.fault);
+        SAT_Work::add_comment(uid, comment, Users::lucia.alias);
+        if (loss.then == Then::resend) {
+            drain();
+            if (loss.applied_by_hand) {
+                const std::string notes = backend.row("sat_requests", "report_uid", uid.toStdString())["notes"];
+                backend.change("sat_requests", uid.toStdString(), {{"notes", comment.toStdString() + "\n" + notes}});
+            }
+        } else {
+            ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+            if (loss.then == Then::resend_on_its_way)
+                Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+            const Captured_Errors errors;
+            std::optional<Full_Disk> full;
+            if (loss.full_disk)
+                full.emplace();
+            if (loss.then == Then::restart && !loss.full_disk)
+                restart();
+            backend.release();
+            drain();
+            full.reset();
+            if (loss.then == Then::restart) {
+                if (loss.full_disk)
+                    restart();
+                sign_in();
+            }
+        }
+        Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+        drain();
+
+        const std::string on_server = backend.row("sat_requests", "report_uid", uid.toStdString())["notes"];
+        EXPECT_EQ(QString::fromStdString(on_server).count(comment), 1) << on_server;
+        EXPECT_EQ(backend.count(Modfy_SAT_Comments), loss.sends);
+        const auto stored_row = request(uid);
+        EXPECT_EQ(stored_row->Notes.count(comment), 1) << stored_row->Notes.toStdString();
+        EXPECT_TRUE(stored_row->Notes_new.isEmpty());
+        EXPECT_EQ(stored_row->Update_sat_pending, 0);
+        EXPECT_EQ(stored_row->Delivery_status, "Close");
+        EXPECT_EQ(unsent(), 0);
+    }
+}
+
+TEST_F(SAT_Upload, a_comment_whose_answer_was_lost_is_looked_for_in_the_name_of_her_who_raised_the_request) {
+    const QString uid = sent_request();
+    const QString comment = "[10:00 - " + Users::lucia.alias + "]Sigue sonando";
+    backend.set_fault(Modfy_SAT_Comments, Fault::drop_after_applying());
+    SAT_Work::add_comment(uid, comment, Users::lucia.alias);
+    drain();
+    restart();
+
+    // The next user sends first what she left.
+    begin_login(Users::marcos);
+    ASSERT_TRUE(await_login().next);
+    drain();
+
+    const std::string on_server = backend.row("sat_requests", "report_uid", uid.toStdString())["notes"];
+    EXPECT_EQ(QString::fromStdString(on_server).count(comment), 1) << on_server;
+    EXPECT_EQ(backend.count(Modfy_SAT_Comments), 1);
+}
+
 TEST_F(SAT_Upload, a_removal_is_done_only_when_the_server_names_the_request) {
     const QString uid = sent_request();
     std::vector<QString> failures;

@@ -127,6 +127,12 @@ void store_accepted(const DO_SAT& request) {
     kel().InsertOrReplace(request);
 }
 
+void take_comment(const QString& report_uid, const QString& comment, const QString& notes) {
+    kel().Execute("UPDATE DO_SAT SET Notes = ?, Notes_new = NULL, Update_sat_pending = 0, Delivery_status = 'Close' "
+                  "WHERE Report_uid = ? AND Update_sat_pending = 1 AND Notes_new = ?",
+                  notes, report_uid, comment);
+}
+
 void remove_request(const QString& report_uid) {
     DAO_SAT_Document::Delete_SAT_Documents_By_Report_Uid(report_uid, [&] { Delete_SAT(report_uid); });
 }

@@ -48,6 +48,9 @@ void Delete_SAT_Feedback(const QString& report_uid);
 
 /// The server's row of an accepted request, whole.
 void store_accepted(const DO_SAT& request);
+/// The server is found to hold the request's waiting comment already: it leaves the outbox, and the request takes the
+/// server's notes. Nothing when another comment has taken its place meanwhile.
+void take_comment(const QString& report_uid, const QString& comment, const QString& notes);
 /// The request with its documents, links and contents.
 void remove_request(const QString& report_uid);
 

@@ -4,6 +4,7 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "core/log.h"
+#include "db/dao.h"
 #include "db/db_access.h"
 #include "db/sqlite/sqlite_error.h"
 #include "modules/support/queries/dao_sat.h"
@@ -15,9 +16,12 @@
 #include "net/unsent/unsent_work.h"
 #include "net/users/dao_user_auth.h"
 #include "sync/download/sync_manager.h"
+#include "sync/download/table_download.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <map>
 
 using namespace Server_Config;
 
@@ -75,6 +79,16 @@ DO_SAT accepted_row(DO_SAT accepted, const DO_SAT& local, const std::optional<QS
         accepted.Delivery_status = "Pending";
     }
     return accepted;
+}
+
+/// Whether the notes hold the comment as the server appends it: whole, on lines of its own.
+bool holds_comment(const QString& notes, const QString& comment) {
+    for (qsizetype at = notes.indexOf(comment); at >= 0; at = notes.indexOf(comment, at + 1)) {
+        const qsizetype end = at + comment.size();
+        if ((at == 0 || notes[at - 1] == '\n') && (end == notes.size() || notes[end] == '\n'))
+            return true;
+    }
+    return false;
 }
 
 void report_sent(const QString& kind) {
@@ -158,8 +172,10 @@ int IH_SAT_Sender::Send_All_SAT() {
     for (const auto& request : requests)
         creations.push_back(*request);
     Send_SAT_Elements(creations, documents);
+    std::vector<DO_SAT> waiting_comments;
     for (const auto& comment : comments)
-        Send_SAT_Update_Comment(*comment);
+        waiting_comments.push_back(*comment);
+    resend_comments(waiting_comments);
     for (const DO_SAT_Document_Relation& link : links)
         Send_SAT_Document_Relation(link.Document_Uid, link.Report_Uid);
     for (const auto& removal : removals)
@@ -236,7 +252,68 @@ void IH_SAT_Sender::Send_SAT_Update_Comment(const DO_SAT& request) {
                      Json::write(Struct_Send_SAT_Comment{request.Notes_new, request.Report_uid, request.Changed_By}));
     comment->expect_list<DO_SAT>(
         this, [this](std::vector<DO_SAT>& answer, const Request_Ptr& sent) { request_accepted(answer, sent); });
-    queue(comment, request_kind);
+    queue(comment, request_kind, {comment_key(request.Report_uid)});
+}
+
+void IH_SAT_Sender::resend_comments(const std::vector<DO_SAT>& comments) {
+    under_way_.forget_finished();
+    // The server serves each her own requests: they are asked for in the name of whoever raised them, also when the
+    // device has changed hands since.
+    std::map<QString, std::vector<const DO_SAT*>> by_author;
+    for (const DO_SAT& request : comments) {
+        // Its answer is still to come, and says whether it must go again.
+        if (request.Notes_new.isEmpty() || under_way_.has(comment_key(request.Report_uid)))
+            continue;
+        by_author[request.User_uid.isEmpty() ? DAO_User_Auth::alias() : request.User_uid].push_back(&request);
+    }
+    for (const auto& [author, requests] : by_author) {
+        // From the table's mark, or from the oldest change of these requests that the device knows, if that is
+        // older: the server's copy of a request that took a comment has changed since, and the download of the table
+        // is left with no gap.
+        QString mark = DAO::Get_Changed_At_By_Table_Name(request_kind);
+        QStringList records;
+        QStringList report_uids;
+        for (const DO_SAT* request : requests) {
+            records << comment_key(request->Report_uid);
+            report_uids << request->Report_uid;
+            mark =
+                std::min(mark, request->Changed_at.isEmpty() ? QString(DAO::never_synchronised) : request->Changed_at);
+        }
+        const Request_Ptr look_up =
+            make_request(Get_All_SATs, standard_body({author, mark, true, std::nullopt, std::nullopt}));
+        look_up->expect_list<DO_SAT>(
+            this, [this, report_uids](std::vector<DO_SAT>& answer) { comments_looked_up(answer, report_uids); });
+        // As the download asks for the table, and reads its rows.
+        look_up->Wrapping = false;
+        look_up->Ignore_Fields = true;
+        queue(look_up, request_kind, records);
+    }
+}
+
+void IH_SAT_Sender::comments_looked_up(std::vector<DO_SAT>& answer, const QStringList& report_uids) {
+    try {
+        SQLiteConnection& kel = database(App_Config::DB_KEL);
+        kel.RunInTransaction([&] { DAO_SAT::store_downloaded(kel, answer); });
+    } catch (const SQLite_Error& error) {
+        // A later download brings them; the comments are judged by the answer itself.
+        Debug_Handler::Debug_Message_Show("SAT-the requests asked for cannot be stored yet: " + error.Message(),
+                                          Shared::modules::SAT);
+    }
+    for (const QString& uid : report_uids) {
+        const auto local = DAO_SAT::Select_SAT_By_Report_Uid(uid);
+        if (!local || local->Update_sat_pending != 1 || local->Notes_new.isEmpty())
+            continue;
+        // A request that has not changed on the server since the device last had it is as the device has it.
+        const auto on_server = std::ranges::find(answer, uid, &DO_SAT::Report_uid);
+        const QString notes = on_server != answer.end() ? on_server->Notes : local->Notes;
+        if (!holds_comment(notes, local->Notes_new)) {
+            Send_SAT_Update_Comment(*local);
+            continue;
+        }
+        mark_sent({comment_key(uid)},
+                  [uid, comment = local->Notes_new, notes] { DAO_SAT::take_comment(uid, comment, notes); });
+        report_sent(request_kind);
+    }
 }
 
 void IH_SAT_Sender::Send_SAT_Disable(const DO_SAT& request) {

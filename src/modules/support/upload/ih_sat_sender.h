@@ -26,7 +26,7 @@ public:
     /// document without content is not sent. A creation or a document already queued or on its way is not queued
     /// again: a second copy would be a second request on the server. The documents wait for it instead.
     void Send_SAT_Elements(const std::vector<DO_SAT>& requests, const std::vector<DO_SAT_Document>& documents);
-    /// Nothing when the row has no new comment.
+    /// Nothing when the row has no new comment. A comment on its way is not sent again by a resend.
     void Send_SAT_Update_Comment(const DO_SAT& request);
     void Send_SAT_Disable(const DO_SAT& request);
     void Send_SAT_Feedback(const DO_SAT_Feedback& feedback);
@@ -42,6 +42,11 @@ private:
     void Send_SAT_Document(const DO_SAT_Document& document, const QStringList& wait_for);
     void Send_SAT_Document_Relation(const QString& document_uid, const QString& report_uid);
 
+    /// Comments that an earlier attempt sent. The server appends a comment each time that it comes, and may have
+    /// taken one whose answer was lost: the requests are asked for first, stored as a download stores them, and only a
+    /// comment that the server's notes lack goes again.
+    void resend_comments(const std::vector<DO_SAT>& comments);
+    void comments_looked_up(std::vector<DO_SAT>& answer, const QStringList& report_uids);
     void request_accepted(const std::vector<DO_SAT>& answer, const Request_Ptr& request);
     void document_accepted(const std::vector<DO_SAT_Document>& answer, const Request_Ptr& request);
     void link_answered(const std::vector<DO_SAT_Document_Relation>& answer);
