@@ -416,6 +416,25 @@ TEST_F(Attachments_Tab, each_kind_of_file_opens_in_its_viewer_the_system_or_not_
     EXPECT_THAT(device.launcher().opened, SizeIs(3));
 }
 
+TEST_F(Attachments_Tab, a_file_that_no_application_takes_is_said_in_her_words_whatever_the_systems_reason) {
+    device.set_online(false);
+    store_attachment("Acta.docx", "8001", 1, "acta");
+    show_racor();
+    const std::pair<QString, const char*> cases[] = {
+        {QString(), "txt_File_Kind_Not_Opened"},
+        {"No such file or directory", "txt_File_Not_Opened"},
+        {"execvp: Permission denied", "txt_File_Not_Opened"},
+    };
+    for (const auto& [reason, said] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        device.launcher().refusal = reason;
+        page().with_text("Acta.docx").tap("btn_Open");
+        wait_until([this] { return !toast().isEmpty(); }, "the notice");
+        EXPECT_EQ(toast(), word(said));
+        EXPECT_EQ(pop_up_count(), 0);
+    }
+}
+
 } // namespace
 
 #include "attachments_tab_test.moc"
