@@ -1,9 +1,8 @@
 // The detector's labels and thresholds files as the download writes them, read by the detector and used to answer.
 //
 // The input is the labels file, then a zero byte and the thresholds file. Beyond not failing, the detector must hold
-// lists only when both files are UTF-8 text, name each label of the labels file as its class (a blank line names
-// none), and answer with every label, finding one only for a detection of that class that scores at least its
-// threshold.
+// lists only when both files are UTF-8 text, name each label of the labels file as its class, and answer with every
+// label, finding one only for a detection of that class that scores at least its threshold.
 
 #include "application.h"
 #include "modules/operations/detector/detector_lists.h"
@@ -52,10 +51,9 @@ void check_answer(const Detector_Lists& lists) {
     const SSD::Results results = detections_for(int(lists.labels.size()));
     const Detector_Answer answer = lists.answer(results);
     check(answer.analysed && answer.lines.size() == SSD::detections);
-    const QStringList named = lists.named();
-    check(answer.found.size() == size_t(QSet<QString>(named.begin(), named.end()).size()));
+    check(answer.found.size() == size_t(QSet<QString>(lists.labels.begin(), lists.labels.end()).size()));
     for (const auto& [label, found] : answer.found) {
-        check(!label.trimmed().isEmpty() && lists.labels.contains(label));
+        check(lists.labels.contains(label));
         bool earned = false;
         for (const SSD::Result& result : results) {
             const std::optional<float> threshold = lists.threshold_of(result.classID);
@@ -96,8 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Detector_Lists lists = Detector_Lists::read(QString::fromUtf8(labels), QString::fromUtf8(scores));
     check(*loaded == (text && lists.duplicate().isNull()));
     for (int id = -1; id <= lists.labels.size(); ++id)
-        check(detector.GetLabelName(id) ==
-              (text && id >= 0 && id < lists.labels.size() && !lists.labels[id].isEmpty() ? lists.labels[id] : "?"));
+        check(detector.GetLabelName(id) == (text && id >= 0 && id < lists.labels.size() ? lists.labels[id] : "?"));
     check_answer(lists);
     return 0;
 }

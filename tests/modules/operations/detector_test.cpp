@@ -153,11 +153,11 @@ struct Lists_Case {
 TEST_F(Detector, reads_labels_and_thresholds_as_the_download_writes_them) {
     const QColor dim_red(153, 0, 0); // scores 0.6
     const Lists_Case cases[] = {
-        {"CR LF line ends, and a line break at the end",
+        {"CR LF line ends, and an empty last label",
          "red\r\ngreen\r\nblue\r\n",
          "0.5\r\n0.5\r\n0.5\r\n",
          {{0, 0, red}},
-         {{"blue", false}, {"green", false}, {"red", true}},
+         {{"", false}, {"blue", false}, {"green", false}, {"red", true}},
          "red"},
         {"labels are text, whatever they hold",
          "%2 red <b>\ngreen\nblue",
@@ -584,44 +584,6 @@ TEST(Detector_Rule, a_detection_with_a_negative_or_unreadable_class_id_finds_not
 
     results[2].score = 0.4f;
     EXPECT_FALSE(lists.answer(results).found.at("red"));
-}
-
-TEST(Detector_Rule, an_empty_line_of_the_labels_is_no_label_and_moves_no_class) {
-    const struct {
-        const char* name;
-        const char* labels;
-        QStringList named;
-        int blue; ///< the class id of "blue"
-    } cases[] = {
-        {"no line break at all", "red\ngreen\nblue", {"red", "green", "blue"}, 2},
-        {"a line break at the end", "red\ngreen\nblue\n", {"red", "green", "blue"}, 2},
-        {"CR LF line ends", "red\r\ngreen\r\nblue\r\n", {"red", "green", "blue"}, 2},
-        {"a blank line in the middle", "red\n\ngreen\nblue", {"red", "green", "blue"}, 3},
-        {"lines of only blanks, and a CR LF one", "red\n \t\n\r\ngreen\nblue\n\n", {"red", "green", "blue"}, 4},
-        {"nothing", "", {}, -1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Detector_Lists lists = Detector_Lists::read(c.labels, "0.5\n0.5\n0.5\n0.5\n0.5\n0.5\n0.5");
-        EXPECT_EQ(lists.named(), c.named);
-        EXPECT_TRUE(lists.duplicate().isNull()) << lists.duplicate().toStdString();
-        SSD::Results results;
-        results.fill({.classID = -1});
-        for (int id = 0; id < 7; ++id)
-            results[size_t(id)] = {.classID = id, .score = 0.9f};
-        const Detector_Answer answer = lists.answer(results);
-        std::map<QString, bool> everything_found;
-        for (const QString& label : c.named)
-            everything_found.emplace(label, true);
-        EXPECT_EQ(answer.found, everything_found);
-        for (int id = 0; id < 7; ++id) {
-            const QString label = lists.label_of(id);
-            EXPECT_FALSE(label.trimmed().isEmpty()) << id;
-            EXPECT_TRUE(answer.lines[id].contains("With name: " + label + "\n")) << answer.lines[id].toStdString();
-        }
-        if (c.blue >= 0)
-            EXPECT_EQ(lists.label_of(c.blue), "blue");
-    }
 }
 
 TEST(Detector_Rule, a_score_equal_to_its_threshold_is_found_and_one_just_below_is_not) {

@@ -23,33 +23,24 @@ Detector_Lists Detector_Lists::read(const QString& labels_text, const QString& s
     Detector_Lists lists;
     for (const QString& line : labels_text.split('\n')) {
         const qsizetype end = line.indexOf('\r');
-        const QString label = end < 0 ? line : line.left(end);
-        lists.labels << (label.trimmed().isEmpty() ? QString() : label);
+        lists.labels << (end < 0 ? line : line.left(end));
     }
     lists.scores = scores_text.split('\n');
     return lists;
 }
 
-QStringList Detector_Lists::named() const {
-    QStringList named;
-    for (const QString& label : labels)
-        if (!label.isEmpty())
-            named << label;
-    return named;
-}
-
 QString Detector_Lists::duplicate() const {
     QSet<QString> seen;
-    for (const QString& label : named()) {
+    for (const QString& label : labels) {
         if (seen.contains(label))
-            return label;
+            return label.isEmpty() ? QString("an empty label") : label;
         seen.insert(label);
     }
     return {};
 }
 
 QString Detector_Lists::label_of(int id) const {
-    return id >= 0 && id < labels.size() && !labels[id].isEmpty() ? labels[id] : QString("?");
+    return id >= 0 && id < labels.size() ? labels[id] : QString("?");
 }
 
 std::optional<float> Detector_Lists::threshold_of(int id) const {
@@ -65,11 +56,10 @@ std::optional<float> Detector_Lists::threshold_of(int id) const {
 
 Detector_Answer Detector_Lists::answer(const SSD::Results& results) const {
     Detector_Answer answer{.analysed = true};
-    for (const QString& label : named())
+    for (const QString& label : labels)
         answer.found.emplace(label, false);
     for (const SSD::Result& result : results) {
-        const bool has_label =
-            result.classID >= 0 && result.classID < labels.size() && !labels[result.classID].isEmpty();
+        const bool has_label = result.classID >= 0 && result.classID < labels.size();
         const QString label = label_of(result.classID);
         const std::optional<float> threshold = threshold_of(result.classID);
         const bool found = threshold && result.score >= *threshold;

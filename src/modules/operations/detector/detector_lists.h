@@ -13,20 +13,16 @@ struct Detector_Lists {
     /// The largest labels or thresholds file, in bytes: a line for each of a detector's classes is far less.
     static constexpr qsizetype largest_file = 8 * 1024;
 
-    QStringList labels; ///< empty for a class that has no label
+    QStringList labels;
     QStringList scores; ///< the lines as they stand, each read when it is used
 
     /// The text of a labels or thresholds file, which must be UTF-8 to its end and of no more than the largest size: a
     /// file cut inside its last character is refused. None, with the reason in `why`, for one refused.
     static std::optional<QString> text_of(const QByteArray& bytes, QString& why);
 
-    /// Labels end at a line feed, and each is cut before its first carriage return. A line left empty, or blank, is no
-    /// label: its class has none, and the classes after it keep their ids. So a file that ends with a line break has
-    /// no more labels than one that does not. Threshold lines are split at line feeds only.
+    /// Labels end at a line feed, and each is cut before its first carriage return: a file that ends with a line break
+    /// has an empty last label. Threshold lines are split at line feeds only.
     static Detector_Lists read(const QString& labels_text, const QString& scores_text);
-
-    /// The labels of the classes that have one, in the order of their ids.
-    QStringList named() const;
 
     /// A label that occurs twice, which the map of an answer can hold only once; empty when there is none.
     QString duplicate() const;

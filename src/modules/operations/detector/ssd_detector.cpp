@@ -92,7 +92,7 @@ Loaded_Lists load_lists(const QString& labels_path, const QString& scores_path) 
 Detector_Answer not_analysed(const Detector_Lists* lists, const QString& error) {
     Detector_Answer answer{.analysed = false, .error = error};
     if (lists)
-        for (const QString& label : lists->named())
+        for (const QString& label : lists->labels)
             answer.found.emplace(label, false);
     return answer;
 }
