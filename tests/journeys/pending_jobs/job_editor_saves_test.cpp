@@ -14,6 +14,7 @@
 namespace {
 
 using App_Config::Pending_Job_OT;
+using namespace std::chrono_literals;
 
 /// The editor opened straight on a job, offline, so that what it saves stays queued to be read.
 struct Job_Editor_Saves : Field_Journey {
@@ -144,6 +145,65 @@ TEST_F(Job_Editor_Saves, a_refused_change_is_corrected_and_sent_again_under_its_
     // A change of a job that Maximo has stays open while it is corrected.
     EXPECT_EQ(scene(), Pending_Job_OT);
     EXPECT_EQ(refused.PK, sent.PK);
+
+    // Once Maximo has taken it, it is the job as Maximo has it: nothing waits any more.
+    wait_until([] { return writes().empty(); }, "Maximo to take the change");
+    draw();
+    EXPECT_FALSE(page().shows("pnl_Advice"));
+    EXPECT_FALSE(page().shows("pnl_Conflict_Advice"));
+    EXPECT_EQ(read("IF_Description"), "Escobillas cambiadas por el fabricante");
+    EXPECT_TRUE(is_enabled("btn_Add_Pending"));
+    picture("refused-change-taken");
+}
+
+TEST_F(Job_Editor_Saves, a_queued_write_taken_while_it_is_shown_shows_the_job_as_maximo_has_it_or_what_she_typed) {
+    const struct {
+        const char* name;
+        bool creates;
+        QString typed; ///< in the details before Maximo takes it, and not saved
+    } cases[] = {
+        {"a change", false, {}},
+        {"a change that she goes on editing", false, "Y también el filtro"},
+        {"a new job", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.set_online(false);
+        DO_Pending job = brushes();
+        if (c.creates) {
+            job = DO_Pending();
+            job.Siteid = brushes().Siteid;
+            job.Location = brushes().Location;
+            job.Reportedpriority = "2";
+            job.Duration = "1";
+        }
+        job.Description = c.creates ? "Grieta en la carcasa" : "Escobillas revisadas";
+        job.Reqmat = "2";
+        const Pending_Write_Data queued =
+            c.creates ? Maximo_Write_Requests_Manager::Create_Pending_Request(new_write_key().toLower(), job, {})
+                      : Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key().toLower(), job, {}, "n");
+        open_editor(Shared::Current_Pending::WRITE, view_of_write(queued, true));
+        EXPECT_TRUE(page().shows("pnl_Advice"));
+        if (!c.typed.isEmpty())
+            type("IF_Details", c.typed);
+
+        device.set_online(true);
+        advance(1min);
+        wait_until([] { return writes().empty(); }, "Maximo to take it");
+        draw();
+        EXPECT_FALSE(page().shows("pnl_Advice"));
+        EXPECT_EQ(read("IF_Description"), job.Description);
+        if (!c.typed.isEmpty())
+            EXPECT_EQ(read("IF_Details"), c.typed);
+        const auto stored = DAO_Pending::Get_Pending_By_Ticketid(IH_Pending_Job::Instance()->editor.ticket_id());
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(read("txt_Add_Pending_Title"),
+                  word("txt_Show_Data_Pending_Title") + ": " + stored->Ticketid + " - " + job.Description);
+        if (c.creates)
+            picture("new-job-taken");
+        tap("btn_Cerrar");
+        wait_until([this] { return scene() != Pending_Job_OT; }, "the editor to close");
+    }
 }
 
 TEST_F(Job_Editor_Saves, a_refusal_corrected_from_its_notice_leaves_the_job_being_edited_with_its_unsaved_text) {

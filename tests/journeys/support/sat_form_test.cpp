@@ -146,7 +146,7 @@ TEST_F(SAT_Form_Journey, offline_a_request_is_marked_until_complete_then_goes_on
     EXPECT_THAT(marked(), IsEmpty());
     EXPECT_TRUE(form().pnl_PopUp_Envio.visible());
     EXPECT_EQ(item("pnl_PopUp_Envio").property("symbol").toString(), "help") << "a question, marked as one";
-    EXPECT_TRUE(shows_text(word("txt_Aviso_SAT") + " Alto del Viento " + word("txt_Maquina_2").toLower()));
+    EXPECT_TRUE(shows_text("Se enviará la solicitud de asistencia técnica del parque Alto del Viento."));
     picture("confirm");
     tap("btn_Aceptar_Envio");
     wait_for_scene(App_Config::SAT_Menu);

@@ -14,6 +14,7 @@
 #include "net/queue/request_manager.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
+#include "support/operations/lock_out_report.h"
 #include "support/session/test_session.h"
 #include "sync/module.h"
 
@@ -30,24 +31,13 @@ struct Report_Creation : testing::Test, Test_Session {
         backend.clear_journal();
     }
 
-    QString lock_out() {
-        for (const auto& row : backend.rows("oc_templates"))
-            if (row["epi_validation"].get<bool>())
-                return row["template_header_uid"].get<QString>();
-        return {};
-    }
+    QString lock_out() { return Lock_Out::checking_equipment(backend); }
 
     QString create(const QString& start_date = {}, bool from_list = false) {
-        const auto machine = backend.rows("machines")[0];
-        return Operation_Work::create({.template_header_uid = lock_out(),
-                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
-                                       .machine_uid = machine["machine_uid"].get<QString>(),
-                                       .workorder_code = "4200001",
-                                       .explanation = "Cambio del transformador",
-                                       .technician = "Ferrer, Lucía (LFERRER)",
-                                       .supervisor = "Navarro, Elena (ENAVARRO)",
-                                       .start_date = start_date,
-                                       .work_order_from_list = from_list});
+        Operation_Work::New_Report report = Lock_Out::of_hers(backend);
+        report.start_date = start_date;
+        report.work_order_from_list = from_list;
+        return Operation_Work::create(report);
     }
 
     static int count(const char* table) {

@@ -90,7 +90,7 @@ TEST_F(Operation_Download, the_templates_come_in_two_waves_and_name_exactly_the_
 
     // The detector's files, and the week's list of addresses.
     EXPECT_EQ(stored_file(DO_Tflite_Model::file_name), Test_Model{}.bytes());
-    EXPECT_EQ(stored_file(Do_Tflite_Labels::file_name), "helmet\nharness\ngloves\n");
+    EXPECT_EQ(stored_file(Do_Tflite_Labels::file_name), "helmet\nharness\ngloves");
     EXPECT_NE(DAO::Get_Changed_At_By_Table_Name("DO_Tflite_Model"), DAO::never_synchronised);
     EXPECT_TRUE(eventually([] { return database(Shared::READ_DB_NAME).Table<DO_DS_Email>().Count() > 0; }));
 }

@@ -8,6 +8,7 @@
 #include "modules/pending_jobs/module.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
+#include "support/operations/lock_out_report.h"
 #include "support/session/test_session.h"
 #include "sync/module.h"
 
@@ -23,20 +24,7 @@ struct PPE_Check_On_A_Full_Disk : testing::Test, Test_Session {
         device.set_online(false);
     }
 
-    QString create() {
-        const auto machine = backend.rows("machines")[0];
-        QString template_uid;
-        for (const auto& row : backend.rows("oc_templates"))
-            if (row["epi_validation"].get<bool>())
-                template_uid = row["template_header_uid"].get<QString>();
-        return Operation_Work::create({.template_header_uid = template_uid,
-                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
-                                       .machine_uid = machine["machine_uid"].get<QString>(),
-                                       .workorder_code = "4200001",
-                                       .explanation = "Cambio del transformador",
-                                       .technician = "Ferrer, Lucía (LFERRER)",
-                                       .supervisor = "Navarro, Elena (ENAVARRO)"});
-    }
+    QString create() { return Operation_Work::create(Lock_Out::of_hers(backend)); }
 
     /// The helmet not found, and justified.
     static Operation_Work::PPE_Check helmet_missing() {

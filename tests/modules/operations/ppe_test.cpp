@@ -16,6 +16,7 @@
 #include "net/unsent/unsent_work.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
+#include "support/operations/lock_out_report.h"
 #include "support/session/test_session.h"
 #include "sync/binaries/dao_binary.h"
 #include "sync/module.h"
@@ -51,18 +52,10 @@ struct PPE_Check_Upload : testing::Test, Test_Session {
     }
 
     QString create(const QString& workorder_code = valid_order, const QString& technician = "Ferrer, Lucía (LFERRER)") {
-        const auto machine = backend.rows("machines")[0];
-        QString template_uid;
-        for (const auto& row : backend.rows("oc_templates"))
-            if (row["epi_validation"].get<bool>())
-                template_uid = row["template_header_uid"].get<QString>();
-        return Operation_Work::create({.template_header_uid = template_uid,
-                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
-                                       .machine_uid = machine["machine_uid"].get<QString>(),
-                                       .workorder_code = workorder_code,
-                                       .explanation = "Cambio del transformador",
-                                       .technician = technician,
-                                       .supervisor = "Navarro, Elena (ENAVARRO)"});
+        Operation_Work::New_Report report = Lock_Out::of_hers(backend);
+        report.workorder_code = workorder_code;
+        report.technician = technician;
+        return Operation_Work::create(report);
     }
 
     /// Every detectable item found but the gloves, which are justified.

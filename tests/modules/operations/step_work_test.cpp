@@ -8,6 +8,7 @@
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/upload/operation_work.h"
 #include "modules/pending_jobs/module.h"
+#include "support/operations/lock_out_report.h"
 #include "support/session/test_session.h"
 #include "sync/module.h"
 
@@ -26,17 +27,8 @@ struct Step_Work : testing::Test, Test_Session {
         report = create();
     }
 
-    QString create() {
-        const auto machine = backend.rows("machines")[0];
-        return Operation_Work::create({.template_header_uid = template_uid(),
-                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
-                                       .machine_uid = machine["machine_uid"].get<QString>(),
-                                       .workorder_code = "4200001",
-                                       .explanation = "Cambio del transformador",
-                                       .technician = "Ferrer, Lucía (LFERRER)",
-                                       .supervisor = "Navarro, Elena (ENAVARRO)"});
-    }
-    QString template_uid() { return backend.rows("oc_templates")[0]["template_header_uid"].get<QString>(); }
+    QString create() { return Operation_Work::create(Lock_Out::of_hers(backend)); }
+    QString template_uid() { return Lock_Out::checking_equipment(backend); }
     DO_OC_Report_Header header() const { return *DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report); }
     Report_Rows steps() const { return DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report); }
     QString now() const { return Date_Time::now_utc().to_string(App_Config::DB_DATETIME_SERVER_FORMAT) + ".000"; }

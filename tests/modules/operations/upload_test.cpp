@@ -22,6 +22,7 @@
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
 #include "net/unsent/unsent_work.h"
+#include "support/operations/lock_out_report.h"
 #include "support/session/test_session.h"
 #include "sync/binaries/dao_binary.h"
 #include "sync/module.h"
@@ -50,19 +51,10 @@ struct Operation_Upload : testing::Test, Test_Session {
 
     /// A report of the first template, on the turbine whose work orders the server knows.
     QString create(const QString& workorder_code = valid_order, bool picked = false) {
-        const auto machine = backend.rows("machines")[0];
-        QString template_uid;
-        for (const auto& row : backend.rows("oc_templates"))
-            if (row["epi_validation"].get<bool>())
-                template_uid = row["template_header_uid"].get<QString>();
-        return Operation_Work::create({.template_header_uid = template_uid,
-                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
-                                       .machine_uid = machine["machine_uid"].get<QString>(),
-                                       .workorder_code = workorder_code,
-                                       .explanation = "Cambio del transformador",
-                                       .technician = "Ferrer, Lucía (LFERRER)",
-                                       .supervisor = "Navarro, Elena (ENAVARRO)",
-                                       .work_order_from_list = picked});
+        Operation_Work::New_Report report = Lock_Out::of_hers(backend);
+        report.workorder_code = workorder_code;
+        report.work_order_from_list = picked;
+        return Operation_Work::create(report);
     }
     static Report_Rows steps_of(const QString& report) {
         return DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report);

@@ -28,6 +28,7 @@
 #include "platform/device.h"
 #include "support/db/test_database.h"
 #include "support/device/event_loop.h"
+#include "support/operations/lock_out_report.h"
 #include "support/session/test_session.h"
 #include "sync/module.h"
 #include "sync/unsent/unsent_counts.h"
@@ -60,18 +61,7 @@ const QByteArray her_photo = QByteArray("Lucía Ferrer en la nacelle de A-07").t
 const QByteArray her_signature = "la firma de Lucía Ferrer";
 
 QString her_report(Test_Backend& backend) {
-    const auto machine = backend.rows("machines")[0];
-    QString template_uid;
-    for (const auto& row : backend.rows("oc_templates"))
-        if (row["epi_validation"].get<bool>())
-            template_uid = row["template_header_uid"].get<QString>();
-    return Operation_Work::create({.template_header_uid = template_uid,
-                                   .deployment_uid = machine["deployment_uid"].get<QString>(),
-                                   .machine_uid = machine["machine_uid"].get<QString>(),
-                                   .workorder_code = "4200001",
-                                   .explanation = "Cambio del transformador",
-                                   .technician = "Ferrer, Lucía (LFERRER)",
-                                   .supervisor = "Navarro, Elena (ENAVARRO)"});
+    return Operation_Work::create(Lock_Out::of_hers(backend));
 }
 
 Her_Work step_photo(Test_Backend& backend) {

@@ -416,6 +416,54 @@ TEST_F(Attachments_Tab, each_kind_of_file_opens_in_its_viewer_the_system_or_not_
     EXPECT_THAT(device.launcher().opened, SizeIs(3));
 }
 
+TEST_F(Attachments_Tab, who_attached_a_file_is_named_as_the_device_knows_them) {
+    device.set_online(false);
+    const struct {
+        const char* file;
+        const char* createby;
+        QString shown; ///< after its date
+    } cases[] = {
+        {"De Marcos.png", "MIGLESIAS", "Marcos Iglesias"},
+        {"De Diego.png", "DSANZ", "Diego"}, // Maximo knows him by first name only
+        {"De Lucia.png", "LFERRER", "Lucía Ferrer"},
+        {"De nadie conocido.png", "XPEREZ", "XPEREZ"},
+    };
+    int docinfoid = 8100;
+    for (const auto& c : cases) {
+        DO_Attach_Document attachment = store_attachment(c.file, QString::number(++docinfoid), 1);
+        attachment.Createby = c.createby;
+        read_db().Update(attachment);
+    }
+    store_write(Write_Mode::Create, "Nueva.png", racor_uid());
+    show_racor();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_TRUE(page().with_text(c.file).read("txt_create").endsWith(" · " + c.shown))
+            << page().with_text(c.file).read("txt_create").toStdString();
+    }
+    EXPECT_EQ(page().with_text("Nueva.png").read("txt_create"), "Lucía Ferrer") << "her own, still to be sent";
+    picture("who-attached");
+}
+
+TEST_F(Attachments_Tab, a_file_that_no_application_takes_is_said_in_her_words_whatever_the_systems_reason) {
+    device.set_online(false);
+    store_attachment("Acta.docx", "8001", 1, "acta");
+    show_racor();
+    const std::pair<QString, const char*> cases[] = {
+        {QString(), "txt_File_Kind_Not_Opened"},
+        {"No such file or directory", "txt_File_Not_Opened"},
+        {"execvp: Permission denied", "txt_File_Not_Opened"},
+    };
+    for (const auto& [reason, said] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        device.launcher().refusal = reason;
+        page().with_text("Acta.docx").tap("btn_Open");
+        wait_until([this] { return !toast().isEmpty(); }, "the notice");
+        EXPECT_EQ(toast(), word(said));
+        EXPECT_EQ(pop_up_count(), 0);
+    }
+}
+
 } // namespace
 
 #include "attachments_tab_test.moc"

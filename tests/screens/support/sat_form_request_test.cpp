@@ -1,5 +1,6 @@
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
+#include "core/words.h"
 #include "db/db_access.h"
 #include "db/sqlite/sqlite_error.h"
 #include "modules/assets/module.h"
@@ -9,6 +10,7 @@
 #include "screens/support/form/sat_form_request.h"
 #include "support/db/test_database.h"
 #include "support/device/captured_errors.h"
+#include "support/device/test_device.h"
 #include "support/session/test_session.h"
 #include "sync/download/sync_manager.h"
 
@@ -349,6 +351,36 @@ TEST_F(Request_On_The_Form, a_desk_document_without_content_offers_its_download_
     download();
     EXPECT_THAT(outcomes, ElementsAre(false, true));
     EXPECT_TRUE(form.has_content(document));
+}
+
+TEST(SAT_Send_Question, names_the_farm_and_the_turbine_that_are_chosen_and_reads_whole_without_them) {
+    Test_Device device;
+    const struct {
+        const char* language;
+        QString farm, turbine;
+        QString asked;
+    } cases[] = {
+        {"es_ES", "Alto del Viento", "AV-03",
+         "Se enviará la solicitud de asistencia técnica de la máquina AV-03 del parque Alto del Viento."},
+        {"es_ES", "Alto del Viento", "", "Se enviará la solicitud de asistencia técnica del parque Alto del Viento."},
+        {"es_ES", "", "AV-03", "Se enviará la solicitud de asistencia técnica de la máquina AV-03."},
+        {"es_ES", "", "", "Se enviará la solicitud de asistencia técnica."},
+        {"en_US", "Alto del Viento", "AV-03",
+         "The technical assistance request will be sent for the turbine AV-03 of the wind farm Alto del Viento."},
+        {"en_US", "Alto del Viento", "",
+         "The technical assistance request will be sent for the wind farm Alto del Viento."},
+        {"en_US", "", "AV-03", "The technical assistance request will be sent for the turbine AV-03."},
+        {"en_US", "", "", "The technical assistance request will be sent."},
+        // A name is shown as it is, whatever it holds.
+        {"es_ES", "Parque %2", "%1",
+         "Se enviará la solicitud de asistencia técnica de la máquina %1 del parque Parque %2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language + (" " + c.farm + " / " + c.turbine).toStdString());
+        LocalizationManager::SetLang(c.language);
+        EXPECT_EQ(SAT_Form_Request::send_question(c.farm, c.turbine), c.asked);
+    }
+    LocalizationManager::SetLang("es_ES");
 }
 
 } // namespace

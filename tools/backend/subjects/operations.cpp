@@ -362,7 +362,7 @@ private:
         // A small real detector, which sees a helmet in a red square, a harness in a green one and gloves in a blue
         // one.
         model("model", Test_Model{}.bytes());
-        model("labels", "helmet\nharness\ngloves\n");
+        model("labels", "helmet\nharness\ngloves");
         model("scores", "0.60\n0.55\n0.70\n");
     }
 

@@ -17,6 +17,7 @@ struct Material_Write {
     RECORD_END();
 
     static Material_Write from(const DO_Pending_Materials& line);
+    bool operator==(const Material_Write&) const = default;
 };
 
 /// The newest version of a job that is being created or modified. Members named like those of DO_Pending hold the same.

@@ -469,6 +469,7 @@ void IH_General_Data_Pending::Show_Write_Pending(const VDO_Pending& row, bool re
     fill_options();
     clear_fields();
     keys_ = {.existing = !row.job_id.isEmpty(), .ticket_id = row.job_id, .is_write = true, .pk = row.PK};
+    shown_write_.reset();
     txt_Add_Pending_Title.set_text(row.job_id.isEmpty() ? word("txt_Add_Pending_Title")
                                                         : word("txt_Show_Data_Pending_Title") + ": " + row.job_id +
                                                               " - " + row.long_description);
@@ -508,6 +509,7 @@ void IH_General_Data_Pending::Show_Write_Pending(const VDO_Pending& row, bool re
         Editing_Rights::materials(Editing_Rights::Source::queued, before, Shared::User_CodigoRol, refused);
     lock_shown_lines();
     repaint_materials();
+    shown_write_ = this->form();
 }
 
 void IH_General_Data_Pending::Hide_General_Data() {
@@ -519,6 +521,7 @@ void IH_General_Data_Pending::Hide_General_Data() {
     btn_Search_Jobplan.show();
     status_before_ = QString();
     keys_ = {};
+    shown_write_.reset();
 }
 
 void IH_General_Data_Pending::Update_Data_To_Write() {

@@ -99,6 +99,11 @@ public:
     void Update_Data_To_Write();
     /// Maximo has created the job of the write shown: a save now changes that ticket.
     void Confirmed(const QString& ticket_id);
+    /// Whether a queued write is shown as it was opened: she has changed nothing in it since.
+    bool Shows_Write_Untouched() const { return keys_.is_write && shown_write_ && form() == *shown_write_; }
+    /// Maximo has taken the queued write shown, which she has changed since: it stays as she left it, and says no
+    /// more that its changes wait.
+    void Taken_By_Maximo() { pnl_Advice.hide(); }
     /// How the editor is left after a save: by `leave`, when it is hosted over another screen, in place of its scene
     /// going back.
     void Leave_After_Save(std::function<void()> leave) { leave_ = std::move(leave); }
@@ -163,6 +168,7 @@ private:
     void refuse_save(const QString& key);
 
     Panel_Keys keys_;
+    std::optional<Job_Form> shown_write_; ///< the queued write shown, as it was opened
     std::optional<QString> status_before_;
     QString status_; ///< the code of the status shown
     QString memo_;   ///< of a status change carried by the write shown

@@ -199,12 +199,28 @@ void IH_Pending_Job::write_settled(const std::shared_ptr<const Maximo_Write_Data
 
 void IH_Pending_Job::write_accepted(const std::shared_ptr<const Maximo_Write_Data>& write) {
     if (const auto* job = dynamic_cast<const Pending_Write_Data*>(write.get())) {
+        if (job->PK != editor.pk())
+            return;
         if (job->mode == Server_Config::Write_Mode::Create &&
             editor.Update_TicketID_by_PK(job->PK, job->Ticketid, job->Ticketuid))
             open_ticketuid_ = job->Ticketuid;
+        show_taken(*job);
     } else if (const auto* attachment = dynamic_cast<const Attach_Write_Data*>(write.get())) {
         editor.Data_Update_Attach(attachment->Ownerid);
     }
+}
+
+/// Once Maximo has taken the queued write shown, and no newer edit of the job waits, the job is shown as Maximo has
+/// it, as the list opens it. A form that she has changed since it was opened keeps what she typed, and only stops
+/// saying that its changes wait.
+void IH_Pending_Job::show_taken(const Pending_Write_Data& write) {
+    if (!editor.general.keys().is_write || DAO_Write_Saved_Data::Get_Pending_Write_By_PK(write.PK))
+        return;
+    const auto view = job_view(editor.ticket_id());
+    if (!view || !editor.general.Shows_Write_Untouched())
+        return editor.general.Taken_By_Maximo();
+    open_ticketuid_ = view->ticketuid;
+    editor.Show_VDO_Pending(*view);
 }
 
 void IH_Pending_Job::write_refused(const std::shared_ptr<const Maximo_Write_Data>& write) {

@@ -35,6 +35,7 @@ private:
     void new_data(const std::optional<Job_Save>& save);
     void write_accepted(const std::shared_ptr<const Maximo_Write_Data>& write);
     void write_refused(const std::shared_ptr<const Maximo_Write_Data>& write);
+    void show_taken(const Pending_Write_Data& write);
     /// A refused write corrected or given up, from its notice or another editor over this one.
     void write_settled(const std::shared_ptr<const Maximo_Write_Data>& write);
 

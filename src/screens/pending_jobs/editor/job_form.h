@@ -44,6 +44,8 @@ struct Job_Form {
     bool cancels() const { return status_changed && status == Job_Status::cancelled; }
     /// So long a job is to be confirmed before it is saved.
     bool long_duration() const;
+
+    bool operator==(const Job_Form&) const = default;
 };
 
 /// The first check that the form fails: the word to show and the controls to mark.

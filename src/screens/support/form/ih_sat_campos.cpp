@@ -276,8 +276,7 @@ void IH_SAT_Campos::mark_missing(const std::vector<Field>& missing) {
 
 QString IH_SAT_Campos::confirmation_text() const {
     const SAT_Form_Request::Structure levels = request_->structure();
-    return word("txt_Aviso_SAT") + ' ' + name_of(deployment, levels.deployment) + ' ' +
-           word("txt_Maquina_2").toLower() + ' ' + name_of(machine, levels.machine);
+    return SAT_Form_Request::send_question(name_of(deployment, levels.deployment), name_of(machine, levels.machine));
 }
 
 void IH_SAT_Campos::btn_Enviar_Click() {

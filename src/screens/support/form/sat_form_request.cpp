@@ -4,6 +4,7 @@
 #include "core/date_time.h"
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
+#include "core/words.h"
 #include "db/db_access.h"
 #include "modules/support/download/document_content.h"
 #include "modules/support/queries/dao_sat.h"
@@ -56,6 +57,14 @@ QString SAT_Form_Request::shown_date() const {
     // Stored in UTC, whether made here or brought by a download.
     const auto date = Date_Time::parse_any(request_.Date);
     return date ? date->to_local().to_string(Shared::time_Format()) : QString();
+}
+
+QString SAT_Form_Request::send_question(const QString& wind_farm, const QString& turbine) {
+    if (turbine.isEmpty())
+        return wind_farm.isEmpty() ? word("txt_SAT_Send_Question") : word("txt_SAT_Send_Question_Farm").arg(wind_farm);
+    if (wind_farm.isEmpty())
+        return word("txt_SAT_Send_Question_Turbine").arg(turbine);
+    return word("txt_SAT_Send_Question_Both").arg(wind_farm, turbine);
 }
 
 QString SAT_Form_Request::status_name() const {

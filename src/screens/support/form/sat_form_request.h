@@ -51,6 +51,9 @@ public:
     /// A date that the desk gave, stored in UTC, on the device's clock and in its format; empty when it cannot be
     /// read.
     static QString shown_server_date(const QString& stored);
+    /// What she is asked before the request is sent: it names the wind farm and the turbine, either, or neither, by
+    /// which of them are chosen (empty for one that is not).
+    static QString send_question(const QString& wind_farm, const QString& turbine);
     Structure structure() const;
     /// As the choice of priority reports it: "" when none.
     QString priority_text() const;

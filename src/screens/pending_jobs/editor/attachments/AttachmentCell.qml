@@ -34,6 +34,7 @@ Card {
                     Layout.fillWidth: true
                 }
                 Flow {
+                    id: made
                     spacing: Theme.gap
                     Layout.fillWidth: true
 
@@ -41,9 +42,11 @@ Card {
                         control: cell.handler.txt_doctype
                         font.weight: Font.DemiBold
                     }
+                    // A long name wraps rather than run under the buttons.
                     Caption {
                         control: cell.handler.txt_create
                         visible: text !== ""
+                        width: Math.min(implicitWidth, made.width)
                     }
                 }
             }

@@ -16,6 +16,7 @@
 #include "screens/pending_jobs/editor/attachments/slch_report_attach.h"
 #include "ui/capture/attachments/ih_new_attach.h"
 #include "ui/viewers/ih_open_img_file.h"
+#include "ui/viewers/open_with_system.h"
 #include "ui/viewers/sh_pdf_viewer.h"
 
 #include <QFileInfo>
@@ -335,8 +336,8 @@ void IH_Attach_Pending::_Open_Doc(const QString& name, const DO_Attach_Document_
     const auto open = [&](const QString& file) {
         if (picture_extensions.contains(extension) || extension == "pdf")
             show_file(name, false);
-        else if (const auto failure = device().launcher().open_file(file))
-            device().toasts().show(failure->isEmpty() ? word("txt_File_Kind_Not_Opened") : *failure);
+        else
+            Open_With_System::open(file);
     };
 
     if (!content.LocalFile.isEmpty() && QFileInfo::exists(content.LocalFile)) {

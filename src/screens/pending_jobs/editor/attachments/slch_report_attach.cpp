@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/assets/queries/person_names.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/views/vdo_report_attach.h"
 #include "ui/dialogs/pop_up_handler.h"
@@ -14,7 +15,7 @@ void SLCH_Report_Attach::Set_Data(const std::shared_ptr<VDO_Report_Attach>& row)
     row_ = row;
     content_.reset();
     txt_doc_name.set_text(row->doc_name);
-    QStringList made{row->create_date, row->createby};
+    QStringList made{row->create_date, person_name(row->createby)};
     made.removeAll(QString());
     txt_create.set_text(made.join(" · "));
     txt_doctype.set_visible(row->ownertable == Owner_Table::work_order);
