@@ -5,15 +5,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSettings>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -94,22 +93,34 @@ public:
         return done ? EXIT_SUCCESS : fail("Cannot change " + flight_mode.fileName());
     }
 
-    /// Orders the stand-in back end, on its control path, to refuse the next change to a job.
+    /// Orders the stand-in back end, on its control path, to refuse the next change to a job. The request goes from
+    /// this thread, on a socket of its own, so that nothing of it outlives the program.
     int refuse_next_change(const QString& reason) const {
-        QNetworkRequest request(QUrl(settings_.value("DEV/server").toString() + "control/put"));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        const QUrl server(settings_.value("DEV/server").toString());
+        const QByteArray order =
+            QJsonDocument(QJsonObject{{"table", "maximo_next_refusals"}, {"row", QJsonObject{{"message", reason}}}})
+                .toJson(QJsonDocument::Compact);
+        QSslSocket socket;
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificates(settings_.value("trusted_certificate").toString());
-        request.setSslConfiguration(tls);
-        const QJsonObject order{{"table", "maximo_next_refusals"}, {"row", QJsonObject{{"message", reason}}}};
-        QNetworkAccessManager network;
-        QNetworkReply* reply = network.post(request, QJsonDocument(order).toJson(QJsonDocument::Compact));
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        if (reply->error() != QNetworkReply::NoError || !answer.contains("result"))
-            return fail("The back end did not take the order: " + reply->errorString() + " (is ./run running?)");
+        socket.setSslConfiguration(tls);
+        socket.connectToHostEncrypted(server.host(), static_cast<quint16>(server.port(443)));
+        const QString not_taken = "The back end did not take the order: %1 (is ./run running?)";
+        if (!socket.waitForEncrypted(10'000))
+            return fail(not_taken.arg(socket.errorString()));
+        socket.write("POST " + server.resolved(QUrl("control/put")).path(QUrl::FullyEncoded).toLatin1() +
+                     " HTTP/1.1\r\nHost: " + server.authority().toLatin1() +
+                     "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                     QByteArray::number(order.size()) + "\r\n\r\n" + order);
+        QByteArray answer;
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(10'000))
+            answer += socket.readAll();
+        answer += socket.readAll();
+        const qsizetype body = answer.indexOf("\r\n\r\n");
+        const bool taken = answer.startsWith("HTTP/1.1 200") && body >= 0 &&
+                           QJsonDocument::fromJson(answer.mid(body + 4)).object().contains("result");
+        if (!taken)
+            return fail(not_taken.arg(answer.isEmpty() ? socket.errorString() : QString::fromUtf8(answer.left(80))));
         qInfo("Maximo refuses the next change to a job: %s", qPrintable(reason));
         return EXIT_SUCCESS;
     }
