@@ -915,12 +915,12 @@ Rule mail_files(Test_Backend& backend, const json& check, const Taps& made, bool
     };
 }
 
+/// Each mail of a check of her equipment: of the check that it tells of, which a check made again after a stop may
+/// follow, so against each check until one fits.
 void judge_equipment_mails(Test_Backend& backend, QStringList& lost) {
     const auto [report, checks] = her_checks(backend);
     if (checks.empty())
         return;
-    const json& check = checks.back();
-    const Taps made = tap("check the protective equipment");
     const json machine = backend.row("machines", "machine_uid", report["machine_uid"]);
     const json farm = backend.row("deployments", "deployment_uid", report["deployment_uid"]);
     const json chosen = backend.row("oc_templates", "template_header_uid", report["template_header_uid"]);
@@ -934,29 +934,41 @@ void judge_equipment_mails(Test_Backend& backend, QStringList& lost) {
         if (text(place, "location") == text(machine, "_location") && text(place, "siteid") == text(machine, "_siteid"))
             for (const char* member : {"jpmail", "jbmail", "staffmail", "staff2mail", "staff3mail"})
                 in_charge << text(place, member);
-    QStringList missing;
-    for (const json& item :
-         where(backend, "oc_ppe_items", "kel_ds_verification_uid", text(check, "kel_ds_verification_uid")))
-        if (text(item, "verification_epi_result") == "KO")
-            missing << text(backend.row("oc_epis", "epi_uid", item["epi_uid"]), "epi_description");
     const QStringList of_the_place{number + ' ', text(chosen, "template_header_name"), text(machine, "machine_txt"),
                                    text(farm, "deployment_txt")};
     const QString results = "KEL: Resultado validación EPIs - OPC " + number;
     const QString justified = "KEL: Validación EPIs NO encontradas – OPC " + number;
     for (const json& mail : backend.rows("oc_ppe_mails")) {
         const bool of_results = text(mail, "email_subject") == results;
-        QStringList told = of_the_place;
-        if (!of_results)
-            told << "Ferrer, Lucía" << "(" + Users::lucia.personid + ")" << text(check, "technician")
-                 << text(check, "supervisor") << Operation_Round::justification_type << Operation_Round::justification
-                 << missing;
-        Expected expected;
-        expected.by("email_subject", one_of({json(results), json(justified)}))
-            .by("email_senders", addresses(of_results ? followers : in_charge, ";"))
-            .by("email_body", tells(told, of_results ? QString() : "<b>Fecha:</b> ", made))
-            .by("files", mail_files(backend, check, made, of_results));
-        compare(lost, of_results ? "the mail of the results" : "the mail of the missing equipment", expected, mail,
-                {{"_id", "the stand-in's own number for a row of a table without a key"}});
+        const QString what = of_results ? "the mail of the results" : "the mail of the missing equipment";
+        QStringList wrong;
+        for (auto check = checks.rbegin(); check != checks.rend(); ++check) {
+            const Taps made = check == checks.rbegin() ? tap("check the protective equipment") : Taps();
+            QStringList told = of_the_place;
+            if (!of_results) {
+                told << "Ferrer, Lucía" << "(" + Users::lucia.personid + ")" << text(*check, "technician")
+                     << text(*check, "supervisor") << Operation_Round::justification_type
+                     << Operation_Round::justification;
+                for (const json& item :
+                     where(backend, "oc_ppe_items", "kel_ds_verification_uid", text(*check, "kel_ds_verification_uid")))
+                    if (text(item, "verification_epi_result") == "KO")
+                        told << text(backend.row("oc_epis", "epi_uid", item["epi_uid"]), "epi_description");
+            }
+            Expected expected;
+            expected.by("email_subject", one_of({json(results), json(justified)}))
+                .by("email_senders", addresses(of_results ? followers : in_charge, ";"))
+                .by("email_body", tells(told, of_results ? QString() : "<b>Fecha:</b> ", made))
+                .by("files", mail_files(backend, *check, made, of_results));
+            const QStringList against = differences(
+                what, expected, mail, {{"_id", "the stand-in's own number for a row of a table without a key"}});
+            if (against.isEmpty()) {
+                wrong.clear();
+                break;
+            }
+            if (wrong.isEmpty())
+                wrong = against; // as told against the last check
+        }
+        lost += wrong;
     }
 }
 
