@@ -95,6 +95,8 @@ private:
 void play_in_this_process(const Orders& orders) {
     Resumed_Road road(orders);
     json notes = read_notes(orders.notes);
+    // A record stored by a run that was stopped keeps the moment of that run's tap.
+    Record_Check::keep_taps_in(orders.notes + ".taps");
     if (notes.contains("clock"))
         road.device.clock().set_now(QDateTime::fromString(notes["clock"].get<QString>(), Qt::ISODateWithMs));
 

@@ -1,5 +1,8 @@
 #include "journeys/main_road/record_check.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include <set>
 
 using nlohmann::json;
@@ -37,9 +40,33 @@ bool same(const json& value, const json& expected) {
     return as_text(value) == as_text(expected);
 }
 
-std::map<QString, QDateTime>& taps() {
-    static std::map<QString, QDateTime> all;
+/// By run, the earlier first, and by name, each tap in order.
+using Runs = std::vector<std::map<QString, Taps>>;
+
+Runs& runs() {
+    static Runs all(1);
     return all;
+}
+
+QString& kept_in() {
+    static QString file;
+    return file;
+}
+
+void keep() {
+    if (kept_in().isEmpty())
+        return;
+    json saved = json::array();
+    for (const auto& run : runs()) {
+        json names = json::object();
+        for (const auto& [what, moments] : run)
+            for (const QDateTime& moment : moments)
+                names[what.toStdString()].push_back(moment.toString(Qt::ISODateWithMs).toStdString());
+        saved.push_back(names);
+    }
+    QSaveFile file(kept_in());
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(saved.dump())) < 0 || !file.commit())
+        throw std::runtime_error("Cannot keep the taps in " + kept_in().toStdString());
 }
 
 QDateTime& day_start() {
@@ -97,14 +124,19 @@ QStringList differences(const QString& what, const Expected& expected, const jso
     return found;
 }
 
-Rule moment(std::optional<QDateTime> tapped, const QString& format, const QTimeZone& zone) {
+Rule moment(const Taps& tapped, const QString& format, const QTimeZone& zone) {
     return [=](const json& value) -> QString {
         const QDateTime sent = parsed(as_text(value), format, zone);
         if (!sent.isValid())
             return "sent " + shown(value) + ", not a moment written " + format;
-        if (tapped && std::abs(sent.secsTo(*tapped)) > 60)
-            return "sent " + shown(value) + ", not within the minute of her tap at " +
-                   tapped->toTimeZone(zone).toString(format) + " (" + zone.id() + ")";
+        const auto near = [&](const QDateTime& tap) { return std::abs(sent.secsTo(tap)) <= 60; };
+        if (!tapped.empty() && std::ranges::none_of(tapped, near)) {
+            QStringList taps;
+            for (const QDateTime& tap : tapped)
+                taps << tap.toTimeZone(zone).toString(format);
+            return "sent " + shown(value) + ", not within the minute of her tap at " + taps.join(" or ") + " (" +
+                   zone.id() + ")";
+        }
         if (sent < day_start().addSecs(-60) || sent > day_start().addSecs(12 * 3600))
             return "sent " + shown(value) + ", not on the day of the journey";
         return {};
@@ -112,7 +144,7 @@ Rule moment(std::optional<QDateTime> tapped, const QString& format, const QTimeZ
 }
 
 Rule after(const QDateTime& earliest, const QString& format, const QTimeZone& zone) {
-    const Rule on_the_day = moment(std::nullopt, format, zone);
+    const Rule on_the_day = moment({}, format, zone);
     return [=](const json& value) -> QString {
         if (QString wrong = on_the_day(value); !wrong.isEmpty())
             return wrong;
@@ -154,12 +186,46 @@ QTimeZone local() {
 }
 
 void tapped(const QString& what, Journey& app) {
-    taps()[what] = app.device.clock().now_utc();
+    runs().back()[what].push_back(app.device.clock().now_utc());
+    keep();
 }
 
-std::optional<QDateTime> tap(const QString& what) {
-    const auto found = taps().find(what);
-    return found == taps().end() ? std::nullopt : std::optional(found->second);
+Taps tap(const QString& what) {
+    Taps taps;
+    for (const auto& run : runs())
+        if (const auto found = run.find(what); found != run.end()) {
+            if (&run == &runs().back())
+                taps.push_back(found->second.back());
+            else
+                taps.insert(taps.end(), found->second.begin(), found->second.end());
+        }
+    return taps;
+}
+
+Taps every_tap(const QString& what) {
+    Taps all;
+    for (const auto& run : runs())
+        if (const auto found = run.find(what); found != run.end())
+            all.insert(all.end(), found->second.begin(), found->second.end());
+    return all;
+}
+
+void keep_taps_in(const QString& file) {
+    runs().clear();
+    kept_in() = file;
+    QFile saved(file);
+    if (saved.open(QIODevice::ReadOnly)) {
+        const QByteArray text = saved.readAll();
+        for (const json& run : json::parse(text.begin(), text.end())) {
+            auto& names = runs().emplace_back();
+            for (const auto& [what, moments] : run.items())
+                for (const json& moment : moments)
+                    names[QString::fromStdString(what)].push_back(
+                        QDateTime::fromString(moment.get<QString>(), Qt::ISODateWithMs));
+        }
+    }
+    runs().emplace_back();
+    keep();
 }
 
 void begin_day(const QDateTime& now) {
@@ -167,7 +233,8 @@ void begin_day(const QDateTime& now) {
 }
 
 void forget_taps() {
-    taps().clear();
+    runs().assign(1, {});
+    kept_in().clear();
 }
 
 } // namespace Record_Check

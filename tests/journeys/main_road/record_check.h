@@ -4,6 +4,7 @@
 #include "support/journey/journey.h"
 
 #include <QDateTime>
+#include <QString>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -44,9 +45,12 @@ private:
 QStringList differences(const QString& what, const Expected& expected, const nlohmann::json& actual,
                         const std::vector<Left_Out>& left_out);
 
-/// A moment written so, in that zone: within a minute of the tap that made it, when this process saw the tap; else on
-/// the day of the journey, between its start and half a day later (a killed run's taps are not known here).
-Rule moment(std::optional<QDateTime> tapped, const QString& format, const QTimeZone& zone);
+/// The moments of her taps of one name, by the device's clock.
+using Taps = std::vector<QDateTime>;
+
+/// A moment written so, in that zone: within a minute of one of the taps that may have made it; with none, on the day
+/// of the journey, between its start and half a day later.
+Rule moment(const Taps& tapped, const QString& format, const QTimeZone& zone);
 /// After that moment, written so, in that zone, and on the day of the journey.
 Rule after(const QDateTime& earliest, const QString& format, const QTimeZone& zone);
 /// A key that the server made: not empty, and naming a row of that table whose member has that value.
@@ -60,9 +64,16 @@ Rule one_of(const std::vector<nlohmann::json>& values);
 /// The device's zone, and UTC.
 QTimeZone local();
 
-/// When she made each thing of her day, by the device's clock, in this process: kept by the tasks as she taps.
+/// When she made each thing of her day, by the device's clock: kept by the tasks as she taps.
 void tapped(const QString& what, Journey& app);
-std::optional<QDateTime> tap(const QString& what);
+/// Her last tap of that name in this run, and each of an earlier run that was stopped: a record that such a run stored
+/// from any of its taps keeps that moment.
+Taps tap(const QString& what);
+/// Each of her taps of that name, in every run.
+Taps every_tap(const QString& what);
+/// For a day played in one process after another: the taps of the earlier runs are read from the file, and each tap of
+/// this run is written to it as it comes, before the tap that it notes, so that a stop loses none.
+void keep_taps_in(const QString& file);
 /// The start of the journey, which a new day sets.
 void begin_day(const QDateTime& now);
 /// For a new play of the road.

@@ -1,5 +1,7 @@
 #include "journeys/main_road/technician.h"
 
+#include "journeys/main_road/record_check.h"
+
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
@@ -13,6 +15,7 @@
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/record_check.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/verdict.h"
@@ -216,6 +219,8 @@ void Technician::answer_pop_up() {
         app_.tap("btn_Cancel");
     } else if (app_.shows("btn_Aceptar")) {
         note("read the news");
+        if (!is_handed_over())
+            Record_Check::tapped("read the news", app_); // the moment of the receipts of what she downloaded
         app_.tap("btn_Aceptar");
     } else if (app_.shows("btn_Accept_Filters")) {
         note("filter nothing out");

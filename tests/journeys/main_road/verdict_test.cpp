@@ -2,6 +2,7 @@
 #include "core/shared_identifiers.h"
 #include "db/dao.h"
 #include "db/db_access.h"
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/contents.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <gtest/gtest-spi.h>
 
@@ -530,8 +532,32 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
          is("file_name", Support_Tasks::incident.file_name + ".txt"), "file_name", to("otro.txt")},
         {"the photo of the request's name", "requests", "sat_documents",
          is("name", Support_Tasks::request.document_name + ".jpg"), "name", to("otra.jpg")},
+        // And of what follows from her work.
+        {"a title's counters of a checklist that she only opened", "answers", "checklist_title_counters",
+         is("answer_group_uid", "CL-4101-G1"), "percentage", to(100)},
+        {"the counters of a checklist that she only opened", "answers", "checklist_counters",
+         is("answer_header_uid", "CL-4103"), "completed_question", to(3)},
+        {"the moment of a detector's result", "reports", "oc_ppe_items", is("verification_epi_result", "KO"),
+         "created_at", an_hour_later},
+        {"the signature's description", "signatures", "signature_descriptions", [](const json&) { return true; },
+         "binary_mime", to("image/png")},
+        {"the kind of the fitting's renamed photo", "jobs", "job_attachments",
+         is("filename", Conflict_Task::new_name + ".jpg"), "doctype", to("Other")},
+        {"a notify receipt's date an hour late", "notices", "communications", is("communication_uid", "COM-lferrer-2"),
+         "date_notify", an_hour_later},
+        {"her new phone", "incidents", "sn_phones", is("user_uid", Users::lucia.alias), "phone", to("000")},
+        {"the recipients of the results' mail", "reports", "oc_ppe_mails",
+         [](const json& mail) { return mail.value("email_subject", QString()).contains("Resultado"); }, "email_senders",
+         to("prevencion@torvale.example")},
+        {"a field added to the request's mail", "requests", "sat_mails", is("sender_uid", Users::lucia.alias), "cc",
+         to("otro@example.com")},
+        {"the device's model", "downloads", "devices", [](const json&) { return true; }, "device_model", to("Otro")},
+        {"a field added to the offline login", "requests", "offline_logins", [](const json&) { return true; }, "device",
+         to("otro")},
+        {"the notice of a change of user's version", "requests", "user_changes", is("user_uid", Users::lucia.alias),
+         "app_version", to("1.0.0")},
     };
-    // The key of each table, but one that has none, which is written anew whole.
+    // The key of each table, but one that has none or gains a field, which is written anew whole.
     const std::map<QString, const char*> keys{{"oc_reports", "report_header_uid"},
                                               {"oc_report_rows", "report_row_uid"},
                                               {"oc_ppe_checks", "kel_ds_verification_uid"},
@@ -546,7 +572,22 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
                                               {"oc_report_groups", "report_group_uid"},
                                               {"job_materials", "srmaterialid"},
                                               {"sn_attachments", "attachment_id"},
-                                              {"sat_documents", "document_uid"}};
+                                              {"sat_documents", "document_uid"},
+                                              {"checklist_title_counters", "answer_group_uid"},
+                                              {"checklist_counters", "answer_header_uid"},
+                                              {"oc_ppe_items", "kel_ds_verification_epi_uid"},
+                                              {"signature_descriptions", "binary_uid"},
+                                              {"job_attachments", "docinfoid"},
+                                              {"devices", "apitoken"},
+                                              {"user_changes", "user_change_notification_uid"}};
+    // A notice of a change of user that gave up nothing, as one that came with nothing unsent would be: sound.
+    backend.put("user_changes", {{"user_change_notification_uid", "notice of the change"},
+                                 {"apitoken_uid", backend.rows("devices").front()["apitoken"]},
+                                 {"user_uid", Users::lucia.alias},
+                                 {"date", "2026-03-10 09:06:00"},
+                                 {"package_uids", "[]"},
+                                 {"app_version", App_Config::Version}});
+    ASSERT_FALSE(judged(backend).second) << "a sound notice of a change of user is judged spoilt";
     const auto spoilt_in = [&](const Spoiling& spoiling) -> std::shared_ptr<void> {
         const auto key = keys.find(spoiling.table);
         if (key == keys.end())
@@ -579,7 +620,8 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
             std::map<QString, int> lost = counted(losses.lost);
             const QStringList named =
                 losses.lost.contains(spoiling.kind) ? losses.lost.at(spoiling.kind) : QStringList();
-            EXPECT_FALSE(named.filter(QString(spoiling.field) + ' ').isEmpty()) << losses.to_json().dump();
+            EXPECT_FALSE(named.filter(QRegularExpression(": " + QString(spoiling.field) + "[ ,]")).isEmpty())
+                << losses.to_json().dump();
             lost[spoiling.kind] = 0;
             EXPECT_EQ(lost, counted({})) << losses.to_json().dump();
             EXPECT_EQ(counted(losses.doubled), counted({})) << losses.to_json().dump();

@@ -1,7 +1,9 @@
 #include "journeys/main_road/whole_records.h"
 
+#include "core/app_config.h"
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
+#include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
@@ -10,6 +12,9 @@
 #include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
 #include "net/endpoints.h"
+#include "net/server_config.h"
+
+#include <QImage>
 
 #include <set>
 
@@ -215,7 +220,7 @@ Rule has_file(Test_Backend& backend) {
 
 /// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone; the name is her first name as the device
 /// shortens it for a file, which is not compared.
-Rule photo_name(std::optional<QDateTime> taken) {
+Rule photo_name(const Taps& taken) {
     return [=](const json& value) -> QString {
         const QString sent = value.is_string() ? value.get<QString>() : QString();
         const QString stamp = "yyyyMMdd_HHmmss";
@@ -292,9 +297,7 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
     });
     if (rows.size() != Operation_Round::steps.size())
         return; // which the report's own judge tells
-    QDateTime start;
-    if (started)
-        start = *started;
+    const QDateTime start = started.empty() ? QDateTime() : std::ranges::min(started);
     for (size_t index = 0; index < rows.size(); ++index) {
         const json& row = rows[index];
         const Operation_Round::Step& step = Operation_Round::steps[index];
@@ -364,7 +367,7 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
     std::vector<json> checks = where(backend, "oc_ppe_checks", "report_header_uid", uid);
     std::ranges::sort(checks, {}, [](const json& check) { return text(check, "kel_ds_verification_date"); });
     for (const json& check : checks) {
-        const auto made = &check == &checks.back() ? tap("check the protective equipment") : std::optional<QDateTime>();
+        const Taps made = &check == &checks.back() ? tap("check the protective equipment") : Taps();
         Expected expected;
         expected.by("kel_ds_verification_uid", present())
             .by("kel_ds_verification_date", moment(made, milliseconds, utc))
@@ -405,17 +408,16 @@ json ticket_of(Test_Backend& backend, bool on_the_step) {
 }
 
 /// The target start that the job proposes: ten days after it was raised, to the minute, in UTC.
-Rule ten_days_after(std::optional<QDateTime> raised) {
+Rule ten_days_after(const Taps& raised) {
     return [=](const json& value) -> QString {
         QDateTime sent = QDateTime::fromString(value.is_string() ? value.get<QString>() : QString(), seconds);
         sent.setTimeZone(utc);
         const QString shown = "sent " + QString::fromStdString(value.dump());
         if (!sent.isValid())
             return shown + ", not a moment";
-        if (raised)
-            return std::abs(sent.secsTo(raised->addDays(10))) <= 60 ? QString()
-                                                                    : shown + ", not ten days after she raised it";
-        return moment(std::nullopt, seconds, utc)(sent.addDays(-10).toString(seconds));
+        return moment(raised, seconds, utc)(sent.addDays(-10).toString(seconds)).isEmpty()
+                   ? QString()
+                   : shown + ", not ten days after she raised it";
     };
 }
 
@@ -652,17 +654,6 @@ void judge_incident(Test_Backend& backend, QStringList& lost) {
 
 // The notices and documents
 
-void judge_receipts(Test_Backend& backend, QStringList& lost) {
-    for (const json& communication : where(backend, "communications", "user_uid", Users::lucia.alias)) {
-        if (communication.value("sent_notify", 0) != 1)
-            continue; // a receipt that failed waits for the next change of a communication
-        Expected expected;
-        expected.by("date_notify", moment(std::nullopt, milliseconds, utc));
-        compare(lost, "the receipt of " + text(communication, "communication_uid"), expected,
-                json{{"date_notify", communication["date_notify"]}}, {});
-    }
-}
-
 /// Within the minute of her tap that asked for the document, when its one fetch was answered; after it, when a fetch
 /// failed and the content came later.
 Rule fetched_at(const json& repository) {
@@ -677,10 +668,10 @@ Rule fetched_at(const json& repository) {
         ++fetches;
         answered = answered && request.applied && !request.answer_lost;
     }
-    const auto asked = tap("download a document");
+    const Taps asked = tap("download a document");
     if (fetches == 1 && answered)
         return moment(asked, milliseconds, utc);
-    return after(asked ? *asked : QDateTime(), milliseconds, utc);
+    return after(asked.empty() ? QDateTime() : std::ranges::min(asked), milliseconds, utc);
 }
 
 void judge_confirmations(Test_Backend& backend, QStringList& lost) {
@@ -693,6 +684,460 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost) {
             .is("user_uid", Users::lucia.alias);
         compare(lost, "the confirmation of " + QString::fromStdString(confirmation["repository_id"].dump()), expected,
                 confirmation, {{"_id", "the stand-in's own number for a row of a table without a key"}});
+    }
+}
+
+// What follows from her work: the counters of the titles, the detector's results, the signature's description, the
+// mails, the conflict's photo, the receipts, her phone, the device, the offline login, the choice of turbines and the
+// notices of a change of user
+
+/// The server's rows of the checklists that are hers.
+std::vector<QString> her_checklists(Test_Backend& backend) {
+    std::vector<QString> uids;
+    for (const json& checklist : where(backend, "checklists", "user_uid", Users::lucia.alias))
+        uids.push_back(text(checklist, "answer_header_uid"));
+    return uids;
+}
+
+/// Every colour at none, and some of those questions unanswered: not all count, as a question that depends on another
+/// answer or only informs does not; or exactly that many, where that is known.
+Rule unanswered(int rows, bool exactly = false) {
+    return [=](const json& value) -> QString {
+        const json counts = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
+        QStringList colours;
+        int left = -1;
+        if (counts.is_array())
+            for (const json& count : counts) {
+                colours << text(count, "color");
+                if (text(count, "color") == "sin_responder")
+                    left = number(count, "number");
+                else if (number(count, "number") != 0)
+                    left = -2;
+            }
+        const bool counted = colours == QStringList{Colour::green,  Colour::red,   Colour::blue,
+                                                    Colour::yellow, Colour::white, "sin_responder"} &&
+                             (exactly ? left == rows : left > 0 && left <= rows);
+        return counted ? QString()
+                       : "sent " + QString::fromStdString(value.dump()).left(200) + ", not " +
+                             (exactly ? QString::number(rows) : "up to " + QString::number(rows)) +
+                             " questions, all unanswered";
+    };
+}
+
+int rows_of(Test_Backend& backend, const char* member, const QString& value) {
+    return int(where(backend, "checklist_rows", member, value).size());
+}
+
+/// The counters of her checklists: the close's and its titles' once she has answered it, and those that the checklists
+/// that she only opened sent from inside them, with nothing answered.
+void judge_title_counters(Test_Backend& backend, QStringList& lost) {
+    const std::vector<QString> hers = her_checklists(backend);
+    const Left_Out inside{"from_inside_checklist", "which screen counted them, which only the device's own logs read"};
+    for (const json& counter : backend.rows("checklist_counters")) {
+        const QString header = text(counter, "answer_header_uid");
+        if (header == Demo::safety.uid || std::ranges::find(hers, header) == hers.end())
+            continue; // the close's, compared above
+        const int rows = rows_of(backend, "answer_header_uid", header);
+        Expected expected;
+        expected.is("answer_header_uid", header)
+            .is("user", Users::lucia.personid)
+            .is("user_uid", Users::lucia.alias)
+            .is("percentage", 0)
+            .is("completed_question", 0)
+            .by("total_question",
+                [rows](const json& value) {
+                    return value.is_number_integer() && value.get<int>() > 0 && value.get<int>() <= rows
+                               ? QString()
+                               : "sent " + QString::fromStdString(value.dump()) + ", not up to " +
+                                     QString::number(rows) + " questions";
+                })
+            .by("count_categories_data", unanswered(counter.value("total_question", 0), true))
+            .is("count_pending_jobs", 0)
+            .is("pending_jobs_data", json::array());
+        compare(lost, "the counters of " + header, expected, counter, {inside});
+    }
+    for (const json& counter : backend.rows("checklist_title_counters")) {
+        const QString header = text(counter, "answer_header_uid");
+        if (std::ranges::find(hers, header) == hers.end())
+            continue;
+        const QString group = text(counter, "answer_group_uid");
+        Expected expected;
+        expected.is("answer_header_uid", header)
+            .by("answer_group_uid",
+                names(finder(backend, "checklist_groups", "answer_group_uid"), "answer_header_uid", header));
+        std::vector<Left_Out> left_out{inside};
+        if (header == Demo::safety.uid) {
+            expected.is("percentage", 100);
+            left_out.push_back(
+                {"count_categories_data", "against the colours of her answers by the checklist's own judge"});
+        } else {
+            expected.is("percentage", 0)
+                .by("count_categories_data", unanswered(rows_of(backend, "answer_header_uid", header)));
+        }
+        compare(lost, "the counters of the title " + group, expected, counter, left_out);
+    }
+}
+
+/// Her report as the server keeps it, and the checks of her equipment, the last made last.
+std::pair<json, std::vector<json>> her_checks(Test_Backend& backend) {
+    const std::vector<json> reports =
+        where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
+    if (reports.empty())
+        return {json(), {}};
+    std::vector<json> checks =
+        where(backend, "oc_ppe_checks", "report_header_uid", text(reports.front(), "report_header_uid"));
+    std::ranges::sort(checks, {}, [](const json& check) { return text(check, "kel_ds_verification_date"); });
+    return {reports.front(), checks};
+}
+
+void judge_detector_results(Test_Backend& backend, QStringList& lost) {
+    const auto [report, checks] = her_checks(backend);
+    for (const json& check : checks) {
+        const Taps made = &check == &checks.back() ? tap("check the protective equipment") : Taps();
+        for (const json& item :
+             where(backend, "oc_ppe_items", "kel_ds_verification_uid", text(check, "kel_ds_verification_uid"))) {
+            const json equipment = backend.row("oc_epis", "epi_uid", item.value("epi_uid", json()));
+            Expected expected;
+            expected.by("kel_ds_verification_epi_uid", present())
+                .is("kel_ds_verification_uid", check["kel_ds_verification_uid"])
+                .by("epi_uid", names(finder(backend, "oc_epis", "epi_uid"), "detectable", true))
+                .is("verification_epi_result",
+                    text(equipment, "epi_code") == Operation_Round::missing_item ? "KO" : "OK")
+                .by("created_at", moment(made, milliseconds, utc))
+                .is("enabled", true);
+            compare(lost, "the detector's result for " + text(equipment, "epi_code"), expected, item,
+                    {{"changed_at", "the server's change mark"}});
+        }
+    }
+}
+
+/// "dd/MM/yyyy HH:mm:ss" and a name, at the moment of her tap, in UTC.
+Rule stamped(const Taps& tapped, const QString& name) {
+    return [=](const json& value) -> QString {
+        const QString sent = value.is_string() ? value.get<QString>() : QString();
+        const QString stamp = "dd/MM/yyyy HH:mm:ss";
+        if (sent.size() != stamp.size() + name.size() || !sent.endsWith(name))
+            return "sent " + QString::fromStdString(value.dump()) + ", not named " + stamp + name;
+        QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
+        at.setTimeZone(utc);
+        return moment(tapped, seconds, utc)(at.toString(seconds));
+    };
+}
+
+void judge_signature_description(Test_Backend& backend, QStringList& lost) {
+    for (const json& file : backend.rows("signature_files")) {
+        Expected expected;
+        expected.by("binary_uid", present()).by("stored_uid", has_file(backend));
+        compare(lost, "the signature's file", expected, file, {});
+    }
+    for (const json& description : backend.rows("signature_descriptions")) {
+        Expected expected;
+        expected
+            .by("binary_uid", names(finder(backend, "signature_files", "stored_uid"), "stored_uid",
+                                    description.value("binary_uid", json())))
+            .by("binary_filename", stamped(tap("sign"), "signature"))
+            .is("binary_ext", "jpeg")
+            .is("binary_mime", "image/jpeg");
+        compare(lost, "the signature's description", expected, description, {});
+    }
+}
+
+/// The same addresses, in any order, each once.
+Rule addresses(QStringList expected, const QString& separator) {
+    expected.removeAll(QString());
+    expected.sort();
+    return [=](const json& value) -> QString {
+        QStringList sent;
+        if (value.is_array())
+            for (const json& address : value)
+                sent << (address.is_string() ? address.get<QString>() : QString::fromStdString(address.dump()));
+        else
+            sent = (value.is_string() ? value.get<QString>() : QString()).split(separator);
+        sent.sort();
+        return sent == expected ? QString()
+                                : "sent " + QString::fromStdString(value.dump()) + ", not " + expected.join(separator);
+    };
+}
+
+/// As HTML carries a text.
+QString escaped(const QString& plain) {
+    return plain.toHtmlEscaped().replace("'", "&#39;");
+}
+
+/// The body tells each value, escaped, and the moment of her tap in the device's zone after that caption.
+Rule tells(const QStringList& values, const QString& caption, const Taps& tapped) {
+    return [=](const json& value) -> QString {
+        const QString body = value.is_string() ? value.get<QString>() : QString();
+        QStringList untold;
+        for (const QString& told : values)
+            if (!body.contains(escaped(told)))
+                untold << told;
+        if (!caption.isEmpty()) {
+            const qsizetype at = body.indexOf(caption);
+            QDateTime said = QDateTime::fromString(body.mid(at + caption.size(), 19), "dd/MM/yyyy HH:mm:ss");
+            said.setTimeZone(local());
+            if (at < 0 || !moment(tapped, seconds, utc)(said.toTimeZone(utc).toString(seconds)).isEmpty())
+                untold << "the moment of her check";
+        }
+        return untold.isEmpty() ? QString() : "does not tell " + untold.join(", ");
+    };
+}
+
+/// The photo of the check, named for its moment, and in the results' mail the detector's file of that check.
+Rule mail_files(Test_Backend& backend, const json& check, const Taps& made, bool results) {
+    return [&backend, check, made, results](const json& value) -> QString {
+        if (!value.is_array())
+            return "sent " + QString::fromStdString(value.dump()).left(80) + ", not a list";
+        QImage taken;
+        try {
+            taken = QImage::fromData(backend.file(text(check, "epi_validation_photo_uid")));
+        } catch (const std::runtime_error&) {
+        }
+        QStringList wrong;
+        int photos = 0, logs = 0;
+        for (const json& file : value) {
+            const QByteArray data = QByteArray::fromBase64(text(file, "data").toLatin1());
+            if (text(file, "name") == "ResultsFromTensor_" + text(check, "kel_ds_verification_uid") + ".txt" &&
+                !data.isEmpty())
+                ++logs;
+            else if (photo_name(made)(file.value("name", json())).isEmpty() && !taken.isNull() &&
+                     QImage::fromData(data).size() == taken.size())
+                ++photos;
+            else
+                wrong << text(file, "name").left(80);
+            for (const auto& [member, ignored] : file.items())
+                if (member != "name" && member != "data")
+                    wrong << "a member nobody listed, " + QString::fromStdString(member);
+        }
+        if (photos != 1 || logs != (results ? 1 : 0))
+            wrong << QString("%1 photos and %2 files of the detector's results").arg(photos).arg(logs);
+        return wrong.isEmpty() ? QString() : "holds " + wrong.join(" | ");
+    };
+}
+
+/// Each mail of a check of her equipment: of the check that it tells of, which a check made again after a stop may
+/// follow, so against each check until one fits.
+void judge_equipment_mails(Test_Backend& backend, QStringList& lost) {
+    const auto [report, checks] = her_checks(backend);
+    if (checks.empty())
+        return;
+    const json machine = backend.row("machines", "machine_uid", report["machine_uid"]);
+    const json farm = backend.row("deployments", "deployment_uid", report["deployment_uid"]);
+    const json chosen = backend.row("oc_templates", "template_header_uid", report["template_header_uid"]);
+    const QString number = text(report, "report_header_id");
+    QStringList followers;
+    for (const json& recipient : backend.rows("oc_mail_recipients"))
+        if (recipient.value("enabled", false) == true)
+            followers << text(recipient, "Ds_output_mail");
+    QStringList in_charge;
+    for (const json& place : backend.rows("ds_email"))
+        if (text(place, "location") == text(machine, "_location") && text(place, "siteid") == text(machine, "_siteid"))
+            for (const char* member : {"jpmail", "jbmail", "staffmail", "staff2mail", "staff3mail"})
+                in_charge << text(place, member);
+    const QStringList of_the_place{number + ' ', text(chosen, "template_header_name"), text(machine, "machine_txt"),
+                                   text(farm, "deployment_txt")};
+    const QString results = "KEL: Resultado validación EPIs - OPC " + number;
+    const QString justified = "KEL: Validación EPIs NO encontradas – OPC " + number;
+    for (const json& mail : backend.rows("oc_ppe_mails")) {
+        const bool of_results = text(mail, "email_subject") == results;
+        const QString what = of_results ? "the mail of the results" : "the mail of the missing equipment";
+        QStringList wrong;
+        for (auto check = checks.rbegin(); check != checks.rend(); ++check) {
+            const Taps made = check == checks.rbegin() ? tap("check the protective equipment") : Taps();
+            QStringList told = of_the_place;
+            if (!of_results) {
+                told << "Ferrer, Lucía" << "(" + Users::lucia.personid + ")" << text(*check, "technician")
+                     << text(*check, "supervisor") << Operation_Round::justification_type
+                     << Operation_Round::justification;
+                for (const json& item :
+                     where(backend, "oc_ppe_items", "kel_ds_verification_uid", text(*check, "kel_ds_verification_uid")))
+                    if (text(item, "verification_epi_result") == "KO")
+                        told << text(backend.row("oc_epis", "epi_uid", item["epi_uid"]), "epi_description");
+            }
+            Expected expected;
+            expected.by("email_subject", one_of({json(results), json(justified)}))
+                .by("email_senders", addresses(of_results ? followers : in_charge, ";"))
+                .by("email_body", tells(told, of_results ? QString() : "<b>Fecha:</b> ", made))
+                .by("files", mail_files(backend, *check, made, of_results));
+            const QStringList against = differences(
+                what, expected, mail, {{"_id", "the stand-in's own number for a row of a table without a key"}});
+            if (against.isEmpty()) {
+                wrong.clear();
+                break;
+            }
+            if (wrong.isEmpty())
+                wrong = against; // as told against the last check
+        }
+        lost += wrong;
+    }
+}
+
+void judge_request_mail(Test_Backend& backend, QStringList& lost) {
+    const Support_Tasks::Request& request = Support_Tasks::request;
+    for (const json& mail : where(backend, "sat_mails", "sender_uid", Users::lucia.alias)) {
+        const json sent = backend.row("sat_requests", "report_uid", mail.value("report_uid", json()));
+        const json type = backend.row("sat_types", "type_uid", request.type_uid);
+        QStringList recipients;
+        for (const json& recipient : where(backend, "sat_recipients", "type_uid", request.type_uid))
+            if (text(recipient, "enabled") == "1")
+                recipients << text(recipient, "email");
+        const QString date = QDateTime::fromString(text(sent, "date"), milliseconds).toString("dd/MM/yyyy HH:mm:ss");
+        Expected expected;
+        expected.by("report_uid", names(finder(backend, "sat_requests", "report_uid"), "title", request.title))
+            .is("type_uid", request.type_uid)
+            .is("sender_uid", Users::lucia.alias)
+            .is("subject", "Solicitud Abierta -" + text(type, "type_acronym") + "-SAT-ID" + text(sent, "report_id"))
+            .by("to", addresses(recipients, ","))
+            .is("from", App_Config::email())
+            .is("sender", App_Config::sender())
+            .is("email_uid", nullptr)
+            .by("body", tells({request.title, request.description, request.type_name, date,
+                               "SAT-ID" + text(sent, "report_id"), "report_uid=" + text(sent, "report_uid")},
+                              {}, {}));
+        compare(lost, "the mail of the request", expected, mail,
+                {{"_id", "the stand-in's own number for a row of a table without a key"},
+                 {"_sent_at", "the stand-in's own note of its arrival, by its own clock"}});
+    }
+}
+
+void judge_conflict_photo(Test_Backend& backend, QStringList& lost) {
+    const json lifeline = ticket_of(backend, false);
+    // The job of the leaking fitting: the one that already had a photo of the name that she gave hers first.
+    const Rule leaking = [&backend](const json& owner) -> QString {
+        for (const json& other :
+             where(backend, "job_attachments", "ownerid", QString::fromStdString(owner.dump()).remove('"')))
+            if (text(other, "filename") == Conflict_Task::photo.name + ".jpg")
+                return {};
+        return "sent " + QString::fromStdString(owner.dump()) + ", a job without the photo of that name";
+    };
+    for (const json& attachment : where(backend, "job_attachments", "createby", Users::lucia.personid)) {
+        if (lifeline.is_object() && text(attachment, "ownerid") == text(lifeline, "ticketuid"))
+            continue; // compared with its job
+        Expected expected;
+        expected.by("docinfoid", present())
+            .by("doclinksid", present())
+            .by("ownerid", leaking)
+            .is("ownertable", "SR")
+            .is("doctype", "Attachments")
+            .is("filename", Conflict_Task::new_name + ".jpg")
+            .is("createby", Users::lucia.personid);
+        compare(lost, "the photo of the fitting", expected, attachment, {{"createdate", "Maximo's, by its own clock"}});
+    }
+}
+
+void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
+    const std::vector<Left_Out> the_servers{
+        {"changed_at", "the server's change mark"},
+        {"date", "the server's, from before her day, which no receipt carries"},
+        {"description", "the server's, from before her day, which no receipt carries"},
+        {"enabled", "the server's, from before her day, which no receipt carries"}};
+    for (const json& communication : where(backend, "communications", "user_uid", Users::lucia.alias)) {
+        if (communication.value("sent_notify", 0) != 1)
+            continue; // a receipt that failed waits for the next change of a communication
+        Expected expected;
+        expected.is("communication_uid", communication["communication_uid"])
+            .is("user_uid", Users::lucia.alias)
+            .is("sent_notify", 1)
+            .by("date_notify", moment(every_tap("read the news"), milliseconds, utc));
+        // A receipt of reading or of the document, sent or not; the notice's own judge compares the moment that she
+        // read it.
+        int status = 1;
+        for (const auto& [sent, date, its_status] :
+             {std::tuple{"sent_read", "date_read", 2},
+              std::tuple{"sent_date_document_requested", "date_document_requested", 3}}) {
+            const bool is_sent = communication.value(sent, 0) == 1;
+            expected.is(sent, is_sent ? 1 : 0);
+            if (is_sent) {
+                expected.by(date, after(QDateTime(), milliseconds, utc));
+                status = its_status;
+            } else {
+                expected.is(date, nullptr);
+            }
+        }
+        expected.is("status", status);
+        compare(lost, "the receipt of " + text(communication, "communication_uid"), expected, communication,
+                the_servers);
+    }
+}
+
+void judge_phone(Test_Backend& backend, QStringList& lost) {
+    for (const json& phone : where(backend, "sn_phones", "user_uid", Users::lucia.alias)) {
+        Expected expected;
+        expected.by("telephone_id", present())
+            .is("user_uid", Users::lucia.alias)
+            .is("phone", Support_Tasks::incident.phone);
+        compare(lost, "her new phone", expected, phone,
+                {{"_id", "the stand-in's own number for a row of a table without a key"}});
+    }
+}
+
+/// The devices, which the first registration made, and what she and her successor told the server of themselves.
+void judge_device_and_people(Test_Backend& backend, Losses& losses) {
+    QStringList& lost = losses.lost["downloads"];
+    for (const json& device : backend.rows("devices")) {
+        Expected expected;
+        expected.by("apitoken", present())
+            .is("enabled", 1)
+            .by("device_id", present())
+            .is("device_tokenpush", "XXXX")
+            .is("device_language", "es_ES")
+            .is("device_os", "Android")
+            .is("device_version", "Android OS 13 / API-33")
+            .is("device_brand", "Fieldpad")
+            .is("device_model", "Fieldpad X10")
+            .is("device_latitude", "0")
+            .is("device_longitude", "0");
+        compare(lost, "the device", expected, device, {});
+    }
+    for (const json& login : backend.rows("offline_logins")) {
+        Expected expected;
+        expected.by("offline_uid", present())
+            .is("user_uid", Users::lucia.upn)
+            .is("consent", 1)
+            .by("logged_at", moment({}, seconds, utc))
+            .is("product_enviroment", Server_Config::Server())
+            .is("product_name", App_Config::Product_Name)
+            .is("product_version", App_Config::Version);
+        compare(losses.lost["requests"], "the offline login", expected, login, {});
+    }
+    std::vector<json> machines = backend.rows("machines");
+    json every_turbine = json::array();
+    for (const json& machine : machines)
+        every_turbine.push_back(machine["machine_code"]);
+    std::sort(every_turbine.begin(), every_turbine.end());
+    for (const json& choice : backend.rows("site_choices")) {
+        Expected expected;
+        expected.by("personid", one_of({json(Users::lucia.personid), json(Users::marcos.personid)}))
+            .by("machine_codes", [every_turbine](const json& value) {
+                json sent = value;
+                if (sent.is_array())
+                    std::sort(sent.begin(), sent.end());
+                return sent == every_turbine
+                           ? QString()
+                           : "sent " + QString::fromStdString(value.dump()).left(120) + ", not every turbine";
+            });
+        compare(lost, "the choice of turbines", expected, choice, {});
+    }
+    for (const json& notification : backend.rows("user_changes")) {
+        Expected expected;
+        expected.by("user_change_notification_uid", present())
+            .by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
+            .is("user_uid", Users::lucia.alias)
+            .by("date", moment({}, seconds, utc))
+            .by("package_uids",
+                [](const json& value) -> QString {
+                    const json packages =
+                        value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
+                    const auto is_package = [](const json& package) {
+                        return package.is_object() && package.size() == 2 &&
+                               package.value("type", json()).is_string() && package.value("uids", json()).is_array();
+                    };
+                    return packages.is_array() && std::ranges::all_of(packages, is_package)
+                               ? QString()
+                               : "sent " + QString::fromStdString(value.dump()).left(120) + ", not a list of packages";
+                })
+            .is("app_version", App_Config::Version);
+        compare(losses.lost["requests"], "the notice of the change of user", expected, notification, {});
     }
 }
 
@@ -710,8 +1155,16 @@ Losses judge(Test_Backend& backend) {
     judge_jobs(backend, losses.lost["jobs"]);
     judge_request(backend, losses.lost["requests"]);
     judge_incident(backend, losses.lost["incidents"]);
-    judge_receipts(backend, losses.lost["notices"]);
     judge_confirmations(backend, losses.lost["notices"]);
+    judge_title_counters(backend, losses.lost["answers"]);
+    judge_signature_description(backend, losses.lost["signatures"]);
+    judge_detector_results(backend, losses.lost["reports"]);
+    judge_equipment_mails(backend, losses.lost["reports"]);
+    judge_request_mail(backend, losses.lost["requests"]);
+    judge_conflict_photo(backend, losses.lost["jobs"]);
+    judge_notify_receipts(backend, losses.lost["notices"]);
+    judge_phone(backend, losses.lost["incidents"]);
+    judge_device_and_people(backend, losses);
     return losses;
 }
 
