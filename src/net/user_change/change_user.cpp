@@ -32,6 +32,7 @@ Change_User::Change_User() {
 }
 
 Routine Change_User::return_to_login() {
+    Request_Manager::Instance().stop_sending();
     for (std::chrono::seconds waited{0}; waited < patience && has_sends_on_their_way(); waited += 1s)
         co_await wait(1s);
     Tools_MFA::Reset_Snyc_Configure();

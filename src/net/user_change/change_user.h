@@ -4,8 +4,8 @@
 #include "core/singleton.h"
 
 /// Reads the hand-off again whenever the application is resumed, and returns to the login if it brings another user.
-/// The return forgets the request queue, so it waits a while for what is on its way: an answer never heard leaves the
-/// work unsent, and the change of user would send it again to a server that has it already.
+/// The return forgets the request queue, so it starts nothing more and waits a while for what is on its way: an answer
+/// never heard leaves the work unsent, and the change of user would send it again to a server that has it already.
 class Change_User : public Singleton<Change_User> {
 public:
     Change_User();
