@@ -79,6 +79,8 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
         std::function<void(Test_Backend&)> spoil;
     };
     const std::vector<Spoiling> spoilings{
+        // An answer sent again under a new key: the server has two answers to one question of her checklist.
+        {"answers", true, twice("checklist_rows", "answer_row_uid", "answer_row_uid", Demo::emergency_stop)},
         {"photos", true,
          twice("checklist_photos", "answer_row_photo_uid", "answer_row_photo_name",
                Safety_Round::photos[0].name + ".jpg")},
