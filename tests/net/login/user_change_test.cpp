@@ -233,9 +233,9 @@ TEST_F(User_Change, on_a_resume_waits_for_what_is_on_its_way_so_that_it_goes_onc
     struct Case {
         const char* name;
         bool answered; ///< within the patience
-        int sends;     ///< of the note, once the new user is in
+        int sends;     ///< of the notes, once the new user is in
     };
-    for (const Case& a_case : {Case{"answered", true, 1}, Case{"never answered", false, 2}}) {
+    for (const Case& a_case : {Case{"answered", true, 2}, Case{"never answered", false, 3}}) {
         SCOPED_TRACE(a_case.name);
         restart();
         sign_in();
@@ -250,14 +250,18 @@ TEST_F(User_Change, on_a_resume_waits_for_what_is_on_its_way_so_that_it_goes_onc
 
         device.launcher().user = backend.hand_off(Users::marcos);
         emit device.lifecycle().resumed();
+        // What is queued meanwhile waits for the change of user to send it.
+        Test_Notes::write("meanwhile");
+        Unsent::send_all(Shared::modules::CLD, Send_Occasion::resend);
         for (int second = 1; second < Change_User::patience.count(); ++second) {
             device.clock().advance(1s);
             settle();
         }
         EXPECT_EQ(returns, 0) << "while the note is on its way";
+        EXPECT_EQ(backend.count(Test_Notes::path), 1) << "nothing more goes while it waits";
         if (a_case.answered) {
             backend.release();
-            ASSERT_TRUE(eventually([] { return Test_Notes::unsent().isEmpty(); }));
+            ASSERT_TRUE(eventually([&] { return !Test_Notes::unsent().contains(a_case.name); }));
         }
         device.clock().advance(1s);
         settle();
