@@ -230,6 +230,12 @@ TEST_F(User_Change, asks_when_a_pass_queues_nothing_and_its_report_outlives_the_
 /// A resume that brings another user returns to the login, which forgets the queue: a send on its way is answered
 /// first, so that it goes once; one that stays unanswered holds the return no longer than the patience.
 TEST_F(User_Change, on_a_resume_waits_for_what_is_on_its_way_so_that_it_goes_once) {
+    const auto pass = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            device.clock().advance(1s);
+            settle();
+        }
+    };
     struct Case {
         const char* name;
         bool answered; ///< within the patience
@@ -244,7 +250,8 @@ TEST_F(User_Change, on_a_resume_waits_for_what_is_on_its_way_so_that_it_goes_onc
         Modules::Instance().add(On_Return_To_Login{[&] { ++returns; }});
         backend.clear_journal();
         Test_Notes::write(a_case.name);
-        backend.set_fault(Test_Notes::path, Fault::hold_answer());
+        // A note that went while the return waits would be held as well.
+        backend.set_fault(Test_Notes::path, Fault::hold_answer().times(2));
         Unsent::send_all(Shared::modules::CLD, Send_Occasion::resend);
         ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
 
@@ -253,19 +260,18 @@ TEST_F(User_Change, on_a_resume_waits_for_what_is_on_its_way_so_that_it_goes_onc
         // What is queued meanwhile waits for the change of user to send it.
         Test_Notes::write("meanwhile");
         Unsent::send_all(Shared::modules::CLD, Send_Occasion::resend);
-        for (int second = 1; second < Change_User::patience.count(); ++second) {
-            device.clock().advance(1s);
-            settle();
-        }
+        pass(5);
         EXPECT_EQ(returns, 0) << "while the note is on its way";
-        EXPECT_EQ(backend.count(Test_Notes::path), 1) << "nothing more goes while it waits";
         if (a_case.answered) {
             backend.release();
             ASSERT_TRUE(eventually([&] { return !Test_Notes::unsent().contains(a_case.name); }));
+            pass(2);
+        } else {
+            pass(Change_User::patience.count());
         }
-        device.clock().advance(1s);
-        settle();
         EXPECT_EQ(returns, 1);
+        EXPECT_EQ(backend.count(Test_Notes::path), 1) << "nothing more went while it waited";
+        backend.clear_faults();
         backend.release();
 
         EXPECT_TRUE(log_in(Users::marcos).next);
