@@ -32,6 +32,7 @@ const std::map<QString, QString> kind_of{
 /// In this run of the test: the journal's length when the holds were set and when they were let go.
 std::optional<qsizetype> held_from;
 std::optional<qsizetype> released_at;
+QString spared;
 
 QString text(const json& row, const char* member) {
     if (!row.is_object() || !row.contains(member))
@@ -71,7 +72,7 @@ std::vector<qsizetype> held_sends(const std::vector<Received_Request>& journal) 
     const qsizetype until = std::min<qsizetype>(released_at.value_or(std::ssize(journal)), std::ssize(journal));
     std::set<QString> paths;
     for (qsizetype at = *held_from; at < until; ++at)
-        if (kind_of.contains(journal[at].path) && paths.insert(journal[at].path).second)
+        if (kind_of.contains(journal[at].path) && journal[at].path != spared && paths.insert(journal[at].path).second)
             held.push_back(at);
     return held;
 }
@@ -108,6 +109,11 @@ const QStringList held_paths = [] {
 void prepare() {
     held_from.reset();
     released_at.reset();
+    spared.clear();
+}
+
+void spare(const QString& path) {
+    spared = path;
 }
 
 void hold(Test_Backend& backend) {
@@ -115,12 +121,13 @@ void hold(Test_Backend& backend) {
         return;
     held_from = backend.requests().size();
     for (const QString& path : held_paths)
-        backend.set_fault(path, Fault::hold_answer());
+        if (path != spared)
+            backend.set_fault(path, Fault::hold_answer());
 }
 
 void release(Test_Backend& backend) {
     if (!held_from || released_at)
-        return;
+        return backend.release();
     // What the pass has queued reaches the server first, while the held sends are still on their way.
     std::vector<Received_Request> journal = backend.requests();
     for (int seconds = 0; seconds < 10; ++seconds) {
@@ -136,7 +143,7 @@ void release(Test_Backend& backend) {
     for (const QString& path : held_paths) {
         const bool met = std::any_of(journal.begin() + *held_from, journal.end(),
                                      [&](const Received_Request& request) { return request.path == path; });
-        if (!met)
+        if (!met && path != spared)
             backend.set_fault(path, Fault::delay(0ms));
     }
 }

@@ -12,6 +12,8 @@ namespace In_Flight {
 extern const QStringList held_paths;
 
 void prepare();
+/// Holds no send of that path, which another fault spoils: the fault set later would be the one that a send meets.
+void spare(const QString& path);
 /// From the moment that she is at the base with a signal.
 void hold(Test_Backend& backend);
 /// Once the change of user has made its first pass.
