@@ -161,8 +161,6 @@ Losses judge(Test_Backend& backend) {
     judge_sends_on_its_way(backend, losses);
     judge_named_once(backend, "checklist_rows", "answer_header_uid", Demo::safety.uid, {"question_row_uid"},
                      "the answer to", losses.doubled["answers"]);
-    judge_named_once(backend, "oc_report_rows", nullptr, {}, {"template_row_uid", "report_group_uid"}, "the step",
-                     losses.doubled["reports"]);
     return losses;
 }
 

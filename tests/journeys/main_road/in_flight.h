@@ -21,9 +21,9 @@ void release(Test_Backend& backend);
 /// The paths of her sends whose answers were held, as far as this run of the test has seen.
 QStringList held(Test_Backend& backend);
 
-/// A record that a held send carried, sent again while that send was on its way, is doubled; and of the records that
-/// the server keeps one of for each thing that it names, one there twice under two keys: two answers to one question of
-/// her checklist, two steps of one phase from the same step of the template.
+/// A record that a held send carried, sent again while that send was on its way, is doubled; and so is a second answer
+/// to one question of her checklist under another key, which the server keeps one of for each question. (Her report's
+/// steps, photos, job links and requests are counted by their own judges, whatever their keys.)
 Losses judge(Test_Backend& backend);
 
 } // namespace In_Flight
