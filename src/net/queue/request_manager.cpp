@@ -176,7 +176,7 @@ bool Request_Manager::unlock(WebRequest& request, const Completed& finished) {
 }
 
 void Request_Manager::send_when_connected(const Request_Ptr& request) {
-    request->Status = ConnectionManager::Connected() ? Request_Status::Sended : Request_Status::Waiting;
+    request->Status = ConnectionManager::Connected() && !stopped_ ? Request_Status::Sended : Request_Status::Waiting;
     if (request->Status == Request_Status::Sended)
         Make_Request(request);
 }
@@ -186,7 +186,11 @@ Routine Request_Manager::send_after_delay(Requests requests) {
         request->Status = Request_Status::Sended;
     co_await wait(resend_delay);
     for (const Request_Ptr& request : requests) {
-        if (queue_.holds(request))
+        if (!queue_.holds(request))
+            continue;
+        if (stopped_)
+            request->Status = Request_Status::Waiting;
+        else
             Make_Request(request);
     }
 }

@@ -54,6 +54,10 @@ public:
 
     /// Releases the requests that began to wait for another only after it had been answered.
     void release_overdue();
+    /// Starts no more requests: those queued from now on, and those about to go, wait as they would offline, until the
+    /// queue is forgotten. For a return to the login, which waits for the answers on their way but starts nothing that
+    /// it would then leave unanswered.
+    void stop_sending() { stopped_ = true; }
     void ClearCompleted() { completed_.clear(); }
 
     void On_Connection_Changed(bool connected, const QString& type) override;
@@ -95,5 +99,6 @@ private:
     std::deque<Unread> unread_;
     bool parsing_ = false;
     bool emptied_is_due_ = false;
+    bool stopped_ = false;
     Http_Client http_;
 };

@@ -58,6 +58,8 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     };
     play();
     picture("main-11-successor");
+    // She handed the device over with her incident on its way, and the change of user waited for its answer.
+    EXPECT_THAT(In_Flight::held(backend), testing::Contains(QString(Server_Config::SN_Incident)));
 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
     EXPECT_TRUE(panel_pictured);

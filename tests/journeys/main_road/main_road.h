@@ -5,6 +5,7 @@
 #include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
+#include "journeys/main_road/in_flight.h"
 #include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
@@ -37,12 +38,16 @@ public:
         Alert_Task::prepare();
         Conflict_Task::prepare(backend);
         Resends::prepare(backend);
+        In_Flight::prepare();
         Record_Check::forget_taps();
         Record_Check::begin_day(device.clock().now_utc());
         technician.before_hand_over = [this] {
             Download_Verdict::take(backend);
             Disabled_Report::look_at_the_device(backend);
         };
+        technician.at_the_base = [this] { In_Flight::hold(backend); };
+        technician.server_has_her_work = [this] { return backend.held() > 0; };
+        technician.after_first_pass = [this] { In_Flight::release(backend); };
     }
 
     /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.

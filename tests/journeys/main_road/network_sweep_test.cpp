@@ -35,6 +35,7 @@ std::vector<Sweep::Point> each_request_with_each_fault(bool goes_offline, const 
 }
 
 Losses play_spoilt(Main_Road& road, const QString& point) {
+    In_Flight::spare(path_of_record(point));
     road.backend.set_fault(path_of_record(point), on_record(point, faults.at(point.section(' ', 3))));
     const Losses losses = road.play();
     EXPECT_TRUE(record_sent(road.backend, point)) << "the fault never struck";

@@ -10,6 +10,7 @@
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
+#include "journeys/main_road/in_flight.h"
 #include "journeys/main_road/job_photo_task.h"
 #include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
@@ -21,6 +22,7 @@
 #include "journeys/main_road/verdict.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "net/queue/request_manager.h"
+#include "net/user_change/ih_user_change.h"
 #include "net/users/dao_user_auth.h"
 #include "sync/binaries/data_sync_binary.h"
 
@@ -30,6 +32,16 @@ using Safety_Round::tasks;
 namespace {
 
 constexpr int most_turns = 250;
+
+/// A send of her work is on its way.
+bool her_work_is_going() {
+    const auto is_hers = [](const Request_Ptr& request) {
+        return request->Status == Request_Status::Sended &&
+               std::ranges::any_of(In_Flight::held_paths,
+                                   [&](const QString& path) { return request->URL.endsWith(path); });
+    };
+    return std::ranges::any_of(Request_Manager::Instance().Requests_Dict(), is_hers);
+}
 
 bool awaits_the_server() {
     const auto is_under_way = [](const Request_Ptr& request) { return request->Status == Request_Status::Sended; };
@@ -116,16 +128,34 @@ bool Technician::is_handed_over() const {
     return handed_over_;
 }
 
-/// She leaves the application as it stands, her last work unsent; he signs in to the launcher, at the base with a
-/// signal, and it brings the application back.
+/// She leaves the application as it stands, her last work unsent. At the base, with a signal, it begins to go, and
+/// once she sees it going she hands the device over without waiting for it: he signs in to the launcher, and it brings
+/// the application back, whose change of user makes its first pass while her work is on its way.
 void Technician::hand_over() {
     before_hand_over();
     note("hand the device over");
     handed_over_ = true;
+    first_pass_seen_ = false;
+    at_the_base();
     app_.device.set_online(true);
+    // The queue gives a new connection a few seconds, and the resends come once a minute.
+    // What she sees go is on its way once the server has it, or a few seconds after she saw it go.
+    for (int seconds = 0, going = 0; seconds < 75; ++seconds) {
+        if (her_work_is_going() && (eventually([this] { return server_has_her_work(); }, 1s) || ++going > 10))
+            break;
+        app_.advance(1s);
+    }
+    QObject::connect(
+        &IH_User_Change::Instance(), &IH_User_Change::started, &IH_User_Change::Instance(),
+        [this] { see_first_pass(); }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     app_.device.launcher().user = successor_hand_off_;
     emit app_.device.lifecycle().paused();
     emit app_.device.lifecycle().resumed();
+}
+
+void Technician::see_first_pass() {
+    if (!std::exchange(first_pass_seen_, true))
+        after_first_pass();
 }
 
 bool Technician::is_finished() const {
@@ -434,6 +464,9 @@ void Technician::await_answers() {
             continue;
         if (++seconds > most_seconds)
             throw std::runtime_error("The exchanges with the server never end");
+        // A change of user that has made no pass by then waits for her work on its way before it makes one.
+        if (is_handed_over() && seconds == 10)
+            see_first_pass();
         app_.advance(1s);
     }
 }

@@ -54,6 +54,12 @@ public:
     std::function<void()> on_progress = [] {};
     /// Once all her work is done, while the device is still hers.
     std::function<void()> before_hand_over = [] {};
+    /// At the base, as she finds a signal and her unsent work begins to go, which she does not wait for.
+    std::function<void()> at_the_base = [] {};
+    /// Whether the server has what she has seen begin to go.
+    std::function<bool()> server_has_her_work = [] { return true; };
+    /// Once the change of user has made its first pass, or has been seen to make none.
+    std::function<void()> after_first_pass = [] {};
     /// The screen has said that a task was not stored. She will try it again.
     std::function<void(const QString& task)> on_refusal = [](const QString&) {};
 
@@ -80,6 +86,7 @@ private:
 
     void wait(std::chrono::seconds time);
     void await_answers();
+    void see_first_pass();
 
     Journey& app_;
     QString hand_off_;
@@ -89,4 +96,5 @@ private:
     QStringList diary_;
     bool choice_sent_ = false; ///< in this run of the application
     bool handed_over_ = false;
+    bool first_pass_seen_ = false;
 };

@@ -9,6 +9,7 @@
 #include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
+#include "journeys/main_road/in_flight.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
@@ -202,6 +203,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Disabled_Report::judge(backend);
     losses += User_Change::judge(backend);
     losses += Resends::judge(backend, losses);
+    losses += In_Flight::judge(backend);
     losses += Alert_Task::judge(backend);
     losses += Desk_Answers::judge(backend);
     losses += Offline_Login::judge(backend);

@@ -82,6 +82,8 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
         std::function<void(Test_Backend&)> spoil;
     };
     const std::vector<Spoiling> spoilings{
+        // An answer sent again under a new key: the server has two answers to one question of her checklist.
+        {"answers", true, twice("checklist_rows", "answer_row_uid", "answer_row_uid", Demo::emergency_stop)},
         {"photos", true,
          twice("checklist_photos", "answer_row_photo_uid", "answer_row_photo_name",
                Safety_Round::photos[0].name + ".jpg")},
@@ -111,6 +113,14 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
              const json user = backend.row("users", "AliasUsuario", Users::lucia.alias);
              backend.change("users", user["_upn"], {{"TelefonoServNow", "000"}});
          }},
+        // Sent again under a new key: a step, and the link of the checklist's job to its row.
+        {"reports", true,
+         [](Test_Backend& backend) {
+             const json report = backend.row("oc_reports", "report_header_explanation", Operation_Round::explanation);
+             const json group = backend.row("oc_report_groups", "report_header_uid", report["report_header_uid"]);
+             twice("oc_report_rows", "report_row_uid", "report_group_uid", group["report_group_uid"])(backend);
+         }},
+        {"jobs", true, twice("checklist_job_links", "row_pending_jobs_uid", "row_Uid", Job_Task::row)},
     };
     std::map<QString, int> lost = counted({}), doubled = counted({});
     for (const Spoiling& spoiling : spoilings) {

@@ -1,8 +1,10 @@
 #include "db/dao.h"
 #include "db/table_entry.h"
 #include "net/login/ih_login_offline.h"
+#include "net/login/session.h"
 #include "net/queue/request_manager.h"
 #include "net/unsent/unsent_work.h"
+#include "net/user_change/change_user.h"
 #include "net/user_change/ih_user_change.h"
 #include "net/users/dao_user_auth.h"
 #include "net/users/shared_user.h"
@@ -223,6 +225,60 @@ TEST_F(User_Change, asks_when_a_pass_queues_nothing_and_its_report_outlives_the_
     drain();
     EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 2);
     EXPECT_EQ(database(App_Config::DB_KEL).Scalar<int>("SELECT COUNT(*) FROM DO_User_Change_Notification"), 0);
+}
+
+/// A resume that brings another user returns to the login, which forgets the queue: a send on its way is answered
+/// first, so that it goes once; one that stays unanswered holds the return no longer than the patience.
+TEST_F(User_Change, on_a_resume_waits_for_what_is_on_its_way_so_that_it_goes_once) {
+    const auto pass = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            device.clock().advance(1s);
+            settle();
+        }
+    };
+    struct Case {
+        const char* name;
+        bool answered; ///< within the patience
+        int sends;     ///< of the notes, once the new user is in
+    };
+    for (const Case& a_case : {Case{"answered", true, 2}, Case{"never answered", false, 3}}) {
+        SCOPED_TRACE(a_case.name);
+        restart();
+        sign_in();
+        Change_User::Init();
+        int returns = 0;
+        Modules::Instance().add(On_Return_To_Login{[&] { ++returns; }});
+        backend.clear_journal();
+        Test_Notes::write(a_case.name);
+        // A note that went while the return waits would be held as well.
+        backend.set_fault(Test_Notes::path, Fault::hold_answer().times(2));
+        Unsent::send_all(Shared::modules::CLD, Send_Occasion::resend);
+        ASSERT_TRUE(eventually([&] { return backend.held() == 1; }));
+
+        device.launcher().user = backend.hand_off(Users::marcos);
+        emit device.lifecycle().resumed();
+        // What is queued meanwhile waits for the change of user to send it.
+        Test_Notes::write("meanwhile");
+        Unsent::send_all(Shared::modules::CLD, Send_Occasion::resend);
+        pass(5);
+        EXPECT_EQ(returns, 0) << "while the note is on its way";
+        if (a_case.answered) {
+            backend.release();
+            ASSERT_TRUE(eventually([&] { return !Test_Notes::unsent().contains(a_case.name); }));
+            pass(2);
+        } else {
+            pass(Change_User::patience.count());
+        }
+        EXPECT_EQ(returns, 1);
+        EXPECT_EQ(backend.count(Test_Notes::path), 1) << "nothing more went while it waited";
+        backend.clear_faults();
+        backend.release();
+
+        EXPECT_TRUE(log_in(Users::marcos).next);
+        drain();
+        EXPECT_EQ(backend.count(Test_Notes::path), a_case.sends);
+        EXPECT_EQ(Test_Notes::stored(), 0);
+    }
 }
 
 } // namespace

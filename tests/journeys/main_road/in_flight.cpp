@@ -1,0 +1,167 @@
+#include "journeys/main_road/in_flight.h"
+
+#include "journeys/main_road/safety_round.h"
+#include "net/endpoints.h"
+#include "support/device/event_loop.h"
+
+#include <set>
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+namespace In_Flight {
+namespace {
+
+/// The kind of `Losses` that each held path carries.
+const std::map<QString, QString> kind_of{
+    {Server_Config::Send_Checklist_Row, "answers"},
+    {Server_Config::Send_Checklist_Rows, "answers"},
+    {Server_Config::Send_Checklist_Row_Photo, "photos"},
+    {Server_Config::Send_Checklist_Row_Photos, "photos"},
+    {"kel/checklist/answer/row/pending_jobs/create/single", "jobs"},
+    {"kel/checklist/answer/row/pending_jobs/create/multiple", "jobs"},
+    {Server_Config::OC_OT_Row_Pedning_Job, "jobs"},
+    {Server_Config::OC_OT_Row_Pedning_Jobs, "jobs"},
+    {Server_Config::OC_Create_Multiple_Report_Row, "reports"},
+    {Server_Config::Create_SAT, "requests"},
+    {Server_Config::Modfy_SAT_Comments, "requests"},
+    {Server_Config::SN_Incident, "incidents"},
+    {Server_Config::SN_Attachment, "incidents"},
+};
+
+/// In this run of the test: the journal's length when the holds were set and when they were let go.
+std::optional<qsizetype> held_from;
+std::optional<qsizetype> released_at;
+QString spared;
+
+QString text(const json& row, const char* member) {
+    if (!row.is_object() || !row.contains(member))
+        return {};
+    if (row[member].is_number())
+        return QString::fromStdString(row[member].dump());
+    return row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+bool is_enabled(const json& row) {
+    const json enabled = row.value("enabled", json(true));
+    return enabled == true || enabled == 1 || enabled == "1";
+}
+
+/// Of the rows whose member has that value, those that name the same thing twice.
+void judge_named_once(Test_Backend& backend, const QString& table, const char* owner, const QString& owned_by,
+                      const std::vector<const char*>& naming, const QString& what, QStringList& doubled) {
+    std::map<QStringList, int> copies;
+    for (const json& row : backend.rows(table)) {
+        if (!is_enabled(row) || (owner && text(row, owner) != owned_by))
+            continue;
+        QStringList named;
+        for (const char* member : naming)
+            named << text(row, member);
+        ++copies[named];
+    }
+    for (const auto& [named, times] : copies)
+        if (times > 1)
+            doubled << QString("%1 %2, there %3 times under as many keys").arg(what, named.join(" of ")).arg(times);
+}
+
+/// The first send of each held path since the holds were set, by its place in the journal, up to their release.
+std::vector<qsizetype> held_sends(const std::vector<Received_Request>& journal) {
+    std::vector<qsizetype> held;
+    if (!held_from)
+        return held;
+    const qsizetype until = std::min<qsizetype>(released_at.value_or(std::ssize(journal)), std::ssize(journal));
+    std::set<QString> paths;
+    for (qsizetype at = *held_from; at < until; ++at)
+        if (kind_of.contains(journal[at].path) && journal[at].path != spared && paths.insert(journal[at].path).second)
+            held.push_back(at);
+    return held;
+}
+
+/// The sends that reached the server while a held send was on its way, and carried one of its records. A record is
+/// named by what it holds, whatever key it came under: a key made at random is no part of its name.
+void judge_sends_on_its_way(Test_Backend& backend, Losses& losses) {
+    const std::vector<Received_Request> journal = backend.requests();
+    const qsizetype until = std::min<qsizetype>(released_at.value_or(std::ssize(journal)), std::ssize(journal));
+    for (const qsizetype at : held_sends(journal)) {
+        const Received_Request& held = journal[at];
+        const QString& kind = kind_of.at(held.path);
+        for (qsizetype later = at + 1; later < until; ++later) {
+            const Received_Request& again = journal[later];
+            if (!kind_of.contains(again.path) || kind_of.at(again.path) != kind)
+                continue;
+            for (const QString& record : held.records)
+                if (again.records.contains(record))
+                    losses.doubled[kind] << QString("%1 in %2, sent again by %3 while its first send was on its way")
+                                                .arg(record, held.path, again.path);
+        }
+    }
+}
+
+} // namespace
+
+const QStringList held_paths = [] {
+    QStringList paths;
+    for (const auto& [path, kind] : kind_of)
+        paths << path;
+    return paths;
+}();
+
+void prepare() {
+    held_from.reset();
+    released_at.reset();
+    spared.clear();
+}
+
+void spare(const QString& path) {
+    spared = path;
+}
+
+void hold(Test_Backend& backend) {
+    if (held_from)
+        return;
+    held_from = backend.requests().size();
+    for (const QString& path : held_paths)
+        if (path != spared)
+            backend.set_fault(path, Fault::hold_answer());
+}
+
+void release(Test_Backend& backend) {
+    if (!held_from || released_at)
+        return backend.release();
+    // What the pass has queued reaches the server first, while the held sends are still on their way.
+    std::vector<Received_Request> journal = backend.requests();
+    for (int seconds = 0; seconds < 10; ++seconds) {
+        const size_t before = journal.size();
+        (void)eventually([] { return false; }, 1s);
+        journal = backend.requests();
+        if (journal.size() == before)
+            break;
+    }
+    released_at = journal.size();
+    backend.release();
+    // A path that nothing came by since is held no more: the next request meets a fault that changes nothing.
+    for (const QString& path : held_paths) {
+        const bool met = std::any_of(journal.begin() + *held_from, journal.end(),
+                                     [&](const Received_Request& request) { return request.path == path; });
+        if (!met && path != spared)
+            backend.set_fault(path, Fault::delay(0ms));
+    }
+}
+
+QStringList held(Test_Backend& backend) {
+    const std::vector<Received_Request> journal = backend.requests();
+    QStringList paths;
+    for (const qsizetype at : held_sends(journal))
+        paths << journal[at].path;
+    return paths;
+}
+
+Losses judge(Test_Backend& backend) {
+    Losses losses;
+    judge_sends_on_its_way(backend, losses);
+    judge_named_once(backend, "checklist_rows", "answer_header_uid", Demo::safety.uid, {"question_row_uid"},
+                     "the answer to", losses.doubled["answers"]);
+    return losses;
+}
+
+} // namespace In_Flight

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "journeys/main_road/verdict.h"
+#include "support/backend/test_backend.h"
+
+/// Her work on its way when a pass may come. At the base, with a signal, her unsent work begins to go, and she hands
+/// the device over without waiting for it: the server holds its answers to her sends until the change of user has made
+/// its first pass, or has waited a while for them, and then lets them go.
+namespace In_Flight {
+
+/// Paths of her work, the first send of each of which has its answer held once she is at the base.
+extern const QStringList held_paths;
+
+void prepare();
+/// Holds no send of that path, which another fault spoils: the fault set later would be the one that a send meets.
+void spare(const QString& path);
+/// From the moment that she is at the base with a signal.
+void hold(Test_Backend& backend);
+/// Once the change of user has made its first pass.
+void release(Test_Backend& backend);
+/// The paths of her sends whose answers were held, as far as this run of the test has seen.
+QStringList held(Test_Backend& backend);
+
+/// A record that a held send carried, sent again while that send was on its way, is doubled; and so is a second answer
+/// to one question of her checklist under another key, which the server keeps one of for each question. (Her report's
+/// steps, photos, job links and requests are counted by their own judges, whatever their keys.)
+Losses judge(Test_Backend& backend);
+
+} // namespace In_Flight
