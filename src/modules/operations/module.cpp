@@ -68,6 +68,8 @@ void add_tables(Modules& modules) {
     modules.add(operation_table<DO_OC_Report_Header>(Reset::keeps_unsent));
     modules.add(operation_table<DO_OC_Report_Row>(Reset::keeps_unsent));
     modules.add(operation_table<DO_OC_Thrown_Away>(Reset::keeps_unsent));
+    // A content that outlives its record would stay for whoever uses the device next.
+    modules.add(operation_table<DO_OC_Image_Left>(Reset::never));
     modules.add(operation_table<DO_OC_Epi>(Reset::keeps_unsent));
     modules.add(operation_table<DO_DS_Output_Mail_Recipient>(Reset::keeps_unsent));
     modules.add(operation_table<DO_OC_Loto_Tool>(Reset::keeps_unsent));

@@ -15,6 +15,7 @@
 #include "net/endpoints.h"
 #include "platform/device.h"
 #include "sync/binaries/binary_source.h"
+#include "sync/binaries/dao_binary.h"
 #include "sync/binaries/do_binary.h"
 #include "test_model/test_model.h"
 
@@ -305,6 +306,24 @@ TEST_F(Operation_Download, a_disabled_report_goes_whole_unless_it_holds_unsent_w
     EXPECT_EQ(answered ? answered->report_row_comment : QString(), "Hecho sin conexión");
     EXPECT_EQ(parts(finished), (std::array{0, 0, 0, 0})) << "gone whole";
     EXPECT_EQ(operation_files_db().Table<DO_Binary>().Count(), under_way_before[3]) << "the finished one's images go";
+}
+
+TEST_F(Operation_Download, an_image_that_a_full_disk_kept_after_its_record_went_goes_with_the_next_download) {
+    ASSERT_TRUE(download_operations(true));
+    // One whose record is gone, and one whose record has come back since.
+    std::vector<DO_Binary> images(2);
+    images[0].Binary_uid = "LEFT";
+    images[1].Binary_uid = texts_of(operations_db(), "SELECT binary_uid FROM DO_OC_Report_Row_Photo").value(0);
+    ASSERT_FALSE(images[1].Binary_uid.isEmpty());
+    operation_files_db().InsertOrReplaceAll(images);
+    for (const DO_Binary& image : images)
+        operations_db().Execute("INSERT INTO DO_OC_Image_Left (binary_uid) VALUES (?)", image.Binary_uid);
+    restart();
+    ASSERT_TRUE(download_operations(false));
+
+    EXPECT_FALSE(DAO_Binary::Has_Binary("LEFT", App_Config::DB_Instruction_Binary));
+    EXPECT_TRUE(DAO_Binary::Has_Binary(images[1].Binary_uid, App_Config::DB_Instruction_Binary));
+    EXPECT_EQ(count("DO_OC_Image_Left"), 0);
 }
 
 /// Thrown away from its cell, or with all the others.

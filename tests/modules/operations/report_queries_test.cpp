@@ -4,7 +4,11 @@
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "report_fixture.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
 #include "sync/binaries/dao_binary.h"
+
+#include <functional>
 
 namespace {
 
@@ -225,6 +229,54 @@ TEST_F(Report_Deletes, deleting_the_sent_ones_keeps_what_the_server_lacks_and_wh
     // Refused or still being checked, but wholly on the server.
     EXPECT_EQ(DAO_OC::Fully_Sent_Report_Uids(),
               (QStringList{"Refused", "Waiting", "CheckPending", "MailPending", "Other"}));
+}
+
+TEST_F(Report_Deletes, a_full_disk_never_leaves_an_image_without_its_record) {
+    struct Case {
+        const char* removal;
+        std::function<void(const QString&)> remove;
+    };
+    const Case cases[] = {
+        {"thrown away", [](const QString& report) { DAO_OC::Throw_Away(report); }},
+        {"the sent ones", [](const QString&) { DAO_OC::Delete_OC_By_Report_Header_Status(finished); }},
+        {"a disabled report", [](const QString& report) { DAO_OC::Remove_Disabled_Reports({report}); }},
+        {"a disabled phase", [](const QString& report) { DAO_OC::Remove_Disabled_Groups({group_of(report, 1)}); }},
+        {"a disabled step", [](const QString& report) { DAO_OC::Remove_Disabled_Steps({step_of(report, 0)}); }},
+        {"a disabled photo record", [](const QString& report) { DAO_OC::Remove_Disabled_Photos({report + "-P"}); }},
+    };
+    const auto record_stored = [] {
+        return DAO_OC_Report_Row_Photo::Select_Report_Row_Photo_By_Binary_Uid("A-P").has_value();
+    };
+    const auto image_stored = [] { return DAO_Binary::Has_Binary("A-P", App_Config::DB_Instruction_Binary); };
+    for (const Case& c : cases) {
+        int writes = 0;
+        for (bool refused = true; refused && writes < 200; ++writes) {
+            const std::string at = std::string(c.removal) + ", after " + std::to_string(writes) + " writes";
+            store_report("A", finished, {1, 2});
+            with_photo_and_job("A");
+            bool told = false;
+            {
+                const Captured_Errors errors;
+                const Full_Disk disk(writes);
+                try {
+                    c.remove("A");
+                } catch (const SQLite_Error&) {
+                    told = true;
+                }
+                refused = Full_Disk::writes_refused() > 0;
+            }
+            if (told)
+                c.remove("A"); // as the download asks again for what it could not remove
+            else
+                EXPECT_FALSE(record_stored()) << at; // a removal that says nothing has held
+            DAO_OC::Delete_Images_Left();            // as the next download ends
+            EXPECT_FALSE(record_stored()) << at;
+            EXPECT_FALSE(image_stored()) << at;
+            EXPECT_EQ(operations_db().Table<DO_OC_Image_Left>().Count(), 0) << at;
+            DAO_OC::Delete_OC_By_Report_Header_Uid("A");
+        }
+        EXPECT_GT(writes, 1) << c.removal;
+    }
 }
 
 TEST(Machine_Codes, a_code_of_fewer_parts_gives_the_parts_that_there_are) {

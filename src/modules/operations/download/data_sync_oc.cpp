@@ -301,5 +301,13 @@ void Data_Sync_OC::after_report_headers(const std::vector<DO_OC_Report_Header>& 
 }
 
 std::function<void(SQLiteConnection&)> Data_Sync_OC::closing_work() {
-    return [](SQLiteConnection&) { Operation_Images::Update_Instruction_Status(); };
+    return [](SQLiteConnection&) {
+        Operation_Images::Update_Instruction_Status();
+        // What a full disk kept from going with its records.
+        try {
+            DAO_OC::Delete_Images_Left();
+        } catch (const SQLite_Error& error) {
+            qWarning() << "The images of the records removed stay until the next download:" << error.what();
+        }
+    };
 }

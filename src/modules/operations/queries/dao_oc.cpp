@@ -29,9 +29,16 @@ void keep_away(SQLiteConnection& db, const QString& report_header_uid) {
                report_header_uid, report_header_uid, report_header_uid, report_header_uid);
 }
 
-/// The uids of the images of the reports' steps whose records are stored.
-QStringList delete_reports(const QStringList& report_header_uids, QStringList& step_uids,
-                           Served_Again served_again = Served_Again::taken) {
+/// Inside the caller's transaction, with the records of the images: their contents are to go as well
+/// (`DAO_OC::Delete_Images_Left`).
+void leave_images(SQLiteConnection& db, const QStringList& uids) {
+    for (const QString& uid : uids)
+        db.Execute("INSERT OR IGNORE INTO DO_OC_Image_Left (binary_uid) VALUES (?)", uid);
+}
+
+/// The images of the reports' steps are left to be deleted.
+void delete_reports(const QStringList& report_header_uids, QStringList& step_uids,
+                    Served_Again served_again = Served_Again::taken) {
     QStringList images;
     auto& db = operations_db();
     db.RunInTransaction([&] {
@@ -42,15 +49,16 @@ QStringList delete_reports(const QStringList& report_header_uids, QStringList& s
                 step_uids += step.report_row_uid;
                 if (step.photo_uid.trimmed().isEmpty())
                     continue;
-                if (db.Table<DO_OC_Report_Row_Photo>().Where_Key(step.photo_uid).Delete() > 0)
-                    images += step.photo_uid;
+                // Its record may already have gone on its own.
+                db.Table<DO_OC_Report_Row_Photo>().Where_Key(step.photo_uid).Delete();
+                images += step.photo_uid;
             }
             DAO_OC_Report_Row::Delete_Report_Row_By_Report_Header_Uid(report);
             DAO_OC_Report_Group::Delete_Report_Group_By_Report_Header_Uid(report);
             DAO_OC_Report_Header::Delete_Report_Header_By_Uid(report);
         }
+        leave_images(db, images);
     });
-    return images;
 }
 
 /// The report of the first of the steps that is stored.
@@ -64,24 +72,26 @@ QString report_of_steps(SQLiteConnection& db, const QStringList& step_uids) {
         .value(0);
 }
 
-/// The steps with the records of their photos, inside the caller's transaction; gives the uids of the images whose
-/// records went.
-QStringList delete_steps(const QStringList& step_uids) {
-    QStringList images;
+/// The steps with the records of their photos, inside the caller's transaction; their images are left to be deleted.
+void delete_steps(const QStringList& step_uids) {
     if (step_uids.isEmpty())
-        return images;
+        return;
     auto& db = operations_db();
-    for (const QString& photo : texts_of(
-             db, "SELECT photo_uid FROM DO_OC_Report_Row WHERE photo_uid <> '' AND report_row_uid IN (?)", step_uids))
-        if (db.Table<DO_OC_Report_Row_Photo>().Where_Key(photo).Delete() > 0)
-            images += photo;
+    const QStringList images = texts_of(
+        db, "SELECT photo_uid FROM DO_OC_Report_Row WHERE photo_uid <> '' AND report_row_uid IN (?)", step_uids);
+    if (!images.isEmpty())
+        db.Table<DO_OC_Report_Row_Photo>().Where("binary_uid IN (?)", images).Delete();
     db.Table<DO_OC_Report_Row>().Where("report_row_uid IN (?)", step_uids).Delete();
-    return images;
+    leave_images(db, images);
 }
 
-void delete_images(const QStringList& uids) {
-    if (!uids.isEmpty())
-        DAO_Binary::Delete_Binaries_By_Uids(uids, App_Config::DB_Instruction_Binary);
+/// The records are gone whether or not their images can go now: what the disk refuses goes with the next download.
+void delete_images() {
+    try {
+        DAO_OC::Delete_Images_Left();
+    } catch (const SQLite_Error& error) {
+        qWarning() << "The images of the records removed stay until the next download:" << error.what();
+    }
 }
 
 void delete_links(const QStringList& step_uids, bool with_temporary) {
@@ -127,7 +137,8 @@ namespace DAO_OC {
 
 void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid) {
     QStringList steps;
-    delete_images(delete_reports({report_header_uid}, steps));
+    delete_reports({report_header_uid}, steps);
+    delete_images();
     delete_links(steps, false);
 }
 
@@ -139,13 +150,15 @@ void Delete_OC_By_Report_Header_Status(const QString& report_header_status_uid) 
     if (reports.isEmpty())
         return;
     QStringList steps;
-    delete_images(delete_reports(reports, steps, Served_Again::left_out));
+    delete_reports(reports, steps, Served_Again::left_out);
+    delete_images();
     delete_links(steps, true);
 }
 
 void Throw_Away(const QString& report_header_uid) {
     QStringList steps;
-    delete_images(delete_reports({report_header_uid}, steps, Served_Again::left_out));
+    delete_reports({report_header_uid}, steps, Served_Again::left_out);
+    delete_images();
     delete_links(steps, false);
 }
 
@@ -163,7 +176,6 @@ void Remove_Disabled_Groups(const QStringList& report_group_uids) {
     auto& db = operations_db();
     QStringList groups;
     QStringList steps;
-    QStringList images;
     db.RunInTransaction([&] {
         for (const QString& group : report_group_uids) {
             const QString report =
@@ -174,26 +186,25 @@ void Remove_Disabled_Groups(const QStringList& report_group_uids) {
             groups += group;
             steps += texts_of(db, "SELECT report_row_uid FROM DO_OC_Report_Row WHERE report_group_uid = ?", group);
         }
-        images = delete_steps(steps);
+        delete_steps(steps);
         if (!groups.isEmpty())
             db.Table<DO_OC_Report_Group>().Where("report_group_uid IN (?)", groups).Delete();
     });
-    delete_images(images);
+    delete_images();
     delete_links(steps, false);
 }
 
 void Remove_Disabled_Steps(const QStringList& report_row_uids) {
     auto& db = operations_db();
     QStringList steps;
-    QStringList images;
     db.RunInTransaction([&] {
         for (const QString& step : report_row_uids)
             if (!db.Exists("SELECT 1 FROM DO_OC_Report_Row WHERE report_row_uid = ? AND pending = 1", step) &&
                 !Holds_Unsent_Work(report_of_steps(db, {step})))
                 steps += step;
-        images = delete_steps(steps);
+        delete_steps(steps);
     });
-    delete_images(images);
+    delete_images();
     delete_links(steps, false);
 }
 
@@ -208,7 +219,26 @@ void Remove_Disabled_Photos(const QStringList& binary_uids) {
                 photos += photo;
         if (!photos.isEmpty())
             db.Table<DO_OC_Report_Row_Photo>().Where("binary_uid IN (?)", photos).Delete();
+        leave_images(db, photos);
     });
+    delete_images();
+}
+
+void Delete_Images_Left() {
+    auto& db = operations_db();
+    const QStringList left = texts_of(db, "SELECT binary_uid FROM DO_OC_Image_Left");
+    if (left.isEmpty())
+        return;
+    // A record downloaded again since then names its image once more.
+    const QStringList named =
+        texts_of(db, "SELECT binary_uid FROM DO_OC_Report_Row_Photo WHERE binary_uid IN (?)", left);
+    QStringList unnamed;
+    for (const QString& uid : left)
+        if (!named.contains(uid))
+            unnamed += uid;
+    if (!unnamed.isEmpty())
+        DAO_Binary::Delete_Binaries_By_Uids(unnamed, App_Config::DB_Instruction_Binary);
+    db.Table<DO_OC_Image_Left>().Where("binary_uid IN (?)", left).Delete();
 }
 
 bool Holds_Unsent_Work(const QString& report_header_uid) {

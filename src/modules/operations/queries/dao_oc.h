@@ -14,8 +14,8 @@ class QObject;
 /// What spans the tables of a report, or leaves the module's file.
 namespace DAO_OC {
 
-/// The whole report: its header, phases, steps and their image records in one transaction; then the images and
-/// the steps' links to pending jobs, which name nothing once the report is gone.
+/// The whole report: its header, phases, steps and their image records in one transaction; then the images
+/// (`Delete_Images_Left`) and the steps' links to pending jobs, which name nothing once the report is gone.
 void Delete_OC_By_Report_Header_Uid(const QString& report_header_uid);
 /// The reports of that state that are deletable (`Is_Deletable`); the others would be lost, or are the technician's
 /// to mend. Like `Throw_Away`, they stay off the device.
@@ -31,6 +31,9 @@ QStringList Remove_Disabled_Reports(const QStringList& report_header_uids);
 void Remove_Disabled_Groups(const QStringList& report_group_uids);
 void Remove_Disabled_Steps(const QStringList& report_row_uids);
 void Remove_Disabled_Photos(const QStringList& binary_uids);
+/// The contents of the images whose records were removed (`DO_OC_Image_Left`). They are in another file, which a full
+/// disk may refuse after the records have gone: the removals try at once, and each download again until it holds.
+void Delete_Images_Left();
 /// Whether the report's header, or anything of `Has_Unsent_Work`, is still to be uploaded.
 bool Holds_Unsent_Work(const QString& report_header_uid);
 

@@ -136,6 +136,14 @@ struct DO_OC_Thrown_Away : DO {
     ROW_END();
 };
 
+/// The image of a photo record that is gone, until its content is deleted too: the record and this mark go in one
+/// transaction, and the content, which is in another file, follows as soon as that file takes the write.
+struct DO_OC_Image_Left : DO {
+    ROW_BEGIN(DO_OC_Image_Left, DO);
+    FIELD(QString, binary_uid, .key = true);
+    ROW_END();
+};
+
 using Report_Headers = std::vector<DO_OC_Report_Header>;
 using Report_Groups = std::vector<DO_OC_Report_Group>;
 using Report_Rows = std::vector<DO_OC_Report_Row>;
