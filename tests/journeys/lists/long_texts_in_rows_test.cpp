@@ -1,21 +1,37 @@
+#include "screens/assets/pickers/picker_row.h"
+#include "screens/checklists/answers/cells/slch_cld_information.h"
 #include "screens/checklists/answers/cells/slch_cld_title.h"
 #include "screens/checklists/answers/filters/ih_cld_listables.h"
+#include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
 #include "screens/checklists/editor/photos/slch_cld_answer_photo.h"
+#include "screens/checklists/editor/references/attachment_cells.h"
 #include "screens/checklists/menu/slch_cld_answer_header.h"
 #include "screens/documents/cells/slch_alarm.h"
+#include "screens/documents/cells/slch_repository_document.h"
+#include "screens/documents/cells/slch_sparepart.h"
+#include "screens/login/sites/slch_location_element.h"
+#include "screens/notifications/list/slch_notificacion.h"
+#include "screens/operations/epis/gh_popup_justification.h"
+#include "screens/operations/epis/slch_oc_loto_tool.h"
 #include "screens/operations/information/gh_oc_ot_list_search.h"
 #include "screens/operations/information/gh_oc_selector_mates.h"
 #include "screens/operations/menu/slch_oc_inprogress.h"
 #include "screens/operations/menu/slch_oc_master.h"
 #include "screens/operations/menu/slch_oc_sent.h"
 #include "screens/pending_jobs/conflicts/slch_conflicts.h"
+#include "screens/pending_jobs/editor/attachments/slch_report_attach.h"
+#include "screens/pending_jobs/editor/ih_general_data_pending.h"
 #include "screens/pending_jobs/list/slch_pending.h"
 #include "screens/pending_jobs/materials/ih_add_pending_material.h"
+#include "screens/pending_jobs/row_pop_up/gh_pending_job_classification.h"
 #include "screens/pending_jobs/row_pop_up/gh_pending_job_pop_up.h"
 #include "screens/shell/header/gh_ruta.h"
 #include "screens/shell/settings/gh_locations.h"
+#include "screens/support/form/slch_sat_document.h"
 #include "screens/support/list/slch_sat_closed.h"
 #include "screens/support/list/slch_sat_open.h"
+#include "screens/support/service_now/slch_sn_attachment.h"
+#include "screens/sync/manager/gh_celda.h"
 #include "support/journey/items.h"
 #include "support/journey/journey.h"
 #include "ui/theme/theme.h"
@@ -50,7 +66,7 @@ const Row_Kind row_kinds[] = {
     kind<SLCH_CLD_Filter_Option>("Checklists/FilterChoiceCell.qml"),
     kind<SLCH_CLD_Title>("Checklists/TitleCell.qml"),
     kind<SLCH_CLD_Answer_Photo>("Checklists/AnswerPhotoCell.qml"),
-    kind<SLCH_CLD_Answer_Header>("Checklists/ChecklistCell.qml", {"txt_CheckList_Date", "txt_Checklist_Percentage"}),
+    kind<SLCH_CLD_Answer_Header>("Checklists/ChecklistCell.qml", {"txt_Checklist_Percentage"}),
     kind<SLCH_Row_Pending_Job>("PendingJobs/RowJobCell.qml", {}, {"btn_Delete_Pending_Job", "btn_Cancel_Pending_Job"}),
     plain_kind<SLCH_Material>(SLCH_Material::qml),
     plain_kind<SLCH_Pending>("PendingJobs/JobCell.qml"),
@@ -64,6 +80,25 @@ const Row_Kind row_kinds[] = {
     kind<SLCH_Mates>("Operations/MateCell.qml"),
     kind<SLCH_OC_OT_Search>("Operations/WorkOrderCell.qml"),
     plain_kind<SLCH_Alarm>("Documents/AlarmCell.qml"),
+    plain_kind<SLCH_CLD_Information>("Checklists/InformationCell.qml"),
+    plain_kind<SLCH_CLD_SubTitle>("Checklists/SubtitleCell.qml"),
+    plain_kind<SLCH_Celda_Documento>("Checklists/ReferenceDocumentCell.qml"),
+    plain_kind<SLCH_Celda_Imagen>("Checklists/ReferenceImageCell.qml"),
+    plain_kind<Proposed_Classification_Cell>("Checklists/ProposedClassificationCell.qml"),
+    plain_kind<SLCH_Repository_Document>("Documents/DocumentCell.qml"),
+    plain_kind<SLCH_Sparepart>("Documents/SparePartCell.qml"),
+    kind<SLCH_Location_Element>("Login/LocationCell.qml", {"txt_children"}),
+    plain_kind<SLCH_Notificacion>("Notifications/CommunicationCell.qml"),
+    plain_kind<SLCH_Missing_EPI>(SLCH_Missing_EPI::qml),
+    plain_kind<SLCH_OC_Loto_Tool>(SLCH_OC_Loto_Tool::qml),
+    plain_kind<SLCH_Report_Attach>("PendingJobs/AttachmentCell.qml"),
+    kind<SLCH_Pending_Material>("PendingJobs/MaterialLine.qml"),
+    plain_kind<SLCH_Attach_Conflict>("PendingJobs/AttachmentConflictCell.qml"),
+    plain_kind<SLCH_Pending_Jobs_Master>(SLCH_Pending_Jobs_Master::qml),
+    plain_kind<SLCH_Picker_Row>(SLCH_Picker_Row::qml),
+    kind<SLCH_SAT_Document>("Support/SatDocumentCell.qml"),
+    plain_kind<SLCH_SN_Attachment>("Support/AttachmentCell.qml"),
+    plain_kind<GH_Celda_Fichero>("Sync/FileCell.qml"),
     [] {
         Row_Kind header = plain_kind<GH_Ruta>("Shell/SceneHeader.qml", {"txt_Download_Alert"});
         header.inset = 0;
