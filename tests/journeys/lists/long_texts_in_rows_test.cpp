@@ -10,8 +10,10 @@
 #include "screens/documents/cells/slch_repository_document.h"
 #include "screens/documents/cells/slch_sparepart.h"
 #include "screens/login/sites/slch_location_element.h"
+#include "screens/login/user_change/gh_user_change.h"
 #include "screens/notifications/list/slch_notificacion.h"
 #include "screens/operations/epis/gh_popup_justification.h"
+#include "screens/operations/epis/slch_oc_epi.h"
 #include "screens/operations/epis/slch_oc_loto_tool.h"
 #include "screens/operations/information/gh_oc_ot_list_search.h"
 #include "screens/operations/information/gh_oc_selector_mates.h"
@@ -32,6 +34,7 @@
 #include "screens/support/list/slch_sat_open.h"
 #include "screens/support/service_now/slch_sn_attachment.h"
 #include "screens/sync/manager/gh_celda.h"
+#include "screens/sync/outbox/sh_pending_sending_download_manager.h"
 #include "support/journey/items.h"
 #include "support/journey/journey.h"
 #include "ui/theme/theme.h"
@@ -99,6 +102,11 @@ const Row_Kind row_kinds[] = {
     kind<SLCH_SAT_Document>("Support/SatDocumentCell.qml"),
     plain_kind<SLCH_SN_Attachment>("Support/AttachmentCell.qml"),
     plain_kind<GH_Celda_Fichero>("Sync/FileCell.qml"),
+    plain_kind<GH_Celda_Fichero_Group>("Sync/FileGroupCell.qml"),
+    kind<SLCH_Sending_Pending>("Sync/OutboxModuleCell.qml"),
+    plain_kind<SLCH_Sending_Pending_Feedback>("Sync/OutboxKindCell.qml"),
+    plain_kind<SLCH_User_Change_Module>("Login/UserChangeCell.qml"),
+    kind<SLCH_OC_Epi>(SLCH_OC_Epi::qml),
     [] {
         Row_Kind header = plain_kind<GH_Ruta>("Shell/SceneHeader.qml", {"txt_Download_Alert"});
         header.inset = 0;
