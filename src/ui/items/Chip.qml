@@ -1,7 +1,9 @@
 import QtQuick
+import QtQuick.Layouts
 import Torvale.Ui
 
-// A count or a status in a coloured pill.
+// A count or a status in a coloured pill. In a row it keeps its width while there is room, and otherwise gives way
+// down to a width of its own, with its text elided.
 Rectangle {
     id: chip
 
@@ -13,6 +15,9 @@ Rectangle {
     visible: control?.visible ?? true
     implicitWidth: Math.max(Theme.touch - Theme.gap, label.implicitWidth + Theme.wide_margin)
     implicitHeight: Theme.icon_size + Theme.half_gap
+    Layout.fillWidth: true
+    Layout.maximumWidth: implicitWidth
+    Layout.minimumWidth: Math.min(implicitWidth, Theme.touch * 2)
     radius: height / 2
     color: control ? Theme.colour_or(control.colour, fill) : fill
     Accessible.role: Accessible.StaticText

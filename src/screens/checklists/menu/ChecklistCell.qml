@@ -29,8 +29,6 @@ CardButton {
                     control: cell.handler.txt_CheckList_Machine
                     visible: text !== ""
                     fill: Theme.band
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
                 }
                 Caption {
                     control: cell.handler.txt_CheckList_Park
@@ -51,7 +49,7 @@ CardButton {
                     size: Theme.small_icon
                     ink: Theme.second_ink
                 }
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_Id
                     Layout.rightMargin: Theme.gap
                 }
@@ -61,7 +59,7 @@ CardButton {
                     size: Theme.small_icon
                     ink: Theme.second_ink
                 }
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_CheckList_Date
                     Layout.rightMargin: Theme.gap
                 }

@@ -23,7 +23,7 @@ CardButton {
             RowLayout {
                 spacing: Theme.margin
 
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_Celda_Fecha
                 }
                 Caption {

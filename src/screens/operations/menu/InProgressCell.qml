@@ -28,8 +28,6 @@ CardButton {
                     control: cell.handler.txt_Machine
                     visible: text !== ""
                     fill: Theme.band
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
                 }
                 Caption {
                     control: cell.handler.txt_Deployment
@@ -55,7 +53,7 @@ CardButton {
                     ink: Theme.second_ink
                     Layout.leftMargin: Theme.gap
                 }
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_Steps_Completed
                     Layout.rightMargin: Theme.gap
                 }

@@ -28,7 +28,7 @@ CardButton {
             RowLayout {
                 spacing: Theme.gap
 
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_mode
                     font.weight: Font.DemiBold
                 }

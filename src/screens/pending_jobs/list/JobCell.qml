@@ -34,7 +34,7 @@ CardButton {
                     visible: text !== ""
                     fill: Theme.band
                 }
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_status
                     font.weight: Font.DemiBold
                 }

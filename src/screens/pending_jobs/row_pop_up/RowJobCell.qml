@@ -25,7 +25,7 @@ Card {
                     visible: text !== ""
                     fill: Theme.band
                 }
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_Status
                     font.weight: Font.DemiBold
                 }

@@ -33,6 +33,11 @@ ColumnLayout {
             control: header.handler.Nombre_de_Usuario
             visible: !Theme.compact
             ink: Theme.second_ink
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: Math.min(implicitWidth, Theme.touch * 2)
         }
         Row {
             spacing: Theme.compact ? 0 : Theme.gap

@@ -49,7 +49,7 @@ CardButton {
                     size: Theme.small_icon
                     ink: Theme.second_ink
                 }
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_Fecha
                     Layout.rightMargin: Theme.gap
                 }

@@ -59,7 +59,7 @@ CardButton {
                     size: Theme.small_icon
                     ink: Theme.second_ink
                 }
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_ID
                     Layout.rightMargin: Theme.gap
                 }
@@ -68,7 +68,7 @@ CardButton {
                     size: Theme.small_icon
                     ink: Theme.second_ink
                 }
-                Caption {
+                ShortCaption {
                     control: cell.handler.txt_Fecha
                     Layout.rightMargin: Theme.gap
                 }
