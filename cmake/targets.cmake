@@ -121,11 +121,12 @@ function(add_screens target)
     target_link_libraries(all_screens INTERFACE ${target}plugin)
 endfunction()
 
-# add_tests(NAME USES ... [AGAIN_AS SUFFIX AGAIN_WITH VARIABLE=value AGAIN_EXCEPT FILTER]): the executable NAME_tests.
-# CTest runs each case in a process of its own, as NAME.Suite.case. AGAIN_AS runs each case again with the variable set,
-# as NAME.Suite.case@SUFFIX, but for those that the gtest FILTER matches.
+# add_tests(NAME USES ... [AGAIN_AS SUFFIX AGAIN_WITH VARIABLE=value AGAIN_EXCEPT FILTER] [LONG FILTER]): the
+# executable NAME_tests. CTest runs each case in a process of its own, as NAME.Suite.case, and stops one after five
+# minutes, or after fifteen if the gtest FILTER of LONG matches it. AGAIN_AS runs each case again with the variable set,
+# as NAME.Suite.case@SUFFIX, but for those that the gtest FILTER of AGAIN_EXCEPT matches.
 function(add_tests name)
-    cmake_parse_arguments(arg "" "AGAIN_AS;AGAIN_WITH;AGAIN_EXCEPT" "USES" ${ARGN})
+    cmake_parse_arguments(arg "" "AGAIN_AS;AGAIN_WITH;AGAIN_EXCEPT;LONG" "USES" ${ARGN})
     add_executable(${name}_tests)
     take_folder_sources(${name}_tests test)
     target_link_libraries(${name}_tests PRIVATE ${arg_USES} test_main)
@@ -133,7 +134,14 @@ function(add_tests name)
         set(environment ENVIRONMENT ${TORVALE_TEST_ENVIRONMENT})
     endif()
     set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
-    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. ${discovery} PROPERTIES TIMEOUT 300 ${environment})
+    if(arg_LONG)
+        gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. ${discovery} TEST_FILTER -${arg_LONG}
+            PROPERTIES TIMEOUT 300 ${environment})
+        gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. ${discovery} TEST_FILTER ${arg_LONG}
+            PROPERTIES TIMEOUT 900 ${environment})
+    else()
+        gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. ${discovery} PROPERTIES TIMEOUT 300 ${environment})
+    endif()
     if(arg_AGAIN_AS)
         string(REGEX REPLACE "^([^=]+)=" "\\1=set:" setting ${arg_AGAIN_WITH})
         gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. TEST_SUFFIX @${arg_AGAIN_AS} ${discovery}
