@@ -47,6 +47,7 @@ void add_tables(Modules& modules) {
     modules.add(table<DO_CLD_Question_Row_Screen_Type>(file, Reset::always));
     modules.add(table<DO_CLD_Question_Row_Classification>(file, Reset::always, {"Question_row_uid"}));
     modules.add(table<DO_OT>(file, Reset::always));
+    modules.add(table<DO_CLD_Content_Left>(file, Reset::never));
 }
 
 void clean_DB_Checklist() {

@@ -1,11 +1,13 @@
 #include "core/shared_identifiers.h"
 #include "db/clean_db.h"
+#include "modules/checklists/download/checklist_list.h"
 #include "modules/checklists/operation_work_orders.h"
 #include "modules/checklists/queries/answer_row_migration.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/dao_cld_delete.h"
 #include "modules/checklists/queries/tables.h"
+#include "modules/checklists/queries/unsent_queries.h"
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/checklists/rows/signature_rows.h"
 #include "modules/pending_jobs/queries/tables.h"
@@ -104,6 +106,71 @@ TEST_F(Checklist_Deletion, takes_every_photo_and_an_unsent_signature_but_not_a_p
 
     Delete_CLD_Local("B");
     EXPECT_THAT(keys<DO_Binary>(checklist_files_db()), ElementsAre("picture-B"));
+}
+
+TEST_F(Checklist_Deletion, a_full_disk_never_leaves_a_content_that_no_record_names) {
+    struct Case {
+        const char* removal;
+        QString user;
+        std::function<bool()> act; ///< false when the removal has not held, which the next download tries again
+        std::function<bool()> held;
+    };
+    const auto gone = [] { return keys<DO_CLD_Answer_Header>().empty(); };
+    const Case cases[] = {
+        {"closed and taken off", Users::lucia.alias, [] { return Delete_CLD_Local("A"); }, gone},
+        {"no longer listed", Users::lucia.alias, [&] { return reconcile_checklists({}), gone(); }, gone},
+        {"another user's", "someone-else", [&] { return Remove_Checklist_Other_Users(), gone(); }, gone},
+        {"a store whose records are refused", Users::lucia.alias,
+         [] {
+             DO_CLD_Answer_Row_Photo photo;
+             photo.Answer_row_photo_uid = "new";
+             photo.Answer_row_uid = "row-A";
+             photo.Pending = true;
+             DO_Binary content;
+             content.Binary_uid = "new";
+             content.Binary = "bmV3";
+             content.Pending = true;
+             Unsent_Checklists::store_photos({photo}, {content}, [] {});
+             return true;
+         },
+         [] { return keys<DO_CLD_Answer_Row_Photo>() == std::vector<QString>{"first", "new"}; }},
+    };
+    const auto named = [] {
+        return checklist_db().Query<QString>(
+            "SELECT Answer_row_photo_uid FROM DO_CLD_Answer_Row_Photo UNION SELECT Image_uid FROM "
+            "DO_CLD_Answer_Row_Image UNION SELECT binary_uid FROM DO_CLD_Header_Signature_Relation ORDER BY 1");
+    };
+    for (const Case& c : cases) {
+        int writes = 0;
+        for (bool refused = true; refused && writes < 200; ++writes) {
+            const std::string at = std::string(c.removal) + ", after " + std::to_string(writes) + " writes";
+            add_checklist("A", c.user);
+            add_image("row-A", "own");
+            store_photo("first", "row-A");
+            store_signature("A", true);
+            bool told = false;
+            {
+                const Captured_Errors errors;
+                const Full_Disk disk(writes);
+                try {
+                    told = !c.act();
+                } catch (const SQLite_Error&) {
+                    told = true;
+                }
+                refused = Full_Disk::writes_refused() > 0;
+            }
+            DAO_CLD_Delete::Delete_Contents_Left(); // as the next download ends
+            EXPECT_EQ(keys<DO_Binary>(checklist_files_db()), named()) << at;
+            if (told)
+                c.act(); // as it is asked again
+            DAO_CLD_Delete::Delete_Contents_Left();
+            EXPECT_TRUE(c.held()) << at;
+            EXPECT_EQ(keys<DO_Binary>(checklist_files_db()), named()) << at;
+            EXPECT_EQ(checklist_db().Table<DO_CLD_Content_Left>().Count(), 0) << at;
+            Delete_CLD_Local("A");
+        }
+        EXPECT_GT(writes, 1) << c.removal;
+    }
 }
 
 TEST_F(Checklist_Deletion, spares_the_work_queued_outside_the_checklist_and_the_job_that_it_modifies) {

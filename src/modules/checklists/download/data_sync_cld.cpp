@@ -9,6 +9,7 @@
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
+#include "modules/checklists/queries/dao_cld_delete.h"
 #include "modules/checklists/rows/do_ot.h"
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/checklists/rows/signature_rows.h"
@@ -118,6 +119,8 @@ std::function<void(SQLiteConnection&)> Data_Sync_CLD::closing_work() {
 
 void Data_Sync_CLD::on_completed() {
     Remove_Checklist_Other_Users();
+    // On this thread, where the user's contents are stored: what a full disk kept from going with its records.
+    DAO_CLD_Delete::Try_Delete_Contents_Left();
     emit list_downloaded();
     if (open_checklist_changed_ || Shared::Master_Maximo_Downloaded)
         emit open_checklist_downloaded();

@@ -8,6 +8,7 @@
 #include "modules/checklists/queries/question_lookups.h"
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/queries/tables.h"
+#include "modules/checklists/rows/reference_files.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_materials.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
@@ -116,6 +117,38 @@ void DAO_CLD_Answer_Header::Delete_Checklist(const QString& answer_header_uid, b
         DAO_CLD_Answer_Row::Delete_All_Rows_Header(answer_header_uid);
         if (deleteHeader)
             Delete_Header(answer_header_uid);
+        DAO_CLD_Delete::Leave_Contents(contents);
     });
-    DAO_Binary::Delete_Binaries_By_Uids(contents, App_Config::DB_Checklist_Binary);
+    DAO_CLD_Delete::Try_Delete_Contents_Left(contents);
+}
+
+void DAO_CLD_Delete::Leave_Contents(const QStringList& binary_uids) {
+    for (const QString& uid : binary_uids)
+        checklist_db().Execute("INSERT OR IGNORE INTO DO_CLD_Content_Left (binary_uid) VALUES (?)", uid);
+}
+
+void DAO_CLD_Delete::Delete_Contents_Left(const QStringList& binary_uids) {
+    auto& db = checklist_db();
+    const QString marks = "SELECT binary_uid FROM DO_CLD_Content_Left";
+    const QStringList left = binary_uids.isEmpty()
+                                 ? db.Scalar<QStringList>(marks)
+                                 : db.Scalar<QStringList>(marks + " WHERE binary_uid IN (?)", binary_uids);
+    if (left.isEmpty())
+        return;
+    const QStringList named = db.Scalar<QStringList>(
+        "SELECT Answer_row_photo_uid FROM DO_CLD_Answer_Row_Photo WHERE Answer_row_photo_uid IN (?) "
+        "UNION SELECT Image_uid FROM DO_CLD_Answer_Row_Image WHERE Image_uid IN (?) "
+        "UNION SELECT binary_uid FROM DO_CLD_Header_Signature_Relation WHERE binary_uid IN (?)",
+        left, left, left);
+    QStringList unnamed = left;
+    unnamed.removeIf([&](const QString& uid) { return named.contains(uid); });
+    if (!unnamed.isEmpty())
+        DAO_Binary::Delete_Binaries_By_Uids(unnamed, App_Config::DB_Checklist_Binary);
+    db.Table<DO_CLD_Content_Left>().Where("binary_uid IN (?)", left).Delete();
+}
+
+void DAO_CLD_Delete::Try_Delete_Contents_Left(const QStringList& binary_uids) try {
+    Delete_Contents_Left(binary_uids);
+} catch (const SQLite_Error& error) {
+    qWarning() << "The contents of the checklist records removed stay until the next download:" << error.what();
 }

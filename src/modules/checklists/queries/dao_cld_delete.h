@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace DAO_CLD_Delete {
 
@@ -10,6 +10,14 @@ namespace DAO_CLD_Delete {
 ///
 /// False when there is no such checklist, or when a step failed, which is logged.
 bool Delete_CLD_Local(const QString& answer_header_uid, bool otherUsers = false, bool deleteHeader = true);
+
+/// Inside the transaction that removes their records, or before their records are stored: the contents are to go
+/// unless a record names them (`Delete_Contents_Left`).
+void Leave_Contents(const QStringList& binary_uids);
+/// The contents left, or those of them given, that no record names; their marks go once they are gone.
+void Delete_Contents_Left(const QStringList& binary_uids = {});
+/// As `Delete_Contents_Left`, when the records' removal has held whatever the disk says: what it refuses goes later.
+void Try_Delete_Contents_Left(const QStringList& binary_uids = {});
 
 } // namespace DAO_CLD_Delete
 

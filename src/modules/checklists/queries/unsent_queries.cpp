@@ -2,9 +2,11 @@
 
 #include "core/rows/column_of.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
+#include "modules/checklists/queries/dao_cld_delete.h"
 #include "modules/checklists/queries/signature_queries.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rows/do_cld_answer_row.h"
+#include "modules/checklists/rows/reference_files.h"
 #include "sync/binaries/dao_binary.h"
 
 namespace Unsent_Checklists {
@@ -38,13 +40,19 @@ void tidy_up(const std::function<void()>& work) {
     }
 }
 
+/// The contents are marked as left before they are written, and the mark goes with the records: contents whose records
+/// the disk refuses go now, or with the next download.
 void store_with_contents(const std::vector<DO_Binary>& contents, const std::function<void()>& store_records) {
-    checklist_files_db().InsertOrReplaceAll(contents);
+    const QStringList uids = column_of(contents, &DO_Binary::Binary_uid);
+    checklist_db().RunInTransaction([&] { DAO_CLD_Delete::Leave_Contents(uids); });
     try {
-        checklist_db().RunInTransaction(store_records);
+        checklist_files_db().InsertOrReplaceAll(contents);
+        checklist_db().RunInTransaction([&] {
+            store_records();
+            checklist_db().Table<DO_CLD_Content_Left>().Where("binary_uid IN (?)", uids).Delete();
+        });
     } catch (const SQLite_Error&) {
-        const QStringList uids = column_of(contents, &DO_Binary::Binary_uid);
-        tidy_up([&] { DAO_Binary::Delete_Binaries_By_Uids(uids, App_Config::DB_Checklist_Binary); });
+        tidy_up([&] { DAO_CLD_Delete::Delete_Contents_Left(uids); });
         throw;
     }
 }

@@ -8,8 +8,9 @@
 /// What the upload reads and writes, across all the checklists on the device.
 ///
 /// A content and its record are in different files. The content is written first, so that a cut in between leaves at
-/// worst a content that nothing refers to. A signature's picture would then pass for a photo, so it has a description
-/// for as long as it is stored, and a description without a relation marks a picture that is to be deleted.
+/// worst a content that nothing refers to, marked as left until it goes. A signature's picture would then pass for a
+/// photo, so it has a description for as long as it is stored, and a description without a relation marks a picture
+/// that is to be deleted.
 namespace Unsent_Checklists {
 
 using Relation = DO_CLD_Header_Signature_Relation;

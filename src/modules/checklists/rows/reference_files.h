@@ -53,3 +53,11 @@ struct DO_KEL_Checklist_Group_Repository : DO_Repository_Group {
     ROW_BEGIN(DO_KEL_Checklist_Group_Repository, DO_Repository_Group);
     ROW_END();
 };
+
+/// The content of a photo, picture or signature whose record is gone, until the content goes too: it is in the other
+/// file, which a full disk may refuse after the record's removal has held. A content that a record names again stays.
+struct DO_CLD_Content_Left : DO {
+    ROW_BEGIN(DO_CLD_Content_Left, DO);
+    FIELD(QString, binary_uid, .key = true);
+    ROW_END();
+};
