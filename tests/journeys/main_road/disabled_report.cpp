@@ -213,6 +213,10 @@ void count_sends(Test_Backend& backend, const QString& path, const std::function
 
 } // namespace
 
+bool shows_her_step_unstored() {
+    return Shared::Actual_Report_Row_Data && Shared::Actual_Report_Row_Data->report_row_uid == step_uid && !is_stored();
+}
+
 const std::vector<Safety_Round::Task>& tasks() {
     static const std::vector<Safety_Round::Task> all{
         {.name = "do the next step of the paused inspection",

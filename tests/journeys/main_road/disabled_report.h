@@ -16,6 +16,8 @@ inline const QSize photo_size{256, 192};
 
 /// The step and then the phone switched on again.
 const std::vector<Safety_Round::Task>& tasks();
+/// Whether her step is shown and not stored, as a refused write leaves it: she leaves the steps to take it up again.
+bool shows_her_step_unstored();
 
 /// The inspection paused on her turbine, its first step done; and the server, which disables it.
 void prepare(Test_Backend& backend);

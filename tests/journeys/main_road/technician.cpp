@@ -185,6 +185,9 @@ void Technician::take_turn() {
     } else if (scene == App_Config::OC_Pasos && next_task() && Operation_Round::shows_a_stored_step()) {
         note("leave the steps, to take the report up where it stands");
         app_.tap("btn_Return");
+    } else if (scene == App_Config::OC_Pasos && next_task() && Disabled_Report::shows_her_step_unstored()) {
+        note("leave the steps, to take the inspection up again");
+        app_.tap("btn_Return");
     } else if (scene == App_Config::OC_Pasos && next_task() && next_task()->scene.isEmpty()) {
         note("leave the steps, for the checklist");
         app_.tap("btn_Return");
