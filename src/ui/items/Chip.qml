@@ -16,7 +16,8 @@ Rectangle {
     implicitWidth: Math.max(Theme.touch - Theme.gap, label.implicitWidth + Theme.wide_margin)
     implicitHeight: Theme.icon_size + Theme.half_gap
     Layout.fillWidth: true
-    Layout.maximumWidth: implicitWidth
+    // A layout places it on whole pixels, and a width between them would cut its last letters.
+    Layout.maximumWidth: Math.ceil(implicitWidth)
     Layout.minimumWidth: Math.min(implicitWidth, Theme.touch * 2)
     radius: height / 2
     color: control ? Theme.colour_or(control.colour, fill) : fill

@@ -8,6 +8,7 @@ Caption {
     wrapMode: Text.NoWrap
     elide: Text.ElideRight
     Layout.fillWidth: true
-    Layout.maximumWidth: implicitWidth
+    // A layout places it on whole pixels, and a width between them would cut its last letters.
+    Layout.maximumWidth: Math.ceil(implicitWidth)
     Layout.minimumWidth: Math.min(implicitWidth, Theme.touch * 2)
 }

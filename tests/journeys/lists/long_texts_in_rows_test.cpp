@@ -179,3 +179,50 @@ TEST_F(Long_Texts, a_long_text_in_any_field_of_a_row_leaves_its_controls_in_reac
         }
     }
 }
+
+namespace {
+
+/// The texts of the row that are cut.
+QStringList cut_texts(QQuickItem& row) {
+    QStringList cut;
+    for (const QQuickItem* text :
+         Items::matching(row, [](const QQuickItem& item) { return item.property("truncated").toBool(); }))
+        cut << text->property("text").toString();
+    return cut;
+}
+
+} // namespace
+
+TEST_F(Long_Texts, a_short_text_stays_whole_in_a_row_with_room) {
+    // Their widths fall between whole pixels, on which a layout places them.
+    const QString short_texts[] = {"A-01", "1000", "29/01/2026 14:29", "31/01/2026 11:40", "Marta Ibarra"};
+    // The row is made with its texts short; or long and then short, as when a list gives one row's cell to another; or
+    // on the phone, and then the window grows.
+    enum class Before { nothing, long_text, phone };
+    for (const Row_Kind& kind : row_kinds) {
+        for (const Before before : {Before::nothing, Before::long_text, Before::phone}) {
+            for (const QString& short_text : short_texts) {
+                resize(before == Before::phone ? phone : tablet);
+                const std::unique_ptr<Handler> handler = kind.make();
+                const auto set_texts = [&](const QString& text) {
+                    for (Control* part : handler->findChildren<Control*>()) {
+                        part->set_visible(!kind.instead.contains(part->objectName()));
+                        if (auto* label = qobject_cast<Label*>(part))
+                            label->set_text(kind.made_here.contains(label->objectName()) ? "30/12/2026 09:30" : text);
+                    }
+                };
+                set_texts(before == Before::long_text ? long_texts[1] : short_text);
+                const std::unique_ptr<QQuickItem> row = lay_out(kind, *handler);
+                if (!row)
+                    continue;
+                set_texts(short_text);
+                resize(tablet);
+                row->setWidth(window().width() - 2 * kind.inset);
+                draw();
+                EXPECT_THAT(cut_texts(*row), testing::IsEmpty())
+                    << kind.qml.toStdString() << " with " << short_text.toStdString() << " after "
+                    << static_cast<int>(before);
+            }
+        }
+    }
+}

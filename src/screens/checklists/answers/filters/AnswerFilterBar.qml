@@ -23,7 +23,7 @@ RowLayout {
         shows_text: !Theme.compact || (selected && !bar.crowded)
         Layout.fillWidth: true
         Layout.minimumWidth: Theme.touch
-        Layout.maximumWidth: Math.min(implicitWidth, 6 * Theme.touch)
+        Layout.maximumWidth: Math.min(Math.ceil(implicitWidth), 6 * Theme.touch)
     }
 
     FilterButton {
