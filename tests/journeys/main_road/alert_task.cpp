@@ -35,9 +35,13 @@ QString document_uid() {
                                  communication_uid());
 }
 
+/// As the device counts it: the content stored and its row saying so. A full disk may refuse the row after the content,
+/// and the device then offers the document again.
 bool is_downloaded() {
     const QString uid = document_uid();
-    return !uid.isEmpty() && DAO_Binary::Has_Binary(uid, App_Config::DB_Notification_Binary);
+    return !uid.isEmpty() && DAO_Binary::Has_Binary(uid, App_Config::DB_Notification_Binary) &&
+           kel().Exists("SELECT 1 FROM DO_KEL_notification_Document WHERE Document_uid = ? AND Repository_Status = ?",
+                        uid, int(DO_repository::Repository_Status::DOWNLOADED));
 }
 
 /// From the header's transfers: the communications' documents, all of them, until the download ends either way.

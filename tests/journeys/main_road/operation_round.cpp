@@ -417,8 +417,7 @@ bool download_for_it(Journey& app) {
     for (const DO_OC_Template_Header& chosen : templates) {
         wanted << chosen.template_header_name;
         const auto document = DAO_KEL_repository::Select_Repository_By_Id(chosen.repository_id);
-        if (document && (document->Repository_Status == DO_repository::Repository_Status::NONE ||
-                         document->Repository_Status == DO_repository::Repository_Status::NOT_DOWNLOADED))
+        if (document && document->Repository_Status != DO_repository::Repository_Status::DOWNLOADED)
             wanted << document->Repository_name;
     }
     wanted.removeDuplicates();
