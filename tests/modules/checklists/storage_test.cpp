@@ -1,8 +1,10 @@
+#include "core/json/writer.h"
 #include "core/shared_identifiers.h"
 #include "db/clean_db.h"
 #include "modules/checklists/download/checklist_list.h"
 #include "modules/checklists/operation_work_orders.h"
 #include "modules/checklists/queries/answer_row_migration.h"
+#include "modules/checklists/queries/dao_cld_answer_group.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/dao_cld_delete.h"
@@ -10,6 +12,8 @@
 #include "modules/checklists/queries/unsent_queries.h"
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/checklists/rows/signature_rows.h"
+#include "modules/checklists/rules/row_states.h"
+#include "modules/checklists/upload/colour_counts.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "modules/pending_jobs/rows/link_rows.h"
@@ -171,6 +175,72 @@ TEST_F(Checklist_Deletion, a_full_disk_never_leaves_a_content_that_no_record_nam
         }
         EXPECT_GT(writes, 1) << c.removal;
     }
+}
+
+TEST_F(Checklist_Deletion, a_take_off_cut_short_at_any_write_leaves_what_the_counters_of_its_close_are_made_of) {
+    // Two red answers that need a job, in the one title: one whose link the server has, and one whose job Maximo has
+    // yet to confirm.
+    const auto store = [] {
+        checklist_db().Insert(header("A"));
+        for (const QString uid : {"linked", "waiting"}) {
+            auto row = answered(uid, Colour::red, "A");
+            row.Is_mandatory_pending_job = "1";
+            row.Is_Pending_Job_Created = row.IsCompleted = true;
+            checklist_db().Insert(row);
+        }
+        auto green = answered("green", Colour::green, "A");
+        green.IsCompleted = true;
+        checklist_db().Insert(green);
+        DO_Row_Pending_Job link;
+        link.row_pending_jobs_uid = link.ticket_Uid = "1";
+        link.row_Uid = "linked";
+        links_db().Insert(link);
+        DO_Row_Pending_Job_Temporal waiting;
+        waiting.row_Pending_Jobs_Temporal_Uid = "2";
+        waiting.pending_Write_Data_PK = "create";
+        waiting.row_Uid = "waiting";
+        links_db().Insert(waiting);
+        store_photo("photo", "green");
+    };
+    // What a close sent again would tell the server: the whole checklist's counters and its title's.
+    const auto counters = [] {
+        const auto package = DAO_CLD_Answer_Header::Get_Headers_Row_Completed_Percentage("A");
+        const Row_States states = Row_States::from_tables(package.lst_rows);
+        QByteArray sent = Json::write(count_checklist(package));
+        for (const DO_CLD_Answer_Group& title : DAO_CLD_Answer_Group::Select_Gran_Parent_Groups_By_Header_Uid("A"))
+            sent += Json::write(count_title(title, package.lst_rows, states));
+        return sent;
+    };
+    checklist_db().Insert(group("G", "", "A")); // which stays
+    store();
+    const QByteArray closed = counters();
+    ASSERT_TRUE(closed.contains(R"("count_pending_jobs":1)")) << closed.toStdString();
+    ASSERT_TRUE(closed.contains(R"("percentage":100,)")) << closed.toStdString();
+    Delete_CLD_Local("A");
+
+    int writes = 0;
+    for (bool refused = true; refused; ++writes) {
+        ASSERT_LT(writes, 200);
+        store();
+        {
+            const Captured_Errors errors;
+            const Full_Disk disk(writes);
+            try {
+                Delete_CLD_Local("A");
+            } catch (const SQLite_Error&) {
+            }
+            refused = Full_Disk::writes_refused() > 0;
+        }
+        if (!keys<DO_CLD_Answer_Header>().empty())
+            EXPECT_EQ(counters(), closed) << "after " << writes << " writes";
+        else
+            EXPECT_THAT(keys<DO_CLD_Answer_Row>(), IsEmpty()) << "after " << writes << " writes";
+        Delete_CLD_Local("A"); // as the close is acknowledged again
+        EXPECT_THAT(keys<DO_CLD_Answer_Header>(), IsEmpty());
+        links_db().Execute("DELETE FROM DO_Row_Pending_Job");
+        links_db().Execute("DELETE FROM DO_Row_Pending_Job_Temporal");
+    }
+    EXPECT_GT(writes, 2);
 }
 
 TEST_F(Checklist_Deletion, spares_the_work_queued_outside_the_checklist_and_the_job_that_it_modifies) {

@@ -57,6 +57,18 @@ void delete_jobs_of_turbine(const DO_CLD_Answer_Header& header, const QStringLis
     });
 }
 
+/// The links are in another file, so they go once the checklist's own records have: a take-off that the disk cuts short
+/// before then leaves the checklist whole, with all that its counters are made of, to be taken off again; one cut short
+/// after then leaves links that name rows no longer there.
+void delete_links(const QStringList& row_uids) try {
+    links_db().RunInTransaction([&] {
+        DAO_Row_Pending_Job::Delete_Row_Pending_Job_By_Row_Uid_List(row_uids);
+        links_db().Table<DO_Row_Pending_Job_Temporal>().Where("row_Uid IN (?)", row_uids).Delete();
+    });
+} catch (const SQLite_Error& error) {
+    qWarning() << "The links of the checklist removed stay:" << error.what();
+}
+
 // Each of the next three deletes records, and returns the uids of the contents that go with them.
 
 QStringList delete_photos(const QString& header_uid) {
@@ -98,8 +110,8 @@ bool DAO_CLD_Delete::Delete_CLD_Local(const QString& answer_header_uid, bool oth
     discard_writes(row_uids);
     if (is_last_on_turbine(*header, otherUsers))
         delete_jobs_of_turbine(*header, row_uids);
-    DAO_Row_Pending_Job::Delete_Row_Pending_Job_By_Row_Uid_List(row_uids);
     DAO_CLD_Answer_Header::Delete_Checklist(answer_header_uid, deleteHeader);
+    delete_links(row_uids);
     return true;
 } catch (const SQLite_Error& error) {
     qWarning("<color=red>ERROR EN ENVIOS - %s </color>", error.what());
@@ -107,8 +119,6 @@ bool DAO_CLD_Delete::Delete_CLD_Local(const QString& answer_header_uid, bool oth
 }
 
 void DAO_CLD_Answer_Header::Delete_Checklist(const QString& answer_header_uid, bool deleteHeader) {
-    DAO_Row_Pending_Job_Temporal::Delete_Temporal_Relation_By_Header_Uid(answer_header_uid);
-
     QStringList contents;
     checklist_db().RunInTransaction([&] {
         contents =

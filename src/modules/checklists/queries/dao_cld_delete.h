@@ -8,7 +8,10 @@ namespace DAO_CLD_Delete {
 /// needs its turbine, the jobs downloaded for the turbine go too. `otherUsers` says that it goes because it is not the
 /// signed-in user's.
 ///
-/// False when there is no such checklist, or when a step failed, which is logged.
+/// Its own records go whole or not at all, and the links of its rows after them, so that what the disk refuses never
+/// leaves it with answers that have lost their jobs: sent again, its counters are those of what was answered.
+///
+/// False when there is no such checklist, or when a step before its links failed, which is logged.
 bool Delete_CLD_Local(const QString& answer_header_uid, bool otherUsers = false, bool deleteHeader = true);
 
 /// Inside the transaction that removes their records, or before their records are stored: the contents are to go

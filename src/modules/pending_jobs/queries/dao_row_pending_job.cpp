@@ -150,10 +150,4 @@ void Delete_Temporal_Relation_By_Ticket_Uid_Row_Uid(const QString& row_pending_j
     temporary_links().Where_Key(row_pending_jobs_temporal_uid).Where("row_Uid = ?", row_uid).Delete();
 }
 
-void Delete_Temporal_Relation_By_Header_Uid(const QString& header_uid) {
-    const QStringList row_uids =
-        Row_Owner::of(PJ_Types::OC).row_uids(header_uid) + Row_Owner::of(PJ_Types::CLD).row_uids(header_uid);
-    temporary_links().Where("row_Uid IN (?)", row_uids).Delete();
-}
-
 } // namespace DAO_Row_Pending_Job_Temporal

@@ -58,7 +58,5 @@ void Delete_Temporal_Relation_By_Pending_Write_Data_PK(const QString& pk);
 void Delete_Temporal_Relation_By_PK_Uid_Row_Uid(const QString& pk, const QString& row_uid);
 void Delete_Temporal_Relation_By_Ticket_Uid_Row_Uid(const QString& row_pending_jobs_temporal_uid,
                                                     const QString& row_uid);
-/// Those of every row of a report or a checklist. Call it while the rows are still stored.
-void Delete_Temporal_Relation_By_Header_Uid(const QString& header_uid);
 
 } // namespace DAO_Row_Pending_Job_Temporal
