@@ -9,6 +9,7 @@
 #include "modules/operations/queries/tables.h"
 #include "screens/operations/menu/slch_oc_inprogress.h"
 #include "support/db/full_disk.h"
+#include "support/device/event_loop.h"
 #include "sync/binaries/data_sync_binary.h"
 
 #include <QImage>
@@ -130,15 +131,16 @@ bool fetch_the_pictures(Journey& app) {
         line.tap("tgl_Seleccion");
     if (app.is_enabled("btn_Descargar_Seleccion"))
         app.tap("btn_Descargar_Seleccion");
+    // The pictures come in their own time, whatever the device's clock says, and closing would stop what is under way.
     using Module = DO_repository::Module;
-    const auto is_fetching = [] {
-        return std::ranges::any_of(std::array{Module::OC_TEMPLATES, Module::OC_INPROGRESS},
-                                   [](Module module) { return Data_Sync_Binary::Instance().is_fetching(module); });
+    const auto has_fetched = [&] {
+        app.draw();
+        return std::ranges::none_of(std::array{Module::OC_TEMPLATES, Module::OC_INPROGRESS},
+                                    [](Module module) { return Data_Sync_Binary::Instance().is_fetching(module); });
     };
-    for (int second = 0; second < 60 && is_fetching(); ++second)
+    for (int second = 0; second < 60 && !eventually(has_fetched, 1s); ++second)
         app.advance(1s);
-    // Closing would stop what is under way.
-    if (is_fetching())
+    if (!has_fetched())
         return false;
     app.tap("btn_Close");
     app.draw();

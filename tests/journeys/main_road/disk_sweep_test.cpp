@@ -65,8 +65,10 @@ struct Filling_Disk {
             if (disk)
                 turns.push_back({made(), module_of_turn(road, turn)});
         };
-        road.technician.on_refusal = [this](const QString& task) {
-            refusals << task;
+        road.technician.on_refusal = [this, &road](const QString& task) {
+            // With what told her so, for a refusal that the day did not expect.
+            const QString told = road.pop_up_count() > 0 ? road.dialog().texts().join(" | ") : road.toast();
+            refusals << task + " (" + told.left(300) + ')';
             make_room();
         };
         road.technician.on_progress = [&road, this] {

@@ -8,6 +8,7 @@
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/do_pending.h"
 #include "modules/pending_jobs/rows/write_rows.h"
+#include "support/device/event_loop.h"
 #include "sync/binaries/data_sync_binary.h"
 
 #include <QRegularExpression>
@@ -31,18 +32,21 @@ bool fetch_the_pictures(Journey& app) {
     if (app.pop_up_count() != 1 || !app.shows("accept_Button"))
         return false;
     app.tap("accept_Button");
-    for (int turn = 0; turn < 30 && app.shows("btn_Descargar_Seleccion") && Operation_Round::download_for_it(app);
-         ++turn)
-        app.advance(1s);
-    // Closing would stop what is under way.
+    // Closing would stop what is under way, and the pictures come in their own time, whatever the device's clock says.
     using Module = DO_repository::Module;
-    const auto is_fetching = [] {
-        return std::ranges::any_of(std::array{Module::DOC, Module::OC_TEMPLATES, Module::OC_INPROGRESS},
-                                   [](Module module) { return Data_Sync_Binary::Instance().is_fetching(module); });
+    const auto has_fetched = [&] {
+        app.draw();
+        return std::ranges::none_of(std::array{Module::DOC, Module::OC_TEMPLATES, Module::OC_INPROGRESS},
+                                    [](Module module) { return Data_Sync_Binary::Instance().is_fetching(module); });
     };
-    for (int second = 0; second < 60 && is_fetching(); ++second)
+    for (int turn = 0; turn < 30 && app.shows("btn_Descargar_Seleccion") && Operation_Round::download_for_it(app);
+         ++turn) {
+        (void)eventually(has_fetched, 1s);
         app.advance(1s);
-    if (!app.shows("btn_Descargar_Seleccion") || is_fetching())
+    }
+    for (int second = 0; second < 60 && !eventually(has_fetched, 1s); ++second)
+        app.advance(1s);
+    if (!app.shows("btn_Descargar_Seleccion") || !has_fetched())
         return false;
     app.tap("btn_Close");
     app.draw();
@@ -52,10 +56,13 @@ bool fetch_the_pictures(Journey& app) {
 /// A job on a step needs the report's work order confirmed by Maximo: when the check could not be made, she asks again
 /// and waits a while for it.
 void await_the_work_order(Journey& app) {
-    for (int second = 0; second < 30; ++second) {
+    // Maximo answers in its own time, whatever the device's clock says.
+    const auto is_confirmed = [&] {
+        app.draw();
         const auto report = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_uid);
-        if (!report || report->validation_state == u"CORRECT")
-            return;
+        return !report || report->validation_state == u"CORRECT";
+    };
+    for (int second = 0; second < 30 && !eventually(is_confirmed, 1s); ++second) {
         if (app.shows("btn_Retry_Validation_OT"))
             app.tap("btn_Retry_Validation_OT");
         app.advance(1s);
