@@ -356,6 +356,12 @@ TEST_F(Verdict, passes_over_the_report_that_she_threw_away_and_finds_a_sent_one_
                                                    {"DO_OC_Report_Row_Photo", "oc_report_photos"}};
     QStringList thrown_away, lost;
     bool looked = false;
+    // Her checklist's answers may still be on their way, and the header that they change with them: only the report's
+    // tables are judged here. The day's own verdict judges every table once all her work has gone.
+    const auto of_the_reports = [](QStringList found) {
+        found.removeIf([](const QString& line) { return !line.startsWith("DO_OC_Report_"); });
+        return found;
+    };
     // As soon as she has thrown her report away: a later download may bring it back whole.
     technician.on_progress = [&] {
         if (looked || !technician.diary().contains("throw the sent report away") || Operation_Round::the_report())
@@ -367,7 +373,7 @@ TEST_F(Verdict, passes_over_the_report_that_she_threw_away_and_finds_a_sent_one_
                 newest = std::max(newest, row.value("changed_at", QString()));
             DAO::Set_Changed_At_By_Table_Name(table, newest);
         }
-        thrown_away = Download_Verdict::missing_rows(backend);
+        thrown_away = of_the_reports(Download_Verdict::missing_rows(backend));
 
         QString sent;
         for (const DO_OC_Report_Header& header : DAO_OC_Report_Header::Select_Report_Headers())
@@ -376,7 +382,7 @@ TEST_F(Verdict, passes_over_the_report_that_she_threw_away_and_finds_a_sent_one_
         ASSERT_FALSE(sent.isEmpty()) << "no sent report of an earlier day";
         database(App_Config::DB_Instructions)
             .Execute("DELETE FROM DO_OC_Report_Group WHERE report_header_uid = ?", sent);
-        lost = Download_Verdict::missing_rows(backend);
+        lost = of_the_reports(Download_Verdict::missing_rows(backend));
     };
     EXPECT_NO_THROW(technician.work());
     ASSERT_TRUE(looked) << "she kept her report";
