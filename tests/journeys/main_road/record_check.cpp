@@ -181,6 +181,25 @@ Rule one_of(const std::vector<json>& values) {
     };
 }
 
+Rule addresses(QStringList expected, const QString& separator) {
+    expected.removeAll(QString());
+    expected.sort();
+    QStringList as_read = expected.join(separator).split(separator);
+    as_read.sort();
+    return [=](const json& value) -> QString {
+        QStringList sent;
+        if (value.is_array())
+            for (const json& address : value)
+                sent << (address.is_string() ? address.get<QString>() : QString::fromStdString(address.dump()));
+        else
+            sent = (value.is_string() ? value.get<QString>() : QString()).split(separator);
+        sent.sort();
+        return sent == (value.is_array() ? expected : as_read)
+                   ? QString()
+                   : "sent " + QString::fromStdString(value.dump()) + ", not " + expected.join(separator);
+    };
+}
+
 QTimeZone local() {
     return QTimeZone("Europe/Madrid");
 }

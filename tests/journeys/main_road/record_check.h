@@ -60,6 +60,9 @@ Rule names(const std::function<std::optional<nlohmann::json>(const QString& key)
 Rule present();
 /// One of these.
 Rule one_of(const std::vector<nlohmann::json>& values);
+/// The same addresses, in any order, each once. In a text, as the server reads it: an address that holds the
+/// separator is read as several.
+Rule addresses(QStringList expected, const QString& separator);
 
 /// The device's zone, and UTC.
 QTimeZone local();

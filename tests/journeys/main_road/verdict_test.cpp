@@ -7,6 +7,7 @@
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
+#include "journeys/main_road/record_check.h"
 #include "journeys/main_road/support_tasks.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "net/endpoints.h"
@@ -269,6 +270,30 @@ TEST_F(Verdict, reads_the_contents_of_what_reaches_the_server_and_counts_every_s
     EXPECT_TRUE(failed);
     EXPECT_EQ(counted(losses.lost), counted({})) << losses.to_json().dump();
     EXPECT_EQ(counted(losses.doubled)["incidents"], 1) << losses.to_json().dump();
+}
+
+/// Addresses from the server as they stand, the separator inside one among them, sent as one text or as a list.
+TEST(Verdict_Rules, addresses_match_in_any_order_as_the_server_reads_them) {
+    const QStringList expected{"jefe.parque@torvale.example", "O'Brien; DROP TABLE x; --", "", "a&amp;b"};
+    const Record_Check::Rule rule = Record_Check::addresses(expected, ";");
+    const struct {
+        const char* what;
+        json sent;
+        bool matches;
+    } cases[]{
+        {"as listed", "jefe.parque@torvale.example;O'Brien; DROP TABLE x; --;a&amp;b", true},
+        {"in another order", "a&amp;b;O'Brien; DROP TABLE x; --;jefe.parque@torvale.example", true},
+        {"as a list", json::array({"a&amp;b", "jefe.parque@torvale.example", "O'Brien; DROP TABLE x; --"}), true},
+        {"one left out", "jefe.parque@torvale.example;a&amp;b", false},
+        {"one twice", "jefe.parque@torvale.example;jefe.parque@torvale.example;O'Brien; DROP TABLE x; --;a&amp;b",
+         false},
+        {"one changed", "jefe.parque@torvale.example;O'Brien; DROP TABLE y; --;a&amp;b", false},
+        {"a list with one cut at the separator",
+         json::array({"a&amp;b", "jefe.parque@torvale.example", "O'Brien", " DROP TABLE x", " --"}), false},
+        {"nothing", "", false},
+    };
+    for (const auto& [what, sent, matches] : cases)
+        EXPECT_EQ(rule(sent).isEmpty(), matches) << what << ": " << rule(sent).toStdString();
 }
 
 TEST(Verdict_Label, reads_each_text_of_the_label_from_its_pdf) {

@@ -842,27 +842,6 @@ void judge_signature_description(Test_Backend& backend, QStringList& lost) {
     }
 }
 
-/// The same addresses, in any order, each once. In a text, as the server reads it: an address that holds the
-/// separator is read as several.
-Rule addresses(QStringList expected, const QString& separator) {
-    expected.removeAll(QString());
-    expected.sort();
-    QStringList as_read = expected.join(separator).split(separator);
-    as_read.sort();
-    return [=](const json& value) -> QString {
-        QStringList sent;
-        if (value.is_array())
-            for (const json& address : value)
-                sent << (address.is_string() ? address.get<QString>() : QString::fromStdString(address.dump()));
-        else
-            sent = (value.is_string() ? value.get<QString>() : QString()).split(separator);
-        sent.sort();
-        return sent == (value.is_array() ? expected : as_read)
-                   ? QString()
-                   : "sent " + QString::fromStdString(value.dump()) + ", not " + expected.join(separator);
-    };
-}
-
 /// As HTML carries a text.
 QString escaped(const QString& plain) {
     return plain.toHtmlEscaped().replace("'", "&#39;");
