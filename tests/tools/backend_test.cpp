@@ -56,7 +56,7 @@ TEST_F(Backend, a_fault_strikes_the_nth_request_to_its_path_or_overall) {
     EXPECT_EQ(send("echo", {1})->body, "[1]");
 }
 
-/// What the device makes anew in each run leaves a record's name as it was; what she entered changes it.
+/// What the device or the server makes anew in each run leaves a record's name as it was; what she entered changes it.
 TEST_F(Backend, a_record_is_named_alike_in_every_run_and_a_fault_strikes_the_nth_request_that_carries_it) {
     const json record{{"answer_row_uid", "CL-1"},
                       {"value", "OK"},
@@ -67,7 +67,9 @@ TEST_F(Backend, a_record_is_named_alike_in_every_run_and_a_fault_strikes_the_nth
                       {"due", "2001-05-04T09:00:00Z"},
                       {"content", std::string(300, 'A')},
                       {"spend_time", 5},
-                      {"count", 2}};
+                      {"count", 2},
+                      {"date", "4070941201250"}, // a change mark of the server, 2099-01-01 09:00:01.250
+                      {"rowstamp", 4070941201250LL}};
     const auto name_of = [&](const json& body) {
         send("echo", body);
         return backend.requests("echo").back().records.value(0);
@@ -82,6 +84,12 @@ TEST_F(Backend, a_record_is_named_alike_in_every_run_and_a_fault_strikes_the_nth
         {"due", "2001-05-04T17:45:09Z", true},
         {"content", std::string(300, 'B'), true},
         {"spend_time", 9, true},
+        {"date", "4070972709001", true},
+        {"rowstamp", 4070972709001LL, true},
+        {"date", "0", false},
+        {"date", "988966800000", false}, // a mark of 2001, before the day
+        {"rowstamp", 988966800000LL, false},
+        {"date", "40709412012501", false}, // no mark
         {"value", "NO OK", false},
         {"answer_date", "2001-01-01 09:00:01.250", false},
         {"due", "2001-05-05T09:00:00Z", false},

@@ -239,7 +239,7 @@ std::vector<Sweep::Point> each_request_and_each_task() {
 
 /// Plays the road in one process after another, the first of them killed at the point, and gives the verdict of the
 /// run that finishes.
-Losses losses_when_killed_at(const QString& point) {
+Spoilt_Play killed_at(const QString& point) {
     Main_Road road; // for its back end and its data folder; the application runs elsewhere
     const QTemporaryDir notes;
     Orders orders{.data_folder = road.device.folders().data,
@@ -254,6 +254,7 @@ Losses losses_when_killed_at(const QString& point) {
     else
         road.backend.set_fault(path_of_record(point), on_record(point, Fault::hold()));
 
+    bool struck = at_a_task;
     for (int run = 1; run <= most_runs; ++run) {
         const QString log = notes.filePath(QString("run-%1.log").arg(run));
         QProcess application;
@@ -271,20 +272,20 @@ Losses losses_when_killed_at(const QString& point) {
         while (!application.waitForFinished(20)) {
             if (!at_a_task && run == 1 && !killed && road.backend.held() > 0) {
                 application.kill();
-                killed = true;
+                killed = struck = true;
             }
         }
         if (run == 1 && !at_a_task) {
             road.backend.clear_faults();
             road.backend.release();
-            EXPECT_TRUE(killed) << "the request never came";
             // Applied now, and answered to nobody.
-            (void)eventually(
-                [&] {
-                    const std::optional<Received_Request> sent = record_sent(road.backend, point);
-                    return sent && sent->answer_lost;
-                },
-                std::chrono::seconds(5));
+            if (killed)
+                (void)eventually(
+                    [&] {
+                        const std::optional<Received_Request> sent = record_sent(road.backend, point);
+                        return sent && sent->answer_lost;
+                    },
+                    std::chrono::seconds(5));
         }
         orders.killed_after_task = 0;
 
@@ -293,7 +294,7 @@ Losses losses_when_killed_at(const QString& point) {
             std::cout << "runs: " << run << std::endl;
             const json notes = read_notes(orders.notes);
             EXPECT_TRUE(notes.contains("losses")) << "the run that finished gave no verdict";
-            return Losses::from_json(notes.value("losses", json::object()));
+            return {.struck = struck, .losses = Losses::from_json(notes.value("losses", json::object()))};
         }
         EXPECT_THAT(damaged_databases(orders.data_folder), testing::IsEmpty()) << "after run " << run;
         orders.mails_unread += mails_unread(orders.data_folder, road.backend);
@@ -302,7 +303,11 @@ Losses losses_when_killed_at(const QString& point) {
         ++orders.runs_killed;
     }
     ADD_FAILURE() << "The application never got to the end";
-    return {};
+    return {.struck = struck};
+}
+
+Losses losses_when_killed_at(const QString& point) {
+    return played_until_struck([&] { return killed_at(point); });
 }
 
 TEST(Kill_Sweep, a_killed_application_starts_again_whole_and_loses_nothing_that_it_showed_as_stored) {

@@ -34,14 +34,13 @@ std::vector<Sweep::Point> each_request_with_each_fault(bool goes_offline, const 
     return points;
 }
 
-Losses play_spoilt(Main_Road& road, const QString& point) {
+Spoilt_Play play_spoilt(Main_Road& road, const QString& point) {
     In_Flight::spare(path_of_record(point));
     road.backend.set_fault(path_of_record(point), on_record(point, faults.at(point.section(' ', 3))));
     const Losses losses = road.play();
-    EXPECT_TRUE(record_sent(road.backend, point)) << "the fault never struck";
     EXPECT_THAT(road.technician.diary(), testing::Contains("pictures downloaded"));
     std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;
-    return losses;
+    return {.struck = record_sent(road.backend, point).has_value(), .losses = losses};
 }
 
 /// "FILE TABLE ROWS" for every table but the work orders, which are asked for by the codes of the checklists and
@@ -68,15 +67,17 @@ QStringList census_of_a_sound_download() {
 TEST(Network_Sweep, no_spoilt_request_loses_an_answer_or_a_part_of_the_download) {
     const QStringList sound = census_of_a_sound_download();
     const auto losses_at = [&](const QString& point) {
-        Main_Road road;
-        road.technician.on_turn = [&](const QString& turn) {
-            // As the download left it, before any of her work.
-            if (turn != "go to the checklists" || road.technician.diary().contains("open the checklist"))
-                return;
-            for (int table = 0; const QString& line : census())
-                EXPECT_EQ(line, sound.value(table++));
-        };
-        return play_spoilt(road, point);
+        return played_until_struck([&] {
+            Main_Road road;
+            road.technician.on_turn = [&](const QString& turn) {
+                // As the download left it, before any of her work.
+                if (turn != "go to the checklists" || road.technician.diary().contains("open the checklist"))
+                    return;
+                for (int table = 0; const QString& line : census())
+                    EXPECT_EQ(line, sound.value(table++));
+            };
+            return play_spoilt(road, point);
+        });
     };
     Sweep{[] { return each_request_with_each_fault(true, "launch"); }, losses_at}.run();
 }
@@ -84,9 +85,11 @@ TEST(Network_Sweep, no_spoilt_request_loses_an_answer_or_a_part_of_the_download)
 /// With a signal in the turbine, an answer may still be waiting for its resend when it is corrected.
 TEST(Online_Network_Sweep, no_spoilt_request_loses_an_answer) {
     const auto losses_at = [](const QString& point) {
-        Main_Road road;
-        road.technician.goes_offline = false;
-        return play_spoilt(road, point);
+        return played_until_struck([&] {
+            Main_Road road;
+            road.technician.goes_offline = false;
+            return play_spoilt(road, point);
+        });
     };
     Sweep{[] { return each_request_with_each_fault(false, "pictures downloaded"); }, losses_at}.run();
 }

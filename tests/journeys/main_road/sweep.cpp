@@ -116,6 +116,18 @@ QStringList records_sent_every_time(const std::function<QStringList()>& play) {
     return records;
 }
 
+Losses played_until_struck(const std::function<Spoilt_Play()>& play) {
+    constexpr int plays = 3;
+    for (int tried = 1;; ++tried) {
+        Spoilt_Play played = play();
+        if (played.struck || !played.losses.empty() || tried == plays) {
+            EXPECT_TRUE(played.struck) << "the fault never struck, in " << tried << " plays";
+            return played.losses;
+        }
+        std::cout << "the fault never struck: playing again" << std::endl;
+    }
+}
+
 QString path_of_record(const QString& point) {
     return point.section(' ', 0, 0);
 }

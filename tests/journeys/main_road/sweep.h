@@ -32,11 +32,20 @@ struct Sweep {
 
 /// "PATH RECORD N" for the Nth time that each record reached the server at that path, from its `from`th request on
 /// (counted from 0), in the order in which they came. The device's timing decides which others go with a record, but
-/// not that it goes: spoilt by its name, the request is the same in every run.
+/// seldom whether it goes: spoilt by its name, the request is the same in nearly every run.
 QStringList each_record_sent(Test_Backend& backend, int from = 0);
 /// Those of `each_record_sent` that every one of a few plays of the day sent. A record that goes only when two changes
-/// are far enough apart, such as a report's state between two others, is left out.
+/// are far enough apart, such as a report's state between two others, is left out when any of them merged the two.
 QStringList records_sent_every_time(const std::function<QStringList()>& play);
+/// A play of the day spoilt at a send: whether the send came, so that the fault struck, and the verdict.
+struct Spoilt_Play {
+    bool struck = false;
+    Losses losses;
+};
+/// The verdict of the first of a few plays in which the fault struck. A send made in every play of the listing may
+/// still, now and then, not be made at all (two changes merged into one send on a busy machine): a play without it
+/// tried nothing, and may only end sound. The point fails if its send never came.
+Losses played_until_struck(const std::function<Spoilt_Play()>& play);
 /// Of a point that begins as `each_record_sent` names it: the path; the fault, which strikes that very request; and
 /// the request, once it has come.
 QString path_of_record(const QString& point);

@@ -6,11 +6,28 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
+
+/// The text with each match of `pattern` for which `varies` holds as "~".
+QString steadied(const QString& text, const QRegularExpression& pattern,
+                 const std::function<bool(const QRegularExpressionMatch&)>& varies) {
+    QString kept;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator found = pattern.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        kept += text.mid(from, match.capturedStart() - from);
+        kept += varies(match) ? QStringLiteral("~") : match.captured();
+        from = match.capturedEnd();
+    }
+    return kept + text.mid(from);
+}
 
 /// The text without what differs from run to run inside it: identifiers made at random, as QUuid::createUuid and the
 /// incident desk make them, the times of day, which move with the machine's pace, and the dates of this day or later,
-/// in either way that they are written. An earlier date came with the fleet, or a year's span before the day.
+/// in any way that they are written: as a date, or as the milliseconds since 1970 of the server's change marks, which
+/// the device sends back as it stored them. An earlier date came with the fleet, or a year's span before the day.
 QString steady(QString text, QDate today) {
     static const QRegularExpression random_uid(
         "[0-9A-F]{8}-?[0-9A-F]{4}-?4[0-9A-F]{3}-?[89AB][0-9A-F]{3}-?[0-9A-F]{12}",
@@ -19,21 +36,19 @@ QString steady(QString text, QDate today) {
     // A content is told by its size: an image's bytes, or a file's, may hold the moment it was made.
     static const QRegularExpression content("[A-Za-z0-9+/=_-]{200,}");
     static const QRegularExpression date("(\\d{4})-(\\d{2})-(\\d{2})|(\\d{2})/(\\d{2})/(\\d{4})");
+    static const QRegularExpression mark("(?<![\\d.])\\d{13}(?![\\d.])");
     for (QRegularExpressionMatch found = content.match(text); found.hasMatch(); found = content.match(text))
         text.replace(found.capturedStart(), found.capturedLength(), QString("<%1>").arg(found.capturedLength()));
     text.replace(random_uid, "~").replace(time_of_day, "~");
-    QString kept;
-    qsizetype from = 0;
-    for (QRegularExpressionMatchIterator found = date.globalMatch(text); found.hasNext();) {
-        const QRegularExpressionMatch match = found.next();
+    text = steadied(text, date, [&](const QRegularExpressionMatch& match) {
         const bool iso = !match.captured(1).isEmpty();
         const QDate day(match.captured(iso ? 1 : 6).toInt(), match.captured(iso ? 2 : 5).toInt(),
                         match.captured(iso ? 3 : 4).toInt());
-        kept += text.mid(from, match.capturedStart() - from);
-        kept += day.isValid() && day >= today ? QStringLiteral("~") : match.captured();
-        from = match.capturedEnd();
-    }
-    return kept + text.mid(from);
+        return day.isValid() && day >= today;
+    });
+    const qint64 day_began = today.startOfDay(Qt::UTC).toMSecsSinceEpoch();
+    return steadied(text, mark,
+                    [&](const QRegularExpressionMatch& match) { return match.captured().toLongLong() >= day_began; });
 }
 
 bool is_duration(const QString& key) {
@@ -60,7 +75,9 @@ struct Reading {
                 !text.contains('~'))
                 first_identifier = text;
         } else if (!is_duration(key)) {
-            values << key + '=' + QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+            values << key + '=' +
+                          steady(QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)),
+                                 today);
         }
     }
 };
