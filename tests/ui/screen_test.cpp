@@ -165,6 +165,27 @@ TEST_F(Screen, a_failed_action_is_logged_and_told_and_the_screen_goes_on) {
     EXPECT_THAT(sample().events, ElementsAre("save"));
 }
 
+/// A notice is as wide as its text, up to the room there is, at any width and whatever the breaks that the text
+/// allows: after a slash, at a space, or nowhere at all.
+TEST_F(Screen, a_notice_fits_its_text_at_every_width) {
+    const QString texts[] = {
+        word("txt_Operation_Failed"),
+        "https://servidor/kel/common/maximo/pending_jobs/modify/: 500 El trabajo ha cambiado",
+        "../../../fuera/../../../fuera/../../../fuera/../../../fuera/../../../fuera",
+        QString(300, 'x'),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        device.toasts().show(text);
+        // A binding loop fails the test at the first width that shows one.
+        for (int width = phone.width(); width <= tablet.width(); width += 3) {
+            resize({width, phone.height()});
+            draw();
+        }
+        EXPECT_EQ(toast(), text);
+    }
+}
+
 TEST_F(Screen, a_scene_that_ends_in_the_middle_of_its_work_takes_the_work_with_it) {
     const auto ticks = std::make_shared<int>(0);
     sample().tick(ticks);

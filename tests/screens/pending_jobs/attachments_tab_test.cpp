@@ -1,5 +1,6 @@
 #include "core/shared.h"
 #include "core/words.h"
+#include "modules/assets/rows/do_mates.h"
 #include "modules/pending_jobs/deferred/deferred_actions.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
@@ -443,6 +444,34 @@ TEST_F(Attachments_Tab, who_attached_a_file_is_named_as_the_device_knows_them) {
     }
     EXPECT_EQ(page().with_text("Nueva.png").read("txt_create"), "Lucía Ferrer") << "her own, still to be sent";
     picture("who-attached");
+}
+
+/// Who attached it wraps within the cell, at any width, whatever the breaks that the name allows: after a slash, at a
+/// space, or nowhere at all.
+TEST_F(Attachments_Tab, the_name_of_who_attached_a_file_wraps_within_its_cell_at_every_width) {
+    device.set_online(false);
+    const QString names[] = {
+        "Marcos Iglesias",
+        "../../../fuera",
+        "<b>negrita</b> <img src=\"x\"> <font color=\"red\">rojo</font> &amp;",
+        "Ana/Belén/Carmen/Dolores/Elena/Fátima/Gloria/Helena/Inés/Julia/Karen/Lola",
+        QString(300, 'x'),
+        "Sellado 🔧⚡ 👷🏽‍♀️",
+    };
+    DO_Attach_Document attachment = store_attachment("Esquema.png", "8001", 1);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        DO_Mates mate = read_db().Find<DO_Mates>(attachment.Createby).value();
+        mate.firstname = name;
+        read_db().Update(mate);
+        show_racor();
+        // Every width from the phone's to the tablet's: a binding loop fails the test at the first that shows one.
+        for (int width = phone.width(); width <= tablet.width(); width += 3) {
+            resize({width, phone.height()});
+            draw();
+        }
+        EXPECT_TRUE(page().read("txt_create").contains(name));
+    }
 }
 
 TEST_F(Attachments_Tab, a_file_that_no_application_takes_is_said_in_her_words_whatever_the_systems_reason) {

@@ -42,11 +42,23 @@ Card {
                         control: cell.handler.txt_doctype
                         font.weight: Font.DemiBold
                     }
-                    // A long name wraps rather than run under the buttons.
+                    // A long name wraps rather than run under the buttons. Its width on one line is measured
+                    // apart: bound to its own implicit width, a text that may break after a slash loops.
                     Caption {
+                        id: created
+
                         control: cell.handler.txt_create
                         visible: text !== ""
-                        width: Math.min(implicitWidth, made.width)
+                        width: Math.min(one_line.implicitWidth, made.width)
+
+                        Text {
+                            id: one_line
+
+                            visible: false
+                            text: created.text
+                            textFormat: created.textFormat
+                            font: created.font
+                        }
                     }
                 }
             }
