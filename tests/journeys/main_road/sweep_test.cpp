@@ -31,9 +31,7 @@ TEST(Spoilt_Play, a_point_whose_send_did_not_come_is_played_again) {
         SCOPED_TRACE(c.what);
         int played = 0;
         Losses verdict;
-        const auto play = [&] {
-            verdict = played_until_struck([&] { return c.plays.at(played++); });
-        };
+        const auto play = [&] { verdict = played_until_struck([&] { return c.plays.at(played++); }); };
         if (c.fails)
             EXPECT_NONFATAL_FAILURE(play(), "");
         else
