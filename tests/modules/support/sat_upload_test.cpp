@@ -190,6 +190,37 @@ TEST_F(SAT_Upload, a_request_queued_or_on_its_way_is_not_queued_again_and_after_
     }
 }
 
+/// However its first answer went, the document held is the server's row, with its change and its state: the download
+/// that follows a resend may begin after that change, and would never bring them.
+TEST_F(SAT_Upload, a_document_is_held_as_the_server_stored_it_whatever_became_of_its_first_answer) {
+    const std::vector<std::pair<QString, std::optional<Fault>>> faults{
+        {"answered", std::nullopt}, {"unanswered", Fault::drop_after_applying()}, {"garbage", Fault::garbage()}};
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name.toStdString());
+        const QString uid = "R-" + name;
+        raise(uid, "Fuga", {"foto.jpg"});
+        if (fault)
+            backend.set_fault(SAT_Create_Document, *fault);
+        SAT_Work::send_request(uid, Users::lucia.alias);
+        drain();
+        backend.clear_faults();
+        Unsent::send_all(Shared::modules::SAT, Send_Occasion::resend);
+        drain();
+
+        nlohmann::json served;
+        for (const nlohmann::json& row : backend.rows("sat_documents"))
+            if (row.value("report_uid", "") == uid.toStdString())
+                served = row;
+        ASSERT_FALSE(served.is_null());
+        const auto held = DAO_SAT_Document::Select_SAT_Document_By_Document_Uid(served["document_uid"].get<QString>());
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->Changed_at, served["changed_at"].get<QString>());
+        EXPECT_EQ(held->Enabled, served["enabled"].get<QString>());
+        EXPECT_FALSE(held->Pending);
+        EXPECT_EQ(unsent(), 0);
+    }
+}
+
 TEST_F(SAT_Upload, a_mail_on_its_way_is_not_sent_again_and_after_a_garbled_answer_goes_once_more) {
     raise("R1", "Fuga");
     backend.set_fault(SAT_Create_Email, Fault::garbage());

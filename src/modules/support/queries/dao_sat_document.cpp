@@ -131,7 +131,8 @@ bool has_content_text(const QString& document_uid) {
     return kel().Exists("SELECT 1 FROM DO_SAT_Document WHERE Document_Uid = ? AND Binary IS NOT NULL", document_uid);
 }
 
-void accept_document(const QString& local_uid, const QString& server_uid, const QString& report_uid) {
+void accept_document(const QString& local_uid, const DO_SAT_Document& served, const QString& report_uid) {
+    const QString& server_uid = served.Document_Uid;
     if (local_uid != server_uid)
         contents().Execute("INSERT INTO DO_SAT_Binary (SAT_Binary_Uid, Document_uid, Binary) SELECT ?, ?, Binary "
                            "FROM DO_SAT_Binary WHERE Document_uid = ? AND NOT EXISTS (SELECT 1 FROM DO_SAT_Binary "
@@ -143,9 +144,9 @@ void accept_document(const QString& local_uid, const QString& server_uid, const 
             kel().Execute("DELETE FROM DO_SAT_Document_Relation WHERE Document_Uid = ? AND Report_Uid = ?", server_uid,
                           report_uid);
         }
-        kel().Execute("UPDATE DO_SAT_Document SET Document_Uid = ?, Pending = 0, Path = NULL, Enabled = NULL "
-                      "WHERE Document_Uid = ?",
-                      server_uid, local_uid);
+        kel().Execute("UPDATE DO_SAT_Document SET Document_Uid = ?, Pending = 0, Path = NULL, Enabled = ?, "
+                      "Changed_at = ? WHERE Document_Uid = ?",
+                      server_uid, served.Enabled, served.Changed_at, local_uid);
         kel().Execute("UPDATE DO_SAT_Document_Relation SET Document_Uid = ?, Document_SAT_Relation_Uid = ? || '_' || "
                       "Report_Uid, Pending = 1 WHERE Document_Uid = ? AND Report_Uid = ?",
                       server_uid, server_uid, local_uid, report_uid);

@@ -29,9 +29,10 @@ void Delete_SAT_Documents_By_Report_Uid(const QString& report_uid, const std::fu
 /// The Base64 content that is sent, as it is stored; null when there is none.
 QByteArray content_text(const QString& document_uid);
 bool has_content_text(const QString& document_uid);
-/// The server has stored the document under its own uid: the row, its link and its content take that uid, and the
-/// link is to be sent.
-void accept_document(const QString& local_uid, const QString& server_uid, const QString& report_uid);
+/// The server has stored the document as `served`, under its own uid: the row, its link and its content take that uid,
+/// the row takes the server's change and state, and the link is to be sent. A download that began after the server's
+/// change, as one may when the first answer was lost and the document went again, would not bring them.
+void accept_document(const QString& local_uid, const DO_SAT_Document& served, const QString& report_uid);
 /// The contents of every document still to be uploaded, drafts' included; their rows stay.
 void delete_unsent_contents();
 /// A downloaded content for a document that the desk attached.

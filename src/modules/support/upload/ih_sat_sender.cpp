@@ -384,9 +384,8 @@ void IH_SAT_Sender::document_accepted(const std::vector<DO_SAT_Document>& answer
     const auto* upload = dynamic_cast<const SAT_Document_Request*>(request.get());
     if (answer.empty() || answer.front().Document_Uid.isEmpty() || !upload)
         return report_failed(document_kind);
-    const QString server_uid = answer.front().Document_Uid;
-    DAO_SAT_Document::accept_document(upload->binary_uid, server_uid, upload->report_uid);
-    Send_SAT_Document_Relation(server_uid, upload->report_uid);
+    DAO_SAT_Document::accept_document(upload->binary_uid, answer.front(), upload->report_uid);
+    Send_SAT_Document_Relation(answer.front().Document_Uid, upload->report_uid);
     report_sent(document_kind);
 }
 
