@@ -177,11 +177,7 @@ TEST_F(Screen, a_notice_fits_its_text_at_every_width) {
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         device.toasts().show(text);
-        // A binding loop fails the test at the first width that shows one.
-        for (int width = phone.width(); width <= tablet.width(); width += 3) {
-            resize({width, phone.height()});
-            draw();
-        }
+        draw_at_every_width();
         EXPECT_EQ(toast(), text);
     }
 }

@@ -454,9 +454,9 @@ TEST_F(Attachments_Tab, the_name_of_who_attached_a_file_wraps_within_its_cell_at
         "Marcos Iglesias",
         "../../../fuera",
         "<b>negrita</b> <img src=\"x\"> <font color=\"red\">rojo</font> &amp;",
-        "Ana/Belén/Carmen/Dolores/Elena/Fátima/Gloria/Helena/Inés/Julia/Karen/Lola",
         QString(300, 'x'),
         "Sellado 🔧⚡ 👷🏽‍♀️",
+        "Ana/Belén/Carmen/Dolores/Elena/Fátima/Gloria/Helena/Inés/Julia/Karen/Lola",
     };
     DO_Attach_Document attachment = store_attachment("Esquema.png", "8001", 1);
     for (const QString& name : names) {
@@ -465,13 +465,11 @@ TEST_F(Attachments_Tab, the_name_of_who_attached_a_file_wraps_within_its_cell_at
         mate.firstname = name;
         read_db().Update(mate);
         show_racor();
-        // Every width from the phone's to the tablet's: a binding loop fails the test at the first that shows one.
-        for (int width = phone.width(); width <= tablet.width(); width += 3) {
-            resize({width, phone.height()});
-            draw();
-        }
+        draw_at_every_width();
         EXPECT_TRUE(page().read("txt_create").contains(name));
     }
+    resize(first_size);
+    picture("long-name");
 }
 
 TEST_F(Attachments_Tab, a_file_that_no_application_takes_is_said_in_her_words_whatever_the_systems_reason) {

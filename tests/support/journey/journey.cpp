@@ -55,6 +55,13 @@ void Journey::resize(QSize size) {
     wait_until([&] { return window().contentItem()->size() == size; }, "the new size");
 }
 
+void Journey::draw_at_every_width() {
+    for (int width = phone.width(); width <= tablet.width(); width += 3) {
+        resize({width, phone.height()});
+        draw();
+    }
+}
+
 void Journey::advance(std::chrono::milliseconds time) {
     device.clock().advance(time);
     draw();

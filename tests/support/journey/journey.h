@@ -43,6 +43,9 @@ public:
     void restart();
 
     void resize(QSize size);
+    /// Draws the scene at every width from the phone's to the tablet's, a few pixels apart, at the phone's height: a
+    /// layout that loops at one of them reports it, which fails the test.
+    void draw_at_every_width();
     void advance(std::chrono::milliseconds time);
     /// Lets the application come to rest, and draws the frame.
     void draw();
