@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <limits>
 
 namespace {
 
@@ -37,6 +38,40 @@ TEST_F(Bad_Storage, a_disk_that_fills_at_any_write_leaves_the_old_table_whole) {
     EXPECT_GT(room, 10);
     restart();
     EXPECT_EQ(count(), 10);
+    EXPECT_EQ(db().Scalar<QString>("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(Bad_Storage, a_disk_that_counts_transactions_lets_each_through_whole_however_many_pages_it_takes) {
+    const struct {
+        const char* shape;
+        int rows;
+        int size;
+    } shapes[] = {
+        {"one small row", 1, 4}, {"rows over many pages", 40, 2000}, {"more than the cache holds", 3000, 2000}};
+    int uid = 0;
+    const auto parts = [&](int rows, int size) {
+        std::vector<Part> made;
+        for (int n = 0; n < rows; ++n)
+            made.emplace_back("p" + QString::number(uid++), QString(size, 'x'));
+        return made;
+    };
+    for (const auto& [shape, rows, size] : shapes) {
+        SCOPED_TRACE(shape);
+        {
+            const Full_Disk disk(std::numeric_limits<int>::max());
+            db().InsertAll(parts(rows, size));
+            EXPECT_GT(disk.writes_made(), rows * size / 4096); // a write of the log for each page, and more
+        }
+        for (const int room : {0, 1, 2}) {
+            const int before = count();
+            const Full_Disk disk(room, Full_Disk::Unit::transaction);
+            for (int transaction = 0; transaction < room; ++transaction)
+                EXPECT_EQ(failure_of([&] { db().InsertAll(parts(rows, size)); }), "no failure") << room;
+            EXPECT_EQ(failure_of([&] { db().InsertAll(parts(rows, size)); }), "database or disk is full") << room;
+            EXPECT_EQ(disk.writes_made(), room);
+            EXPECT_EQ(count(), before + room * rows);
+        }
+    }
     EXPECT_EQ(db().Scalar<QString>("PRAGMA integrity_check"), "ok");
 }
 

@@ -14,17 +14,34 @@ namespace {
 
 using Safety_Round::tasks;
 
+const Safety_Round::Task* task_named(const QString& name) {
+    for (int index = 0; index < task_count(); ++index)
+        if (task_at(index).name == name)
+            return &task_at(index);
+    return nullptr;
+}
+
+/// Where the disk fills: after that many transactions from the start of one of her tasks, counted while the disk
+/// would be filling.
+struct Fill_Point {
+    QString task;
+    int room;
+
+    QString name() const { return task + " +" + QString::number(room); }
+    static Fill_Point named(const QString& name) { return {name.section(" +", 0, -2), name.section(" +", -1).toInt()}; }
+};
+
 /// The disk fills up while she fills in the checklist, signs and closes it, records the lock-out and asks the support
 /// desks, and stays full while the change of user sends her work; it has room again once she has been told that
 /// something was not stored or that the application cannot start, or for the reset that ends the change. The lock-out
 /// is done under a signal, after its pictures have come: the disk has room for them, and is full again for her own work
-/// from where it was.
+/// from where it was. A write is a whole transaction, which stores the same whatever pages it takes.
 struct Filling_Disk {
-    explicit Filling_Disk(Main_Road& road, int writes_with_room) : room(writes_with_room) {
+    explicit Filling_Disk(Main_Road& road, Fill_Point from) : start(std::move(from)) {
         road.technician.on_turn = [&road, this](const QString& turn) {
-            if (turn == tasks().front().name && !started) {
+            if (turn == start.task && !started) {
                 started = true;
-                fill(room);
+                fill(start.room);
             }
             if (turn == "come online") {
                 if (road.technician.progress().total() == task_count())
@@ -34,7 +51,7 @@ struct Filling_Disk {
             }
             if (paused && turn == Operation_Round::tasks().front().name) {
                 paused = false;
-                fill(room - made_before);
+                fill(start.room - made_before);
             }
             if (turn == "hand the device over")
                 QObject::connect(&Login_Manager::Instance(), &Login_Manager::resetting, &Login_Manager::Instance(),
@@ -61,9 +78,10 @@ struct Filling_Disk {
             if ((turn.startsWith("accept") && turn.contains(word("txt_Start_Failed").left(30))) ||
                 waits_on_download > 6)
                 make_room();
-            // Only the writes made while it fills are counted.
-            if (disk)
-                turns.push_back({made(), module_of_turn(road, turn)});
+            // Only the writes made while it fills are counted, from the start of each task.
+            if (disk && task_named(turn) &&
+                std::ranges::find(tasks_begun, turn, &Task_Begun::task) == tasks_begun.end())
+                tasks_begun.push_back({turn, made()});
         };
         road.technician.on_refusal = [this, &road](const QString& task) {
             // With what told her so, for a refusal that the day did not expect.
@@ -84,26 +102,19 @@ struct Filling_Disk {
     /// Of her work, so far.
     int made() const { return made_before + (disk ? disk->writes_made() : 0); }
 
-    /// That of her task, or of the scene where she takes the turn.
-    static QString module_of_turn(Main_Road& road, const QString& turn) {
-        for (int index = 0; index < task_count(); ++index)
-            if (task_at(index).name == turn)
-                return module_of_task(task_at(index));
-        return module_of_scene(road.scene());
-    }
-
-    /// The module of the turn in which her Nth write was made.
-    QString module_of_write(int nth) const {
-        QString module = "shell";
-        for (const auto& [writes_before, of_turn] : turns)
-            if (writes_before <= nth)
-                module = of_turn;
-        return module;
+    /// How many writes each task began made before the next began, the last one's up to the reset.
+    std::map<QString, int> writes_of_tasks() const {
+        std::map<QString, int> counts;
+        for (size_t index = 0; index < tasks_begun.size(); ++index) {
+            const int end = index + 1 < tasks_begun.size() ? tasks_begun[index + 1].writes_before : writes.value_or(0);
+            counts[tasks_begun[index].task] = end - tasks_begun[index].writes_before;
+        }
+        return counts;
     }
 
     void fill(int writes_with_room) {
         errors = std::make_unique<Captured_Errors>();
-        disk = std::make_unique<Full_Disk>(std::max(writes_with_room, 0));
+        disk = std::make_unique<Full_Disk>(std::max(writes_with_room, 0), Full_Disk::Unit::transaction);
     }
 
     void pause() {
@@ -127,38 +138,55 @@ struct Filling_Disk {
         return not_stored.match(text).hasMatch();
     }
 
-    int room;
+    Fill_Point start;
     int waits_on_download = 0;
     bool started = false;
     bool paused = false;
     int made_before = 0;
     std::optional<int> writes; ///< made by the time of the reset that ends the change of user
     QStringList refusals;
-    /// Her writes made before each turn that the disk counts, and the module of the turn.
-    std::vector<std::pair<int, QString>> turns;
+    struct Task_Begun {
+        QString task;
+        int writes_before;
+    };
+    /// In the order in which she began them.
+    std::vector<Task_Begun> tasks_begun;
     std::unique_ptr<Captured_Errors> errors;
     std::unique_ptr<Full_Disk> disk;
 };
 
-/// "N" for a disk that is full from the Nth write of her work on, counted from 0, up to the number of writes that her
-/// work and the change of user make with room enough. Now and then, with the machine's pace, a download writes a few
-/// less, so her day is counted three times, and the fewest writes are listed.
+/// "T +N" for a disk that is full from the Nth write of her work on, counted from 0 at the start of her task T, up to
+/// the number of writes that her work and the change of user make with room enough. A write is named by the task in
+/// which it falls, so that one more answer stored in one run shifts only the names that follow it in its task; and as
+/// a write that comes only with the machine's pace is in some runs and not in others, her day is counted three times,
+/// and each task is listed with the fewest writes counted in it.
 std::vector<Sweep::Point> each_write() {
     constexpr int counts = 3;
-    std::vector<Sweep::Point> points;
-    int fewest = std::numeric_limits<int>::max();
+    std::vector<QString> order;
+    std::map<QString, int> fewest;
     for (int count = 0; count < counts; ++count) {
         Main_Road road;
-        Filling_Disk counting(road, std::numeric_limits<int>::max());
+        Filling_Disk counting(road, {tasks().front().name, std::numeric_limits<int>::max()});
         road.play();
         EXPECT_TRUE(counting.writes) << "the change of user never reset the device";
         EXPECT_THAT(counting.refusals, testing::IsEmpty()) << "refused by a disk with room";
-        fewest = std::min(fewest, counting.writes.value_or(0));
-        if (points.empty())
-            for (int nth = 0; nth <= counting.writes.value_or(0); ++nth)
-                points.push_back({QString::number(nth), counting.module_of_write(nth)});
+        const std::map<QString, int> writes = counting.writes_of_tasks();
+        if (order.empty())
+            for (const auto& begun : counting.tasks_begun)
+                order.push_back(begun.task);
+        for (const QString& task : order) {
+            const auto counted = writes.find(task);
+            const int made = counted == writes.end() ? 0 : counted->second;
+            fewest[task] = count == 0 ? made : std::min(fewest[task], made);
+        }
     }
-    points.resize(std::min(points.size(), std::size_t(fewest) + 1));
+    std::vector<Sweep::Point> points;
+    for (const QString& task : order) {
+        // The last task's writes are followed by the reset, which a disk full from there on meets too.
+        const int last = task == order.back() ? fewest[task] : fewest[task] - 1;
+        for (int nth = 0; nth <= last; ++nth)
+            points.push_back({Fill_Point{task, nth}.name(), module_of_task(*task_named(task))});
+    }
     EXPECT_GT(points.size(), 1) << "the checklist's work wrote nothing";
     return points;
 }
@@ -166,7 +194,7 @@ std::vector<Sweep::Point> each_write() {
 TEST(Disk_Sweep, what_a_full_disk_refuses_is_never_shown_as_stored_and_nothing_is_lost) {
     const auto losses_at = [](const QString& point) {
         Main_Road road;
-        Filling_Disk disk(road, point.toInt());
+        Filling_Disk disk(road, Fill_Point::named(point));
         const Losses losses = road.play();
         std::cout << "refused: " << disk.refusals.join(", ").toStdString() << std::endl;
         std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;

@@ -441,7 +441,10 @@ TEST_F(Operation_Upload, a_check_queued_behind_one_that_fails_is_made_all_the_sa
     Work_Order_Check::Instance().Send_OT_Validation_Data(*header_of(report)); // waits for the first
     // Still online: nothing is resent, and only the wait for the first can hold the second back.
     EXPECT_TRUE(eventually([&] {
-        device.clock().advance(1s);
+        // Time passes for the second to leave the queue, and stops once Maximo has it: a second that goes by while
+        // its answer is on the way counts against its few seconds, however slow the machine.
+        if (backend.count(OC_OT_Validation) < 2)
+            device.clock().advance(1s);
         return header_of(report)->validation_state == "CORRECT";
     }));
     EXPECT_EQ(backend.count(OC_OT_Validation), 2);
