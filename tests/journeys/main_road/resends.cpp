@@ -139,7 +139,7 @@ void judge_links(Test_Backend& backend, const QString& table, Losses& losses) {
 
 void prepare(Test_Backend& backend) {
     for (const QString& path : failed_first)
-        backend.set_fault(path, Fault::fail());
+        backend.set_fault(path, Fault::fail().times(path == photos_single ? 2 : 1));
     for (const QString& path : answer_lost_first)
         backend.set_fault(path, Fault::drop_after_applying());
 }

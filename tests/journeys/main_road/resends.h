@@ -13,6 +13,10 @@ namespace Resends {
 inline const QStringList failed_first{
     "kel/checklist/answer/row/update/single", "kel/checklist/answer/row/photo/create/single",
     "kel/checklist/answer/row/pending_jobs/create/single", "kel/instruction/report/row/pending_jobs/create/single"};
+/// As the device comes back, her first photo of the checklist and the removal of the photo that she took back go at
+/// once, in either order, and a removal is always sent alone: the first two requests to that path fail, so that her
+/// photo is always among them and the batch resend carries it.
+inline const QString photos_single = "kel/checklist/answer/row/photo/create/single";
 inline const QStringList answer_lost_first{"kel/common/maximo/pending_jobs/create/", "kel/common/maximo/doc/create/"};
 
 void prepare(Test_Backend& backend);
