@@ -20,15 +20,18 @@ Locations fleet_of(int turbines) {
 }
 
 /// The mean over as many trees as make up 10,000 turbines: a shorter run would escape the interruptions of a longer
-/// one.
-double time_to_build_and_choose(const Locations& machines) {
-    std::vector<Locations> answers(10'000 / machines.size(), machines);
+/// one. Each tree is built from an answer of its own, as each download brings its own texts: copies of one answer would
+/// share their texts, and the smaller trees would find them where the first one left them.
+double time_to_build_and_choose(int turbines) {
+    std::vector<Locations> answers;
+    for (int count = 0; count < 10'000 / turbines; ++count)
+        answers.push_back(fleet_of(turbines));
     std::vector<Site_Tree> trees;
     const double total = milliseconds_of([&] {
         for (Locations& answer : answers) {
             Site_Tree& tree = trees.emplace_back(std::move(answer), true);
             tree.Toggle_All();
-            EXPECT_EQ(tree.shown().front()->children_selected, int(machines.size()));
+            EXPECT_EQ(tree.shown().front()->children_selected, turbines);
         }
     });
     return total / double(answers.size());
@@ -36,11 +39,9 @@ double time_to_build_and_choose(const Locations& machines) {
 
 TEST(Site_Tree_Growth, figures) {
     const Test_Device device;
-    const Locations many = fleet_of(10'000);
-    const Locations few = fleet_of(1'000);
     report("shell.tree_growth",
            median_ratio(
-               21, [&] { return time_to_build_and_choose(many); }, [&] { return time_to_build_and_choose(few); }));
+               21, [] { return time_to_build_and_choose(10'000); }, [] { return time_to_build_and_choose(1'000); }));
 }
 
 } // namespace
