@@ -103,8 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             model.options_damage += char(input.next());
     }
 
-    const bool detector = model.channels == 3 && model.max_detections == SSD::detections && !model.cells_only &&
-                          model.height <= SSD::largest_side && model.width <= SSD::largest_side;
+    const bool detector_input = model.channels == 3 && !model.cells_only && model.height <= SSD::largest_side &&
+                                model.width <= SSD::largest_side;
+    const bool detector = detector_input && model.max_detections == SSD::detections;
     std::unique_ptr<SSD> ssd;
     QStringList log;
     try {
@@ -113,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!detector || damaged);
         return 0;
     }
-    check(detector);
+    // Damaged options can make a detector of one that was not: the number of detections is theirs.
+    check(detector || (damaged && detector_input));
     check(ssd->width() == model.width && ssd->height() == model.height);
     check(!log.isEmpty());
 
