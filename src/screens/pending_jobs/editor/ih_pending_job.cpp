@@ -187,7 +187,7 @@ void IH_Pending_Job::Data_Update(const Row_List& rows) {
     }
 }
 
-bool IH_Pending_Job::shows(const Pending_Write_Data& job) {
+bool IH_Pending_Job::shows(const Pending_Write_Data& job) const {
     return has_ticket(job) ? job.Ticketid == editor.ticket_id() : job.PK == editor.pk();
 }
 
