@@ -162,6 +162,8 @@ const std::map<QString, QString> kept_by_the_device{
     {"DO_OC_Template_Header.repository_group_status", "how far the device has fetched the template's pictures"},
     {"DO_OC_Report_Header.repository_group_status", "how far the device has fetched the report's pictures"},
     {"DO_SAT_Document.Downloaded", "whether the device has fetched the document's content"},
+    // Of the photo that she attached to a job, the device's moment of it, until a refresh brings the job again.
+    {"DO_Attach_Document.Createdate", "the device's own moment of the photos that she attached"},
     // The receipts that she has made of a communication, which reach the server when it takes them; one that it did
     // not take waits for the next change of a communication.
     {"DO_KEL_notification.Status", "the receipts that she has made"},
@@ -285,13 +287,51 @@ std::set<std::pair<QString, QString>> tables_on_the_device() {
     return tables;
 }
 
+/// The member of that name, in whatever case the server writes it.
+QString member_text(const json& row, const char* member) {
+    if (!row.is_object())
+        return {};
+    for (const auto& [name, value] : row.items())
+        if (QString::fromStdString(name).compare(QString::fromUtf8(member), Qt::CaseInsensitive) == 0)
+            return text_of(value);
+    return {};
+}
+
+/// The key that the device makes of those members of a row, as it makes it.
+std::function<QString(const json&)> made_of(std::vector<const char*> members, std::vector<const char*> between) {
+    return [members, between](const json& row) {
+        QString key = member_text(row, members.front());
+        for (size_t at = 1; at < members.size(); ++at)
+            key += QString::fromUtf8(between[at - 1]) + member_text(row, members[at]);
+        return key;
+    };
+}
+
+/// The keys that the device makes of a row's members, as it makes them of those served.
+const std::map<QString, std::function<QString(const json&)>> made_keys{
+    {"DO_Attach_Document", made_of({"ownertable", "docinfoid", "doctype", "ownerid"}, {"_", "_", "__"})},
+    {"DO_SAT_Document_Relation", made_of({"document_uid", "report_uid"}, {"_"})},
+    {"DO_DS_Email", made_of({"siteid", "location"}, {"_"})},
+    {"DO_Inventory", made_of({"itemnum", "location"}, {"_"})},
+    {"DO_Classification_Material", made_of({"classstructureid", "itemnum"}, {"_"})},
+};
+
 /// "TABLE: N of the M rows served up to WHEN are missing: KEY, ...", and the columns that hold otherwise than served,
 /// of the rows that the server serves for a table of `file`, but for those rightly gone.
-QStringList compared(const Row_Description& description, const Row_Field& key, const json& served, const QString& file,
-                     const QString& when, const QSet<QString>& rightly_gone) {
+QStringList compared(const Row_Description& description, const Row_Field& key, const json& served_as_is,
+                     const QString& file, const QString& when, const QSet<QString>& rightly_gone) {
     const QString table = table_name(description);
     const QString key_name = QString::fromUtf8(key.name.data(), key.name.size());
     const QSet<QString> held = keys_held(file, table, key_name);
+    // A key that the device makes from the row's members, made from those served.
+    json served = served_as_is;
+    if (key.computed()) {
+        const auto made = made_keys.find(table);
+        if (made == made_keys.end())
+            return {QString("%1: not compared, for the device makes its key").arg(table)};
+        for (json& row : served)
+            row[key_name.toStdString()] = made->second(row);
+    }
     QStringList lacking;
     json kept = json::array();
     for (const json& row : served) {
@@ -324,10 +364,6 @@ qint64 last_job_download(Test_Backend& backend) {
     return moment.isValid() ? QDateTime(moment.date(), moment.time(), Qt::UTC).toMSecsSinceEpoch() : 0;
 }
 
-QString member_text(const json& row, const char* member) {
-    return row.is_object() ? text_of(row.value(member, json())) : QString();
-}
-
 /// The jobs that the device rightly holds as they were or not at all, with their materials and attachments: those
 /// that the server changed after her last download of them began, and those of a turbine whose last checklist has
 /// left the device, which takes them off with it.
@@ -337,8 +373,11 @@ struct Jobs_Left_Out {
     Jobs_Left_Out(Test_Backend& backend, const json& jobs) {
         const qint64 downloaded = last_job_download(backend);
         QSet<QString> turbines_taken_off;
+        // Her checklists that the server holds as closed.
         for (const json& checklist : backend.rows("checklists"))
-            turbines_taken_off << member_text(checklist, "siteid") + '/' + member_text(checklist, "location");
+            if (member_text(checklist, "user_uid") == DAO_User_Auth::alias() &&
+                member_text(checklist, "answer_header_status_uid") != Shared::Answer_Header_Status_Uid_Abierto)
+                turbines_taken_off << member_text(checklist, "siteid") + '/' + member_text(checklist, "location");
         for (const QString& turbine : database(App_Config::DB_CheckList)
                                           .Query<QString>("SELECT Siteid || '/' || Location FROM DO_CLD_Answer_Header"))
             turbines_taken_off.remove(turbine);
@@ -359,7 +398,7 @@ struct Jobs_Left_Out {
             if (table == "DO_Pending_Materials" && tickets.contains(member_text(row, "ticketid")))
                 keys << member_text(row, "srmaterialid");
             if (table == "DO_Attach_Document" && owners.contains(member_text(row, "ownerid")))
-                keys << member_text(row, "docinfoid");
+                keys << made_keys.at(table)(row);
         }
         return keys;
     }
