@@ -19,6 +19,8 @@ public:
     virtual QDateTime now_utc() const = 0;
     virtual QTimeZone zone() const = 0;
     QDateTime now_local() const { return now_utc().toTimeZone(zone()); }
+    /// Time passed since a moment of its own, which never goes back as a date may: for deadlines. Safe on any thread.
+    virtual std::chrono::milliseconds elapsed() const = 0;
 
     /// Runs `action` once on the main thread, never inside this call, unless `owner` is destroyed first.
     virtual void after(std::chrono::milliseconds delay, QObject* owner, std::function<void()> action) = 0;

@@ -179,6 +179,8 @@ std::vector<uint8_t> post_processing_options(int max_detections, long long max_c
 
 QByteArray Test_Model::bytes() const {
     Writer w;
+    if (unused_bytes > 0)
+        w.buffers.push_back(w.buffer(std::vector<uint8_t>(size_t(unused_bytes), 0)));
     const int cell_height = height / cells;
     const int cell_width = width / cells;
     const auto pool = [&](int filter_height, int filter_width) {

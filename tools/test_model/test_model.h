@@ -21,6 +21,8 @@ struct Test_Model {
     bool cells_only = false;
     /// Fails inference on a picture whose red, green or blue is full everywhere, such as a white one.
     bool fails_on_full_colour = false;
+    /// Bytes of a buffer that no tensor uses, for a file of a real model's size.
+    qsizetype unused_bytes = 0;
 
     /// The bytes of the .tflite file.
     QByteArray bytes() const;

@@ -427,9 +427,11 @@ int signal_interpreters(int signal) {
     return sent;
 }
 
-/// Kills every process numbered past `after` that this one has started, from the moment it is started: numbers are
-/// given in order, and a look at those past a number is far faster than an interpreter starts.
-void kill_children(pid_t after) {
+/// Sends `signal` to every process numbered past `after` that this one has started, from the moment it is started:
+/// numbers are given in order, and a look at those past a number is far faster than an interpreter starts. Tells
+/// their numbers.
+std::vector<pid_t> signal_children(pid_t after, int signal) {
+    std::vector<pid_t> signalled;
     DIR* processes = ::opendir("/proc");
     while (const dirent* entry = processes ? ::readdir(processes) : nullptr) {
         const pid_t pid = std::atoi(entry->d_name);
@@ -447,11 +449,13 @@ void kill_children(pid_t after) {
         // pid (name) state parent ...
         const char* name_end = std::strrchr(line, ')');
         int parent = 0;
-        if (name_end && std::sscanf(name_end + 2, "%*c %d", &parent) == 1 && parent == ::getpid())
-            ::kill(pid, SIGKILL);
+        if (name_end && std::sscanf(name_end + 2, "%*c %d", &parent) == 1 && parent == ::getpid() &&
+            ::kill(pid, signal) == 0)
+            signalled.push_back(pid);
     }
     if (processes)
         ::closedir(processes);
+    return signalled;
 }
 
 /// Whether the interpreter of that number has ended: gone, or ended and not yet waited for by whoever took it in.
@@ -517,7 +521,7 @@ TEST(Detector_Model, an_interpreter_that_ends_on_the_photo_is_started_again_once
     std::atomic<bool> analysed = false;
     std::thread killer([&] {
         while (!analysed)
-            kill_children(held);
+            signal_children(held, SIGKILL);
     });
     ASSERT_EQ(::kill(held, SIGKILL), 0);
     SSD::Results results;
@@ -529,6 +533,69 @@ TEST(Detector_Model, an_interpreter_that_ends_on_the_photo_is_started_again_once
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(std::ranges::all_of(results, [](const SSD::Result& r) { return r.classID == -1; }));
     EXPECT_TRUE(finds_red(*ssd, error)) << error.toStdString();
+}
+
+// An interpreter held still no longer reads, as one stuck on a model would not: its end of the socket stays open.
+TEST_F(Detector, an_interpreter_that_stops_reading_or_never_answers_is_ended_at_the_deadline) {
+    enum Held { on_the_model, on_the_picture, on_the_answer };
+    const std::tuple<const char*, Held, Test_Model> cases[] = {
+        // Started again for the photo, as after an interpreter that ended between two photos, on a model of a real
+        // one's size, far more than the socket holds.
+        {"on the model's upload", on_the_model, {.unused_bytes = 8 << 20}},
+        {"on the picture", on_the_picture, {}},                      // 1.2 MB
+        {"on the answer", on_the_answer, {.height = 8, .width = 8}}, // a picture that the socket holds whole
+    };
+    for (const auto& [name, held_on, model] : cases) {
+        SCOPED_TRACE(name);
+        write_files(model);
+        ASSERT_TRUE(load());
+        ASSERT_TRUE(analyse(photo({{0, 0, red}})).found["red"]);
+        ASSERT_EQ(interpreters().size(), 1u);
+        pid_t held = interpreters()[0];
+
+        std::atomic<bool> answered = false;
+        std::atomic<pid_t> stopped = 0;
+        std::optional<Detector_Answer> answer;
+        std::thread holder;
+        if (held_on == on_the_model) {
+            ASSERT_EQ(::kill(held, SIGKILL), 0);
+            ASSERT_TRUE(eventually([&] { return has_ended(held); }));
+            holder = std::thread([&, after = held] {
+                for (std::vector<pid_t> children; children.empty() && !answered;)
+                    if (children = signal_children(after, SIGSTOP); !children.empty())
+                        stopped = children[0];
+            });
+        } else {
+            ASSERT_EQ(::kill(held, SIGSTOP), 0);
+        }
+        detector.AnalyzeImage(photo({{0, 0, red}}), [&](Detector_Answer given) { answer = std::move(given); });
+        if (holder.joinable()) {
+            const bool started_and_stopped = eventually([&] { return stopped > 0 || answer; }, 10s);
+            answered = true;
+            holder.join();
+            ASSERT_TRUE(started_and_stopped && stopped > 0);
+            held = stopped;
+        }
+        // Half a minute at each look: the deadline passes at the first look after the exchange has begun.
+        const bool ended = eventually(
+            [&] {
+                device.clock().move_on(SSD::time_limit);
+                return answer.has_value();
+            },
+            10s);
+        if (!ended) // not to leave the worker waiting for it
+            ::kill(held, SIGKILL);
+        ASSERT_TRUE(ended);
+        EXPECT_FALSE(answer->analysed);
+        EXPECT_FALSE(answer->found.at("red"));
+        EXPECT_TRUE(answer->error.contains("took longer than 30 s")) << answer->error.toStdString();
+        EXPECT_TRUE(eventually([&] { return has_ended(held); }));
+
+        const Detector_Answer next = analyse(photo({{0, 0, red}}));
+        EXPECT_TRUE(next.analysed) << next.error.toStdString();
+        EXPECT_TRUE(next.found.at("red"));
+        EXPECT_THAT(interpreters(), testing::Not(testing::Contains(held)));
+    }
 }
 
 /// Where the process of a death test tells its interpreter's number, which a process of its parent's number reads.

@@ -18,18 +18,18 @@ void Test_Clock::after(std::chrono::milliseconds delay, QObject* owner, std::fun
     if (delay <= 0ms)
         post(owner, std::move(action));
     else
-        waiting_.emplace(elapsed_ + delay, new Waiting_Action(owner, std::move(action)));
+        waiting_.emplace(elapsed_.load() + delay, new Waiting_Action(owner, std::move(action)));
 }
 
 void Test_Clock::advance(std::chrono::milliseconds time) {
-    const auto end = elapsed_ + time;
+    const auto end = elapsed_.load() + time;
     settle();
     while (!waiting_.empty() && waiting_.begin()->first <= end) {
         const auto due = waiting_.extract(waiting_.begin());
         auto* waiting = static_cast<Waiting_Action*>(due.mapped().data());
         if (!waiting)
             continue;
-        move_to(due.key());
+        move_to(std::max(due.key(), elapsed_.load()));
         const auto action = std::move(waiting->action);
         delete waiting;
         action();
@@ -39,6 +39,6 @@ void Test_Clock::advance(std::chrono::milliseconds time) {
 }
 
 void Test_Clock::move_to(std::chrono::milliseconds moment) {
-    now_ += (moment - elapsed_).count();
+    now_ += (moment - elapsed_.load()).count();
     elapsed_ = moment;
 }

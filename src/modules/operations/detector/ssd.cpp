@@ -23,6 +23,8 @@
 
 extern char** environ;
 
+using namespace std::chrono_literals;
+
 static_assert(SSD::detections == interpreter_detections && SSD::largest_side == interpreter_largest_side);
 
 namespace {
@@ -43,11 +45,49 @@ std::string interpreter_path() {
     return (self.parent_path() / interpreter_program).string();
 }
 
-bool send_all(int socket, const void* from, size_t size) {
+} // namespace
+
+/// The moment by which an exchange with the interpreter must have ended. A wait reads the time again at least every
+/// tenth of a second, since the time given may move on by more than the wait has seen.
+class SSD::Deadline {
+public:
+    explicit Deadline(const Time& time) : time_(time), at_(time() + time_limit) {}
+
+    bool passed() const { return time_() >= at_; }
+    int next_look_ms() const { return int(std::clamp(at_ - time_(), 0ms, 100ms).count()); }
+
+private:
+    const Time& time_;
+    std::chrono::milliseconds at_;
+};
+
+namespace {
+
+enum class Wait { ready, late, failed };
+
+/// Waits for the socket to be ready for `events`, until the deadline at most.
+Wait wait_for(int socket, short events, const auto& until) {
+    for (;;) {
+        if (until.passed())
+            return Wait::late;
+        pollfd waiting{.fd = socket, .events = events, .revents = 0};
+        const int ready = ::poll(&waiting, 1, until.next_look_ms());
+        if (ready > 0)
+            return Wait::ready;
+        if (ready < 0 && errno != EINTR)
+            return Wait::failed;
+    }
+}
+
+/// False when the interpreter closed its end, having stopped, or stopped reading until the deadline passed.
+bool send_all(int socket, const void* from, size_t size, const auto& until) {
     const auto* at = static_cast<const char*>(from);
     while (size > 0) {
-        const ssize_t put = ::send(socket, at, size, MSG_NOSIGNAL); // a stopped interpreter is no signal to us
-        if (put < 0 && errno == EINTR)
+        if (wait_for(socket, POLLOUT, until) != Wait::ready)
+            return false;
+        // A stopped interpreter is no signal to us.
+        const ssize_t put = ::send(socket, at, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (put < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
         if (put <= 0)
             return false;
@@ -58,20 +98,13 @@ bool send_all(int socket, const void* from, size_t size) {
 }
 
 /// False when the interpreter closed its end, having stopped, or let the deadline pass.
-bool receive_all(int socket, void* to, size_t size, Clock::time_point deadline) {
+bool receive_all(int socket, void* to, size_t size, const auto& until) {
     auto* at = static_cast<char*>(to);
     while (size > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
+        if (wait_for(socket, POLLIN, until) != Wait::ready)
             return false;
-        pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
-        const int ready = ::poll(&waiting, 1, int(left));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return false;
-        const ssize_t got = ::recv(socket, at, size, 0);
-        if (got < 0 && errno == EINTR)
+        const ssize_t got = ::recv(socket, at, size, MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
         if (got <= 0)
             return false;
@@ -82,37 +115,42 @@ bool receive_all(int socket, void* to, size_t size, Clock::time_point deadline) 
 }
 
 template <class T>
-bool receive_value(int socket, T& value, Clock::time_point deadline) {
-    return receive_all(socket, &value, sizeof value, deadline);
+bool receive_value(int socket, T& value, const auto& until) {
+    return receive_all(socket, &value, sizeof value, until);
 }
 
-std::optional<std::string> receive_text(int socket, Clock::time_point deadline) {
+std::optional<std::string> receive_text(int socket, const auto& until) {
     std::uint32_t length = 0;
-    if (!receive_value(socket, length, deadline) || length > (1u << 20))
+    if (!receive_value(socket, length, until) || length > (1u << 20))
         return std::nullopt;
     std::string text(length, '\0');
-    if (!receive_all(socket, text.data(), text.size(), deadline))
+    if (!receive_all(socket, text.data(), text.size(), until))
         return std::nullopt;
     return text;
 }
 
-Clock::time_point deadline() {
-    return Clock::now() + std::chrono::milliseconds(SSD::time_limit_ms);
+std::string late_on(const char* what) {
+    return "the interpreter took longer than " + std::to_string(SSD::time_limit.count() / 1000) + " s on " + what;
+}
+
+SSD::Time steady_time() {
+    return [] { return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()); };
 }
 
 } // namespace
 
-SSD::SSD(QByteArray model, QStringList* log) : bytes_(std::move(model)) {
+SSD::SSD(QByteArray model, QStringList* log, Time time)
+    : bytes_(std::move(model)), time_(time ? std::move(time) : steady_time()) {
     if (const auto fault = post_processing_fault(bytes_))
         throw Model_Refused(*fault);
-    start(log);
+    start(log, Deadline(time_));
 }
 
 SSD::~SSD() {
     stop();
 }
 
-void SSD::start(QStringList* log) {
+void SSD::start(QStringList* log, const Deadline& until) {
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         throw Model_Refused(std::string("the interpreter cannot be reached: ") + std::strerror(errno));
@@ -133,25 +171,24 @@ void SSD::start(QStringList* log) {
     child_ = child;
     socket_ = ends[0];
 
-    const auto until = deadline();
     const std::uint64_t size = std::uint64_t(bytes_.size());
     const std::int32_t threads = std::max(1, QThread::idealThreadCount());
     Interpreter_Status status{};
     std::optional<std::string> text;
     std::int32_t height = 0;
     std::int32_t width = 0;
-    const bool answered = send_all(socket_, &size, sizeof size) &&
-                          send_all(socket_, bytes_.constData(), size_t(bytes_.size())) &&
-                          send_all(socket_, &threads, sizeof threads) && receive_value(socket_, status, until) &&
+    const bool answered = send_all(socket_, &size, sizeof size, until) &&
+                          send_all(socket_, bytes_.constData(), size_t(bytes_.size()), until) &&
+                          send_all(socket_, &threads, sizeof threads, until) && receive_value(socket_, status, until) &&
                           (text = receive_text(socket_, until)) &&
                           (status != Interpreter_Status::ready ||
                            (receive_value(socket_, height, until) && receive_value(socket_, width, until)));
     if (!answered || status != Interpreter_Status::ready || height < 1 || height > largest_side || width < 1 ||
         width > largest_side) {
         stop();
-        throw Model_Refused(answered && status == Interpreter_Status::refused
-                                ? *text
-                                : std::string("the interpreter stopped while it read the model"));
+        if (answered && status == Interpreter_Status::refused)
+            throw Model_Refused(*text);
+        throw Model_Refused(until.passed() ? late_on("the model") : "the interpreter stopped while it read the model");
     }
     if (log)
         for (const QString& line : QString::fromStdString(*text).split('\n', Qt::SkipEmptyParts))
@@ -196,20 +233,21 @@ bool SSD::Invoke(const QImage& picture, Results& results, QString& error) {
         error = "there is no picture";
     } else {
         // An interpreter found gone, before the picture or on it, is started again once for it: whatever ended it
-        // between two photos costs no analysis. One that is late on the picture is not waited for twice.
+        // between two photos costs no analysis. One deadline holds for all of it, so nothing is waited for twice.
+        const Deadline until(time_);
         bool started = false;
         for (Exchange outcome = Exchange::gone; outcome == Exchange::gone;) {
             if (!running()) {
                 if (std::exchange(started, true))
                     break; // `error` says why the one started again is gone
                 try {
-                    start(nullptr);
+                    start(nullptr, until);
                 } catch (const Model_Refused& refused) {
                     error = QString::fromUtf8(refused.what());
                     break;
                 }
             }
-            outcome = exchange(error);
+            outcome = exchange(error, until);
             ran = outcome == Exchange::ran;
         }
     }
@@ -229,11 +267,11 @@ bool SSD::running() {
     return false;
 }
 
-SSD::Exchange SSD::exchange(QString& error) {
-    const auto until = deadline();
+SSD::Exchange SSD::exchange(QString& error, const Deadline& until) {
     Interpreter_Status status{};
     Interpreter_Outputs outputs{};
-    if (send_all(socket_, input_.data(), input_.size() * sizeof(float)) && receive_value(socket_, status, until)) {
+    if (send_all(socket_, input_.data(), input_.size() * sizeof(float), until) &&
+        receive_value(socket_, status, until)) {
         if (status == Interpreter_Status::ready && receive_value(socket_, outputs, until)) {
             std::copy(std::begin(outputs.boxes), std::end(outputs.boxes), outputs0_.begin());
             std::copy(std::begin(outputs.classes), std::end(outputs.classes), outputs1_.begin());
@@ -247,8 +285,8 @@ SSD::Exchange SSD::exchange(QString& error) {
         }
     }
     stop();
-    if (Clock::now() >= until) {
-        error = QString("the interpreter took longer than %1 s on the picture").arg(time_limit_ms / 1000);
+    if (until.passed()) {
+        error = QString::fromStdString(late_on("the picture"));
         return Exchange::late;
     }
     error = "the interpreter stopped on the picture";

@@ -28,7 +28,12 @@ struct Loaded_Model {
     QString error;
 };
 
-Loaded_Model load_model(const QString& path) {
+/// The device's time, which a test moves on, for the deadlines of the interpreter.
+SSD::Time device_time() {
+    return [clock = &device().clock()] { return clock->elapsed(); };
+}
+
+Loaded_Model load_model(const QString& path, SSD::Time time) {
     Loaded_Model loaded;
     QFile file(path);
     if (!file.exists()) {
@@ -40,7 +45,7 @@ Loaded_Model load_model(const QString& path) {
         return loaded;
     }
     try {
-        loaded.ssd = std::make_shared<SSD>(file.readAll(), &loaded.log);
+        loaded.ssd = std::make_shared<SSD>(file.readAll(), &loaded.log, std::move(time));
     } catch (const std::exception& refused) { // the model, or memory for it
         loaded.error = QString("The model was refused: %1").arg(QString::fromUtf8(refused.what()));
     }
@@ -122,7 +127,7 @@ void SsdDetector::LoadTFliteFile(const QString& name, std::function<void(bool)> 
     const QString path = device().folders().in_data(with_suffix(name, ".tflite"));
     ++loads_under_way_;
     Background::compute(
-        this, [path] { return load_model(path); },
+        this, [path, time = device_time()] { return load_model(path, time); },
         [this, done = std::move(done)](Loaded_Model loaded) {
             for (const QString& line : loaded.log)
                 log(line);
