@@ -147,6 +147,44 @@ TEST_F(Dialogs, each_bears_the_mark_and_colour_of_what_it_is) {
     picture("accept_error");
 }
 
+TEST_F(Dialogs, a_notice_bears_the_mark_that_its_title_names_in_either_language) {
+    const QString help = "help", info = "info", error = "error_outline", warning = "warning";
+    using Open = std::function<Dialog(const QString& title)>;
+    // Each kind with the mark of a title that names none.
+    const std::tuple<const char*, Open, QString> kinds[] = {
+        {"a failure", [](const QString& t) { return P::Create(t, "No se ha impreso.", "", "Aceptar"); }, error},
+        {"a notice", [](const QString& t) { return P::Create_Aceptar(t, "Se ha guardado."); }, info},
+        {"a warning", [](const QString& t) { return P::Create_Warning(t, "Pasa a la puesta en servicio.", ""); },
+         warning},
+        {"a work order's warning",
+         [](const QString& t) { return P::Create_Warning_OT(t, "La orden está cerrada.", "", ""); }, warning},
+        {"a question", [](const QString& t) { return P::Create_Yes_No(t, "¿Seguro?", {}); }, help},
+    };
+    for (const char* language : {"es_ES", "en_US"}) {
+        LocalizationManager::SetLang(language);
+        // A title that names a mark, and the mark that it names for a notice; a question still asks.
+        const std::pair<QString, QString> titles[] = {
+            {word("txt_Aviso"), ""}, {"ERROR", error}, {word("txt_Information"), info}};
+        for (const auto& [what, open, own] : kinds)
+            for (const auto& [title, named] : titles) {
+                SCOPED_TRACE(testing::Message() << what << ", titled " << title.toStdString());
+                const Dialog dialog = open(title);
+                ASSERT_TRUE(dialog);
+                draw();
+                const QString symbol = named.isEmpty() || own == help ? own : named;
+                EXPECT_EQ(dialog->title.symbol(), symbol);
+                EXPECT_EQ(dialog->tone(), symbol == error     ? Theme::accent
+                                          : symbol == warning ? Theme::warning
+                                                              : Theme::band);
+                dialog->Destroy();
+                draw();
+            }
+    }
+    LocalizationManager::SetLang("es_ES");
+    P::Create_Warning(word("txt_Information"), word("txt_iniciar_Servicio"), "");
+    picture("warning_information");
+}
+
 TEST_F(Dialogs, each_button_runs_its_own_action_and_closes_or_not_by_kind) {
     const Button_Action yes = note("yes"), no = note("no");
     const struct {

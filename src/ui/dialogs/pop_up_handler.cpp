@@ -29,6 +29,18 @@ const Dialog_Kind& look_of(Dialog_Mark mark) {
     return pop_Up_Aceptar;
 }
 
+/// The look of a notice whose title says what it is, as an error or as information, whatever its template's; none for
+/// another title, or for a dialog that asks or does more than tell.
+const Dialog_Kind* look_named_by(const Dialog_Kind& kind, const QString& title) {
+    if (&kind != &pop_Up && &kind != &pop_Up_Aceptar && &kind != &pop_Up_Warning && &kind != &pop_Up_Warning_OT)
+        return nullptr;
+    if (title == "ERROR")
+        return &look_of(Dialog_Mark::error);
+    if (title == word("txt_Information"))
+        return &look_of(Dialog_Mark::information);
+    return nullptr;
+}
+
 } // namespace
 
 Handler* Pop_Up_Handler::Instantiate_PopUp(const QString& popupname) {
@@ -231,8 +243,8 @@ void Pop_Up_Handler::Toggle_Details() {
 Dialog Pop_Up_Handler::open_kind(const Dialog_Kind& kind, const QString& title, const QString& message,
                                  bool last_sibling) {
     const Dialog dialog = static_cast<Pop_Up_Handler*>(Instantiate_PopUp(kind.path));
-    // A notice titled as an error bears an error's mark and colour, not a notice's.
-    dialog->take_look(&kind == &pop_Up_Aceptar && title == "ERROR" ? pop_Up : kind);
+    const Dialog_Kind* named = look_named_by(kind, title);
+    dialog->take_look(named ? *named : kind);
     dialog->no_by_default_ = &kind == &pop_Up_Yes_No_Careful;
     dialog->title.set_text(title);
     dialog->message.set_text(message);
