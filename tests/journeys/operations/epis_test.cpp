@@ -183,7 +183,7 @@ TEST_F(Epis_Journey, an_unticked_item_is_refused_then_two_items_found_and_the_gl
     const QString report = open_check();
     EXPECT_THAT(listed(), ElementsAre("Casco de seguridad", "Arnés anticaídas", "Guantes dieléctricos",
                                       "Calzado de seguridad", "Candado de consignación normalizado",
-                                      "Tarjeta de peligro normalizado", "Pinza multibloqueo normalizado"));
+                                      "Tarjeta de peligro normalizada", "Pinza multibloqueo normalizada"));
     picture("list");
 
     for (const QString& name : listed().mid(0, 6))
@@ -194,7 +194,7 @@ TEST_F(Epis_Journey, an_unticked_item_is_refused_then_two_items_found_and_the_gl
     dialog().tap("accept_Button");
     EXPECT_EQ(scene(), App_Config::OC_Epis);
 
-    tap_text("Pinza multibloqueo normalizado");
+    tap_text("Pinza multibloqueo normalizada");
     take_check_photo();
     EXPECT_EQ(status_of("Casco de seguridad"), 1);
     EXPECT_EQ(status_of("Arnés anticaídas"), 1);

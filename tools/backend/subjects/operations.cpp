@@ -229,14 +229,15 @@ private:
                                    {"epi_img_uid", item.pictured ? picture(item.description) : QString()},
                                    {"enabled", true}});
         }
-        for (const auto& [name, pictured] : {std::pair{"Candado de consignación", true},
-                                             {"Tarjeta de peligro", false},
-                                             {"Pinza multibloqueo", true}}) {
+        for (const auto& [name, description, pictured] :
+             {std::tuple{"Candado de consignación", "Candado de consignación normalizado", true},
+              {"Tarjeta de peligro", "Tarjeta de peligro normalizada", false},
+              {"Pinza multibloqueo", "Pinza multibloqueo normalizada", true}}) {
             const QString uid = fleet_.uid();
             tools_.append(uid);
             store_["oc_loto_tools"].put({{"loto_tool_uid", uid},
                                          {"loto_tool_name", name},
-                                         {"loto_tool_description", QString(name) + " normalizado"},
+                                         {"loto_tool_description", description},
                                          {"loto_tool_img_uid", pictured ? picture(name) : QString()},
                                          {"enabled", true}});
         }
