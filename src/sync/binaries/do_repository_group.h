@@ -17,6 +17,10 @@ struct DO_Repository_Group : DO, IListable {
 
     /// The state of each file, in the order in which they are fetched.
     Ordered_Map<DO_repository::Repository_Status> Dic_repositorys_status;
+    /// Where and when the group's work was done, as a report's turbine and start, to tell apart groups of one name;
+    /// empty for a group that has no place of its own.
+    QString Repository_group_machine;
+    QString Repository_group_date;
 
     int count(DO_repository::Repository_Status status) const {
         return static_cast<int>(

@@ -1,6 +1,10 @@
+#include "core/dates.h"
+#include "core/shared.h"
+#include "modules/assets/queries/dao_listable.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rows/reference_files.h"
 #include "modules/documents/queries/dao_kel_repository.h"
+#include "modules/operations/queries/dao_oc_report.h"
 #include "net/server_config.h"
 #include "screens/sync/manager/gh_popup_descarga.h"
 #include "support/checklists/sample_checklist.h"
@@ -153,6 +157,28 @@ TEST_F(Download_Manager, a_checklist_is_listed_with_its_turbine_and_what_it_lack
     tap("btn_Descargar_Seleccion");
     await_count("2/2");
     EXPECT_EQ(read("txt_Estado_Fichero"), "2/2 descargados");
+}
+
+TEST_F(Download_Manager, the_reports_of_one_template_are_told_apart_by_their_turbine_and_start) {
+    QStringList shown;
+    for (const DO_OC_Report_Header& report : DAO_OC_Report_Header::Select_Report_Headers())
+        shown << DAO_Listable::name_of(Structure_Level::machine, report.machine_uid) + " " +
+                     Date_Tools::SQL_String_To_DateTime(report.report_header_start_date)
+                         ->to_local()
+                         .to_string(Shared::time_Format());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_NE(shown[0], shown[1]);
+
+    GH_PopUp_Descarga::Open_PopUp_Descarga(DO_repository::Module::OC_INPROGRESS);
+    EXPECT_THAT(read_all("txt_Nombre_Fichero"),
+                ElementsAre("Consignación de media tensión", "Consignación de media tensión"));
+    const QStringList machines = read_all("txt_CheckList_Machine");
+    const QStringList dates = read_all("txt_CheckList_Park");
+    ASSERT_EQ(machines.size(), 2);
+    ASSERT_EQ(dates.size(), 2);
+    EXPECT_THAT((QStringList{machines[0] + " " + dates[0], machines[1] + " " + dates[1]}),
+                testing::UnorderedElementsAreArray(shown));
+    picture("download-in-progress-reports");
 }
 
 } // namespace

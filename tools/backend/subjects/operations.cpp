@@ -376,31 +376,34 @@ private:
         }
         if (!machine)
             return;
-        for (const auto& [status, done] : {std::pair{in_discharge, 2}, {finished_ok, 7}})
-            add_report(template_uid, *machine, status, done);
+        // The one finished on the turbine a week before the one under way.
+        for (const auto& [status, done, started] : {std::tuple{in_discharge, 2, 3}, {finished_ok, 7, 10}})
+            add_report(template_uid, *machine, status, done, started);
     }
 
-    void add_report(const QString& template_uid, const Row& machine, const QString& status, int done) {
+    void add_report(const QString& template_uid, const Row& machine, const QString& status, int done,
+                    int started_days_ago) {
         const QString uid = fleet_.uid();
-        store_["oc_reports"].put({{"report_header_uid", uid},
-                                  {"template_header_uid", template_uid},
-                                  {"report_header_start_date", fleet_.days_ago(3).toString("yyyy-MM-dd HH:mm:ss.zzz")},
-                                  {"report_header_name", "Consignación de media tensión"},
-                                  {"report_header_description", "Procedimiento de consignación"},
-                                  {"report_header_explanation", "Cambio del transformador"},
-                                  {"workorder_code", "00" + padded(4'100'000 + store_["oc_reports"].size(), 8)},
-                                  {"validation_state", "CORRECT"},
-                                  {"user_uid", "lferrer"},
-                                  {"user_name", "Lucía Ferrer"},
-                                  {"machine_uid", machine["machine_uid"]},
-                                  {"deployment_uid", machine["deployment_uid"]},
-                                  {"report_status_uid", status},
-                                  {"technician", "Ferrer, Lucía (LFERRER)"},
-                                  {"supervisor", "Navarro, Elena (ENAVARRO)"},
-                                  {"enabled", true},
-                                  {"wo_validated", 1},
-                                  {"report_header_id", 5000 + store_["oc_reports"].size()},
-                                  {"closed", "0"}});
+        store_["oc_reports"].put(
+            {{"report_header_uid", uid},
+             {"template_header_uid", template_uid},
+             {"report_header_start_date", fleet_.days_ago(started_days_ago).toString("yyyy-MM-dd HH:mm:ss.zzz")},
+             {"report_header_name", "Consignación de media tensión"},
+             {"report_header_description", "Procedimiento de consignación"},
+             {"report_header_explanation", "Cambio del transformador"},
+             {"workorder_code", "00" + padded(4'100'000 + store_["oc_reports"].size(), 8)},
+             {"validation_state", "CORRECT"},
+             {"user_uid", "lferrer"},
+             {"user_name", "Lucía Ferrer"},
+             {"machine_uid", machine["machine_uid"]},
+             {"deployment_uid", machine["deployment_uid"]},
+             {"report_status_uid", status},
+             {"technician", "Ferrer, Lucía (LFERRER)"},
+             {"supervisor", "Navarro, Elena (ENAVARRO)"},
+             {"enabled", true},
+             {"wo_validated", 1},
+             {"report_header_id", 5000 + store_["oc_reports"].size()},
+             {"closed", "0"}});
         int order = 1;
         int step_number = 0;
         for (const Row& group : store_["oc_template_groups"].where("template_header_uid", template_uid)) {
@@ -464,7 +467,7 @@ private:
         for (const Row& row : store_["machines"].rows()) {
             if (machine++ == 100)
                 break;
-            add_report(long_one, row, in_discharge, 20);
+            add_report(long_one, row, in_discharge, 20, 3);
         }
         for (int i = store_["ds_email"].size(); i < 1000; ++i)
             store_["ds_email"].put({{"location", "EXTRA." + padded(i, 4)},

@@ -1,6 +1,9 @@
 #include "modules/operations/download/operation_files.h"
 
+#include "core/dates.h"
 #include "core/json/writer.h"
+#include "core/shared.h"
+#include "modules/assets/queries/dao_listable.h"
 #include "modules/operations/download/image_states.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/dao_oc_templates.h"
@@ -67,6 +70,10 @@ Download_Groups reports() {
         auto group = group_of<DO_KEL_OC_InProgress_Group_Repository>(
             header.report_header_uid, header.report_header_name, header.repository_group_status,
             DO_repository::Module::OC_INPROGRESS);
+        // Reports of one template share its name.
+        group->Repository_group_machine = DAO_Listable::name_of(Structure_Level::machine, header.machine_uid);
+        if (const auto start = Date_Tools::SQL_String_To_DateTime(header.report_header_start_date))
+            group->Repository_group_date = start->to_local().to_string(Shared::time_Format());
         const Report_Rows steps =
             DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(header.report_header_uid);
         for (const DO_OC_Report_Row_Photo& photo :

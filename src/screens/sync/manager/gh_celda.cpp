@@ -93,7 +93,7 @@ void GH_Celda_Fichero_Group::Set_Data(const std::shared_ptr<DO_Repository_Group>
 }
 
 /// A checklist is named by its type, turbine and wind farm; any other group, or a checklist that is no longer stored,
-/// by its own name. A recycled cell may have shown either.
+/// by its own name, with its turbine and date when it has them. A recycled cell may have shown either.
 void GH_Celda_Fichero_Group::show_name() {
     const auto header = repository_->Repository_group_module == DO_repository::Module::CLD
                             ? DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(repository_->Repository_group_uid)
@@ -104,9 +104,9 @@ void GH_Celda_Fichero_Group::show_name() {
                                              "\n" + word("txt_Version") + header->Checklist_type_version
                                        : QString());
     txt_CheckList_Machine.set_text(header ? DAO_Listable::name_of(Structure_Level::machine, header->Machine_id)
-                                          : QString());
+                                          : repository_->Repository_group_machine);
     txt_CheckList_Park.set_text(header ? DAO_Listable::name_of(Structure_Level::deployment, header->Deployment_id)
-                                       : QString());
+                                       : repository_->Repository_group_date);
     for (Label* label : {&txt_CheckList_Name, &txt_CheckList_Machine, &txt_CheckList_Park})
         label->set_visible(!label->text().isEmpty());
 }
