@@ -15,11 +15,13 @@
 #include "screens/operations/epis/ppe_detector.h"
 #include "screens/operations/epis/sh_oc_epi.h"
 #include "screens/operations/epis/sh_oc_loto_tool.h"
+#include "screens/sync/manager/gh_popup_descarga.h"
 #include "support/db/full_disk.h"
 #include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
 #include "support/journey/dialog_mark.h"
 #include "support/journey/field_journey.h"
+#include "sync/binaries/data_sync_binary.h"
 #include "ui/scenes/navigation.h"
 
 #include <QPainter>
@@ -342,6 +344,29 @@ TEST_F(Epis_Journey, a_turbine_gone_or_with_a_short_code_leaves_the_check_and_it
         ASSERT_EQ(mails.size(), 1u) << "no one is in charge of a turbine that cannot be found";
         EXPECT_TRUE(mails[0].IsVerificationResultsEmail);
     }
+}
+
+TEST_F(Epis_Journey, once_the_equipment_is_downloaded_each_item_shows_the_picture_that_the_server_has) {
+    GH_PopUp_Descarga::Open_PopUp_Descarga(DO_repository::Module::OC_TEMPLATES);
+    tap_text("LOTO - EPIS");
+    tap("btn_Descargar_Seleccion");
+    wait_until([] { return !Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::OC_TEMPLATES); },
+               "the pictures");
+    tap("btn_Close");
+    open_check();
+    tick_all();
+    QStringList without_picture;
+    for (const auto& row : scene_handler().rows()) {
+        EXPECT_EQ(row->binary.isEmpty(), row->epi_img_uid.isEmpty()) << row->epi_description.toStdString();
+        if (row->binary.isEmpty())
+            without_picture << row->epi_description;
+    }
+    // The stand-in has none of these two.
+    EXPECT_THAT(without_picture, ElementsAre("Guantes dieléctricos", "Tarjeta de peligro normalizada"));
+    picture("downloaded-pictures");
+    with_text("Casco de seguridad").tap("btn_Epi");
+    EXPECT_TRUE(dialog().shows("img_Form"));
+    EXPECT_FALSE(dialog().shows("img_Not_Downloaded"));
 }
 
 TEST_F(Epis_Journey, an_item_without_its_picture_shows_that_it_is_not_downloaded) {
