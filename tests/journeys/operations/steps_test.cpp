@@ -208,6 +208,7 @@ TEST_F(Operation_Steps, the_change_of_phase_returns_the_report_in_service_and_th
         next();
     }
     EXPECT_EQ(dialog().read("message"), word("txt_iniciar_Servicio"));
+    EXPECT_EQ(top_dialog_mark(), "info");
     picture("change-of-phase");
     dialog().tap("accept_Button");
     draw();
