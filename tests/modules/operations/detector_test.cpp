@@ -541,7 +541,7 @@ TEST_F(Detector, an_interpreter_that_stops_reading_or_never_answers_is_ended_at_
     const std::tuple<const char*, Held, Test_Model> cases[] = {
         // Started again for the photo, as after an interpreter that ended between two photos, on a model of a real
         // one's size, far more than the socket holds.
-        {"on the model's upload", on_the_model, {.unused_bytes = 8 << 20}},
+        {"on the model's upload", on_the_model, {.unused_bytes = 32 << 20}},
         {"on the picture", on_the_picture, {}},                      // 1.2 MB
         {"on the answer", on_the_answer, {.height = 8, .width = 8}}, // a picture that the socket holds whole
     };
