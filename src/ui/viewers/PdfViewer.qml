@@ -22,7 +22,7 @@ ViewerPage {
     }
 
     title_control: handler.txt_Title
-    actions_shown: !handler.unreadable
+    actions_shown: handler.page_count > 0
     symbol: "picture_as_pdf"
     onClose_clicked: handler.Btn_Exit_OnClick()
 
@@ -96,6 +96,13 @@ ViewerPage {
                     }
                 }
             }
+        }
+        ViewerNotice {
+            objectName: "pnl_Reading"
+            visible: page.handler.reading
+            busy: true
+            title: qsTrId("txt_Pdf_Reading")
+            text: qsTrId("txt_Pdf_Reading_Hint")
         }
         ViewerNotice {
             objectName: "pnl_Unreadable"
