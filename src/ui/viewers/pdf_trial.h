@@ -36,7 +36,7 @@ Pdf_Reader& pdf_reader();
 class Pdf_Reader_Process {
 public:
     struct Reading {
-        Pdf_Trial trial;
+        Pdf_Trial trial = Pdf_Trial::unreadable;
         std::unique_ptr<Pdf_Reader_Process> reader; ///< only for a document read
         QList<double> page_shapes;
     };
