@@ -6,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QQuickWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,9 +33,7 @@ struct Long_Manual : Journey {
 
     /// The picture of the first page, once the viewer has one.
     bool first_page_drawn() const {
-        const QQuickItem* page = window().contentItem()->findChild<QQuickItem*>("page 1");
-        const auto* picture = page ? page->property("control").value<Picture*>() : nullptr;
-        return picture && !picture->image().isNull();
+        return shows("page 1") && !item("page 1").property("control").value<Picture*>()->image().isNull();
     }
 
     /// From the tap to the document read, while the main thread's longest stall and the time to the first page are

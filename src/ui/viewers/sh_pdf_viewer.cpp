@@ -59,6 +59,7 @@ Routine SH_PDF_Viewer::read(QByteArray bytes, bool closes_unread, Ending ended) 
             tops_ << (tops_.isEmpty() ? 0 : length_ + gap);
             length_ = tops_.last() + height;
         }
+        shortest_ = *std::ranges::min_element(document->page_shapes());
         document_ = std::move(document);
     } else if (closes_unread) {
         Destroy();

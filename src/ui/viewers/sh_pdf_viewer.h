@@ -16,6 +16,7 @@ class SH_PDF_Viewer : public Handler {
     QML_UNCREATABLE("Created with its template")
     Q_PROPERTY(int page_count READ page_count NOTIFY document_changed FINAL)
     Q_PROPERTY(double length READ length NOTIFY document_changed FINAL)
+    Q_PROPERTY(double shortest READ shortest NOTIFY document_changed FINAL)
     Q_PROPERTY(bool reading READ reading NOTIFY document_changed FINAL)
     Q_PROPERTY(bool unreadable READ unreadable NOTIFY document_changed FINAL)
 
@@ -35,6 +36,8 @@ public:
     const std::shared_ptr<Pdf_Document>& document() const { return document_; }
     int page_count() const { return int(tops_.size()); }
     double length() const { return length_; }
+    /// The least height over width of a page.
+    double shortest() const { return shortest_; }
     bool reading() const { return reading_; }
     bool unreadable() const { return !reading_ && !document_; }
 
@@ -56,4 +59,5 @@ private:
     std::shared_ptr<Pdf_Document> document_;
     QList<double> tops_;
     double length_ = 0;
+    double shortest_ = 1;
 };

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 namespace {
@@ -36,6 +37,18 @@ struct Viewers : Journey {
         open("Viewers");
     }
 
+    /// The pages that have an item, whether in view or not.
+    int page_items() const {
+        int items = 0;
+        QList<QQuickItem*> waiting{window().contentItem()};
+        while (!waiting.isEmpty()) {
+            QQuickItem* item = waiting.takeLast();
+            items += item->objectName().startsWith("page ");
+            waiting << item->childItems();
+        }
+        return items;
+    }
+
     QImage drawn_page(int number) {
         return item(QString("page %1").arg(number)).property("control").value<Picture*>()->image();
     }
@@ -47,7 +60,6 @@ TEST_F(Viewers, a_pdf_is_paged_and_enlarged) {
     picture("pdf");
     EXPECT_EQ(read("txt_Page"), "1 / 12");
     const QImage first = drawn_page(1);
-    const QPointer<Picture> first_page = item("page 1").property("control").value<Picture*>();
     const QColor sky = first.pixelColor(first.width() * 3 / 4, first.height() / 4);
     EXPECT_GT(sky.blue(), sky.red() + 80) << "the page's figure is not drawn";
     EXPECT_NE(drawn_page(2), first);
@@ -57,7 +69,7 @@ TEST_F(Viewers, a_pdf_is_paged_and_enlarged) {
         EXPECT_EQ(read("txt_Page"), QString("%1 / 12").arg(page));
     }
     EXPECT_FALSE(is_enabled("btn_Next_Page"));
-    EXPECT_TRUE(first_page->empty()) << "a page far from the view is kept in memory";
+    EXPECT_FALSE(shows("page 1")) << "a page far from the view is kept";
 
     tap("btn_Previous_Page");
     tap("btn_Zoom_In");
@@ -99,6 +111,7 @@ TEST_F(Viewers, a_long_manual_opens_at_once_and_is_read_once) {
     QFile(word).open(QIODevice::WriteOnly);
     wait_for("page 1");
     EXPECT_EQ(read("txt_Page"), QString("1 / %1").arg(pages));
+    EXPECT_LT(page_items(), 20) << "an item for each page of the manual";
     EXPECT_FALSE(shows("pnl_Reading"));
     wait_until([this] { return !drawn_page(1).isNull(); }, "the first page drawn");
     const QImage first = drawn_page(1);
