@@ -73,8 +73,9 @@ int draw_pages(Pdf_Reading& reading) {
 
 int main(int argc, char** argv) {
     // Nothing of the application's but the socket and standard error, and no life beyond it: the socket ends with the
-    // application, and the alarm ends a reading or a drawing that no one waits for any longer. No signal on the
-    // death of the parent: that is the thread that started this reader, which has long ended when pages are drawn.
+    // application, and the alarm ends a reading or a drawing that stands still with no one waiting for it any longer.
+    // No signal on the death of the parent: that is the thread that started this reader, which has long ended when
+    // pages are drawn.
     close_range(3, ~0u, 0);
     alarm(pdf_reader_longest_life_s);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}); // damage is no news here
@@ -88,7 +89,10 @@ int main(int argc, char** argv) {
 
     const QCoreApplication application(argc, argv);
     bool heard = true;
-    Pdf_Reading reading(bytes, [&heard] { heard = heard && write_value(pdf_reader_step); });
+    Pdf_Reading reading(bytes, [&heard] {
+        heard = heard && write_value(pdf_reader_step);
+        alarm(pdf_reader_longest_life_s); // a long document that moves on is no stray reader
+    });
     if (!heard)
         return 1;
     if (reading.page_shapes.isEmpty())

@@ -24,6 +24,6 @@ inline constexpr char pdf_reader_drawn = 'I';
 /// Far more pages than a document holds: a count above it is no reader's.
 inline constexpr std::uint32_t pdf_reader_most_pages = 1'000'000;
 
-/// The reader ends itself after this much work on one reading or one page, should the application that started it
-/// no longer be there to end it.
+/// The reader ends itself after this long on one step of a reading or on one page, should the application that
+/// started it no longer be there to end it.
 inline constexpr unsigned pdf_reader_longest_life_s = 60;
