@@ -1,4 +1,5 @@
-// A document that a server sends, as the viewer and the printer open it and draw its pages.
+// A document that a server sends, as the PDF reader program reads it and draws its pages for the viewer and the
+// printer.
 //
 // Beyond not failing, an opened document has a page, each of a shape that can be drawn, and each page is drawn at
 // the width asked for, on white paper.

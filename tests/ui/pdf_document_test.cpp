@@ -1,5 +1,8 @@
 #include "ui/viewers/pdf_document.h"
+#include "ui/viewers/pdf_reader_protocol.h"
 #include "ui/viewers/pdf_trial.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -172,12 +175,75 @@ TEST(Pdf_Document, a_document_that_the_library_never_finishes_reading_is_given_u
     for (const auto& [what, program, trial] : cases) {
         pdf_reader() = {.program = program, .deadline = std::chrono::milliseconds(1500)};
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(try_pdf(leaflet()), trial) << what;
+        EXPECT_EQ(Pdf_Reader_Process::read(leaflet()).trial, trial) << what;
         EXPECT_EQ(pages_loaded(leaflet()), trial == Pdf_Trial::read ? std::optional<qsizetype>(1) : std::nullopt)
             << what;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << what;
         if (QFile pid(QString::fromStdString(program) + ".pid"); pid.open(QIODevice::ReadOnly))
             EXPECT_NE(::kill(pid.readAll().trimmed().toInt(), 0), 0) << what << ": the stand-in is still there";
     }
+    pdf_reader() = before;
+}
+
+TEST(Pdf_Document, a_reader_is_waited_for_while_it_moves_on_and_given_up_once_it_stops) {
+    // The real reader behind a stand-in that shows progress, for longer than the deadline, before it reads.
+    const QTemporaryDir folder;
+    const QString real = QCoreApplication::applicationDirPath() + "/" + pdf_reader_program;
+    const auto stand_in = [&folder](const char* name, const QString& script) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n" + script.toUtf8() + '\n');
+        file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        return folder.filePath(name).toStdString();
+    };
+    const QString steps = "for step in 1 2 3 4 5 6 7 8; do printf .; sleep 0.2; done; ";
+    const struct {
+        const char* what;
+        std::string program;
+        Pdf_Trial trial;
+    } cases[] = {
+        {"a slow reader that keeps moving", stand_in("slow", steps + "exec " + real), Pdf_Trial::read},
+        {"a reader that moves, then stops", stand_in("stops", steps + "exec sleep 600"), Pdf_Trial::too_slow},
+        {"a reader that moves, then answers nonsense", stand_in("nonsense", steps + "printf X"), Pdf_Trial::unreadable},
+    };
+    const Pdf_Reader before = pdf_reader();
+    for (const auto& [what, program, trial] : cases) {
+        pdf_reader() = {.program = program, .deadline = std::chrono::milliseconds(1000)};
+        const Pdf_Reader_Process::Reading reading = Pdf_Reader_Process::read(leaflet());
+        EXPECT_EQ(reading.trial, trial) << what;
+        EXPECT_EQ(reading.page_shapes.size(), trial == Pdf_Trial::read ? 1 : 0) << what;
+    }
+    pdf_reader() = before;
+}
+
+TEST(Pdf_Document, a_page_that_the_reader_never_finishes_drawing_is_left_blank_and_the_reader_ended) {
+    // A stand-in that reads the leaflet, says it has one page twice as tall as wide, and never draws.
+    const QByteArray bytes = leaflet();
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("reader"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString("#!/bin/sh\necho $$ > %1.pid\nhead -c %2 > /dev/null\n"
+                       "printf 'R\\001\\000\\000\\000\\000\\000\\000\\000\\000\\000\\000\\100'\n"
+                       "exec sleep 600\n")
+                   .arg(file.fileName())
+                   .arg(bytes.size() + 8)
+                   .toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const Pdf_Reader before = pdf_reader();
+    pdf_reader() = {.program = file.fileName().toStdString(), .deadline = std::chrono::milliseconds(1000)};
+
+    auto document = Pdf_Document::load(bytes);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->page_shapes(), QList<double>{2.0});
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        const QImage paper = document->render(0, 100);
+        EXPECT_EQ(paper.size(), QSize(100, 200));
+        EXPECT_EQ(paper.pixelColor(50, 100), QColor(Qt::white));
+    }
+    document.reset();
+    QFile pid(file.fileName() + ".pid");
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    EXPECT_NE(::kill(pid.readAll().trimmed().toInt(), 0), 0) << "the reader is still there";
     pdf_reader() = before;
 }

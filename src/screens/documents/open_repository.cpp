@@ -9,8 +9,9 @@ void DAO_KEL_repository::Open_Repository(const std::optional<DO_KEL_repository>&
     const Document_Content content = read_document(document);
     if (!content.can_be_shown())
         Pop_Up_Handler::Create_Aceptar("ERROR", content.failure);
-    else if (const auto pdf = Pdf_Document::load(content.pdf))
-        SH_PDF_Viewer::Open_PDF_Viewer(pdf, document->Repository_name);
     else
-        Pop_Up_Handler::Create_Aceptar("ERROR", word("txt_Document_Damaged"));
+        SH_PDF_Viewer::Open_PDF_Viewer(content.pdf, document->Repository_name, [](bool read) {
+            if (!read)
+                Pop_Up_Handler::Create_Aceptar("ERROR", word("txt_Document_Damaged"));
+        });
 }

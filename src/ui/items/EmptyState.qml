@@ -9,6 +9,8 @@ Column {
     property string symbol: "inbox"
     property string title
     property string text: control?.text ?? ""
+    // A wait, in place of the symbol.
+    property bool busy: false
 
     objectName: control?.objectName ?? ""
     visible: control?.visible ?? true
@@ -17,9 +19,15 @@ Column {
 
     Icon {
         width: empty.width
+        visible: !empty.busy
         symbol: empty.symbol
         size: Theme.large_icon
         ink: Theme.outline
+    }
+    Spinner {
+        width: empty.width
+        visible: empty.busy
+        size: Theme.large_icon
     }
     Heading {
         width: empty.width

@@ -13,6 +13,11 @@ ViewerPage {
     // The line being read moves down the view as the view moves down the document, and so reaches every page.
     readonly property real progress: area.contentY / Math.max(1, area.contentHeight - area.height)
     readonly property int current: handler.page_at(progress * handler.length)
+    // Only the pages near the view have an item, each held by one of a few slots that keeps its page while the view
+    // moves on, and takes the next one that comes near: a long manual would otherwise make an item for each of its
+    // pages at once. There are enough slots for the shortest pages at the least zoom.
+    readonly property int slots: Math.min(handler.page_count, Math.ceil(3 * area.height / Math.max(1, area.natural_width * area.least_zoom * handler.shortest)) + 2)
+    readonly property int first_near: Math.max(0, Math.min(handler.page_count - slots, handler.page_at((area.contentY - area.sheet.y - area.height) / page_width)))
 
     function turn_to(index: int) {
         const middle = handler.top_of(index) + handler.height_of(index) / 2;
@@ -22,7 +27,7 @@ ViewerPage {
     }
 
     title_control: handler.txt_Title
-    actions_shown: !handler.unreadable
+    actions_shown: handler.page_count > 0
     symbol: "picture_as_pdf"
     onClose_clicked: handler.Btn_Exit_OnClick()
 
@@ -71,31 +76,39 @@ ViewerPage {
             least_zoom: Theme.compact ? 1 : 1 / 2.25
 
             Repeater {
-                model: page.handler.page_count
+                model: page.slots
 
                 Rectangle {
                     id: paper
 
                     required property int index
+                    readonly property int page_index: page.first_near + ((index - page.first_near) % page.slots + page.slots) % page.slots
                     readonly property bool near: y + height > area.contentY - area.height && y < area.contentY + 2 * area.height
 
-                    y: Math.round(page.handler.top_of(index) * width)
+                    y: Math.round(page.handler.top_of(page_index) * width)
                     width: page.page_width
-                    height: Math.round(page.handler.height_of(index) * width)
+                    height: Math.round(page.handler.height_of(page_index) * width)
                     visible: near
                     color: Theme.card
 
                     Picture_Item {
-                        objectName: "page " + (paper.index + 1)
+                        objectName: "page " + (paper.page_index + 1)
                         anchors.fill: parent
                         control: Pdf_Page {
                             viewer: page.handler
-                            index: paper.index
+                            index: paper.page_index
                             pixel_width: paper.near ? paper.width * page.Screen.devicePixelRatio : 0
                         }
                     }
                 }
             }
+        }
+        ViewerNotice {
+            objectName: "pnl_Reading"
+            visible: page.handler.reading
+            busy: true
+            title: qsTrId("txt_Pdf_Reading")
+            text: qsTrId("txt_Pdf_Reading_Hint")
         }
         ViewerNotice {
             objectName: "pnl_Unreadable"

@@ -4,15 +4,19 @@
 #include "ui/viewers/pdf_reading.h"
 #include "ui/viewers/pdf_trial.h"
 
-#include <QPainter>
-
 std::shared_ptr<Pdf_Document> Pdf_Document::load(const QByteArray& bytes) {
-    switch (try_pdf(bytes)) {
-    case Pdf_Trial::read: return read_here(bytes);
+    Pdf_Reader_Process::Reading reading = Pdf_Reader_Process::read(bytes);
+    switch (reading.trial) {
+    case Pdf_Trial::read: {
+        std::shared_ptr<Pdf_Document> document(new Pdf_Document);
+        document->page_shapes_ = std::move(reading.page_shapes);
+        document->reader_ = std::move(reading.reader);
+        return document;
+    }
     case Pdf_Trial::unreadable: return nullptr;
     case Pdf_Trial::too_slow:
-        qWarning().noquote() << "A PDF document of" << bytes.size()
-                             << "bytes was not read within the deadline, and is taken for unreadable";
+        qWarning().noquote() << "The PDF reader fell silent on a document of" << bytes.size()
+                             << "bytes past its deadline, and the document is taken for unreadable";
         return nullptr;
     case Pdf_Trial::no_reader: report_error("The PDF reader program cannot be started"); return nullptr;
     }
@@ -20,30 +24,16 @@ std::shared_ptr<Pdf_Document> Pdf_Document::load(const QByteArray& bytes) {
 }
 
 std::shared_ptr<Pdf_Document> Pdf_Document::read_here(const QByteArray& bytes) {
-    std::shared_ptr<Pdf_Document> document(new Pdf_Document(bytes));
-    return document->page_shapes().isEmpty() ? nullptr : document;
-}
-
-Pdf_Document::Pdf_Document(const QByteArray& bytes) : reading_(std::make_unique<Pdf_Reading>(bytes)) {
-    reading_->file.moveToThread(nullptr);
-    reading_->document.moveToThread(nullptr);
+    std::shared_ptr<Pdf_Document> document(new Pdf_Document);
+    document->reading_ = std::make_unique<Pdf_Reading>(bytes);
+    document->reading_->file.moveToThread(nullptr);
+    document->reading_->document.moveToThread(nullptr);
+    document->page_shapes_ = document->reading_->page_shapes;
+    return document->page_shapes_.isEmpty() ? nullptr : document;
 }
 
 Pdf_Document::~Pdf_Document() = default;
 
-const QList<double>& Pdf_Document::page_shapes() const {
-    return reading_->page_shapes;
-}
-
 QImage Pdf_Document::render(int page, int width) const {
-    constexpr QSize largest_texture(4096, 4096);
-    const QSize wanted(width, qRound(width * page_shapes()[page]));
-    const QSize size = wanted.scaled(wanted.boundedTo(largest_texture), Qt::KeepAspectRatio).expandedTo({1, 1});
-
-    QPdfDocumentRenderOptions options;
-    options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
-    QImage paper(size, QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter(&paper).drawImage(0, 0, reading_->document.render(page, size, options));
-    return paper;
+    return reader_ ? reader_->draw(page, page_shapes_.value(page, 1), width) : reading_->render(page, width);
 }

@@ -7,13 +7,14 @@ Pdf_Page::Pdf_Page() {
     });
 }
 
-/// One drawing at a time: the widths that a pinch passes through meanwhile are skipped.
+/// One drawing at a time: the widths that a pinch passes through meanwhile are skipped, and so are the pages that a
+/// slot of the viewer held on the way.
 Routine Pdf_Page::draw() {
     co_await next_frame(); // the layout may not have settled yet
-    for (int drawn = 0; viewer_ && pixel_width_ > 0 && pixel_width_ != drawn;) {
-        drawn = pixel_width_;
+    for (std::pair drawn{-1, 0}; viewer_ && pixel_width_ > 0 && std::pair(index_, pixel_width_) != drawn;) {
+        drawn = {index_, pixel_width_};
         set_image(co_await in_background(
-            [document = viewer_->document(), page = index_, drawn] { return document->render(page, drawn); }));
+            [document = viewer_->document(), drawn] { return document->render(drawn.first, drawn.second); }));
     }
     if (pixel_width_ <= 0)
         clear();

@@ -43,7 +43,7 @@ std::optional<std::vector<QPDFObjectHandle>> kids_of(QPDFObjectHandle node) {
 
 } // namespace
 
-bool pdf_page_tree_is_sound(const char* bytes, std::size_t size) {
+bool pdf_page_tree_is_sound(const char* bytes, std::size_t size, const std::function<void()>& step) {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -70,6 +70,8 @@ bool pdf_page_tree_is_sound(const char* bytes, std::size_t size) {
                 return false;
             for (const QPDFObjectHandle& child : *kids)
                 waiting.emplace_back(child, depth + 1);
+            if (step)
+                step();
         }
         return true;
     } catch (const std::exception&) {

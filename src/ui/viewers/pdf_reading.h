@@ -4,13 +4,23 @@
 // does: Qt and the standard library only here.
 
 #include <QBuffer>
+#include <QImage>
 #include <QList>
 #include <QPdfDocument>
 
+#include <functional>
+
+/// The size of a page `width` wide of the given height over width, no larger than a texture.
+QSize pdf_paper_size(double shape, int width);
+
 /// A document as Qt's PDF library reads it from memory, on the calling thread and without a deadline: the
-/// application reads here only what the PDF reader program has read in time (pdf_trial.h).
+/// application reads in the PDF reader program (pdf_trial.h), which keeps one.
 struct Pdf_Reading {
-    explicit Pdf_Reading(const QByteArray& bytes);
+    /// `step` is called after each part of the reading: each page-tree node checked, each page measured.
+    explicit Pdf_Reading(const QByteArray& bytes, const std::function<void()>& step = {});
+
+    /// A page on white paper, `width` wide and no larger than a texture. It is slow.
+    QImage render(int page, int width);
 
     QBuffer file;
     QPdfDocument document;

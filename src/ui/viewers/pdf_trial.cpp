@@ -1,6 +1,7 @@
 #include "ui/viewers/pdf_trial.h"
 
 #include "ui/viewers/pdf_reader_protocol.h"
+#include "ui/viewers/pdf_reading.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,98 +31,191 @@ std::string reader_path() {
     return (self.parent_path() / pdf_reader_program).string();
 }
 
-enum class Wait { ready, late, failed };
+enum class Heard { whole, refused, late };
 
-/// Waits for the socket to be ready for `events`, until the deadline at most.
-Wait wait_for(int socket, short events, Clock::time_point deadline) {
+/// One exchange with the reader: each byte that goes through is progress, and moves the deadline on.
+class Exchange {
+public:
+    explicit Exchange(int socket) : socket_(socket) {}
+
+    Heard send(const void* from, std::size_t size) {
+        const auto* at = static_cast<const char*>(from);
+        while (size > 0) {
+            if (const Heard wait = wait_for(POLLOUT); wait != Heard::whole)
+                return wait;
+            const ssize_t put = ::send(socket_, at, size, MSG_NOSIGNAL | MSG_DONTWAIT); // an ended reader is no signal
+            if (put < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+                continue;
+            if (put <= 0)
+                return Heard::refused;
+            at += put;
+            size -= std::size_t(put);
+            until_ = Clock::now() + pdf_reader().deadline;
+        }
+        return Heard::whole;
+    }
+
+    Heard receive(void* to, std::size_t size) {
+        auto* at = static_cast<char*>(to);
+        while (size > 0) {
+            if (const Heard wait = wait_for(POLLIN); wait != Heard::whole)
+                return wait;
+            const ssize_t got = ::recv(socket_, at, size, MSG_DONTWAIT);
+            if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+                continue;
+            if (got <= 0)
+                return Heard::refused; // it ended without a word
+            at += got;
+            size -= std::size_t(got);
+            until_ = Clock::now() + pdf_reader().deadline;
+        }
+        return Heard::whole;
+    }
+
+    template <class Value>
+    Heard send(const Value& value) {
+        return send(&value, sizeof value);
+    }
+
+    template <class Value>
+    Heard receive(Value& value) {
+        return receive(&value, sizeof value);
+    }
+
+private:
+    /// Waits for the socket to be ready for `events`, until the deadline at most.
+    Heard wait_for(short events) const {
+        for (;;) {
+            const auto now = Clock::now();
+            if (now >= until_)
+                return Heard::late;
+            pollfd waiting{.fd = socket_, .events = events, .revents = 0};
+            const int ready =
+                ::poll(&waiting, 1, int(std::chrono::ceil<std::chrono::milliseconds>(until_ - now).count()));
+            if (ready > 0)
+                return Heard::whole;
+            if (ready < 0 && errno != EINTR)
+                return Heard::refused;
+        }
+    }
+
+    int socket_;
+    Clock::time_point until_ = Clock::now() + pdf_reader().deadline;
+};
+
+Pdf_Trial trial_of(Heard heard) {
+    return heard == Heard::late ? Pdf_Trial::too_slow : Pdf_Trial::unreadable;
+}
+
+/// The reader's answer once it has read, past its signs of progress.
+Heard answer_of(Exchange& exchange, char& answer) {
     for (;;) {
-        const auto now = Clock::now();
-        if (now >= deadline)
-            return Wait::late;
-        pollfd waiting{.fd = socket, .events = events, .revents = 0};
-        const int ready =
-            ::poll(&waiting, 1, int(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count()));
-        if (ready > 0)
-            return Wait::ready;
-        if (ready < 0 && errno != EINTR)
-            return Wait::failed;
+        if (const Heard heard = exchange.receive(answer); heard != Heard::whole || answer != pdf_reader_step)
+            return heard;
     }
 }
 
-enum class Sent { whole, refused, late };
-
-Sent send_all(int socket, const char* at, std::size_t size, Clock::time_point deadline) {
-    while (size > 0) {
-        if (const Wait wait = wait_for(socket, POLLOUT, deadline); wait != Wait::ready)
-            return wait == Wait::late ? Sent::late : Sent::refused;
-        const ssize_t put = ::send(socket, at, size, MSG_NOSIGNAL | MSG_DONTWAIT); // an ended reader is no signal
-        if (put < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
-            continue;
-        if (put <= 0)
-            return Sent::refused;
-        at += put;
-        size -= std::size_t(put);
-    }
-    return Sent::whole;
-}
-
-/// The reader's answer, or nothing at the deadline; the unreadable answer when it ended without one.
-std::optional<char> answer_of(int socket, Clock::time_point deadline) {
-    for (;;) {
-        if (const Wait wait = wait_for(socket, POLLIN, deadline); wait != Wait::ready)
-            return wait == Wait::late ? std::nullopt : std::optional(pdf_reader_unreadable);
-        char answer = 0;
-        const ssize_t got = ::recv(socket, &answer, 1, MSG_DONTWAIT);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
-            continue;
-        return got == 1 ? answer : pdf_reader_unreadable;
-    }
+/// The shapes that the reader found, each a height over a width that a page can have.
+Heard shapes_of(Exchange& exchange, QList<double>& shapes) {
+    std::uint32_t pages = 0;
+    if (const Heard heard = exchange.receive(pages); heard != Heard::whole)
+        return heard;
+    if (pages == 0 || pages > pdf_reader_most_pages)
+        return Heard::refused;
+    shapes.resize(qsizetype(pages));
+    if (const Heard heard = exchange.receive(shapes.data(), shapes.size() * sizeof(double)); heard != Heard::whole)
+        return heard;
+    for (double& shape : shapes)
+        if (!std::isfinite(shape) || shape <= 0)
+            shape = 1;
+    return Heard::whole;
 }
 
 } // namespace
 
 Pdf_Reader& pdf_reader() {
-    static Pdf_Reader reader;
-    return reader;
+    static auto* reader = new Pdf_Reader; // never destroyed: a reading may still be under way as the program ends
+    return *reader;
 }
 
-Pdf_Trial try_pdf(const QByteArray& bytes) {
-    const auto until = Clock::now() + pdf_reader().deadline;
+Pdf_Reader_Process::Reading Pdf_Reader_Process::read(const QByteArray& bytes) {
     const std::uint64_t size = std::uint64_t(bytes.size());
     if (size > pdf_reader_largest_document)
-        return Pdf_Trial::unreadable;
+        return {.trial = Pdf_Trial::unreadable};
 
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-        return Pdf_Trial::no_reader;
+        return {.trial = Pdf_Trial::no_reader};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     const std::string program = pdf_reader().program.empty() ? reader_path() : pdf_reader().program;
     char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-    pid_t reader = -1;
-    const int spawned = ::posix_spawn(&reader, program.c_str(), &actions, nullptr, arguments, environ);
+    pid_t process = -1;
+    const int spawned = ::posix_spawn(&process, program.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
-    const int socket = ends[0];
     if (spawned != 0) {
-        ::close(socket);
-        return Pdf_Trial::no_reader;
+        ::close(ends[0]);
+        return {.trial = Pdf_Trial::no_reader};
     }
+    std::unique_ptr<Pdf_Reader_Process> reader(new Pdf_Reader_Process(ends[0], process));
 
-    Sent sent = send_all(socket, reinterpret_cast<const char*>(&size), sizeof size, until);
-    if (sent == Sent::whole)
-        sent = send_all(socket, bytes.constData(), std::size_t(size), until);
-    const std::optional<char> answer = sent == Sent::whole
-                                           ? answer_of(socket, until)
-                                           : (sent == Sent::late ? std::nullopt : std::optional(pdf_reader_unreadable));
-    const Pdf_Trial trial = !answer                      ? Pdf_Trial::too_slow
-                            : *answer == pdf_reader_read ? Pdf_Trial::read
-                                                         : Pdf_Trial::unreadable;
-    ::close(socket);
-    ::kill(reader, SIGKILL); // it has answered and is ending, or is ended here
-    while (::waitpid(reader, nullptr, 0) < 0 && errno == EINTR) {
+    Exchange exchange(reader->socket_);
+    char answer = 0;
+    Heard heard = exchange.send(size);
+    if (heard == Heard::whole)
+        heard = exchange.send(bytes.constData(), std::size_t(size));
+    if (heard == Heard::whole)
+        heard = answer_of(exchange, answer);
+    if (heard == Heard::whole && answer != pdf_reader_read)
+        heard = Heard::refused;
+    QList<double> shapes;
+    if (heard == Heard::whole)
+        heard = shapes_of(exchange, shapes);
+    if (heard != Heard::whole)
+        return {.trial = trial_of(heard)};
+    return {.trial = Pdf_Trial::read, .reader = std::move(reader), .page_shapes = std::move(shapes)};
+}
+
+Pdf_Reader_Process::Pdf_Reader_Process(int socket, pid_t process) : socket_(socket), process_(process) {}
+
+Pdf_Reader_Process::~Pdf_Reader_Process() {
+    ::close(socket_);
+    ::kill(process_, SIGKILL); // it is ending with its socket closed, or is ended here
+    while (::waitpid(process_, nullptr, 0) < 0 && errno == EINTR) {
     }
-    return trial;
+}
+
+QImage Pdf_Reader_Process::draw(int page, double shape, int width) {
+    const QSize size = pdf_paper_size(shape, width);
+    const std::lock_guard drawing(drawing_);
+    if (!failed_) {
+        Exchange exchange(socket_);
+        const std::int32_t asked[] = {page, width};
+        char answer = 0;
+        std::int32_t drawn[2] = {0, 0};
+        Heard heard = exchange.send(pdf_reader_draw);
+        if (heard == Heard::whole)
+            heard = exchange.send(asked);
+        if (heard == Heard::whole)
+            heard = exchange.receive(answer);
+        if (heard == Heard::whole && answer == pdf_reader_drawn)
+            heard = exchange.receive(drawn);
+        // The reader's picture is the one asked for, or the reader is no longer to be believed.
+        if (heard == Heard::whole && answer == pdf_reader_drawn && QSize(drawn[0], drawn[1]) == size) {
+            QImage picture(size, QImage::Format_RGB32);
+            for (int line = 0; heard == Heard::whole && line < size.height(); ++line)
+                heard = exchange.receive(picture.scanLine(line), std::size_t(size.width()) * 4);
+            if (heard == Heard::whole)
+                return picture;
+        }
+        failed_ = heard != Heard::whole || answer != pdf_reader_unreadable;
+        if (failed_)
+            ::kill(process_, SIGKILL);
+    }
+    QImage paper(size, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    return paper;
 }

@@ -1,34 +1,73 @@
 #include "ui/viewers/sh_pdf_viewer.h"
 
+#include "core/owned.h"
 #include "core/words.h"
 #include "ui/dialogs/pop_up_handler.h"
 
-void SH_PDF_Viewer::Open_PDF_Viewer(const QByteArray& bytes, const QString& title) {
-    Open_PDF_Viewer(Pdf_Document::load(bytes), title);
+#include <QCoreApplication>
+
+#include <thread>
+
+namespace {
+
+/// Goes on with the document once the reader program has read it, which may take seconds over a long manual or a
+/// damaged one. It waits on a thread of its own: no worker that pages are drawn on is held, nor is a change of user.
+struct Read_Aside : Pause {
+    std::shared_ptr<std::shared_ptr<Pdf_Document>> read;
+
+    std::shared_ptr<Pdf_Document> await_resume() const { return std::move(*read); }
+};
+
+Read_Aside read_aside(QByteArray bytes) {
+    auto read = std::make_shared<std::shared_ptr<Pdf_Document>>();
+    const auto arm = [bytes = std::move(bytes), read](const Routine::Suspension& routine) {
+        std::thread([bytes, read, viewer = QPointer(routine.context), resume = routine.resume] {
+            *read = Pdf_Document::load(bytes);
+            post(qApp, [viewer, resume] {
+                if (viewer)
+                    resume();
+            });
+        }).detach();
+    };
+    return {{.arm = arm}, read};
 }
 
-void SH_PDF_Viewer::Open_PDF_Viewer(std::shared_ptr<Pdf_Document> document, const QString& title) {
-    if (document)
-        open(std::move(document), title);
+} // namespace
+
+void SH_PDF_Viewer::Open_PDF_Viewer(QByteArray bytes, const QString& title, Ending ended) {
+    SH_PDF_Viewer* viewer = open(title);
+    viewer->loading_ = viewer->read(std::move(bytes), true, std::move(ended));
 }
 
-QPointer<SH_PDF_Viewer> SH_PDF_Viewer::Open_Document(const QByteArray& bytes, const QString& title) {
-    return open(Pdf_Document::load(bytes), title);
+QPointer<SH_PDF_Viewer> SH_PDF_Viewer::Open_Document(QByteArray bytes, const QString& title) {
+    SH_PDF_Viewer* viewer = open(title);
+    viewer->loading_ = viewer->read(std::move(bytes), false, {});
+    return viewer;
 }
 
-SH_PDF_Viewer* SH_PDF_Viewer::open(std::shared_ptr<Pdf_Document> document, const QString& title) {
+SH_PDF_Viewer* SH_PDF_Viewer::open(const QString& title) {
     auto* viewer = Pop_Up_Handler::open<SH_PDF_Viewer>(path);
     viewer->txt_Title.set_text(title.isEmpty() ? word("txt_Pdf_Title") : title);
+    return viewer;
+}
+
+Routine SH_PDF_Viewer::read(QByteArray bytes, bool closes_unread, Ending ended) {
+    std::shared_ptr<Pdf_Document> document = co_await read_aside(std::move(bytes));
     if (document) {
         constexpr double gap = 0.02;
         for (const double height : document->page_shapes()) {
-            viewer->tops_ << (viewer->tops_.isEmpty() ? 0 : viewer->length_ + gap);
-            viewer->length_ = viewer->tops_.last() + height;
+            tops_ << (tops_.isEmpty() ? 0 : length_ + gap);
+            length_ = tops_.last() + height;
         }
-        viewer->document_ = std::move(document);
+        shortest_ = *std::ranges::min_element(document->page_shapes());
+        document_ = std::move(document);
+    } else if (closes_unread) {
+        Destroy();
     }
-    emit viewer->document_changed();
-    return viewer;
+    reading_ = false;
+    emit document_changed();
+    if (ended)
+        ended(bool(document_));
 }
 
 int SH_PDF_Viewer::page_at(double place) const {

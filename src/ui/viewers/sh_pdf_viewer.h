@@ -1,35 +1,45 @@
 #pragma once
 
+#include "core/routine.h"
 #include "ui/scenes/handler.h"
 #include "ui/viewers/pdf_document.h"
 
 #include <QPointer>
 
+#include <functional>
+
 /// Shows a PDF on the whole screen, its pages one below the other. Places in that column are measured in page widths,
-/// and so hold at any zoom.
+/// and so hold at any zoom. It opens at once, and reads its document in the background meanwhile.
 class SH_PDF_Viewer : public Handler {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created with its template")
     Q_PROPERTY(int page_count READ page_count NOTIFY document_changed FINAL)
     Q_PROPERTY(double length READ length NOTIFY document_changed FINAL)
+    Q_PROPERTY(double shortest READ shortest NOTIFY document_changed FINAL)
+    Q_PROPERTY(bool reading READ reading NOTIFY document_changed FINAL)
     Q_PROPERTY(bool unreadable READ unreadable NOTIFY document_changed FINAL)
 
 public:
     static constexpr const char* path = "PDFViewer";
 
-    /// Opens nothing for bytes that are no readable PDF.
-    static void Open_PDF_Viewer(const QByteArray& bytes, const QString& title = {});
-    static void Open_PDF_Viewer(std::shared_ptr<Pdf_Document> document, const QString& title = {});
-    /// Opens in any case: bytes that are no readable PDF are said to be one that cannot be shown.
-    static QPointer<SH_PDF_Viewer> Open_Document(const QByteArray& bytes, const QString& title = {});
+    /// Told once the document is read, whether it was; the viewer of a document that could not be read has closed.
+    using Ending = std::function<void(bool read)>;
+
+    /// Closes again, once read, for bytes that are no readable PDF; `ended` is then the caller's to say why.
+    static void Open_PDF_Viewer(QByteArray bytes, const QString& title = {}, Ending ended = {});
+    /// Stays open in any case: bytes that are no readable PDF are said to be one that cannot be shown.
+    static QPointer<SH_PDF_Viewer> Open_Document(QByteArray bytes, const QString& title = {});
 
     CONTROL(Label, txt_Title)
 
     const std::shared_ptr<Pdf_Document>& document() const { return document_; }
     int page_count() const { return int(tops_.size()); }
     double length() const { return length_; }
-    bool unreadable() const { return !document_; }
+    /// The least height over width of a page.
+    double shortest() const { return shortest_; }
+    bool reading() const { return reading_; }
+    bool unreadable() const { return !reading_ && !document_; }
 
     Q_INVOKABLE double top_of(int page) const { return tops_.value(page); }
     Q_INVOKABLE double height_of(int page) const { return document_ ? document_->page_shapes().value(page) : 0; }
@@ -41,9 +51,13 @@ signals:
     void document_changed();
 
 private:
-    static SH_PDF_Viewer* open(std::shared_ptr<Pdf_Document> document, const QString& title);
+    static SH_PDF_Viewer* open(const QString& title);
+    Routine read(QByteArray bytes, bool closes_unread, Ending ended);
 
+    Routine loading_;
+    bool reading_ = true;
     std::shared_ptr<Pdf_Document> document_;
     QList<double> tops_;
     double length_ = 0;
+    double shortest_ = 1;
 };

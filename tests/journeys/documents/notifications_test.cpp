@@ -110,6 +110,7 @@ TEST_F(Communications, are_announced_read_opened_and_withdrawn) {
     tap("btn_Close");
     with_text(alert).tap("btn_PDF");
     EXPECT_EQ(read("txt_Title"), "Alerta de seguridad sobre líneas de vida.pdf");
+    wait_for("page 1");
     picture("pdf");
     tap("btn_Close");
     EXPECT_EQ(status_on_server(1), 3);

@@ -72,7 +72,9 @@ void read_the_pdf(Journey& app) {
     (void)eventually(
         [&] {
             app.draw();
-            return app.shows("btn_Close") || app.shows("accept_Button") || app.toast() != toast;
+            // The viewer opens at once, and has shown the PDF once it has read it.
+            return (app.shows("btn_Close") && !app.shows("pnl_Reading")) || app.shows("accept_Button") ||
+                   app.toast() != toast;
         },
         5s);
     if (app.shows("accept_Button")) // not downloaded after all, or damaged: she is told so

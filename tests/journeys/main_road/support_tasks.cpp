@@ -170,6 +170,7 @@ void read_the_desk_report(Journey& app) {
                        "the report shown, or refused");
         if (app.pop_up_count() > 0) {
             app.wait_for("btn_Close");
+            app.wait_until([&] { return !app.shows("pnl_Reading"); }, "the report read");
             desk_report_read = app.shows("page 1") && !app.shows("pnl_Unreadable");
             app.tap("btn_Close");
         }

@@ -399,17 +399,17 @@ TEST_F(Attachments_Tab, each_kind_of_file_opens_in_its_viewer_the_system_or_not_
 
     page().with_text("Plano.pdf").tap("btn_Open");
     EXPECT_EQ(dialog().read("txt_Title"), "Plano.pdf");
-    EXPECT_FALSE(dialog().shows("pnl_Unreadable"));
+    dialog().wait_for("page 1");
     EXPECT_EQ(tab().Get_PDF(), pdf);
     dialog().tap("btn_Close");
 
     // A file held on the device goes to a viewer only, a ".docx" too: it says that it cannot show it.
     page().with_text("Plano local.pdf").tap("btn_Open");
-    EXPECT_FALSE(dialog().shows("pnl_Unreadable"));
+    dialog().wait_for("page 1");
     dialog().tap("btn_Close");
     page().with_text("Acta local.docx").tap("btn_Open");
     EXPECT_EQ(dialog().read("txt_Title"), "Acta local.docx");
-    EXPECT_TRUE(dialog().shows("pnl_Unreadable"));
+    dialog().wait_for("pnl_Unreadable");
     picture("docx-held");
     tab().Close_PDFViewer();
     draw();

@@ -27,16 +27,18 @@ bool is_downloaded(const DO_KEL_notification_Document& document) {
     return document.Repository_Status == DO_repository::Repository_Status::DOWNLOADED;
 }
 
-/// Null when it cannot be shown, and the user has been told why.
-std::shared_ptr<Pdf_Document> read_pdf(const DO_KEL_notification_Document& document) {
+void tell_unshown(const DO_KEL_notification_Document& document, bool downloaded) {
+    const QString reason = word(downloaded ? "txt_Communication_Pdf_Damaged" : "txt_Not_No_Descargada");
+    Pop_Up_Handler::Create_Aceptar("ERROR", reason + document.Name);
+}
+
+/// The document's bytes, or nothing when there are none, and the user has been told why.
+std::optional<QByteArray> bytes_of(const DO_KEL_notification_Document& document) {
     auto content = is_downloaded(document) ? Get_PDF_By_Notification_uid(document.Document_uid) : std::nullopt;
-    const auto bytes = content ? API_Security::Decode_Base64b(std::move(content->Binary)) : std::nullopt;
-    const auto pdf = bytes ? Pdf_Document::load(*bytes) : nullptr;
-    if (!pdf) {
-        const QString reason = word(content ? "txt_Communication_Pdf_Damaged" : "txt_Not_No_Descargada");
-        Pop_Up_Handler::Create_Aceptar("ERROR", reason + document.Name);
-    }
-    return pdf;
+    auto bytes = content ? API_Security::Decode_Base64b(std::move(content->Binary)) : std::nullopt;
+    if (!bytes)
+        tell_unshown(document, content.has_value());
+    return bytes;
 }
 
 } // namespace
@@ -75,11 +77,21 @@ void SLCH_Notificacion::onClick() {
 void SLCH_Notificacion::open_PDF() {
     // The document may have been withdrawn since the cell was filled.
     if (const auto document = Get_Notification_Document_By_uid(communication_->Communication_uid)) {
-        const auto pdf = read_pdf(*document);
-        if (!pdf)
+        auto bytes = bytes_of(*document);
+        if (!bytes)
             return;
-        IH_Notification_Sender::Instance().mark_document_opened(*communication_);
-        SH_PDF_Viewer::Open_PDF_Viewer(pdf, document->Name);
+        // Opened once it is read: the cell may be gone by then, the communication is not.
+        SH_PDF_Viewer::Open_PDF_Viewer(std::move(*bytes), document->Name,
+                                       [communication = communication_, document = *document](bool read) {
+                                           if (!read) {
+                                               tell_unshown(document, true);
+                                               return;
+                                           }
+                                           IH_Notification_Sender::Instance().mark_document_opened(*communication);
+                                           if (auto* list = IH_Notifications::Instance())
+                                               list->Init_Scroll_List();
+                                       });
+        return;
     }
     IH_Notifications::Instance()->Init_Scroll_List();
 }
