@@ -100,7 +100,7 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
          twice("checklist_photos", "answer_row_photo_uid", "answer_row_photo_name",
                Safety_Round::photos[0].name + ".jpg")},
         {"signatures", true,
-         twice("checklist_signatures", "answer_header_signature_uid", "answer_header_uid", Demo::safety.uid)},
+         twice("checklist_signatures", "answer_header_signature_uid", "user_name", Safety_Round::signer)},
         {"jobs", true, twice("pending_jobs", "ticketid", "description", Job_Task::description)},
         {"jobs", true,
          [](Test_Backend& backend) {
@@ -588,7 +588,7 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
          "answer_user_uid", to(Users::marcos.alias)},
         {"the close's date", "answers", "checklists", is("answer_header_uid", Demo::safety.uid), "accomplished_date",
          an_hour_later},
-        {"the signer's id", "signatures", "checklist_signatures", is("answer_header_uid", Demo::safety.uid), "user_uid",
+        {"the signer's id", "signatures", "checklist_signatures", is("user_name", Safety_Round::signer), "user_uid",
          to(Users::marcos.alias)},
         {"the request's farm", "requests", "sat_requests", is("title", Support_Tasks::request.title), "deployment_id",
          to(2)},
