@@ -69,8 +69,9 @@ void note_the_fitting(Journey& app) {
     app.tap_text(leak);
     app.wait_for_scene(App_Config::Pending_Job_OT);
     app.draw();
-    app.enter("IF_Details", fitting_note);
-    fitting_note = app.read("IF_Details");
+    // After what the job says already, the office's note among it; once, if she is there again.
+    const QString shown = app.read("IF_Details");
+    app.enter("IF_Details", shown.endsWith(fitting_note) ? shown : shown + ' ' + fitting_note);
     app.tap("btn_Add_Pending");
     app.advance(200ms);
 }
@@ -78,11 +79,12 @@ void note_the_fitting(Journey& app) {
 /// Waiting to go, or taken by Maximo, which the device then holds as the job's own.
 bool fitting_is_noted() {
     const auto is_noted = [](const Pending_Write_Data& write) {
-        return write.Description_Longdescription == fitting_note;
+        return write.Description_Longdescription.endsWith(fitting_note);
     };
     return std::ranges::any_of(job_writes(), is_noted) ||
-           read_db().Exists("SELECT 1 FROM DO_Pending WHERE Description = ? AND Description_Longdescription = ?", leak,
-                            fitting_note);
+           read_db().Exists("SELECT 1 FROM DO_Pending WHERE Description = ? AND substr(Description_Longdescription, "
+                            "-length(?2)) = ?2",
+                            leak, fitting_note);
 }
 
 /// She stays in the job once its tab lists the photo, and goes back to the list otherwise, to try again.
@@ -274,7 +276,7 @@ Losses judge(Test_Backend& backend) {
         lost << "the discard of the note on the brushes, which reached Maximo";
 
     const json leaking = backend.row("pending_jobs", "description", leak);
-    if (text(leaking, "description_longdescription") != fitting_note)
+    if (!text(leaking, "description_longdescription").endsWith(' ' + fitting_note))
         lost << "the note on the leaking fitting, which Maximo took";
     const QString owner = text(leaking, "ticketuid");
     std::vector<json> renamed;

@@ -14,7 +14,7 @@ namespace Conflict_Task {
 
 /// What she types, and what reaches the server. Each may be changed for one play of the road.
 inline QString note = "Escobillas cambiadas hoy; quedan 40 mm.";
-/// On the job of the leaking fitting, which Maximo takes.
+/// On the job of the leaking fitting, after what it says already, which Maximo takes.
 inline QString fitting_note = "Racor reapretado; sin fuga tras diez minutos en marcha.";
 inline Safety_Round::Photo photo{"Racor del intercambiador", {256, 192}}; ///< the name of the job's photo
 inline QString new_name = "Racor apretado";

@@ -266,7 +266,7 @@ TEST_F(Verdict, reads_the_contents_of_what_reaches_the_server_and_counts_every_s
         {"the note on the leaking fitting, which Maximo took, never there", "jobs", false,
          [](Test_Backend& backend) {
              return rewritten(backend, "pending_jobs", [](json& job) {
-                 if (job.value("description_longdescription", QString()) != Conflict_Task::fitting_note)
+                 if (!job.value("description_longdescription", QString()).endsWith(Conflict_Task::fitting_note))
                      return false;
                  job["description_longdescription"] = "Fuga visible en la base del racor.";
                  return true;
