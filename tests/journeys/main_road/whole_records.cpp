@@ -242,6 +242,31 @@ json lock_out_under_way(Test_Backend& backend, const json& hers) {
     return json::object();
 }
 
+/// Whole seconds in each phase, from its first step to the last change of the report in it: at least the minutes that
+/// her steps took her after the first in it, and no more than the whole report took; the total is their sum.
+void judge_time_spent(Expected& header, const json& report) {
+    const Taps started = tap("open the lock-out report");
+    const Taps ended = tap(Operation_Round::steps.back().name);
+    const qint64 longest =
+        started.empty() || ended.empty() ? 0 : std::ranges::min(started).secsTo(std::ranges::max(ended));
+    const auto whole_seconds = [longest](qint64 least) -> Rule {
+        return [=](const json& value) -> QString {
+            if (!value.is_number_integer())
+                return "not whole seconds";
+            const qint64 spent = value.get<qint64>();
+            if (spent < least || spent > longest)
+                return QString("%1 seconds, out of %2 to %3").arg(spent).arg(least).arg(longest);
+            return {};
+        };
+    };
+    // A step of each phase follows another of its phase.
+    const qint64 a_step = Operation_Round::minutes_on_a_step * 60;
+    header.by("spend_time_decommissioning", whole_seconds(a_step))
+        .by("spend_time_commissioning", whole_seconds(a_step))
+        .is("spend_total_time",
+            number(report, "spend_time_decommissioning") + number(report, "spend_time_commissioning"));
+}
+
 void judge_report(Test_Backend& backend, QStringList& lost) {
     std::vector<json> reports = where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
     if (reports.empty())
@@ -277,11 +302,8 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
         .by("report_header_id", present())
         .is("closed", "0")
         .is("enabled", true);
-    compare(lost, "the lock-out report's header", header, report,
-            {{"changed_at", "the server's change mark"},
-             {"spend_time_commissioning", "minutes that the device counts between taps that the day makes at once"},
-             {"spend_time_decommissioning", "minutes that the device counts between taps that the day makes at once"},
-             {"spend_total_time", "minutes that the device counts between taps that the day makes at once"}});
+    judge_time_spent(header, report);
+    compare(lost, "the lock-out report's header", header, report, {{"changed_at", "the server's change mark"}});
 
     // Its steps, in the order of the phases.
     std::vector<json> groups = where(backend, "oc_report_groups", "report_header_uid", uid);
