@@ -33,7 +33,7 @@ struct Orders {
     int killed_after_task = 0;        ///< it dies once that many of all her tasks are shown as stored
     QStringList mails_unread;         ///< subjects of the mails whose answers a killed run never took
     int request_mails_unread = 0;     ///< sends of the support request's mail whose answers a killed run never took
-    bool receipt_left_unsent = false; ///< a killed run had marked the notice read and not yet sent its receipt
+    bool receipt_left_unsent = false; ///< a killed run had stored a receipt and not yet sent it
     int runs_killed = 0;
 };
 
@@ -109,6 +109,7 @@ void play_in_this_process(const Orders& orders) {
     technician.before_hand_over = [&] {
         Download_Verdict::take(road.backend);
         Disabled_Report::look_at_the_device(road.backend);
+        Notice_Task::note_what_was_taken();
     };
     const auto keep_notes = [&] {
         notes["sites_chosen"] = technician.progress().sites_chosen;
@@ -201,12 +202,12 @@ int request_mails_unread(const QString& folder, Test_Backend& backend) {
     return unread;
 }
 
-/// Whether the device holds the notice as read and its receipt as unsent, which only the next change of a
-/// communication sends again.
+/// Whether the device holds the notice as read, or any communication as taken, and the receipt as unsent, which only
+/// the next change of a communication sends again.
 bool receipt_unsent(const QString& folder) {
     return !first_column(folder,
-                         "SELECT 1 FROM DO_KEL_notification WHERE Status >= 2 AND Sent_read = 0 AND "
-                         "substr(Description, 1, length(?1)) = ?1",
+                         "SELECT 1 FROM DO_KEL_notification WHERE (Status >= 2 AND Sent_read = 0 AND "
+                         "substr(Description, 1, length(?1)) = ?1) OR (Date_notify IS NOT NULL AND Sent_notify = 0)",
                          Notice_Task::notice)
                 .isEmpty();
 }

@@ -44,6 +44,7 @@ public:
         technician.before_hand_over = [this] {
             Download_Verdict::take(backend);
             Disabled_Report::look_at_the_device(backend);
+            Notice_Task::note_what_was_taken();
         };
         technician.at_the_base = [this] { In_Flight::hold(backend); };
         technician.server_has_her_work = [this] { return backend.held() > 0; };

@@ -68,6 +68,27 @@ void judge_receipt(Test_Backend& backend, QStringList& lost) {
         lost << "the moment that the notice was read, sent as " + text(*read, "date_read");
 }
 
+/// The communications that her device had taken, and owed a receipt of, when she handed it over.
+QStringList taken;
+
+/// Each communication that her device took reached the server as notified, unless its receipt failed and waits, as
+/// one that a killed run left unsent does, for the next change of a communication.
+void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
+    const auto communications = backend.rows("communications");
+    for (const QString& uid : std::as_const(taken)) {
+        const auto row = std::ranges::find_if(
+            communications, [&](const json& communication) { return text(communication, "communication_uid") == uid; });
+        if (row != communications.end() && row->value("sent_notify", 0) == 1)
+            continue;
+        const auto receipts = backend.requests(Server_Config::Send_Notify);
+        const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
+            return text(receipt.json(), "communication_uid") == uid && !receipt.applied;
+        });
+        if (!failed && !receipt_left_unsent)
+            lost << "the receipt of " + uid + ", which her device took and never sent";
+    }
+}
+
 /// Each document that she fetched from the repository is confirmed, as hers, and nothing else is.
 void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
     QSet<QString> fetched;
@@ -118,11 +139,21 @@ Safety_Round::Task task() {
 void prepare() {
     marked_read_at = {};
     receipt_left_unsent = false;
+    taken.clear();
+}
+
+void note_what_was_taken() {
+    taken.clear();
+    for (const QString& uid : database(App_Config::DB_KEL)
+                                  .Query<QString>("SELECT Communication_uid FROM DO_KEL_notification WHERE "
+                                                  "Date_notify IS NOT NULL"))
+        taken << uid;
 }
 
 Losses judge(Test_Backend& backend) {
     Losses losses;
     judge_receipt(backend, losses.lost["notices"]);
+    judge_notify_receipts(backend, losses.lost["notices"]);
     judge_confirmations(backend, losses.lost["notices"], losses.doubled["notices"]);
     return losses;
 }

@@ -234,6 +234,10 @@ void keep_step(Journey& app, size_t index) {
     if (!shows_step(index))
         throw std::logic_error("The steps should show \"" + steps[index].name.toStdString() + "\" next");
     const Step& step = steps[index];
+    // Each step takes her a few minutes, in both phases, which the report counts. Only the clock moves: what the
+    // device waits for keeps its length, as while she works.
+    if (index > 0)
+        app.device.clock().set_now(app.device.clock().now_utc().addSecs(minutes_on_a_step * 60));
     if (step.signature) {
         if (!app.is_on("tgl_OC_Verify"))
             app.tap("tgl_OC_Verify");

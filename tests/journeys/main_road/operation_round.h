@@ -41,6 +41,8 @@ inline const std::array<Step, 5> steps{{{"photograph the open disconnector", QSi
                                         {"report the card not placed", QSize{300, 200}, false},
                                         {"photograph the closed disconnector", QSize{280, 210}},
                                         {"sign and finish the lock-out report", std::nullopt, true, true}}};
+/// How long each step after the first takes her, so that the report counts minutes in both of its phases.
+inline constexpr int minutes_on_a_step = 3;
 /// Of the label, printed from the step of the voltage test before it is done.
 inline constexpr int copies = 2;
 

@@ -236,6 +236,16 @@ TEST_F(Verdict, reads_the_contents_of_what_reaches_the_server_and_counts_every_s
                  return true;
              });
          }},
+        {"a receipt of a communication that her device took, never sent", "notices", false,
+         [](Test_Backend& backend) {
+             return rewritten(backend, "communications", [](json& communication) {
+                 if (communication.value("communication_uid", QString()) != "COM-lferrer-1")
+                     return false;
+                 communication["sent_notify"] = 0;
+                 communication["date_notify"] = nullptr;
+                 return true;
+             });
+         }},
         {"her justification kept by the change of user", "", false,
          [](Test_Backend&) {
              SQLiteConnection& instructions = database(App_Config::DB_Instructions);
@@ -529,6 +539,11 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
          an_hour_later},
         {"the report header's turbine", "reports", "oc_reports", is("report_header_uid", her_report), "machine_uid",
          to(another_turbine)},
+        {"the lock-out's time in commissioning, negative", "reports", "oc_reports", is("report_header_uid", her_report),
+         "spend_time_commissioning", to(-60)},
+        {"the lock-out's total time, not the sum of its phases", "reports", "oc_reports",
+         is("report_header_uid", her_report), "spend_total_time",
+         [](const json& total) { return json(total.get<int>() + 60); }},
         {"a step's end", "reports", "oc_report_rows", of_her_report, "end_date", an_hour_later},
         {"a step's author", "reports", "oc_report_rows", of_her_report, "user_uid", to(Users::marcos.alias)},
         {"the equipment check's date", "reports", "oc_ppe_checks", is("report_header_uid", her_report),

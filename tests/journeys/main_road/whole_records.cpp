@@ -242,13 +242,6 @@ json lock_out_under_way(Test_Backend& backend, const json& hers) {
     return json::object();
 }
 
-/// A count of minutes: whole, and not negative.
-QString minutes(const json& value) {
-    return value.is_number_integer() && value.get<qint64>() >= 0
-               ? QString()
-               : "sent " + QString::fromStdString(value.dump()) + ", not a whole number of minutes";
-}
-
 /// The step of the same report that the template's target became; empty when the template has none.
 Rule target_of(const json& template_row, const std::vector<json>& steps) {
     return [=](const json& value) -> QString {
@@ -261,6 +254,31 @@ Rule target_of(const json& template_row, const std::vector<json>& steps) {
                    ? QString()
                    : "sent " + QString::fromStdString(value.dump()) + ", not the step of the template's target";
     };
+}
+
+/// Whole seconds in each phase, from its first step to the last change of the report in it: at least the minutes that
+/// her steps took her after the first in it, and no more than the whole report took; the total is their sum.
+void judge_time_spent(Expected& header, const json& report) {
+    const Taps started = tap("open the lock-out report");
+    const Taps ended = tap(Operation_Round::steps.back().name);
+    const qint64 longest =
+        started.empty() || ended.empty() ? 0 : std::ranges::min(started).secsTo(std::ranges::max(ended));
+    const auto whole_seconds = [longest](qint64 least) -> Rule {
+        return [=](const json& value) -> QString {
+            if (!value.is_number_integer())
+                return "not whole seconds";
+            const qint64 spent = value.get<qint64>();
+            if (spent < least || spent > longest)
+                return QString("%1 seconds, out of %2 to %3").arg(spent).arg(least).arg(longest);
+            return {};
+        };
+    };
+    // A step of each phase follows another of its phase.
+    const qint64 a_step = Operation_Round::minutes_on_a_step * 60;
+    header.by("spend_time_decommissioning", whole_seconds(a_step))
+        .by("spend_time_commissioning", whole_seconds(a_step))
+        .is("spend_total_time",
+            number(report, "spend_time_decommissioning") + number(report, "spend_time_commissioning"));
 }
 
 void judge_report(Test_Backend& backend, QStringList& lost) {
@@ -297,16 +315,8 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
         .is("has_epi_validation", true)
         .by("report_header_id", present())
         .is("closed", "0")
-        .is("enabled", true)
-        .by("spend_time_decommissioning", minutes)
-        .by("spend_time_commissioning", minutes)
-        .by("spend_total_time", [report](const json& value) {
-            if (QString wrong = minutes(value); !wrong.isEmpty())
-                return wrong;
-            return value == number(report, "spend_time_decommissioning") + number(report, "spend_time_commissioning")
-                       ? QString()
-                       : "sent " + QString::fromStdString(value.dump()) + ", not the sum of its phases' minutes";
-        });
+        .is("enabled", true);
+    judge_time_spent(header, report);
     compare(lost, "the lock-out report's header", header, report, {{"changed_at", "the server's change mark"}});
 
     // Its steps, in the order of the phases.
