@@ -11,6 +11,7 @@
 #include "journeys/main_road/support_tasks.h"
 #include "net/server_config.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 
 #include <set>
@@ -605,6 +606,183 @@ Shape request_photo_link_shape(Test_Backend& backend) {
     return shape;
 }
 
+// The close, the signature and the checklist's files
+
+Shape close_shape() {
+    Shape shape;
+    shape.expected.is("answer_header_uid", Demo::safety.uid)
+        .is("answer_header_status_uid", Shared::Answer_Header_Status_Uid_Cerrado)
+        .is("user", Users::lucia.personid)
+        .is("user_uid", Users::lucia.alias)
+        .by("accomplished_date", moment(every_tap("close"), seconds, utc));
+    return shape;
+}
+
+/// A key that a record of another path carried, as the journal has it.
+Rule sent_as(const Context& context, const QStringList& paths, const char* member) {
+    return [records = context.records_to(paths), member](const json& value) -> QString {
+        const bool found =
+            !text(json{{"v", value}}, "v").isEmpty() &&
+            std::ranges::any_of(records, [&](const json& record) { return record.value(member, json()) == value; });
+        return found ? QString() : "sent " + QString::fromStdString(value.dump()) + ", which no record sent names";
+    };
+}
+
+const QStringList signature_paths{"kel/checklist/answer/header/signature/create/single",
+                                  "kel/checklist/answer/header/signature/create/multiple"};
+
+Shape signature_shape(const Context& context) {
+    Shape shape;
+    shape.expected.by("answer_header_signature_uid", present())
+        .is("answer_header_uid", Demo::safety.uid)
+        .by("binary_uid", sent_as(context, {"kel/common/binary/create"}, "binary_uid"))
+        .is("enabled", "1")
+        .is("user_name", Safety_Round::signer)
+        .is("user_uid", Users::lucia.alias);
+    return shape;
+}
+
+/// "dd/MM/yyyy HH:mm:ss" and then "signature", at the moment of her tap, in UTC.
+QString signature_named_wrong(const json& value) {
+    const QString sent = text(json{{"v", value}}, "v");
+    const QString stamp = "dd/MM/yyyy HH:mm:ss";
+    if (sent.size() != stamp.size() + 9 || !sent.endsWith("signature"))
+        return "sent " + QString::fromStdString(value.dump()) + ", not named " + stamp + "signature";
+    QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
+    at.setTimeZone(utc);
+    return moment(every_tap("sign"), seconds, utc)(at.toString(seconds));
+}
+
+Shape signature_description_shape(const Context& context) {
+    Shape shape;
+    shape.expected.by("binary_uid", sent_as(context, signature_paths, "binary_uid"))
+        .by("binary_filename", signature_named_wrong)
+        .is("binary_ext", "jpeg")
+        .is("binary_mime", "image/jpeg");
+    return shape;
+}
+
+/// Any picture at all.
+QString not_a_picture(const json& value) {
+    const QByteArray data = QByteArray::fromBase64(text(json{{"v", value}}, "v").toLatin1());
+    return QImage::fromData(data).isNull() ? QString("not a picture") : QString();
+}
+
+Shape signature_file_shape(const Context& context) {
+    Shape shape;
+    shape.expected.by("binary_uid", sent_as(context, signature_paths, "binary_uid")).by("binary_raw", not_a_picture);
+    return shape;
+}
+
+/// The file of one of her photos, of the size that she took it.
+Shape photo_file_shape(const Context& context, const json& file) {
+    const QString uid = text(file, "binary_uid");
+    QString name;
+    for (const json& photo : context.records_to(
+             {"kel/checklist/answer/row/photo/create/single", "kel/checklist/answer/row/photo/create/multiple"}))
+        if (text(photo, "answer_row_photo_uid") == uid)
+            name = text(photo, "answer_row_photo_name");
+    const auto taken = std::ranges::find_if(
+        Safety_Round::photos, [&](const Safety_Round::Photo& photo) { return photo.name + ".jpg" == name; });
+    Shape shape;
+    shape.expected.is("user_uid", Users::lucia.alias)
+        .by("binary_uid",
+            [name](const json& value) {
+                return name.isEmpty()
+                           ? "sent " + QString::fromStdString(value.dump()) + ", which names no photo of hers"
+                           : QString();
+            })
+        .by("binary", taken == Safety_Round::photos.end() ? Rule(not_a_picture) : picture_of(taken->size));
+    return shape;
+}
+
+// The change of user
+
+/// What the change gave up, listed by kind.
+QString not_packages(const json& value) {
+    const json packages = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
+    const auto is_package = [](const json& package) {
+        return package.is_object() && package.size() == 2 && package.value("type", json()).is_string() &&
+               package.value("uids", json()).is_array();
+    };
+    return packages.is_array() && std::ranges::all_of(packages, is_package)
+               ? QString()
+               : "sent " + QString::fromStdString(value.dump()).left(120) + ", not a list of packages";
+}
+
+Shape user_change_shape(Test_Backend& backend) {
+    Shape shape;
+    shape.expected.by("user_change_notification_uid", present())
+        .by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
+        .is("user_uid", Users::lucia.alias)
+        .by("date", moment({}, seconds, utc))
+        .by("package_uids", not_packages)
+        .is("app_version", App_Config::Version);
+    return shape;
+}
+
+// The support desk
+
+/// What she chose from a list, by the text that she tapped, which the server's name holds.
+Rule chosen(Test_Backend& backend, const QString& table, const QString& level, const QString& text_tapped) {
+    return [&backend, table, level, text_tapped](const json& id) -> QString {
+        const std::string id_member = (level + "_id").toStdString();
+        const char* name_member = nullptr;
+        const std::string name = (level + "_txt").toStdString();
+        name_member = name.c_str();
+        for (const json& row : backend.rows(table))
+            if (row.contains(id_member) && row[id_member] == id)
+                return text(row, name_member).contains(text_tapped)
+                           ? QString()
+                           : "sent " + QString::fromStdString(id.dump()) + ", which names " + text(row, name_member) +
+                                 ", not " + text_tapped;
+        return "sent " + QString::fromStdString(id.dump()) + ", which names nothing";
+    };
+}
+
+Shape request_shape(Test_Backend& backend) {
+    const Support_Tasks::Request& request = Support_Tasks::request;
+    Shape shape;
+    shape.expected.by("report_uid", present())
+        .is("report_id", nullptr)
+        .is("title", request.title)
+        .is("notes", request.description)
+        .is("technician", request.technician)
+        .is("phone", request.phone)
+        .is("type_uid", request.type_uid)
+        .is("user_uid", Users::lucia.alias)
+        .is("changed_by", Users::lucia.alias)
+        .by("date", moment(every_tap("raise a request"), milliseconds, utc))
+        .by("deployment_id", chosen(backend, "deployments", "deployment", "Alto del Viento"))
+        .by("machine_template_id", chosen(backend, "machine_templates", "machine_template", "Aura 90"))
+        .by("system_template_id", chosen(backend, "system_templates", "system_template", "Generador"))
+        .is("machine_id", -1)
+        .is("subsystem_template_id", -1)
+        .is("security_issue", "0")
+        .is("machine_stoped", "1")
+        .is("priority_id", 3);
+    return shape;
+}
+
+Shape request_photo_shape(Test_Backend& backend, const json& photo) {
+    const Support_Tasks::Request& request = Support_Tasks::request;
+    // The desk's digest is of the text that carries the picture.
+    const QByteArray carried = text(photo, "binary").toLatin1();
+    Shape shape;
+    shape.expected.by("document_uid", present())
+        .by("report_uid", names(finder(backend, "sat_requests", "report_uid"), "title", request.title))
+        .is("name", request.document_name + ".jpg")
+        .is("ext", "jpg")
+        .is("mime", "image/jpeg")
+        .by("binary", not_a_picture)
+        .is("md5", QString::fromLatin1(QCryptographicHash::hash(carried, QCryptographicHash::Md5).toHex()))
+        // The device's own record of the photo, whose file it holds: not yet on the server.
+        .is("downloaded", true)
+        .is("changed_at", nullptr)
+        .is("path", nullptr);
+    return shape;
+}
+
 /// The judge of the bodies to some paths, under the kind of what they carry.
 struct Body_Judge {
     QStringList paths;
@@ -686,6 +864,37 @@ std::vector<Body_Judge> body_judges() {
          [](const Context& context, const Received_Request&, const json&) {
              return request_photo_link_shape(context.backend);
          }},
+        {{"kel/checklist/answer/header/update/multiple"},
+         "answers",
+         [](const Context&, const Received_Request&, const json&) { return close_shape(); }},
+        {signature_paths, "signatures",
+         [](const Context& context, const Received_Request&, const json&) { return signature_shape(context); }},
+        {{"kel/common/binary/create"},
+         "signatures",
+         [](const Context& context, const Received_Request&, const json&) {
+             return signature_description_shape(context);
+         }},
+        {{"kel/common/binary/raw/create"},
+         "signatures",
+         [](const Context& context, const Received_Request&, const json&) { return signature_file_shape(context); }},
+        {{"kel/checklist/answer/row/photo/binary/create"},
+         "photos",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return photo_file_shape(context, record);
+         }},
+        {{"kel/common/app/user_change_notification/create"},
+         "requests",
+         [](const Context& context, const Received_Request&, const json&) {
+             return user_change_shape(context.backend);
+         }},
+        {{"kel/sat/report/importer"},
+         "requests",
+         [](const Context& context, const Received_Request&, const json&) { return request_shape(context.backend); }},
+        {{"kel/sat/document/create"},
+         "requests",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return request_photo_shape(context.backend, record);
+         }},
         {{"kel/repository/sync/log"},
          "notices",
          [](const Context& context, const Received_Request&, const json& record) {
@@ -697,13 +906,8 @@ std::vector<Body_Judge> body_judges() {
 /// Applied requests whose bodies are not yet judged here: the record that each made is compared whole on the server
 /// (`whole_records.cpp`), as far as the stand-in keeps it.
 const std::vector<Left_Out> compared_by_their_rows{
-    {"kel/checklist/answer/header/update/multiple", "the close, compared by the members that it sent"},
     {"kel/checklist/answer/header/update/single", "the counters of a checklist, as the server keeps them whole"},
     {"kel/checklist/answer/group/update/multiple", "the counters of the titles, as the server keeps them whole"},
-    {"kel/checklist/answer/header/signature/create/single", "the signature, as the server keeps it whole"},
-    {"kel/checklist/answer/row/photo/binary/create", "the photo's file, compared by its picture"},
-    {"kel/common/binary/create", "the signature's description, as the server keeps it whole"},
-    {"kel/common/binary/raw/create", "the signature's file, compared by its picture"},
     {"kel/instruction/report/group/create/multiple", "the phases, as the server keeps them whole"},
     {"kel/instruction/binary/create", "the records of the pictures, as the server keeps them whole"},
     {"kel/instruction/binary/raw/create", "the pictures, compared by their sizes"},
@@ -711,13 +915,10 @@ const std::vector<Left_Out> compared_by_their_rows{
     {"kel/instruction/kel_ds_verification/epi/multiple", "the detector's results, as the server keeps them whole"},
     {"common/mail/send/mail_ds", "the mails of the check, as the server keeps them whole"},
     {"kel/common/maximo/pending_jobs/modify/", "a change of a job, as Maximo keeps it"},
-    {"kel/sat/report/importer", "the request, as the desk keeps it whole"},
     {"kel/sat/report/modify/", "the closing answer, which the desk's own judge reads"},
     {"kel/sat/report/modify_description", "a comment on a request, which the desk's own judge reads"},
     {"kel/sat/report/disable", "a request's removal, which the desk's own judge reads"},
-    {"kel/sat/document/create", "the photo of the request, as the desk keeps it whole"},
     {"kel/sat/type/mail/send", "the mail of the request, as the desk keeps it whole"},
-    {"kel/common/user/change", "the notice of a change of user, as the server keeps it whole"},
 };
 
 /// Applied requests that only ask, and change nothing that is hers.
