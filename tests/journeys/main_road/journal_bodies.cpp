@@ -308,8 +308,6 @@ Shape report_shape(Test_Backend& backend, const json& report) {
         .is("technology", nullptr)
         .is("user_uid", Users::lucia.alias)
         .is("user_name", her_name)
-        .is("technician", "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)")
-        .is("supervisor", "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)")
         .by("spend_time_decommissioning", time_wrong)
         .by("spend_time_commissioning", time_wrong)
         .by("spend_total_time", [report](const json& value) -> QString {
@@ -336,6 +334,8 @@ Shape report_shape(Test_Backend& backend, const json& report) {
         const QString code = Operation_Round::workorder_code;
         const QString stored_code = code.size() < 10 ? code.rightJustified(10, '0') : code;
         expected.by("report_header_uid", present())
+            .is("technician", "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)")
+            .is("supervisor", "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)")
             .is("report_header_explanation", Operation_Round::explanation)
             .by("report_header_start_date", moment(tap("open the lock-out report"), milliseconds, utc))
             .by("report_header_end_date",
@@ -355,9 +355,9 @@ Shape report_shape(Test_Backend& backend, const json& report) {
             .is("has_epi_validation", true);
     } else {
         // A report of an earlier day that she takes up: all that its day set, as the server keeps it.
-        for (const char* member :
-             {"report_header_uid", "report_header_explanation", "report_header_start_date", "deployment_uid",
-              "machine_uid", "workorder_code", "wo_validated", "epi_validation", "has_epi_validation"})
+        for (const char* member : {"report_header_uid", "report_header_explanation", "report_header_start_date",
+                                   "deployment_uid", "machine_uid", "workorder_code", "wo_validated", "epi_validation",
+                                   "has_epi_validation", "technician", "supervisor"})
             expected.is(member, before_her_day.value(member, json()));
         expected.by("report_status_uid",
                     one_of({json(Shared::Report_Status_Discharge), json(Shared::Report_Status_Commissioning),
@@ -685,14 +685,18 @@ Shape photo_file_shape(const Context& context, const json& file) {
     const auto taken = std::ranges::find_if(
         Safety_Round::photos, [&](const Safety_Round::Photo& photo) { return photo.name + ".jpg" == name; });
     Shape shape;
-    shape.expected.is("user_uid", Users::lucia.alias)
-        .by("binary_uid",
-            [name](const json& value) {
-                return name.isEmpty()
-                           ? "sent " + QString::fromStdString(value.dump()) + ", which names no photo of hers"
-                           : QString();
-            })
-        .by("binary", taken == Safety_Round::photos.end() ? Rule(not_a_picture) : picture_of(taken->size));
+    shape.expected.is("user_uid", Users::lucia.alias).by("binary_uid", present());
+    if (taken != Safety_Round::photos.end()) {
+        shape.expected.by("binary", picture_of(taken->size));
+        return shape;
+    }
+    // A photo whose record a full disk refused once its file was stored: the file goes all the same.
+    shape.expected.by("binary", [](const json& value) {
+        const bool hers = std::ranges::any_of(Safety_Round::photos, [&](const Safety_Round::Photo& photo) {
+            return picture_of(photo.size)(value).isEmpty();
+        });
+        return hers ? QString() : QString("a picture of none of her photos");
+    });
     return shape;
 }
 
