@@ -65,6 +65,26 @@ void write_the_note(Journey& app) {
     app.advance(200ms);
 }
 
+void note_the_fitting(Journey& app) {
+    app.tap_text(leak);
+    app.wait_for_scene(App_Config::Pending_Job_OT);
+    app.draw();
+    app.enter("IF_Details", fitting_note);
+    fitting_note = app.read("IF_Details");
+    app.tap("btn_Add_Pending");
+    app.advance(200ms);
+}
+
+/// Waiting to go, or taken by Maximo, which the device then holds as the job's own.
+bool fitting_is_noted() {
+    const auto is_noted = [](const Pending_Write_Data& write) {
+        return write.Description_Longdescription == fitting_note;
+    };
+    return std::ranges::any_of(job_writes(), is_noted) ||
+           read_db().Exists("SELECT 1 FROM DO_Pending WHERE Description = ? AND Description_Longdescription = ?", leak,
+                            fitting_note);
+}
+
 /// She stays in the job once its tab lists the photo, and goes back to the list otherwise, to try again.
 void photograph_the_fitting(Journey& app) {
     app.tap_text(leak);
@@ -199,6 +219,12 @@ std::vector<Safety_Round::Task> tasks() {
          .scene = App_Config::Pending_Jobs_List,
          .way = to_the_jobs,
          .look = unsent_marks},
+        {.name = "note the fitting tightened",
+         .perform = note_the_fitting,
+         .is_stored = fitting_is_noted,
+         .scene = App_Config::Pending_Jobs_List,
+         .way = to_the_jobs,
+         .look = unsent_marks},
         {.name = "photograph the leaking fitting",
          .perform = photograph_the_fitting,
          .is_stored =
@@ -247,7 +273,10 @@ Losses judge(Test_Backend& backend) {
     if (text(brushes_job, "description_longdescription") != brushes_details)
         lost << "the discard of the note on the brushes, which reached Maximo";
 
-    const QString owner = text(backend.row("pending_jobs", "description", leak), "ticketuid");
+    const json leaking = backend.row("pending_jobs", "description", leak);
+    if (text(leaking, "description_longdescription") != fitting_note)
+        lost << "the note on the leaking fitting, which Maximo took";
+    const QString owner = text(leaking, "ticketuid");
     std::vector<json> renamed;
     for (const json& attachment : backend.rows("job_attachments"))
         if (text(attachment, "ownerid") == owner && text(attachment, "filename") == file_name(new_name))

@@ -246,6 +246,15 @@ TEST_F(Verdict, reads_the_contents_of_what_reaches_the_server_and_counts_every_s
                  return true;
              });
          }},
+        {"the note on the leaking fitting, which Maximo took, never there", "jobs", false,
+         [](Test_Backend& backend) {
+             return rewritten(backend, "pending_jobs", [](json& job) {
+                 if (job.value("description_longdescription", QString()) != Conflict_Task::fitting_note)
+                     return false;
+                 job["description_longdescription"] = "Fuga visible en la base del racor.";
+                 return true;
+             });
+         }},
         {"her justification kept by the change of user", "", false,
          [](Test_Backend&) {
              SQLiteConnection& instructions = database(App_Config::DB_Instructions);
