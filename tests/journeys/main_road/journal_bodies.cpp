@@ -787,6 +787,60 @@ Shape request_photo_shape(Test_Backend& backend, const json& photo) {
     return shape;
 }
 
+/// The same moment as Maximo's, however written.
+Rule same_moment(const QString& maximo) {
+    return [=](const json& value) -> QString {
+        QDateTime sent = QDateTime::fromString(text(json{{"v", value}}, "v"), Qt::ISODate);
+        QDateTime kept = QDateTime::fromString(maximo, Qt::ISODate);
+        if (!kept.isValid())
+            kept = QDateTime::fromString(maximo, seconds);
+        kept.setTimeZone(utc);
+        return sent.isValid() && sent == kept ? QString()
+                                              : "sent " + QString::fromStdString(value.dump()) + ", not " + maximo;
+    };
+}
+
+/// Her note on the job of the leaking fitting: the job whole as Maximo served it, but for the note.
+Shape job_change_shape(Test_Backend& backend, const json& change) {
+    const json served = backend.row("pending_jobs", "ticketuid", change.value("ticketid", json()));
+    Shape shape;
+    Expected& expected = shape.expected;
+    for (const char* member :
+         {"description", "reportedpriority", "siteid", "genericloc", "classstructureid", "seguridad", "supervisor",
+          "reqmat", "jpnum", "notificar", "origrecordid", "otactual", "obligatoriedad"})
+        expected.is(member, served.value(member, json()));
+    std::vector<json> lines = where(backend, "job_materials", "ticketid", text(served, "ticketid"));
+    const QString organisation =
+        organisation_of(backend, text(served, "siteid") + '.' + text(served, "location").section('.', 0, 1));
+    expected
+        .by("ticketid",
+            names(finder(backend, "pending_jobs", "ticketuid"), "ticketuid", change.value("ticketid", json())))
+        .is("description_longdescription", Conflict_Task::fitting_note)
+        .is("np_statusmemo", "") // she writes no memo
+        .is("status", nullptr)   // nor changes its state
+        .is("intchangedate", nullptr)
+        .is("location", text(served, "siteid").isEmpty() ? json() : served["location"])
+        .by("duration", decimal(text(served, "duration")))
+        .by("targetstart", same_moment(text(served, "targetstart")))
+        .is("intcreateby", nullptr)
+        .is("intchangeby", Users::lucia.personid)
+        .is("intsendersys", "QOD")
+        .is("lang", text(backend.rows("devices").front(), "device_language"))
+        .is("timezone", local().id())
+        .by("srmaterial", each([lines, organisation](const json& line) {
+                Shape material;
+                const auto kept = std::ranges::find_if(
+                    lines, [&](const json& row) { return text(row, "itemnum") == text(line, "itemnum"); });
+                const json row = kept == lines.end() ? json::object() : *kept;
+                material.expected.is("itemnum", row.value("itemnum", json("none that Maximo served")))
+                    .by("itemqty", decimal(text(row, "itemqty")))
+                    .is("cvariable", row.value("cvariable", json()))
+                    .is("orgid", organisation);
+                return material;
+            }));
+    return shape;
+}
+
 /// The judge of the bodies to some paths, under the kind of what they carry.
 struct Body_Judge {
     QStringList paths;
@@ -899,6 +953,11 @@ std::vector<Body_Judge> body_judges() {
          [](const Context& context, const Received_Request&, const json& record) {
              return request_photo_shape(context.backend, record);
          }},
+        {{"kel/common/maximo/pending_jobs/modify/"},
+         "jobs",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return job_change_shape(context.backend, record);
+         }},
         {{"kel/repository/sync/log"},
          "notices",
          [](const Context& context, const Received_Request&, const json& record) {
@@ -918,7 +977,6 @@ const std::vector<Left_Out> compared_by_their_rows{
     {"kel/instruction/kel_ds_verification/create", "the check of her equipment, as the server keeps it whole"},
     {"kel/instruction/kel_ds_verification/epi/multiple", "the detector's results, as the server keeps them whole"},
     {"common/mail/send/mail_ds", "the mails of the check, as the server keeps them whole"},
-    {"kel/common/maximo/pending_jobs/modify/", "a change of a job, as Maximo keeps it"},
     {"kel/sat/report/modify/", "the closing answer, which the desk's own judge reads"},
     {"kel/sat/report/modify_description", "a comment on a request, which the desk's own judge reads"},
     {"kel/sat/report/disable", "a request's removal, which the desk's own judge reads"},

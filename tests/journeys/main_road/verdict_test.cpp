@@ -839,6 +839,8 @@ TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
          in_record(lifeline, [](json& job) { job["srmaterial"][0]["orgid"] = "GD"; })},
         {"a memo that she never wrote", "jobs", "kel/common/maximo/pending_jobs/create/", "np_statusmemo",
          in_record(lifeline, set("np_statusmemo", "Revisar"))},
+        {"a memo that she never wrote on a job that she changed", "jobs", "kel/common/maximo/pending_jobs/modify/",
+         "np_statusmemo", in_record(any, set("np_statusmemo", "Revisar"))},
         {"a confirmation's language", "notices", "kel/repository/sync/log", "language",
          in_record(any, set("language", "en_GB"))},
         {"a negative time", "reports", "kel/instruction/report/header/create/multiple", "spend_time_commissioning",
