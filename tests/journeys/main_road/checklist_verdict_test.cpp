@@ -61,8 +61,8 @@ TEST_F(Checklist_Verdict, finds_each_value_counter_stroke_and_receipt_that_diffe
          }},
         {"the signature that she drew, sent as another",
          [&] {
-             const json signature =
-                 backend.row("checklist_signatures", "answer_header_uid", Demo::safety.uid.toStdString());
+             // Hers, not the colleague's of the earlier visit.
+             const json signature = backend.row("checklist_signatures", "user_name", Safety_Round::signer);
              QImage other(348, 174, QImage::Format_RGB32);
              other.fill(Qt::white);
              QPainter painter(&other);

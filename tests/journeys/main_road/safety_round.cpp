@@ -7,6 +7,7 @@
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/signature_queries.h"
+#include "modules/checklists/queries/tables.h"
 #include "support/journey/capture.h"
 
 namespace Safety_Round {
@@ -100,6 +101,9 @@ std::function<bool()> has_photos(size_t count) {
 
 void sign_it(Journey& app) {
     app.tap("pnl_Go_To_Signature");
+    // The pad shows the signature of the earlier visit, which she clears to sign anew.
+    if (!app.read("IF_Author").isEmpty())
+        app.tap("btn_Borrar");
     app.type("IF_Author", signer);
     signer = app.read("IF_Author");
     sign(app, "pizarra");
@@ -107,8 +111,12 @@ void sign_it(Journey& app) {
     app.tap("btn_Aceptar");
 }
 
+/// By her, not by the colleague of the earlier visit.
 bool is_signed() {
-    return DAO_CLD_Answer_Header_Signature_Relation::Select_Signature_Relation_By_Answer_Header_Uid(Demo::safety.uid)
+    return checklist_db()
+        .Table<DO_CLD_Header_Signature_Relation>()
+        .Where("answer_header_uid = ? AND answer_header_signature_uid <> ?", Demo::safety.uid, earlier_signature)
+        .FirstOrDefault()
         .has_value();
 }
 
@@ -182,6 +190,15 @@ void prepare(Test_Backend& backend) {
     use.update(answered_earlier("OK", Colour::green));
     backend.put("checklist_rows", use);
     backend.change("checklist_rows", Demo::descender, answered_earlier("NO OK", Colour::red));
+
+    backend.set_file(earlier_signature, Samples::png(Samples::photo({240, 120})));
+    backend.put("checklist_signatures", {{"answer_header_signature_uid", earlier_signature},
+                                         {"answer_header_uid", Demo::safety.uid},
+                                         {"binary_uid", earlier_signature},
+                                         {"user_uid", "ENAVARRO"},
+                                         {"user_name", "Elena Navarro"},
+                                         {"date", "2026-03-02 08:40:00"},
+                                         {"enabled", "1"}});
 
     backend.set_file(earlier_photo, Samples::png(Samples::photo({200, 150})));
     backend.put("checklist_photos", {{"answer_row_photo_uid", earlier_photo},

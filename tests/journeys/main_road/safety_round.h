@@ -48,6 +48,10 @@ inline QString signer = "Lucía Ferrer";
 inline const QString descender_use = Demo::safety.row("2.2");
 inline const QString earlier_photo = "photo of the descender";
 
+/// A colleague signed the checklist on the earlier visit: the device fetches that signature with its pictures, and hers
+/// takes its place.
+inline const QString earlier_signature = "signature of an earlier visit";
+
 /// One thing that the technician stores.
 struct Task {
     QString name;
