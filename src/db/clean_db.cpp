@@ -94,6 +94,15 @@ void Clean_DB::remove_captured_content() {
     QDir(device().folders().in_data("Docs")).removeRecursively();
 }
 
+void Clean_DB::empty_logs() {
+    QStringList files;
+    for (const Table_Entry& entry : Modules::all<Table_Entry>())
+        if (!files.contains(entry.file))
+            files << entry.file;
+    for (const QString& file : files)
+        database(file).Empty_Log();
+}
+
 bool Remove_DB::Clean_All_DBS() {
     return succeeds(Clean_DB::clean_All_DBS, true);
 }

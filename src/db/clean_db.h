@@ -13,6 +13,9 @@ struct Clean_DB {
     /// What the modules captured on the device for the previous user (db/table_entry.h), before a change of user
     /// resets the tables that name it.
     static void remove_captured_content();
+    /// Empties the log of changes of every database, which would otherwise still hold the pages as they were before
+    /// the deletions, until the next user's writes took their place.
+    static void empty_logs();
 };
 
 /// The resets for callers that cannot take an exception: a failure is logged, and gives false.

@@ -1,5 +1,6 @@
 #include "db/db_access.h"
 
+#include "core/app_config.h"
 #include "core/run_state.h"
 #include "db/mapping/table_mapping.h"
 #include "platform/device.h"
@@ -17,13 +18,21 @@ using Instances = std::map<QString, std::unique_ptr<DB_Access>>;
 RUN_STATE(Instances, instances);
 std::mutex instances_mutex;
 
+/// What a user captures or types, and whatever names her, is overwritten as it is deleted, so that the next user's
+/// session cannot find it in the free pages of a file. Only the files of the documents and of the communications hold
+/// nothing but what the server serves to everyone, and are left as SQLite was built.
+SQLiteConnection::Deleted_Content deleted_content_of(const QString& db) {
+    using enum SQLiteConnection::Deleted_Content;
+    return db == App_Config::DB_Document_Binary || db == App_Config::DB_Notification_Binary ? as_built : overwritten;
+}
+
 } // namespace
 
 DB_Access& DB_Access::Instance(const QString& db) {
     const std::scoped_lock lock(instances_mutex);
     std::unique_ptr<DB_Access>& instance = instances[db];
     if (!instance)
-        instance.reset(new DB_Access(Get_DB_Path(db)));
+        instance.reset(new DB_Access(Get_DB_Path(db), deleted_content_of(db)));
     return *instance;
 }
 

@@ -64,7 +64,7 @@ public:
     static void Insert_Or_ReplaceAll(const Rows_View& rows, const QString& db);
 
 private:
-    explicit DB_Access(const QString& path) : connection(path) {}
+    DB_Access(const QString& path, SQLiteConnection::Deleted_Content deleted) : connection(path, deleted) {}
 
     static QString key_column(const Row_Description& row);
 };

@@ -49,8 +49,10 @@ int insert_all(Writer& writer, const Rows_View& rows, On_Conflict on_conflict) {
 
 } // namespace
 
-SQLiteConnection::SQLiteConnection(const QString& databasePath)
-    : path_(databasePath), writer_(std::make_unique<Writer>(path_)), readers_(std::make_shared<Reader_Pool>(path_)) {}
+SQLiteConnection::SQLiteConnection(const QString& databasePath, Deleted_Content deleted)
+    : path_(databasePath),
+      writer_(std::make_unique<Writer>(path_, deleted)),
+      readers_(std::make_shared<Reader_Pool>(path_)) {}
 
 SQLiteConnection::~SQLiteConnection() = default;
 
@@ -138,6 +140,10 @@ int SQLiteConnection::InsertOrReplaceAllQuery(std::span<const Row_View> rows) {
 
 void SQLiteConnection::RunInTransaction(const std::function<void()>& action) {
     writer_->in_transaction(action);
+}
+
+void SQLiteConnection::Empty_Log() {
+    writer_->empty_log();
 }
 
 void SQLiteConnection::CreateTable(const Row_Description& row) {

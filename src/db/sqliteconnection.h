@@ -2,6 +2,7 @@
 
 #include "db/mapping/result_reader.h"
 #include "db/mapping/row_view.h"
+#include "db/sqlite/database_handle.h"
 #include "db/sqlite/sql_value.h"
 #include "db/sqlite/sqlite_error.h"
 
@@ -26,7 +27,8 @@ class Table_Query;
 /// turns, and a read never waits for another thread's transaction nor sees a part of it.
 class SQLiteConnection {
 public:
-    explicit SQLiteConnection(const QString& databasePath);
+    using Deleted_Content = Database_Handle::Deleted_Content;
+    explicit SQLiteConnection(const QString& databasePath, Deleted_Content deleted = Deleted_Content::overwritten);
     ~SQLiteConnection();
 
     const QString& DatabasePath() const { return path_; }
@@ -101,6 +103,10 @@ public:
     /// Commits what `action` writes to this file, or, when it throws, undoes it and passes the error on. Transactions
     /// nest; other threads' writes wait for the outermost.
     void RunInTransaction(const std::function<void()>& action);
+
+    /// Copies the file's log of changes into it and empties the log, which then holds no earlier version of any page.
+    /// Outside a transaction. It waits a moment for the reads under way; one that goes on for longer makes it fail.
+    void Empty_Log();
 
     // Tables.
 

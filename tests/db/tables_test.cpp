@@ -4,6 +4,8 @@
 #include "db/clean_db.h"
 #include "db/system/system_queries.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString& kel = App_Config::DB_KEL;
@@ -126,6 +128,37 @@ TEST_F(Tables, a_failing_reset_leaves_that_file_and_the_later_ones_as_they_were)
     const Captured_Errors errors;
     EXPECT_FALSE(Remove_DB::Clean_All_DBS_Except_Pendings());
     EXPECT_EQ(set_of(files()) - files_with_parts(), QSet<QString>{kel});
+}
+
+TEST_F(Tables, what_a_file_of_her_work_deletes_leaves_no_byte_in_it_nor_in_its_log_once_the_logs_are_emptied) {
+    const QString folder = QFileInfo(DB_Access::Get_DB_Path(kel)).path();
+    const struct {
+        const char* way;
+        void (*remove)(const QString& file);
+    } removals[] = {
+        {"its row deleted", [](const QString& file) { database(file).Table<Part>().Where_Key("photo").Delete(); }},
+        {"its table emptied by a reset",
+         [](const QString& file) { database(file).Recreate_Table(description_of<Part>()); }},
+    };
+    quint32 photos = 0;
+    for (const QString& file : files()) {
+        if (file == App_Config::DB_Document_Binary || file == App_Config::DB_Notification_Binary)
+            continue; // what the server serves to everyone
+        for (const auto& [way, remove] : removals) {
+            SCOPED_TRACE(file.toStdString() + ", " + way);
+            const QByteArray photo = noise_in_base64(40 * 1024, ++photos);
+            database(file).Insert(Part("photo", QString::fromLatin1(photo)));
+            database(file).Insert(Part("kept", "Bolt"));
+            // As SQLite copies its log into the file whenever no read holds it back.
+            database(file).Empty_Log();
+            ASSERT_THAT(pieces_left(photo, folder), testing::Not(IsEmpty()));
+
+            remove(file);
+            Clean_DB::empty_logs();
+            EXPECT_THAT(pieces_left(photo, folder), IsEmpty());
+            database(file).Table<Part>().Delete();
+        }
+    }
 }
 
 TEST_F(Tables, fields_are_updated_by_literal_uid) {

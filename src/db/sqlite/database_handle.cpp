@@ -17,6 +17,8 @@ constexpr int most_cached_statements = 256;
 constexpr char writer_settings[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; "
                                    "PRAGMA journal_size_limit = 8388608; PRAGMA temp_store = MEMORY";
 constexpr char reader_settings[] = "PRAGMA query_only = ON; PRAGMA temp_store = MEMORY";
+// Zeros over every cell and page that a write deletes, in the file as in its log.
+constexpr char overwriting_settings[] = "PRAGMA secure_delete = ON";
 
 /// The answers, photos and signatures are for the user alone, wherever the file is. SQLite gives a journal that it
 /// creates the mode of its database; those left by an earlier version are mended here.
@@ -48,7 +50,8 @@ int add_fold(sqlite3* db) {
 
 } // namespace
 
-Database_Handle::Database_Handle(const QString& path, Access access) : native_(nullptr, sqlite3_close) {
+Database_Handle::Database_Handle(const QString& path, Access access, Deleted_Content deleted)
+    : native_(nullptr, sqlite3_close) {
     if (path.isEmpty())
         fail_sql(SQLITE_MISUSE, "Must be specified: databasePath");
 
@@ -66,6 +69,8 @@ Database_Handle::Database_Handle(const QString& path, Access access) : native_(n
         sqlite3_db_config(opened, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         result = sqlite3_exec(opened, writes ? writer_settings : reader_settings, nullptr, nullptr, nullptr);
     }
+    if (result == SQLITE_OK && deleted == Deleted_Content::overwritten)
+        result = sqlite3_exec(opened, overwriting_settings, nullptr, nullptr, nullptr);
     if (result == SQLITE_OK)
         result = add_fold(opened);
     if (result != SQLITE_OK)
@@ -82,6 +87,15 @@ bool Database_Handle::in_transaction() const {
 
 void Database_Handle::attempt(const char* sql) noexcept {
     sqlite3_exec(native(), sql, nullptr, nullptr, nullptr);
+}
+
+void Database_Handle::empty_log(std::chrono::milliseconds patience) {
+    sqlite3_busy_timeout(native(), int(patience.count()));
+    const int result = sqlite3_wal_checkpoint_v2(native(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(native(), busy_timeout_ms);
+    if (result != SQLITE_OK)
+        fail_sql(result, QString("Could not empty the log of %1 (%2)")
+                             .arg(sqlite3_db_filename(native(), nullptr), sqlite3_errstr(result)));
 }
 
 sqlite3_stmt* Database_Handle::lend(const QString& sql) {

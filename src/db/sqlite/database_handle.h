@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 struct sqlite3;
@@ -12,9 +13,12 @@ struct sqlite3_stmt;
 class Database_Handle {
 public:
     enum class Access { read_write, read_only };
+    /// What a write does with the bytes of what it deletes: what SQLite was built to do, which may be to leave them in
+    /// the free pages until something else takes their place, or to write over them as it deletes.
+    enum class Deleted_Content { as_built, overwritten };
 
     /// Opens the file, which `read_write` creates when it is missing.
-    Database_Handle(const QString& path, Access access);
+    Database_Handle(const QString& path, Access access, Deleted_Content deleted = Deleted_Content::as_built);
     ~Database_Handle();
     Q_DISABLE_COPY_MOVE(Database_Handle)
 
@@ -22,6 +26,9 @@ public:
     bool in_transaction() const;
     /// Runs a statement whose failure changes nothing for the caller, such as a rollback.
     void attempt(const char* sql) noexcept;
+    /// Copies the log of changes into the file and empties it, so that the log keeps no earlier version of a page.
+    /// Waits up to `patience` for the reads under way on other handles to end.
+    void empty_log(std::chrono::milliseconds patience);
 
 private:
     friend class Statement;

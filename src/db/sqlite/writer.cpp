@@ -30,6 +30,15 @@ void Writer::in_transaction(const std::function<void()>& action) {
     }
 }
 
+void Writer::empty_log() {
+    const auto turn = take_turn();
+    if (in_own_transaction())
+        fail_sql(SQLITE_MISUSE, "The log cannot be emptied inside a transaction");
+    // Long enough for the reads on workers. A paged read keeps its version of the file from one frame to the next, and
+    // may hold the log for longer: it then stays as it was, and the caller is told.
+    handle_.empty_log(std::chrono::seconds(2));
+}
+
 // On a full disk SQLite may abandon the whole transaction. Were that error caught inside the action, what follows it
 // would be committed on its own.
 void Writer::require_live_transaction() const {

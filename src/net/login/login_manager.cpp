@@ -149,12 +149,14 @@ Routine Login_Manager::Continue_Login(bool keeps_unsent_work) {
         // The dates go first: empty tables must never pass for downloaded ones.
         Sync_Dates::forget_downloads();
         // Only a change of user comes here without keeping unsent work, once the previous user's has gone.
-        if (!keeps_unsent_work)
-            Clean_DB::remove_captured_content();
-        if (keeps_unsent_work)
+        if (keeps_unsent_work) {
             Clean_DB::clean_All_DBS_Except_Pendings(false);
-        else
+        } else {
+            Clean_DB::remove_captured_content();
             Clean_DB::clean_All_DBS(false);
+            // The deletions wrote over what they removed, but the logs still hold the pages as they were before.
+            Clean_DB::empty_logs();
+        }
         DAO_User_Auth::Instance().Save_User();
         // Nothing of the previous user's is left, so work that names nobody is from now on this user's.
         Shared::DirectorioActivoOld = QString();

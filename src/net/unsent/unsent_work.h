@@ -53,6 +53,9 @@ class Send_Reports : public Singleton<Send_Reports> {
 signals:
     void sent(Shared::modules module, const QString& kind);
     void failed(Shared::modules module, const QString& kind);
+    /// What of the module's work waits has changed with no request answered: work stored, or given up, discarded or
+    /// removed before it was sent.
+    void waiting_changed(Shared::modules module);
 };
 
 namespace Unsent {

@@ -9,6 +9,7 @@ Rectangle {
     default property alias content: body.content
     property alias buttons: button_row.data
     property alias spacing: body.spacing
+    property alias follows: body.follows
     // The title follows a control, or is given as a text.
     property alias title_control: heading.control
     property alias title: heading.text

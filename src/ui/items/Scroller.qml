@@ -14,6 +14,8 @@ Flickable {
     property bool stretch: false
     // Without a margin of its own it reaches into its parent's, to keep the mark off the content.
     readonly property int gutter: side_margin > 0 ? 0 : Theme.gap
+    // The form whose refusals it brings into view.
+    property Form_Focus follows: null
 
     // Scrolls as little as brings the item of that name into view, with the name of the field that holds it. What
     // has just been shown or marked is laid out first, so that the item is found where it will be drawn.
@@ -73,6 +75,13 @@ Flickable {
     Layout.rightMargin: -gutter
     T.ScrollIndicator.vertical: ScrollMark {}
 
+    Connections {
+        function onRevealed(name) {
+            scroller.reveal(name);
+        }
+
+        target: scroller.follows
+    }
     ColumnLayout {
         id: column
 

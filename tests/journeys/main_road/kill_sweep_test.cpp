@@ -106,6 +106,7 @@ void play_in_this_process(const Orders& orders) {
                            .operations_done = notes.value("operations_done", 0)});
     technician.goes_offline = true;
     Disabled_Report::serve_from(road.backend);
+    Maximo_Refresh::prepare(road.backend);
     technician.before_hand_over = [&] {
         Download_Verdict::take(road.backend);
         Disabled_Report::look_at_the_device(road.backend);

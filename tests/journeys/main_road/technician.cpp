@@ -55,7 +55,7 @@ const std::vector<Safety_Round::Task>& later_tasks() {
     static const std::vector<Safety_Round::Task> all = [] {
         std::vector<Safety_Round::Task> later = Operation_Round::tasks();
         std::ranges::copy(Disabled_Report::tasks(), std::back_inserter(later));
-        later.push_back(Maximo_Refresh::task());
+        std::ranges::copy(Maximo_Refresh::tasks(), std::back_inserter(later));
         later.push_back(Notice_Task::task());
         std::ranges::copy(Alert_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Conflict_Task::tasks(), std::back_inserter(later));

@@ -1,4 +1,5 @@
 #include "core/app_config.h"
+#include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "db/dao.h"
 #include "db/db_access.h"
@@ -7,6 +8,7 @@
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
+#include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/support_tasks.h"
 #include "modules/operations/queries/dao_oc_report.h"
@@ -74,6 +76,15 @@ std::function<void(Test_Backend&)> twice(const QString& table, const char* key, 
     };
 }
 
+/// As Maximo does, and as the stand-in expects of whoever changes a job's attachment: the job changes with it, so
+/// that a device that downloaded it earlier rightly holds it as it was.
+void change_the_jobs_of_attachments(Test_Backend& backend, const std::function<bool(const json&)>& which) {
+    for (const json& attachment : backend.rows("job_attachments"))
+        if (which(attachment))
+            backend.change("pending_jobs", backend.row("pending_jobs", "ticketuid", attachment["ownerid"])["ticketid"],
+                           json::object());
+}
+
 TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
     EXPECT_NO_THROW(technician.work());
     ASSERT_FALSE(judged(backend).second) << "the sound road is judged spoilt";
@@ -91,7 +102,13 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
         {"signatures", true,
          twice("checklist_signatures", "answer_header_signature_uid", "user_name", Safety_Round::signer)},
         {"jobs", true, twice("pending_jobs", "ticketid", "description", Job_Task::description)},
-        {"jobs", true, twice("job_attachments", "docinfoid", "filename", Conflict_Task::new_name + ".jpg")},
+        {"jobs", true,
+         [](Test_Backend& backend) {
+             twice("job_attachments", "docinfoid", "filename", Conflict_Task::new_name + ".jpg")(backend);
+             change_the_jobs_of_attachments(backend, [](const json& attachment) {
+                 return attachment["filename"] == Conflict_Task::new_name + ".jpg";
+             });
+         }},
         {"jobs", false,
          [](Test_Backend& backend) {
              backend.change("pending_jobs", "1006", {{"description_longdescription", Conflict_Task::note}});
@@ -344,6 +361,7 @@ TEST_F(Verdict, finds_a_downloaded_row_that_the_device_lacks_naming_its_table) {
     struct Spoiling {
         QString file, table;
         bool whole_table = false; ///< every row dropped, and the table marked as never downloaded
+        QString which = {};       ///< the row dropped, when not the last stored
     };
     const std::vector<Spoiling> spoilings{
         {App_Config::DB_KEL, "DO_KEL_machine"},
@@ -352,6 +370,11 @@ TEST_F(Verdict, finds_a_downloaded_row_that_the_device_lacks_naming_its_table) {
         {App_Config::DB_KEL, "DO_KEL_machine_repository"},   // asked for once the documents are listed
         {App_Config::DB_Instructions, "DO_OC_Template_Row"}, // asked for once the templates are known
         {App_Config::DB_KEL, "DO_KEL_system_alarm", true},
+        {Shared::READ_DB_NAME, "DO_Responsable"},             // a domain of Maximo's
+        {Shared::READ_DB_NAME, "DO_Mates"},                   // a list of her person's
+        {Shared::READ_DB_NAME, "DO_Pending_Materials", false, // with the jobs, of one that the device holds
+         "SELECT MIN(rowid) FROM DO_Pending_Materials WHERE Ticketid IN (SELECT Ticketid FROM DO_Pending)"},
+        {App_Config::DB_KEL, "DO_Tables_Page"}, // the page sizes
     };
     QStringList sound;
     std::vector<QStringList> spoilt;
@@ -360,8 +383,8 @@ TEST_F(Verdict, finds_a_downloaded_row_that_the_device_lacks_naming_its_table) {
         for (const Spoiling& spoiling : spoilings) {
             SQLiteConnection& db = database(spoiling.file);
             const QString mark = DAO::Get_Changed_At_By_Table_Name(spoiling.table);
-            const QString dropped =
-                spoiling.whole_table ? "" : " WHERE rowid = (SELECT MAX(rowid) FROM " + spoiling.table + ")";
+            const QString last = spoiling.which.isEmpty() ? "SELECT MAX(rowid) FROM " + spoiling.table : spoiling.which;
+            const QString dropped = spoiling.whole_table ? "" : " WHERE rowid = (" + last + ")";
             db.Execute("CREATE TEMP TABLE dropped AS SELECT * FROM " + spoiling.table + dropped);
             db.Execute("DELETE FROM " + spoiling.table + dropped);
             if (spoiling.whole_table)
@@ -679,6 +702,8 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
         SCOPED_TRACE(spoiling.name.toStdString());
         {
             const auto undo = spoilt_in(spoiling);
+            if (spoiling.table == "job_attachments")
+                change_the_jobs_of_attachments(backend, spoiling.which);
             const auto [losses, failed] = judged(backend);
             EXPECT_TRUE(failed);
             // Named by its field, under its kind; the mails that tell the report's turbine are wrong with it.
@@ -708,7 +733,8 @@ TEST_F(Verdict, finds_a_downloaded_value_or_page_that_the_device_holds_otherwise
         QString name, file, table;
         /// Spoils, and gives what puts it right again.
         std::function<Undo(SQLiteConnection&, const QString& table)> spoil;
-        QString found; ///< how the finding begins
+        QString found;    ///< how each finding begins
+        int findings = 1; ///< or, for none, one or more
     };
     const auto a_value = [](SQLiteConnection& db, const QString& table) -> Undo {
         const QString last = " FROM " + table + " WHERE rowid = (SELECT MAX(rowid) FROM " + table + ")";
@@ -736,11 +762,46 @@ TEST_F(Verdict, finds_a_downloaded_value_or_page_that_the_device_holds_otherwise
             DAO::Set_Changed_At_By_Table_Name(table, mark);
         };
     };
+    // A job of the office's changes, which nothing after the refresh changes again.
+    const auto a_job_text = [](SQLiteConnection& db, const QString& table) -> Undo {
+        const QString job = Maximo_Refresh::changed_jobs().rbegin()->first;
+        const QString value = db.Scalar<QString>("SELECT Description FROM " + table + " WHERE Ticketid = ?", job);
+        const QString set = "UPDATE " + table + " SET Description = ? WHERE Ticketid = ?";
+        db.Execute(set, QString("stale"), job);
+        return [&db, set, value, job] { db.Execute(set, value, job); };
+    };
+    // As if the refresh had stored none of the page that brought the office's changes.
+    const auto the_refresh_page = [](SQLiteConnection& db, const QString& table) -> Undo {
+        db.Execute("CREATE TEMP TABLE kept AS SELECT * FROM " + table);
+        const QStringList columns = [&] {
+            const std::vector<QString> all = db.Query<QString>("SELECT name FROM pragma_table_info(?)", table);
+            return QStringList(all.begin(), all.end());
+        }();
+        for (const auto& [job, before] : Maximo_Refresh::changed_jobs())
+            for (const auto& [member, value] : before.items())
+                for (const QString& column : columns)
+                    if (column.compare(QString::fromStdString(member), Qt::CaseInsensitive) == 0)
+                        db.Execute("UPDATE " + table + " SET \"" + column + "\" = ? WHERE Ticketid = ?",
+                                   value.get<QString>(), job);
+        return [&db, table] {
+            db.Execute("DELETE FROM " + table);
+            db.Execute("INSERT INTO " + table + " SELECT * FROM temp.kept");
+            db.Execute("DROP TABLE temp.kept");
+        };
+    };
+    const auto a_new_table = [](SQLiteConnection& db, const QString& table) -> Undo {
+        db.Execute("CREATE TABLE " + table + " (uid TEXT PRIMARY KEY)");
+        return [&db, table] { db.Execute("DROP TABLE " + table); };
+    };
     const std::vector<Spoiling> spoilings{
         {"a value of a turbine", App_Config::DB_KEL, "DO_KEL_machine", a_value, "DO_KEL_machine."},
         {"a value of a step of a template", App_Config::DB_Instructions, "DO_OC_Template_Row", a_value,
          "DO_OC_Template_Row."},
         {"the second page of the alarms", App_Config::DB_KEL, "DO_KEL_system_alarm", a_page, "DO_KEL_system_alarm: "},
+        {"a text of a job of Maximo's", Shared::READ_DB_NAME, "DO_Pending", a_job_text, "DO_Pending.Description: 1 "},
+        {"the page of the jobs' refresh", Shared::READ_DB_NAME, "DO_Pending", the_refresh_page, "DO_Pending.", 0},
+        {"a table that nothing compares or names", App_Config::DB_Instructions, "DO_Kept_Aside", a_new_table,
+         "DO_Kept_Aside: not compared"},
     };
     std::vector<QStringList> spoilt;
     QStringList sound;
@@ -758,9 +819,11 @@ TEST_F(Verdict, finds_a_downloaded_value_or_page_that_the_device_holds_otherwise
     ASSERT_EQ(spoilt.size(), spoilings.size());
     for (size_t at = 0; at < spoilings.size(); ++at) {
         SCOPED_TRACE(spoilings[at].name.toStdString());
-        EXPECT_EQ(spoilt[at].size(), 1) << spoilt[at].join('\n').toStdString();
-        EXPECT_TRUE(!spoilt[at].isEmpty() && spoilt[at].front().startsWith(spoilings[at].found))
-            << spoilt[at].join('\n').toStdString();
+        if (spoilings[at].findings > 0)
+            EXPECT_EQ(spoilt[at].size(), spoilings[at].findings) << spoilt[at].join('\n').toStdString();
+        EXPECT_FALSE(spoilt[at].isEmpty());
+        for (const QString& finding : spoilt[at])
+            EXPECT_TRUE(finding.startsWith(spoilings[at].found)) << finding.toStdString();
     }
     EXPECT_FALSE(judged(backend).second) << "not put right again";
 }

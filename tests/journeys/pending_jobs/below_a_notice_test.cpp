@@ -25,10 +25,13 @@ namespace {
 using Writes = Maximo_Write_Requests_Manager;
 
 enum class Below { job_list, conflicts, row_jobs, step_jobs, editor };
+/// What Maximo refuses: a change of a job that it has, or a job new to it, which has no ticket yet.
+enum class Refused { change, creation };
 enum class Done { discarded, corrected };
 
 struct Case {
     Below below;
+    Refused refused;
     Done done;
 };
 
@@ -37,40 +40,43 @@ const QString brushes = "Escobillas de fase cerca del límite de desgaste";
 
 struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
     Below below() const { return GetParam().below; }
+    bool creation() const { return GetParam().refused == Refused::creation; }
     Done done() const { return GetParam().done; }
     /// The jobs of a checklist's row or of an operation's step, over the row's editor or the steps.
     bool in_a_pop_up() const { return below() == Below::row_jobs || below() == Below::step_jobs; }
 
     /// The refused write's description, as the screen lists it before she acts.
-    QString refused_text() const { return in_a_pop_up() ? "Grieta en la carcasa" : "Escobillas cambiadas"; }
+    QString refused_text() const { return creation() ? "Grieta en la carcasa" : "Escobillas cambiadas"; }
 
-    /// A change of A-07's brushes, or a new job of the oil-leak row or of a step, that Maximo refuses while the screen
-    /// is open.
+    /// A change of A-07's brushes, or a new job of A-07, of the oil-leak row or of a step, that Maximo refuses while
+    /// the screen is open.
     void open_and_refuse() {
         Shared::User_CodigoRol = "1";
         switch (below()) {
         case Below::job_list:
-            open_checklist(Demo::annual);
-            tap("btn_More");
-            tap("btn_Pending_Jobs");
-            wait_for_scene(App_Config::Pending_Jobs_List);
-            return refuse_a_change();
         case Below::editor:
             open_checklist(Demo::annual);
+            // Queued without a signal, a new job is listed among the writes, and opens as one.
+            if (creation())
+                queue_a_creation(annual_turbine());
             tap("btn_More");
             tap("btn_Pending_Jobs");
             wait_for_scene(App_Config::Pending_Jobs_List);
             draw();
-            page().with_text(brushes).tap("txt_description");
-            wait_for_scene(App_Config::Pending_Job_OT);
-            draw();
-            return refuse_a_change();
+            if (below() == Below::editor) {
+                page().with_text(creation() ? refused_text() : brushes).tap("txt_description");
+                wait_for_scene(App_Config::Pending_Job_OT);
+                draw();
+            }
+            return creation() ? refuse_the_queued_creation() : refuse_a_change();
         case Below::conflicts:
             open_checklist(Demo::annual);
+            if (creation())
+                queue_a_creation(annual_turbine());
             Shared::conflict_Page = Shared::Conflict_Page::Pending;
             open(App_Config::Pending_Conflict_List);
             wait_for_scene(App_Config::Pending_Conflict_List);
-            return refuse_a_change();
+            return creation() ? refuse_the_queued_creation() : refuse_a_change();
         case Below::row_jobs: {
             open_checklist(Demo::annual);
             IH_PopUp_Row_Handler::Create_Row(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks).value());
@@ -111,9 +117,13 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
         return machine["machine_code"].get<QString>();
     }
 
-    /// Queued for the row or step while offline, as its acceptance leaves it, it is listed with its jobs; then Maximo
-    /// refuses it.
-    void refuse_a_creation(const QString& row_uid, Shared::PJ_Types origin, const QString& machine_code) {
+    /// The turbine of the annual checklist, A-07.
+    static QString annual_turbine() {
+        return Shared::CLD_Answer_Header->Siteid + '.' + Shared::CLD_Answer_Header->Location;
+    }
+
+    /// A new job of the turbine, queued while offline; Maximo is to refuse it.
+    Pending_Write_Data queue_a_creation(const QString& machine_code) {
         device.set_online(false);
         backend.set_fault(Server_Config::PENDING_JOBS_CREATE,
                           Fault::refuse("500", "BMXAA0024E - Falta el activo").times(1));
@@ -124,7 +134,21 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
         job.Reportedpriority = "2";
         job.Duration = "1";
         job.Reqmat = "2";
-        const Pending_Write_Data write = Writes::Create_Pending_Request(new_write_key().toLower(), job, {});
+        return Writes::Create_Pending_Request(new_write_key().toLower(), job, {});
+    }
+
+    /// The signal comes back, and Maximo refuses the new job queued.
+    void refuse_the_queued_creation() {
+        device.set_online(true);
+        advance(1min);
+        wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
+        wait_for("btn_Resolve_Later");
+    }
+
+    /// Queued for the row or step while offline, as its acceptance leaves it, it is listed with its jobs; then Maximo
+    /// refuses it.
+    void refuse_a_creation(const QString& row_uid, Shared::PJ_Types origin, const QString& machine_code) {
+        const Pending_Write_Data write = queue_a_creation(machine_code);
         // Linked to the row until Maximo gives it a ticket.
         DO_Row_Pending_Job_Temporal link;
         link.row_Pending_Jobs_Temporal_Uid = new_write_key();
@@ -140,10 +164,7 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
         draw();
         tap("btn_Show_Pending_Jobs");
         wait_for_text(refused_text());
-        device.set_online(true);
-        advance(1min);
-        wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
-        wait_for("btn_Resolve_Later");
+        refuse_the_queued_creation();
     }
 
     void refuse_a_change() {
@@ -181,7 +202,8 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
                             : below() == Below::row_jobs  ? "row-jobs"
                             : below() == Below::step_jobs ? "step-jobs"
                                                           : "editor";
-        return QString(scene) + (done() == Done::discarded ? "-after-discard" : "-after-correction");
+        const char* refused = creation() && !in_a_pop_up() ? "-of-a-new-job" : "";
+        return QString(scene) + refused + (done() == Done::discarded ? "-after-discard" : "-after-correction");
     }
 };
 
@@ -211,6 +233,12 @@ TEST_P(Below_A_Notice, the_screen_below_shows_what_she_did_from_the_notice) {
     case Below::row_jobs:
     case Below::step_jobs: EXPECT_EQ(dialog().shows_text(corrected), done() == Done::corrected); break;
     case Below::editor:
+        // A new job given up is no more: she is back among the jobs, where it is not listed.
+        if (creation() && done() == Done::discarded) {
+            EXPECT_EQ(scene(), App_Config::Pending_Jobs_List);
+            EXPECT_TRUE(page().shows_text(brushes));
+            break;
+        }
         // The job it shows, as Maximo has it or as it is queued again; a refusal no longer.
         EXPECT_EQ(read("IF_Description"), done() == Done::discarded ? brushes : corrected);
         EXPECT_FALSE(page().shows("pnl_Conflict_Advice"));
@@ -220,22 +248,26 @@ TEST_P(Below_A_Notice, the_screen_below_shows_what_she_did_from_the_notice) {
     picture(what());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Below_A_Notice,
-                         testing::Values(Case{Below::job_list, Done::discarded}, Case{Below::job_list, Done::corrected},
-                                         Case{Below::conflicts, Done::discarded},
-                                         Case{Below::conflicts, Done::corrected},
-                                         Case{Below::row_jobs, Done::discarded}, Case{Below::row_jobs, Done::corrected},
-                                         Case{Below::step_jobs, Done::discarded},
-                                         Case{Below::step_jobs, Done::corrected}, Case{Below::editor, Done::discarded},
-                                         Case{Below::editor, Done::corrected}),
-                         [](const auto& info) {
-                             const Case& c = info.param;
-                             return std::string(c.below == Below::job_list    ? "job_list"
-                                                : c.below == Below::conflicts ? "conflicts"
-                                                : c.below == Below::row_jobs  ? "row_jobs"
-                                                : c.below == Below::step_jobs ? "step_jobs"
-                                                                              : "editor") +
-                                    (c.done == Done::discarded ? "_discarded" : "_corrected");
-                         });
+/// Each screen below, for each refusal that it may show: the pop-ups of a row or a step hold only new jobs.
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const Below below : {Below::job_list, Below::conflicts, Below::row_jobs, Below::step_jobs, Below::editor})
+        for (const Refused refused : {Refused::change, Refused::creation})
+            for (const Done done : {Done::discarded, Done::corrected})
+                if (refused == Refused::creation || (below != Below::row_jobs && below != Below::step_jobs))
+                    all.push_back({below, refused, done});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Below_A_Notice, testing::ValuesIn(cases()), [](const auto& info) {
+    const Case& c = info.param;
+    return std::string(c.below == Below::job_list    ? "job_list"
+                       : c.below == Below::conflicts ? "conflicts"
+                       : c.below == Below::row_jobs  ? "row_jobs"
+                       : c.below == Below::step_jobs ? "step_jobs"
+                                                     : "editor") +
+           (c.refused == Refused::creation ? "_creation" : "_change") +
+           (c.done == Done::discarded ? "_discarded" : "_corrected");
+});
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/words.h"
 #include "modules/assets/queries/dao_master.h"
 #include "modules/assets/rows/master_domains.h"
+#include "modules/checklists/open_checklist.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/write_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
@@ -38,6 +39,34 @@ struct Job_List : Checklist_Journey {
     }
 
     QStringList listed() { return page().read_all("txt_description"); }
+
+    /// Where the cell of the job that says this lies in the window.
+    QRectF cell_of(const QString& description) {
+        QQuickItem* item = &page().with_text(description).item("txt_description");
+        while (item && !item->objectName().startsWith("cell "))
+            item = item->parentItem();
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    }
+
+    /// More jobs of A-07 than fit on either screen, after its two.
+    static void store_more_jobs() {
+        const QStringList descriptions = {"Revisión de la baliza de la góndola",
+                                          "Reapriete de la tornillería de la torre",
+                                          "Cambio del filtro del grupo hidráulico", "Limpieza del anemómetro"};
+        for (int i = 0; i < descriptions.size(); ++i) {
+            DO_Pending job;
+            job.Ticketid = "090" + QString::number(4 - i);
+            job.Ticketuid = "U" + job.Ticketid;
+            job.Status = "PENDING";
+            job.Description = descriptions[i];
+            job.Duration = "1";
+            job.Reportedpriority = "2";
+            job.Targetstart = Date_Time(2026, 4, 20 + i, 9, 0);
+            job.Siteid = Shared::CLD_Answer_Header->Siteid;
+            job.Location = Shared::CLD_Answer_Header->Location;
+            read_db().Insert(job);
+        }
+    }
 
     void search(const QString& text) {
         type("IF_Description", text);
@@ -76,7 +105,7 @@ TEST_F(Job_List, opened_from_a_checklist_it_shows_that_turbines_jobs_and_finds_t
     EXPECT_THAT(listed(), SizeIs(2));
 }
 
-TEST_F(Job_List, a_job_marked_done_rises_with_its_banner_and_is_sent_once_and_the_filter_comes_back) {
+TEST_F(Job_List, a_job_marked_done_shows_its_banner_and_is_sent_once_and_the_filter_comes_back) {
     open_from_checklist();
     search("escobillas");
     device.set_online(false);
@@ -113,43 +142,76 @@ TEST_F(Job_List, a_job_marked_done_rises_with_its_banner_and_is_sent_once_and_th
     EXPECT_THAT(listed(), SizeIs(testing::Le(1)));
 }
 
-TEST_F(Job_List, a_status_change_names_the_job_and_the_list_goes_to_it_where_it_rises_among_the_writes) {
-    open_from_checklist();
-    tap("btn_Cerrar_Pending");
-    wait_for_scene(App_Config::CLD_Campos);
-    tap("btn_Cerrar_Checklist");
-    wait_for_scene(App_Config::CLD_Menu);
-    // Changes of the device's other jobs wait for Maximo; they are listed first, above the one she acts on.
-    device.set_online(false);
-    auto jobs = read_db().Table<DO_Pending>().Where("Status <> 'CANCEL' AND Status <> 'RESOLVED'").ToList();
-    const auto brushes_job = std::ranges::find(jobs, QString("1006"), &DO_Pending::Ticketid);
-    ASSERT_NE(brushes_job, jobs.end());
-    const DO_Pending acted = *brushes_job;
-    int above = 0;
-    for (const DO_Pending& job : jobs)
-        if (job.Ticketid != acted.Ticketid) {
-            Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key(), job, {}, "n");
-            above += job.Ticketid.toInt() > acted.Ticketid.toInt();
-        }
-    ASSERT_GE(above, 4);
-    tap("btn_PendingJob");
+TEST_F(Job_List, the_row_stays_under_her_finger_after_a_status_change_until_she_comes_back) {
+    open_checklist(Demo::annual);
+    store_more_jobs();
+    tap("btn_More");
+    tap("btn_Pending_Jobs");
     wait_for_scene(Pending_Jobs_List);
     draw();
+    device.set_online(false);
+    const int count = read("txt_Contador").remove(word("txt_Total")).toInt();
+    ASSERT_EQ(count, 6);
 
-    page().with_text(acted.Description).tap("btn_Realize");
-    const QString asked = read("txt_Informacion_Warning");
-    EXPECT_EQ(asked, word("txt_Warning_Status_Of_Job")
-                         .arg(acted.Ticketid, acted.Description, DAO_Master::FindValue<DO_SRStatus>("RESOLVED")));
+    // The bottom row, scrolled to.
+    const Screen_Area bottom = page().inside("cell " + QString::number(count - 1));
+    const QString acted = bottom.read("txt_description");
+    const QString ticket = bottom.read("txt_job_id");
+    const QQuickItem& button = bottom.item("btn_Realize");
+    const QPointF finger = button.mapToScene(QPointF(button.width(), button.height()) / 2);
+    bottom.tap("btn_Realize");
+    EXPECT_EQ(read("txt_Informacion_Warning"),
+              word("txt_Warning_Status_Of_Job").arg(ticket, acted, DAO_Master::FindValue<DO_SRStatus>("RESOLVED")));
     EXPECT_EQ(page().item("pnl_Warning_Inside").property("symbol").toString(), "help") << "a question's mark";
     picture("confirm-status-of-job");
     tap("btn_Aceptar");
     draw();
-    EXPECT_EQ(writes_stored(), int(jobs.size()));
-    // Among the writes, by ticket, it is the last; the list shows it there, waiting for Maximo.
-    ASSERT_TRUE(page().shows_text(acted.Description)) << page().texts().join(" | ").toStdString();
-    EXPECT_TRUE(page().with_text(acted.Description).shows("pnl_Not_Saved"));
-    EXPECT_FALSE(page().with_text(acted.Description).shows("btn_Realize"));
-    picture("status-changed-in-view");
+    EXPECT_EQ(writes_stored(), 1);
+    // Where she tapped is the job she acted on, waiting for Maximo; no other job's buttons took its place.
+    EXPECT_TRUE(cell_of(acted).contains(finger)) << cell_of(acted).y() << " " << finger.y();
+    EXPECT_TRUE(page().with_text(acted).shows("pnl_Not_Saved"));
+    EXPECT_FALSE(page().with_text(acted).shows("btn_Realize"));
+    picture("row-stays-put");
+
+    // Come back to, the list has the writes first.
+    Navigation::Reload_Scene();
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    EXPECT_EQ(listed().value(0), acted);
+}
+
+TEST_F(Job_List, a_change_given_up_from_its_notice_stays_in_its_row_until_she_comes_back) {
+    // A change of the brushes, queued before the list opens, is listed first.
+    open_checklist(Demo::annual);
+    device.set_online(false);
+    DO_Pending job = read_db().Table<DO_Pending>().Where("Ticketid = ?", "1006").FirstOrDefault().value();
+    job.Description = "Escobillas cambiadas";
+    Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key(), job, {}, "n");
+    tap("btn_More");
+    tap("btn_Pending_Jobs");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    ASSERT_THAT(listed(), ElementsAre(job.Description, leak));
+    const QPointF finger = cell_of(job.Description).center();
+
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY,
+                      Fault::refuse("500", "BMXAA4129E - El estado no es válido").times(1));
+    device.set_online(true);
+    advance(1min);
+    tap("btn_Delete_Conflict");
+    tap("accept_Button");
+    draw();
+    EXPECT_EQ(writes_stored(), 0);
+    // The brushes are as Maximo has them, in the row where their change was.
+    EXPECT_THAT(listed(), ElementsAre(brushes, leak));
+    EXPECT_TRUE(cell_of(brushes).contains(finger));
+    EXPECT_FALSE(page().with_text(brushes).shows("pnl_Not_Saved"));
+    picture("row-stays-after-discard");
+
+    Navigation::Reload_Scene();
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    EXPECT_THAT(listed(), ElementsAre(leak, brushes));
 }
 
 TEST_F(Job_List, each_role_gets_its_status_buttons_and_a_cancellation_needs_a_memo) {

@@ -34,6 +34,7 @@
 #include "sync/unsent/unsent_counts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 
@@ -57,8 +58,9 @@ struct Unsendable {
     Her_Work (*leave)(Test_Backend& backend);
 };
 
-const QByteArray her_photo = QByteArray("Lucía Ferrer en la nacelle de A-07").toBase64();
-const QByteArray her_signature = "la firma de Lucía Ferrer";
+/// Large enough to fill pages of its own, as a photo does; a signature fills a page or two.
+const QByteArray her_photo = noise_in_base64(300 * 1024, 7);
+const QByteArray her_signature = QByteArray::fromBase64(noise_in_base64(6 * 1024, 11));
 
 QString her_report(Test_Backend& backend) {
     return Operation_Work::create(Lock_Out::of_hers(backend));
@@ -99,6 +101,7 @@ Her_Work request_photo(Test_Backend&) {
     DAO_SAT::Update_SAT("Date", "2024-05-23 08:15:00.000", uid);
     DAO_SAT::Update_SAT("Title", "Ruido en el multiplicador", uid);
     DAO_SAT::Update_SAT("Notes", "Ruido al girar", uid);
+    DAO_SAT::Update_SAT("Type_uid", "5A1C0D2E-0002-4B7A-9C11-5A7E00000002", uid);
     DAO_SAT::Update_SAT("Security_issue", "0", uid);
     DAO_SAT::Update_SAT("Priority_id", 2, uid);
     DO_SAT_Document document;
@@ -180,6 +183,17 @@ struct Given_Up_Work : testing::TestWithParam<Unsendable>, Test_Session {
         });
     }
 
+    /// What the files of the device hold of her photo and her signature, where the next user's session writes.
+    static QStringList hers_in_files() {
+        const QString folder = QFileInfo(DB_Access::Get_DB_Path(App_Config::DB_KEL)).path();
+        QStringList left;
+        for (const QString& piece : pieces_left(her_photo, folder))
+            left << "her photo: " + piece;
+        for (const QString& piece : pieces_left(her_signature.toBase64(), folder))
+            left << "her signature: " + piece;
+        return left;
+    }
+
     /// Every line of the outbox, of the header's warning and of the change of user's count.
     static int unsent() {
         using enum Shared::modules;
@@ -199,6 +213,7 @@ TEST_P(Given_Up_Work, leaves_none_of_her_files_and_nothing_of_hers_goes_in_the_n
     for (const QString& file : work.files)
         ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
     ASSERT_GT(unsent(), 0);
+    ASSERT_THAT(hers_in_files(), testing::Not(IsEmpty()));
     for (const auto& [path, fault] : GetParam().faults)
         backend.set_fault(path, fault);
     bool stuck = false;
@@ -245,9 +260,33 @@ TEST_P(Given_Up_Work, leaves_none_of_her_files_and_nothing_of_hers_goes_in_the_n
                 << request.path.toStdString() << " carries " << trace.toStdString();
     }
     EXPECT_EQ(backend.count(User_Change_Notification), 1);
+    // Not even in the pages that the rows left, nor in the logs.
+    EXPECT_THAT(hers_in_files(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Given_Up_Work, testing::ValuesIn(unsendable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The same work, which goes before Marcos takes the device over.
+using Sent_Work = Given_Up_Work;
+
+TEST_P(Sent_Work, leaves_no_piece_of_her_photos_in_any_file_after_the_change_of_user) {
+    GetParam().leave(backend);
+    for (int minute = 0; minute < 10 && unsent() > 0; ++minute) {
+        Data_Tools::Resend_Pending();
+        drain();
+        device.clock().advance(1min);
+    }
+    ASSERT_EQ(unsent(), 0) << backend.refusals().join('\n').toStdString();
+    ASSERT_TRUE(std::ranges::any_of(backend.requests(),
+                                    [](const Received_Request& request) { return request.body.contains(her_photo); }));
+    ASSERT_THAT(hers_in_files(), testing::Not(IsEmpty()));
+
+    ASSERT_TRUE(log_in(Users::marcos).next);
+    EXPECT_THAT(hers_in_files(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Sent_Work, testing::ValuesIn(unsendable),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

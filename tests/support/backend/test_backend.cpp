@@ -115,6 +115,10 @@ json Test_Backend::served(const QString& path, const json& body, const QString& 
     return control("served", {{"path", path}, {"body", body}, {"up_to", up_to}});
 }
 
+json Test_Backend::answer(const QString& path, const json& body) {
+    return control("answer", {{"path", path}, {"body", body}});
+}
+
 QString Test_Backend::populated_at() {
     return control("populated").get<QString>();
 }

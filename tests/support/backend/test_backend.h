@@ -87,6 +87,8 @@ public:
     /// The enabled rows changed no later than `up_to` that the download at that path has served to a device that sends
     /// that body; null for a path that is not a download.
     nlohmann::json served(const QString& path, const nlohmann::json& body, const QString& up_to);
+    /// What a read at that path answers for that body, unjournaled and past every fault.
+    nlohmann::json answer(const QString& path, const nlohmann::json& body);
     /// The moment by which the server's fleet was populated, as a change mark: every later change was made by a client
     /// or a test.
     QString populated_at();

@@ -102,7 +102,9 @@ QString Items::text_of(const QQuickItem& item) {
 
 bool Items::in_sight(const QQuickItem& item) {
     constexpr double rounding = 0.5;
-    const QRectF place = item.mapRectToScene(item.boundingRect()).adjusted(rounding, rounding, -rounding, -rounding);
+    // An empty field's bounds are those of its cursor, a pixel wide: the field itself is what must be seen.
+    const QRectF bounds = item.boundingRect().width() > 2 * rounding ? item.boundingRect() : QRectF({}, item.size());
+    const QRectF place = item.mapRectToScene(bounds).adjusted(rounding, rounding, -rounding, -rounding);
     if (!QRectF({}, item.window()->size()).contains(place))
         return false;
     for (const QQuickItem* holder = item.parentItem(); holder; holder = holder->parentItem()) {

@@ -83,6 +83,11 @@ void Service::serve_control_path() {
     control_.post("control/file", file);
     control_.post("control/served", served_up_to);
     control_.post("control/populated", populated_at);
+    // What a read at that path answers for that body, past the journal and the faults: what a device that asked it
+    // must hold.
+    control_.post("control/answer", [this](const Call& call) {
+        return api_.route(path_of(call)).endpoint({call.store, call.body().value("body")});
+    });
     control_.post("control/texts", [](const Call& call) { return QJsonArray::fromStringList(call.store.texts()); });
     control_.post("control/time", action([](const Call& call) {
                       call.store.clock().set(QDateTime::fromString(call.body().text("now"), Qt::ISODateWithMs));

@@ -10,6 +10,7 @@
 #include "modules/pending_jobs/row_owner.h"
 #include "modules/pending_jobs/rules/job_turbine.h"
 #include "modules/pending_jobs/write_back/job_writer.h"
+#include "net/unsent/unsent_work.h"
 #include "net/users/dao_user.h"
 #include "sync/observers/cache.h"
 
@@ -66,6 +67,11 @@ Attach_Write_Data new_attachment_write(Write_Mode mode, const auto& doc) {
     return write;
 }
 
+/// For the screens that count what waits: the header, home, the outbox.
+void tell_waiting_changed() {
+    emit Send_Reports::Instance().waiting_changed(Shared::modules::QOD);
+}
+
 Attach_Write_Data new_file_write(const DO_Attach_Document_Content& doc) {
     Attach_Write_Data write = new_attachment_write(Write_Mode::Create, doc);
     write.Docname = doc.Document;
@@ -119,6 +125,7 @@ Pending_Write_Data Manager::Create_Pending_Request(const QString& PK, const DO_P
     for (const DO_Attach_Document_Content& file : files)
         file_writes.push_back(new_file_write(file));
     Instance().jobs_->submit(write, std::move(file_writes));
+    tell_waiting_changed();
     return *write;
 }
 
@@ -139,6 +146,7 @@ Pending_Write_Data Manager::Modify_Pending_Request(const QString& PK, const DO_P
     write->obligatoriedad = obligatoriedad;
     write->Request_ID = request_id;
     Instance().jobs_->submit(write);
+    tell_waiting_changed();
     return *write;
 }
 
@@ -166,6 +174,7 @@ void Manager::Delete_Attach_Request(const DO_Attach_Document& doc) {
     if (const auto content = DAO_Attach::Get_Local_Document_Binary(doc))
         write.Documentdata = content->Documentdata;
     Instance().attachments_->submit(std::move(write));
+    tell_waiting_changed();
     Cache::Instance().Data_Deleted({doc.Clone()});
 }
 
@@ -175,16 +184,21 @@ void Manager::Send_Attach_Request_Blocked_By(Attach_Write_Data data, const QStri
     if (const auto ticket = Instance().jobs_->ticket_of(data.Ownerid))
         data.Ownerid = ticket->uid;
     Instance().attachments_->submit(std::move(data), blocked_By);
+    tell_waiting_changed();
 }
 
 void Manager::discard(const QString& PK) {
     Instance().jobs_->discard(PK);
+    tell_waiting_changed();
 }
 
 bool Manager::Discard_Attach(const QString& PK) {
-    return Instance().attachments_->discard(PK);
+    const bool discarded = Instance().attachments_->discard(PK);
+    tell_waiting_changed();
+    return discarded;
 }
 
 void Manager::Try_Delete_Request_Blocked_Attach(const QString& owner) {
     Instance().attachments_->discard_all_of(owner);
+    tell_waiting_changed();
 }

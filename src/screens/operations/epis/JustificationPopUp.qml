@@ -14,6 +14,7 @@ DialogFrame {
     symbol: "report"
     tone: Theme.warning
     preferred_width: Theme.compact_below
+    follows: handler.first_wrong
 
     BodyText {
         control: dialog.handler.subtitle

@@ -70,12 +70,14 @@ void GH_PopUp_Justification::OnDropdownChange(int position) {
 void GH_PopUp_Justification::btn_OnContinue() {
     if (chosen_ == JustificationType::Empty) {
         dropdown.set_invalid(true);
+        first_wrong.reveal(&dropdown);
         Pop_Up_Handler::Create_Extended_Comment(word("txt_Alert_Pop_Up"), word("txt_MissingJustificationType") + "\n")
             ->mark_as(Dialog_Mark::warning);
         return;
     }
     if (justificationText.text().trimmed().isEmpty()) {
         justificationText.set_invalid(true);
+        first_wrong.reveal(&justificationText);
         Pop_Up_Handler::Create_Extended_Comment(word("txt_Alert_Pop_Up"), word("txt_MissingJustification"))
             ->mark_as(Dialog_Mark::warning);
         return;

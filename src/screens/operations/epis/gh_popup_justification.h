@@ -4,6 +4,7 @@
 #include "screens/operations/epis/missing_epi.h"
 #include "ui/controls/button.h"
 #include "ui/controls/dropdown.h"
+#include "ui/controls/form_focus.h"
 #include "ui/controls/input.h"
 #include "ui/controls/label.h"
 #include "ui/controls/panel.h"
@@ -36,6 +37,7 @@ public:
     CONTROL(Input, justificationText)
     CONTROL(Button, btn_Continue)
     CONTROL(Button, btn_Camera)
+    CONTROL(Form_Focus, first_wrong)
 
     /// The type's option, as the user read it, and the text; raised once both are given.
     std::function<void(const QString& type, const QString& text)> onContinue;

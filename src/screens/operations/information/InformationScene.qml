@@ -68,6 +68,7 @@ ScenePage {
         Layout.fillWidth: true
     }
     Scroller {
+        follows: page.handler.first_wrong
 
         Heading {
             control: page.handler.txt_Template

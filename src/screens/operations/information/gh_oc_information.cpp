@@ -17,16 +17,23 @@ void GH_OC_Information::Default_Values() {
     Activate_Error(false);
 }
 
-void GH_OC_Information::Set_OC_Fields_Colors(const OC_Information_Rules::Missing& missing,
-                                             Item_Filter_Manager& structure) {
-    if (auto* button = structure.findChild<Button*>("Btn_Parque"))
-        button->set_invalid(missing.deployment);
-    if (auto* button = structure.findChild<Button*>("Btn_Maquina"))
-        button->set_invalid(missing.machine);
-    if_OC_Operator.set_invalid(missing.technician);
-    if_OC_Supervisor.set_invalid(missing.supervisor);
-    if_OC_Work_Order.set_invalid(missing.work_order);
-    if_OC_Accomplishment_Date.set_invalid(missing.date);
+Control* GH_OC_Information::Set_OC_Fields_Colors(const OC_Information_Rules::Missing& missing,
+                                                 Item_Filter_Manager& structure) {
+    Control* first = nullptr;
+    const auto frame = [&first](auto* field, bool lacking) {
+        if (!field)
+            return;
+        field->set_invalid(lacking);
+        if (lacking && !first)
+            first = field;
+    };
+    frame(structure.findChild<Button*>("Btn_Parque"), missing.deployment);
+    frame(structure.findChild<Button*>("Btn_Maquina"), missing.machine);
+    frame(&if_OC_Accomplishment_Date, missing.date);
+    frame(&if_OC_Work_Order, missing.work_order);
+    frame(&if_OC_Operator, missing.technician);
+    frame(&if_OC_Supervisor, missing.supervisor);
+    return first;
 }
 
 void GH_OC_Information::Activate_Error(bool shown) {

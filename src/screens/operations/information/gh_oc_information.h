@@ -25,8 +25,9 @@ public:
 
     /// Now, the user and the role; no work order for a full-service user.
     void Default_Values();
-    /// Frames in red what the form lacks, and in white what it has.
-    void Set_OC_Fields_Colors(const OC_Information_Rules::Missing& missing, Item_Filter_Manager& structure);
+    /// Frames in red what the form lacks, and in white what it has. Gives the first that it frames in red, in the
+    /// order of the form, if any.
+    Control* Set_OC_Fields_Colors(const OC_Information_Rules::Missing& missing, Item_Filter_Manager& structure);
     void Activate_Error(bool shown);
 
     /// The accomplishment as last shown.

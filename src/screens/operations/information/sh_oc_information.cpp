@@ -216,8 +216,9 @@ Routine SH_OC_Information::Init_OC() {
                                        .date_readable = start_date.has_value()});
     if (missing.any() || !technician || !supervisor) {
         btn_Init.set_enabled(true);
-        gh_oc_information.Set_OC_Fields_Colors(missing, structure);
+        Control* first = gh_oc_information.Set_OC_Fields_Colors(missing, structure);
         gh_oc_information.Activate_Error(true);
+        first_wrong.reveal(first);
         co_return;
     }
     log_reports("-Reportes en curso antes de de rellenar el formulario: ");

@@ -7,6 +7,7 @@
 #include "screens/assets/filter/item_filter_manager.h"
 #include "screens/operations/information/gh_oc_information.h"
 #include "screens/shell/header/gh_ruta.h"
+#include "ui/controls/form_focus.h"
 #include "ui/controls/input.h"
 #include "ui/dialogs/pop_up_handler.h"
 
@@ -29,6 +30,7 @@ public:
     CONTROL(Button, btn_Init)
     CONTROL(Button, btn_Cancel)
     CONTROL(Label, txt_Template)
+    CONTROL(Form_Focus, first_wrong)
 
     Q_INVOKABLE void btn_Search_OT_OnClick();
     Q_INVOKABLE void btn_Technician_OnClick();

@@ -65,22 +65,13 @@ ScenePage {
         Layout.fillWidth: true
     }
     Scroller {
-        id: general_data
-
+        follows: page.editor.first_wrong
         visible: page.editor.tab_active === 0
         opacity: page.editor.pnl_Pending.visible ? 1 : 0
 
         JobGeneralData {
             handler: page.general
             Layout.fillWidth: true
-        }
-        // A refused save takes her to the field it names, which may lie below the fold.
-        Connections {
-            function onRefused_field(field) {
-                general_data.reveal(field);
-            }
-
-            target: page.editor
         }
     }
     AttachmentsTab {

@@ -12,7 +12,7 @@ IH_Pending::IH_Pending() {
     // Saved from the attachments, or with the field below the fold, a refusal takes her to the field it names.
     connect(&general, &IH_General_Data_Pending::save_refused, this, [this](const QString& field) {
         Default_Tab(general_tab);
-        emit refused_field(field);
+        first_wrong.reveal_item(field);
     });
 }
 

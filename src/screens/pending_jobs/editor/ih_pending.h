@@ -3,6 +3,7 @@
 #include "screens/pending_jobs/editor/attachments/ih_attach_pending.h"
 #include "screens/pending_jobs/editor/ih_general_data_pending.h"
 #include "screens/pending_jobs/editor/save_routing.h"
+#include "ui/controls/form_focus.h"
 
 /// The job editor: its general data and its attachments, each under its tab. It shows the job in the way its owner
 /// asks, and routes each save of the general data: held with the open checklist or operation row, or queued for
@@ -24,6 +25,8 @@ public:
     CONTROL(Button, btn_Doc_Adjuntos)
     CONTROL(IH_General_Data_Pending, general)
     CONTROL(IH_Attach_Pending, attachments)
+    /// A save refused from either tab shows the general data, and there the first field that the refusal marks.
+    CONTROL(Form_Focus, first_wrong)
 
     // How it shows a job.
     void Show_Pending(const QString& workorder_code, const QString& location_description, const QString& technology,
@@ -59,9 +62,6 @@ public:
 
 signals:
     void tab_active_changed();
-    /// A save was refused, and the general data are shown: the template brings this control into view, the first
-    /// that the refusal marks (none when it marks no field).
-    void refused_field(const QString& field);
 
 private:
     void Default_Tab(int tab);

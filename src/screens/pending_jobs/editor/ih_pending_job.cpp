@@ -47,6 +47,11 @@ std::optional<Operation_Place> place_in_operation() {
     return place;
 }
 
+/// Whether Maximo has the job that the write is of: a new job has no ticket, or one of the device's own.
+bool has_ticket(const Pending_Write_Data& write) {
+    return !write.Ticketid.isEmpty() && !write.Ticketid.contains('_');
+}
+
 /// The job of a row of a changed class, by its ticket id.
 std::optional<VDO_Pending> job_view(const QString& ticketid) {
     const auto job = DAO_Pending::Get_Pending_By_Ticketid(ticketid);
@@ -182,14 +187,21 @@ void IH_Pending_Job::Data_Update(const Row_List& rows) {
     }
 }
 
+bool IH_Pending_Job::shows(const Pending_Write_Data& job) const {
+    return has_ticket(job) ? job.Ticketid == editor.ticket_id() : job.PK == editor.pk();
+}
+
 void IH_Pending_Job::write_settled(const std::shared_ptr<const Maximo_Write_Data>& write) {
     if (const auto* job = dynamic_cast<const Pending_Write_Data*>(write.get())) {
         // A correction that its own save has just settled is shown by that save.
-        if (editor.saving() || job->Ticketid.isEmpty() || job->Ticketid.contains('_') ||
-            job->Ticketid != editor.ticket_id())
+        if (editor.saving() || !shows(*job))
             return;
-        if (const auto queued = DAO_Write_Saved_Data::Get_Pending_Write_By_Ticketid(job->Ticketid))
+        const auto queued = has_ticket(*job) ? DAO_Write_Saved_Data::Get_Pending_Write_By_Ticketid(job->Ticketid)
+                                             : DAO_Write_Saved_Data::Get_Pending_Write_By_PK(job->PK);
+        if (queued)
             return editor.Show_Write_Pending(view_of_write(*queued, false), false);
+        if (!has_ticket(*job)) // a new job given up is no more: there is nothing left to show
+            return Btn_Cerrar_PendignJob_OnClick();
         if (const auto view = job_view(job->Ticketid))
             editor.Data_Update_VDO(*view);
     } else if (const auto* attachment = dynamic_cast<const Attach_Write_Data*>(write.get())) {
@@ -228,8 +240,7 @@ void IH_Pending_Job::write_refused(const std::shared_ptr<const Maximo_Write_Data
     const auto* job = dynamic_cast<const Pending_Write_Data*>(write.get());
     if (!job)
         return;
-    const bool shown = !job->Ticketid.isEmpty() ? job->Ticketid == editor.ticket_id() : job->PK == editor.pk();
-    if (!shown)
+    if (!shows(*job))
         return;
     // The job may be shown as downloaded while a change of it made elsewhere was on its way: the refusal is that one.
     VDO_Pending refused = editor.actual().PK == job->PK ? editor.actual() : view_of_write(*job, true);

@@ -36,6 +36,8 @@ private:
     void write_accepted(const std::shared_ptr<const Maximo_Write_Data>& write);
     void write_refused(const std::shared_ptr<const Maximo_Write_Data>& write);
     void show_taken(const Pending_Write_Data& write);
+    /// Whether the write is of the job shown: by its ticket, or by its key while Maximo has not created it.
+    bool shows(const Pending_Write_Data& job) const;
     /// A refused write corrected or given up, from its notice or another editor over this one.
     void write_settled(const std::shared_ptr<const Maximo_Write_Data>& write);
 

@@ -15,6 +15,7 @@
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/job_list.h"
+#include "modules/pending_jobs/rows/write_rows.h"
 #include "modules/pending_jobs/views/job_list_rows.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "screens/pending_jobs/editor/status_words.h"
@@ -58,7 +59,7 @@ Pending_Jobs_Mediator::Pending_Jobs_Mediator() {
     search.Mediator_Register([this](const std::vector<Job_Criterion>& criteria, const QVariantList&) {
         Reset_Total_Counter();
         advanced_ = criteria;
-        repaint();
+        repaint(true);
     });
 }
 
@@ -68,9 +69,17 @@ void Pending_Jobs_Mediator::Start() {
     Data_Sync_Manager::Instance().Register_Observer(
         this, Get_Data_Types() + QStringList{"DO_Attach_Document", "DO_Attach_Document_Content"});
     Debug_Handler::Debug_Message_Show("ALM-SCENE " + App_Config::Pending_Jobs_List, Shared::modules::ALM);
-    for (auto signal : {&Job_Events::write_accepted, &Job_Events::write_refused, &Job_Events::write_dropped,
-                        &Job_Events::write_settled})
+    for (auto signal : {&Job_Events::write_refused, &Job_Events::write_dropped, &Job_Events::write_settled})
         connect(&Job_Events::Instance(), signal, this, [this] { repaint(); });
+    connect(&Job_Events::Instance(), &Job_Events::write_accepted, this,
+            [this](const std::shared_ptr<const Maximo_Write_Data>& write) {
+                // A new job that Maximo has created is its ticket from now on, in the same place.
+                const auto* job = dynamic_cast<const Pending_Write_Data*>(write.get());
+                if (job && job->mode == Server_Config::Write_Mode::Create && !job->Ticketid.isEmpty())
+                    if (const qsizetype place = shown_.indexOf(write_identity(job->PK)); place >= 0)
+                        shown_[place] = job->Ticketid;
+                repaint();
+            });
     if (!opened_from_a_row_scene())
         machines_ = machine_codes();
     rows_ = std::make_unique<Job_List_Rows>();
@@ -79,7 +88,7 @@ void Pending_Jobs_Mediator::Start() {
     const QVariantMap saved = Shared::Get_Filters(saved_set);
     filters.Load_Filters(saved);
     search.Load_Filters(saved);
-    repaint();
+    repaint(true);
 }
 
 QStringList Pending_Jobs_Mediator::Get_Data_Types() const {
@@ -91,7 +100,8 @@ void Pending_Jobs_Mediator::Data_Update(const Row_List& rows) {
         repaint();
 }
 
-void Pending_Jobs_Mediator::repaint() {
+void Pending_Jobs_Mediator::repaint(bool sorted) {
+    sort_ = sort_ || sorted;
     if (std::exchange(repaint_, true))
         return;
     post(this, [this] {
@@ -112,7 +122,7 @@ void Pending_Jobs_Mediator::Reset_Total_Counter() {
 void Pending_Jobs_Mediator::filtered(const Quick_Filter& filter) {
     Reset_Total_Counter();
     quick_ = filter;
-    repaint();
+    repaint(true);
 }
 
 void Pending_Jobs_Mediator::rebuild() {
@@ -123,26 +133,58 @@ void Pending_Jobs_Mediator::rebuild() {
     auto rows = rows_->build(quick_.show_writes ? DAO_Job_List::writes() : std::vector<Pending_Write_Data>{},
                              DAO_Job_List::jobs(rows_->machines_named(quick_.machine_text, machines_), criteria),
                              quick_.machine_text);
-    int acted_on = -1;
+    const bool sorted = std::exchange(sort_, false);
+    if (!sorted)
+        keep_places(rows);
+    shown_.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto& row = rows[i];
+        row->id = int(i);
         row->onclick = [this](VDO_Pending& clicked) { open(clicked); };
         row->swap_Status_Click = [this](const QString& status, VDO_Pending& clicked) {
             change_status(status, clicked);
         };
-        if (acted_on < 0 && !in_view_.isEmpty() && row->job_id == in_view_)
-            acted_on = int(i);
+        shown_ << identity(*row);
     }
-    slh.Clear();
-    slh.Add(rows);
-    // The job whose status she has just changed has moved up among the writes: the list goes to it.
-    in_view_.clear();
-    if (acted_on >= 0)
-        slh.Go_To_List_Item(acted_on);
+    if (sorted) {
+        slh.Clear();
+        slh.Add(rows);
+    } else {
+        // Its keys are places in the list: each place takes its row again where it is, with the list scrolled as
+        // it was, and the places past the end go.
+        for (int place = slh.GetDataCount() - 1; place >= int(rows.size()); --place)
+            slh.Delete(QString::number(place));
+        slh.Add(rows);
+    }
     slh.set_text(
         word(quick_.criteria.empty() && quick_.machine_text.isEmpty() ? "txt_No_Pending_Jobs" : "txt_Filter_No_Match"));
     txt_Contador.set_text(word("txt_Total") + QString::number(slh.GetDataCount()));
     txt_Contador.set_colour(Theme::accent);
+}
+
+QString Pending_Jobs_Mediator::write_identity(const QString& pk) {
+    return "write " + pk;
+}
+
+QString Pending_Jobs_Mediator::identity(const VDO_Pending& row) {
+    return row.job_id.isEmpty() ? write_identity(row.PK) : row.job_id;
+}
+
+void Pending_Jobs_Mediator::keep_places(std::vector<std::shared_ptr<VDO_Pending>>& rows) const {
+    // What is new comes after what was shown, in the order in which it came.
+    struct Placed {
+        qsizetype place;
+        std::size_t order;
+        std::shared_ptr<VDO_Pending> row;
+    };
+    std::vector<Placed> placed;
+    for (auto& row : rows) {
+        const qsizetype at = shown_.indexOf(identity(*row));
+        placed.push_back({at < 0 ? shown_.size() : at, placed.size(), std::move(row)});
+    }
+    std::ranges::sort(placed, {}, [](const Placed& each) { return std::pair(each.place, each.order); });
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = std::move(placed[i].row);
 }
 
 void Pending_Jobs_Mediator::open(const VDO_Pending& row) {
@@ -189,7 +231,6 @@ void Pending_Jobs_Mediator::accept_status(const QString& status, const VDO_Pendi
                              !DAO_Row_Pending_Job::Select_Row_Pendings_By_Ticket_Uid(row.ticketuid, origin).empty();
     Maximo_Write_Requests_Manager::Modify_Pending_Request(new_write_key(), changed, materials_of(changed.Ticketid), "y",
                                                           true, linked_here, linked_here ? "" : QString());
-    in_view_ = row.job_id;
     repaint();
 }
 

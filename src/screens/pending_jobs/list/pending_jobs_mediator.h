@@ -11,8 +11,9 @@
 
 class Job_List_Rows;
 
-/// The list of the jobs that the user may work on: first the writes that wait for Maximo or that it refused, then the
-/// downloaded jobs. Whatever changes them only marks the list, which is read again once on the next turn.
+/// The list of the jobs that the user may work on: as it opens, first the writes that wait for Maximo or that it
+/// refused, then the downloaded jobs. Whatever changes them only marks the list, which is read again once on the next
+/// turn.
 class Pending_Jobs_Mediator : public Handler,
                               public In_Scene<Pending_Jobs_Mediator>,
                               public IData_Observer,
@@ -48,10 +49,17 @@ public:
 private:
     void Start() override;
 
-    /// The list is read again on the next turn, once however often this is called.
-    void repaint();
+    /// The list is read again on the next turn, once however often this is called. Unless it is `sorted`, as it is
+    /// when it is opened and filtered, its rows keep their places, so that none moves under her finger: a job that
+    /// she has changed, or whose change she has given up, stays where it was, and what is new comes after.
+    void repaint(bool sorted = false);
     void rebuild();
     void filtered(const Quick_Filter& filter);
+
+    /// What keeps a row's place: its ticket, which its write shares, or the key of a write of a new job.
+    static QString identity(const VDO_Pending& row);
+    static QString write_identity(const QString& pk);
+    void keep_places(std::vector<std::shared_ptr<VDO_Pending>>& rows) const;
 
     void open(const VDO_Pending& row);
     void change_status(const QString& status, VDO_Pending& row);
@@ -62,6 +70,7 @@ private:
     /// Until the advanced search says otherwise, the cancelled and resolved jobs are left out.
     std::vector<Job_Criterion> advanced_{{"Status <> 'CANCEL' AND Status <> 'RESOLVED'"}};
     bool repaint_ = false;
-    QString in_view_; ///< the ticket of the job whose status she has just changed, which the next build shows
+    bool sort_ = false;
+    QStringList shown_; ///< the identities of the rows, in the order shown
     std::unique_ptr<Job_List_Rows> rows_;
 };

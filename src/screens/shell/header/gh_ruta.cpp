@@ -21,8 +21,10 @@ void GH_Ruta::Start() {
     if (const auto user = DAO_User_Auth::Instance().User())
         Nombre_de_Usuario.set_text(user->NombreUsuario);
     ConnectionManager::Instance().Register_Connection_Observer(this);
+    // Whatever changes what waits: an answer, or work stored, given up, discarded or removed.
     connect(&Send_Reports::Instance(), &Send_Reports::sent, this, &GH_Ruta::refresh_cloud_soon);
     connect(&Send_Reports::Instance(), &Send_Reports::failed, this, &GH_Ruta::refresh_cloud_soon);
+    connect(&Send_Reports::Instance(), &Send_Reports::waiting_changed, this, &GH_Ruta::refresh_cloud_soon);
 
     if (scene == App_Config::CLD_Campos)
         show_open_checklist();

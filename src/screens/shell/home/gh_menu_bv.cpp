@@ -105,6 +105,7 @@ void GH_Menu_BV::Start() {
             &GH_Menu_BV::Active_Checklist_Button);
     connect(&Send_Reports::Instance(), &Send_Reports::sent, this, &GH_Menu_BV::paint_soon);
     connect(&Send_Reports::Instance(), &Send_Reports::failed, this, &GH_Menu_BV::paint_soon);
+    connect(&Send_Reports::Instance(), &Send_Reports::waiting_changed, this, &GH_Menu_BV::paint_soon);
     connect(&Data_Sync_Binary::Instance(), &Data_Sync_Binary::files_changed, this, &GH_Menu_BV::paint_soon);
     for (const BV_Module module : {BV_Module::NTF, BV_Module::REP, BV_Module::CLD, BV_Module::OPC, BV_Module::SAT})
         Sync_Manager::Module_Master_Data_Ready_Register(module, this, [this](int) { paint_soon(); }, false);

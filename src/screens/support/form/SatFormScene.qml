@@ -122,6 +122,7 @@ ScenePage {
         Layout.fillWidth: true
     }
     Scroller {
+        follows: page.handler.first_wrong
 
         Section {
             control: page.handler.pnl_Campos_Web

@@ -274,6 +274,28 @@ void IH_SAT_Campos::mark_missing(const std::vector<Field>& missing) {
         button->set_invalid(lacks(Field::machine_stopped));
 }
 
+void IH_SAT_Campos::reveal_first_marked() {
+    // Its choices stand above its texts, at either size.
+    std::vector<Button*> choices;
+    for (const char* level : {"Btn_Tecnologia", "Btn_Conjunto"})
+        choices.push_back(structure.findChild<Button*>(level));
+    for (const Filter_SAT filter : {Filter_SAT::type, Filter_SAT::priority})
+        choices.push_back(&request_filter.row(filter).btn_Value);
+    choices.insert(choices.end(), {&btn_Si, &btn_No, &btn_Si_Maquina, &btn_No_Maquina});
+    const auto first_choice =
+        std::ranges::find_if(choices, [](const Button* choice) { return choice && choice->invalid(); });
+    if (first_choice != choices.end()) {
+        first_wrong.reveal(*first_choice);
+        return;
+    }
+    for (const Input* text : {&if_Tecnico, &if_Telefono, &if_Title, &if_Comentarios}) {
+        if (text->invalid()) {
+            first_wrong.reveal(text);
+            return;
+        }
+    }
+}
+
 QString IH_SAT_Campos::confirmation_text() const {
     const SAT_Form_Request::Structure levels = request_->structure();
     return SAT_Form_Request::send_question(name_of(deployment, levels.deployment), name_of(machine, levels.machine));
@@ -285,6 +307,7 @@ void IH_SAT_Campos::btn_Enviar_Click() {
     commit_fields();
     if (!unstored_.isEmpty()) {
         show_unstored();
+        reveal_first_marked();
         return;
     }
     if (request_->editable()) {
@@ -293,6 +316,7 @@ void IH_SAT_Campos::btn_Enviar_Click() {
         if (!missing.empty()) {
             txt_Error_Verificacion.set_text(word("txt_SAT_Missing"));
             txt_Error_Verificacion.show();
+            reveal_first_marked();
             return;
         }
         txt_Error_Verificacion.hide();

@@ -4,6 +4,7 @@
 #include "screens/shell/header/gh_ruta.h"
 #include "screens/support/form/item_filter_kel_manager.h"
 #include "screens/support/form/sat_form_request.h"
+#include "ui/controls/form_focus.h"
 #include "ui/controls/input.h"
 #include "ui/controls/label.h"
 #include "ui/controls/panel.h"
@@ -44,6 +45,7 @@ public:
     CONTROL(Input, if_Date)
     CONTROL(Label, txt_Error_Verificacion, Control::hidden)
     CONTROL(Label, txt_Error_Guardado, Control::hidden)
+    CONTROL(Form_Focus, first_wrong)
 
     // What the desk fills in, for a request that it has.
     CONTROL(Panel, pnl_Campos_Web, Control::hidden)
@@ -142,6 +144,8 @@ private:
     void Update_Filters_Data_KEL(const Item_Filter_KEL_Manager::Selection& filters);
     void connect_text(Input& field, SAT_Form_Request::Text text);
     void mark_missing(const std::vector<SAT_Form::Field>& missing);
+    /// A refused send shows her the first field that it marks.
+    void reveal_first_marked();
     /// Runs a write of the request: a failure is told, and keeps sending back until that field is stored.
     bool store(const QString& field, const std::function<void()>& write);
     /// Tells what could not be stored, or hides the notice.

@@ -36,7 +36,16 @@ ScenePage {
         }
     }
 
+    // Above the fields, so that it is read wherever the form is scrolled to.
+    BodyText {
+        control: page.handler.txt_Error_SN
+        ink: Theme.accent
+        font.weight: Font.DemiBold
+        Layout.fillWidth: true
+    }
     Scroller {
+        follows: page.handler.first_wrong
+
         GridLayout {
             columns: Theme.compact ? 1 : 2
             columnSpacing: Theme.margin
@@ -68,11 +77,6 @@ ScenePage {
             label: qsTrId("txt_Description_SN")
             Layout.fillWidth: true
             InputArea { control: page.handler.Description }
-        }
-        BodyText {
-            control: page.handler.txt_Error_SN
-            ink: Theme.accent
-            Layout.fillWidth: true
         }
         Heading {
             text: qsTrId("txt_Attachments_SN")

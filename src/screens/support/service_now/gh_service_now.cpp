@@ -48,14 +48,17 @@ void GH_Service_Now::Start() {
 }
 
 void GH_Service_Now::btn_Send_OnClick() {
-    bool missing = false;
-    for (Input* field : {&Description, &Short_Description, &Telephone}) {
+    // In the order of the form, whose first blank she is shown.
+    Input* first_blank = nullptr;
+    for (Input* field : {&Telephone, &Short_Description, &Description}) {
         field->set_invalid(is_blank(*field));
-        missing = missing || is_blank(*field);
+        if (!first_blank && is_blank(*field))
+            first_blank = field;
     }
-    if (missing) {
+    if (first_blank) {
         txt_Error_SN.set_text(word("txt_campos_service_now"));
         txt_Error_SN.show();
+        first_wrong.reveal(first_blank);
         return;
     }
     txt_Error_SN.hide();

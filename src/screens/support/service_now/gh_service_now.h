@@ -3,6 +3,7 @@
 #include "modules/support/rows/service_now.h"
 #include "screens/shell/header/gh_ruta.h"
 #include "ui/controls/dropdown.h"
+#include "ui/controls/form_focus.h"
 #include "ui/controls/input.h"
 #include "ui/lists/slh2.h"
 
@@ -24,6 +25,7 @@ public:
     CONTROL(Input, Telephone)
     CONTROL(Dropdown, Urgency)
     CONTROL(Label, txt_Error_SN, Control::hidden)
+    CONTROL(Form_Focus, first_wrong)
     CONTROL(SLH2, attachments)
     CONTROL(Button, btn_Send)
     CONTROL(Button, btn_Back)

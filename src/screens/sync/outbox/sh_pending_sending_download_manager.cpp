@@ -41,6 +41,8 @@ void SH_Pending_Sending_Download_Manager::Show_Pending_Alerts() {
     notice.pnl_Notificacion.hide();
     connect(&Send_Reports::Instance(), &Send_Reports::sent, this, &SH_Pending_Sending_Download_Manager::recount,
             Qt::UniqueConnection);
+    connect(&Send_Reports::Instance(), &Send_Reports::waiting_changed, this,
+            &SH_Pending_Sending_Download_Manager::recount, Qt::UniqueConnection);
     recount();
 }
 

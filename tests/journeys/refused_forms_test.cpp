@@ -1,0 +1,169 @@
+// Every form that refuses to send or save, refused while she is at its end: the first field it marks, a screen above,
+// comes into view.
+#include "core/app_config.h"
+#include "core/shared.h"
+#include "core/words.h"
+#include "journeys/operations/lock_out_moves.h"
+#include "modules/operations/open_report.h"
+#include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/queries/tables.h"
+#include "modules/operations/upload/operation_work.h"
+#include "net/users/dao_user.h"
+#include "screens/assets/filter/item_filter_manager.h"
+#include "screens/operations/epis/sh_oc_epi.h"
+#include "support/checklist_journey/checklist_journey.h"
+#include "support/journey/items.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+enum class Form { support_request, incident, operation, justification, job };
+
+struct Case {
+    Form form;
+    const char* name;
+    /// Where she writes at length last, at the end of the form.
+    const char* long_text_field;
+    const char* send;
+    /// The first field of the form that the refusal marks.
+    const char* first_wrong;
+    /// What says why, on the form; the justification says it in a pop-up over it.
+    const char* refusal;
+};
+
+const Case forms[] = {
+    {Form::support_request, "support_request", "if_Comentarios", "btn_Enviar", "Btn_Tecnologia",
+     "txt_Error_Verificacion"},
+    {Form::incident, "incident", "Description", "btn_Send", "Telephone", "txt_Error_SN"},
+    {Form::operation, "operation", "if_OC_Explanation", "btn_Init", "Btn_Parque", "txt_OC_Error"},
+    {Form::justification, "justification", "justificationText", "btn_Continue", "dropdown", nullptr},
+    {Form::job, "job", "IF_Details", "btn_Add_Pending", "IF_Description", "txt_Feedback_User"},
+};
+
+void PrintTo(const Case& form, std::ostream* out) {
+    *out << form.name;
+}
+
+const QString lock_out = "Consignación de media tensión";
+const QString leak = "Fuga de aceite en el latiguillo de retorno";
+
+struct Refused_Form : Checklist_Journey, testing::WithParamInterface<std::tuple<Case, QSize>> {
+    Refused_Form() { first_size = std::get<QSize>(GetParam()); }
+
+    static const Case& form() { return std::get<Case>(GetParam()); }
+
+    /// The form, or the pop-up that holds it.
+    Screen_Area area() { return form().form == Form::justification ? dialog() : page(); }
+
+    /// Opens the form, each with its first fields empty and the rest left as it opens.
+    void open_form() {
+        switch (form().form) {
+        case Form::support_request:
+            reach_home();
+            tap("btn_SAT");
+            wait_for_scene(App_Config::SAT_Menu);
+            tap("txt_Nuevo_SAT");
+            wait_for_scene(App_Config::SAT_Campos);
+            return;
+        case Form::incident:
+            reach_home();
+            tap("btn_Configuration");
+            wait_for_scene(App_Config::Configuracion);
+            tap("btn_Create_Incidence");
+            wait_for_scene(App_Config::Service_Now);
+            enter("Telephone", "");
+            return;
+        case Form::operation:
+            reach_home();
+            // As the menu leaves it: the template chosen, and no place yet.
+            for (const DO_OC_Template_Header& chosen : operations_db().Table<DO_OC_Template_Header>().ToList())
+                if (chosen.template_header_name == lock_out)
+                    Shared::Template_Header_Selected = chosen;
+            Item_Filter_Manager::Filters = Data_Tools::Load_Empty_Filter_List();
+            open(App_Config::OC_Information);
+            wait_for_scene(App_Config::OC_Information);
+            return;
+        case Form::justification: return open_justification();
+        case Form::job:
+            open_checklist(Demo::annual);
+            tap("btn_More");
+            tap("btn_Pending_Jobs");
+            wait_for_scene(App_Config::Pending_Jobs_List);
+            draw();
+            page().with_text(leak).tap("txt_description");
+            wait_for_scene(App_Config::Pending_Job_OT);
+            draw();
+            enter("IF_Description", "");
+            return;
+        }
+    }
+
+    /// Lucía, a pilot of the detector, photographs her equipment for a lock-out, and the device's own detector misses
+    /// her harness.
+    void open_justification() {
+        reach_home();
+        DO_User person = *DAO_User::Instance().User_Qod();
+        person.piloto = "2";
+        DAO_User::Instance().set_User_Qod(person);
+        const auto machine = backend.rows("machines")[0];
+        QString template_uid;
+        for (const auto& row : backend.rows("oc_templates"))
+            if (row["template_header_name"].get<QString>() == lock_out)
+                template_uid = row["template_header_uid"].get<QString>();
+        const QString report = Operation_Work::create({.template_header_uid = template_uid,
+                                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
+                                                       .machine_uid = machine["machine_uid"].get<QString>(),
+                                                       .workorder_code = "4200001",
+                                                       .explanation = "Cambio del transformador",
+                                                       .technician = "Ferrer, Lucía (LFERRER)",
+                                                       .supervisor = "Navarro, Elena (ENAVARRO)"});
+        Shared::Actual_Report_Header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report);
+        open(App_Config::OC_Epis);
+        wait_for_scene(App_Config::OC_Epis);
+        wait_until([] { return !SH_OC_Epi::Instance()->is_loading(); }, "the equipment listed");
+        for (const QString& item : Lock_Out_Moves::listed_items())
+            tap_text(item);
+        Lock_Out_Moves::photograph_ticked_equipment(*this);
+    }
+
+    /// Long enough to run past a screen at either size.
+    static QString long_text() {
+        QStringList lines;
+        for (int line = 1; line <= 36; ++line)
+            lines << QString("Revisado el punto %1.").arg(line);
+        return lines.join('\n');
+    }
+};
+
+TEST_P(Refused_Form, brings_the_first_field_it_marks_into_view_from_the_end_of_the_form) {
+    open_form();
+    area().type(form().long_text_field, long_text());
+    // Read back from the middle of what she wrote, the form's first fields are a screen above.
+    Items::bring_into_view(area().item(form().long_text_field));
+    ASSERT_THAT(area().cut_off(form().first_wrong), Not(IsEmpty())) << "in view before the refusal";
+
+    area().tap(form().send);
+    draw();
+    if (form().refusal) {
+        EXPECT_TRUE(area().shows(form().refusal));
+        EXPECT_THAT(area().cut_off(form().refusal), IsEmpty()) << "the refusal, with the field";
+    } else {
+        EXPECT_EQ(dialog().read("message"), word("txt_MissingJustificationType") + "\n");
+        dialog().tap("accept_Button");
+        draw();
+    }
+    ASSERT_TRUE(area().shows(form().first_wrong));
+    EXPECT_THAT(area().cut_off(form().first_wrong), IsEmpty());
+    picture(QString("refused-from-its-end-") + form().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Refused_Form,
+                         testing::Combine(testing::ValuesIn(forms), testing::Values(Journey::phone, Journey::tablet)),
+                         [](const auto& info) {
+                             return std::string(std::get<Case>(info.param).name) +
+                                    (std::get<QSize>(info.param) == Journey::phone ? "_on_phone" : "_on_tablet");
+                         });
+
+} // namespace
