@@ -815,7 +815,14 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
     expected
         .by("ticketid",
             names(finder(backend, "pending_jobs", "ticketuid"), "ticketuid", change.value("ticketid", json())))
-        .is("description_longdescription", Conflict_Task::fitting_note)
+        // Her note, alone or after what the job said.
+        .by("description_longdescription",
+            [](const json& value) {
+                const QString sent = text(json{{"v", value}}, "v");
+                return sent == Conflict_Task::fitting_note || sent.endsWith(' ' + Conflict_Task::fitting_note)
+                           ? QString()
+                           : "sent " + QString::fromStdString(value.dump()).left(120) + ", not ending with her note";
+            })
         .is("np_statusmemo", "") // she writes no memo
         .is("status", nullptr)   // nor changes its state
         .is("intchangedate", nullptr)
