@@ -124,6 +124,37 @@ QStringList differences(const QString& what, const Expected& expected, const jso
     return found;
 }
 
+namespace {
+
+json structured(const json& value) {
+    return value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
+}
+
+} // namespace
+
+Rule whole(const Shape& shape) {
+    return [=](const json& value) -> QString {
+        const json object = structured(value);
+        if (!object.is_object())
+            return "sent " + shown(value) + ", not an object";
+        return differences({}, shape.expected, object, shape.left_out).join("; ");
+    };
+}
+
+Rule each(const std::function<Shape(const json& element)>& shape) {
+    return [=](const json& value) -> QString {
+        const json list = structured(value);
+        if (!list.is_array())
+            return "sent " + shown(value) + ", not a list";
+        QStringList wrong;
+        for (size_t at = 0; at < list.size(); ++at) {
+            const Shape element = shape(list[at]);
+            wrong += differences(QString("[%1]").arg(at), element.expected, list[at], element.left_out);
+        }
+        return wrong.join("; ");
+    };
+}
+
 Rule moment(const Taps& tapped, const QString& format, const QTimeZone& zone) {
     return [=](const json& value) -> QString {
         const QDateTime sent = parsed(as_text(value), format, zone);

@@ -45,6 +45,16 @@ private:
 QStringList differences(const QString& what, const Expected& expected, const nlohmann::json& actual,
                         const std::vector<Left_Out>& left_out);
 
+/// A record inside another, or a body: each member expected, and those left out.
+struct Shape {
+    Expected expected;
+    std::vector<Left_Out> left_out;
+};
+/// An object, or its JSON text, compared whole, its members named under the member that holds it.
+Rule whole(const Shape& shape);
+/// A list, or its JSON text, each element of it a record compared whole.
+Rule each(const std::function<Shape(const nlohmann::json& element)>& shape);
+
 /// The moments of her taps of one name, by the device's clock.
 using Taps = std::vector<QDateTime>;
 

@@ -11,6 +11,7 @@
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/in_flight.h"
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/journal_bodies.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
@@ -213,6 +214,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Contents::sends(backend);
     losses += Download_Verdict::judge(backend);
     losses += Whole_Records::judge(backend);
+    losses += Journal_Bodies::judge(backend);
     EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
     EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
     EXPECT_EQ(reported_progress(backend), 100);

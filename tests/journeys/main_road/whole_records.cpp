@@ -131,9 +131,9 @@ void judge_answers(Test_Backend& backend, QStringList& lost) {
             .by("answer_date", moment(tap("answer " + answer.tapped_on), seconds, utc))
             .is("answer_user_uid", Users::lucia.alias)
             .is("answer_user_name", her_name);
+        const char* why = "which the server keeps nowhere: compared by its rule in each body that carried it";
         compare(lost, "the answer " + answer.row, expected, part_sent(row, sent),
-                {{"IsCompleted", "whether the checklist is complete, which its close tells the server"},
-                 {"Is_Blocked", "whether the question is blocked, which the server knows from its own rows"}});
+                {{"IsCompleted", why}, {"Is_Blocked", why}});
     }
 }
 
@@ -242,6 +242,20 @@ json lock_out_under_way(Test_Backend& backend, const json& hers) {
     return json::object();
 }
 
+/// The step of the same report that the template's target became; empty when the template has none.
+Rule target_of(const json& template_row, const std::vector<json>& steps) {
+    return [=](const json& value) -> QString {
+        const QString target = text(template_row, "following_row_uid");
+        const QString sent = value.is_string() ? value.get<QString>() : QString();
+        const bool is_target = std::ranges::any_of(steps, [&](const json& step) {
+            return text(step, "report_row_uid") == sent && text(step, "template_row_uid") == target;
+        });
+        return (target.isEmpty() && sent.isEmpty()) || (!target.isEmpty() && is_target)
+                   ? QString()
+                   : "sent " + QString::fromStdString(value.dump()) + ", not the step of the template's target";
+    };
+}
+
 /// Whole seconds in each phase, from its first step to the last change of the report in it: at least the minutes that
 /// her steps took her after the first in it, and no more than the whole report took; the total is their sum.
 void judge_time_spent(Expected& header, const json& report) {
@@ -342,11 +356,11 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
             .by("end_date", moment(tap(step.name), milliseconds, utc))
             .is("user_uid", Users::lucia.alias)
             .is("completed", true)
-            .is("enabled", true);
+            .is("enabled", true)
+            .by("following_row_uid", target_of(template_row, rows));
         compare(lost, "the step \"" + step.name + '"', expected, row,
                 {{"changed_at", "the server's change mark"},
-                 {"report_row_order", "its place among the template's steps, by which it is matched to hers"},
-                 {"following_row_uid", "the step that the template sends her on to, which the steps' order judges"}});
+                 {"report_row_order", "its place among the template's steps, by which it is matched to hers"}});
     }
 
     // Its phases, as the template has them.
@@ -444,7 +458,7 @@ Rule ten_days_after(const Taps& raised) {
 }
 
 const std::vector<Left_Out> maximo_made{
-    {"_created_from", "the body as it was sent, which the row's own fields restate"},
+    {"_created_from", "the body as it was sent, which the journal's judge compares whole"},
     {"_machine_id", "the stand-in's own note of the turbine"},
     {"changedate", "Maximo's, by its own clock"},
     {"reportdate", "Maximo's, by its own clock"},
@@ -452,11 +466,9 @@ const std::vector<Left_Out> maximo_made{
     {"rowstamp", "Maximo's change mark"},
     {"status", "Maximo's, which it moves on its own"},
     {"worktype", "Maximo's, for every job raised from the application"},
-    {"locations2", "Maximo's"},
-    {"memo", "Maximo's"},
 };
 
-Expected job_expected(Test_Backend& backend, const json& ticket, const QString& place_of, const QString& work_order) {
+Expected job_expected(Test_Backend& backend, const QString& place_of, const QString& work_order) {
     const json turbine = backend.row("machines", "machine_code", place_of);
     Expected expected;
     expected.by("ticketid", present())
@@ -470,7 +482,11 @@ Expected job_expected(Test_Backend& backend, const json& ticket, const QString& 
         .is("intcreateby", Users::lucia.personid)
         .is("intsendersys", "QOD")
         .is("notificar", "0")
-        .is("supervisor", ticket.value("_created_from", json::object()).value("supervisor", json()));
+        // What a new job proposes, as the server lists the supervisors.
+        .is("supervisor", text(backend.row("responsable", "description_es", "INTERNA"), "value"))
+        // She writes no memo, and raises each job on the turbine itself, not on a place within it.
+        .is("memo", "")
+        .is("locations2", "");
     return expected;
 }
 
@@ -481,7 +497,7 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
             text(backend.row("checklist_classifications", "question_row_uid", "question of " + Job_Task::row),
                  "classification");
         const json task = backend.row("classification", "clasificacion", proposed);
-        Expected expected = job_expected(backend, ticket, text(checklist, "siteid") + '.' + text(checklist, "location"),
+        Expected expected = job_expected(backend, text(checklist, "siteid") + '.' + text(checklist, "location"),
                                          text(checklist, "workorder_code"));
         expected.is("description", Job_Task::description)
             .is("description_longdescription", Job_Task::details)
@@ -529,8 +545,7 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
     if (const json ticket = ticket_of(backend, true); ticket.is_object()) {
         const json under_way = backend.row("oc_reports", "report_header_uid", "inspection under way");
         const json turbine = backend.row("machines", "machine_uid", under_way["machine_uid"]);
-        Expected expected =
-            job_expected(backend, ticket, text(turbine, "machine_code"), text(under_way, "workorder_code"));
+        Expected expected = job_expected(backend, text(turbine, "machine_code"), text(under_way, "workorder_code"));
         expected.is("description", Step_Job_Task::description)
             .is("description_longdescription", Step_Job_Task::details)
             .is("reportedpriority", "1")

@@ -89,6 +89,10 @@ void Test_Backend::clear_journal() {
     control("clear_journal");
 }
 
+void Test_Backend::rewrite_request(int index, const QByteArray& body) {
+    control("rewrite_journal", {{"entry", index}, {"body", body.toStdString()}});
+}
+
 QStringList Test_Backend::texts() {
     QStringList texts;
     for (const json& text : control("texts"))

@@ -70,6 +70,8 @@ public:
     /// "path: code message" for each request that the server refused of its own accord.
     QStringList refusals();
     void clear_journal();
+    /// The body of the nth request of `requests()`, as if it had come so: for a test of what judges the journal.
+    void rewrite_request(int index, const QByteArray& body);
 
     /// A list, in the order of change, disabled rows included.
     nlohmann::json rows(const QString& table);

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <stdexcept>
 
 Journal::Journal(const QString& log_file) : log_(log_file) {
     if (!log_file.isEmpty() && !log_.open(QIODevice::Append | QIODevice::Unbuffered))
@@ -30,6 +31,12 @@ void Journal::note_applied(qsizetype entry) {
 void Journal::note_delivery(qsizetype entry, bool delivered) {
     if (entry >= cleared_)
         entries_[entry - cleared_].delivered = delivered;
+}
+
+void Journal::rewrite(qsizetype entry, const QByteArray& body) {
+    if (entry < 0 || entry >= entries_.size())
+        throw std::out_of_range("no such entry in the journal");
+    entries_[entry].request.body = body;
 }
 
 void Journal::clear() {

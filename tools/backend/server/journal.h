@@ -20,6 +20,8 @@ public:
     /// The request has changed what the server holds, as an endpoint does when it takes it.
     void note_applied(qsizetype entry);
     void note_delivery(qsizetype entry, bool delivered);
+    /// For a test of the judge of what was sent: the body of the nth entry still in the journal, as if it had come so.
+    void rewrite(qsizetype entry, const QByteArray& body);
     void clear();
 
     /// An empty path stands for all.

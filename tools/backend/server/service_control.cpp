@@ -96,6 +96,9 @@ void Service::serve_control_path() {
     control_.post("control/journal", [this](const Call& call) { return journal_.entries(path_of(call)); });
     control_.post("control/count", [this](const Call& call) { return journal_.count(path_of(call)); });
     control_.post("control/clear_journal", action([this](const Call&) { journal_.clear(); }));
+    control_.post("control/rewrite_journal", action([this](const Call& call) {
+                      journal_.rewrite(qsizetype(call.body().number("entry")), call.body().text("body").toUtf8());
+                  }));
 
     control_.post("control/fault", action([this](const Call& call) { faults_.add(call.body()); }));
     control_.post("control/clear_faults", action([this](const Call&) { faults_.clear(); }));
