@@ -829,3 +829,134 @@ TEST_F(Verdict, finds_a_downloaded_value_or_page_that_the_device_holds_otherwise
 }
 
 } // namespace
+
+namespace {
+
+/// The body of the first request applied at that path that the change alters, as if the device had sent it so; put
+/// back as it came once the result is dropped.
+std::shared_ptr<void> sent_otherwise(Test_Backend& backend, const QString& path,
+                                     const std::function<bool(json&)>& change) {
+    const std::vector<Received_Request> journal = backend.requests();
+    for (int index = 0; index < int(journal.size()); ++index) {
+        const Received_Request& request = journal[size_t(index)];
+        if (!request.applied || request.path != path)
+            continue;
+        json body = request.json();
+        if (!change(body))
+            continue;
+        backend.rewrite_request(index, QByteArray::fromStdString(body.dump()));
+        return std::shared_ptr<void>(
+            nullptr, [&backend, index, before = request.body](void*) { backend.rewrite_request(index, before); });
+    }
+    ADD_FAILURE() << "nothing to spoil at " << path.toStdString();
+    return nullptr;
+}
+
+/// The record of a body that the test changes: the body itself, or the first element of a batch that passes.
+std::function<bool(json&)> in_record(const std::function<bool(json&)>& which,
+                                     const std::function<void(json&)>& change) {
+    return [=](json& body) {
+        if (!body.is_array()) {
+            if (!body.is_object() || !which(body))
+                return false;
+            change(body);
+            return true;
+        }
+        for (json& record : body)
+            if (record.is_object() && which(record)) {
+                change(record);
+                return true;
+            }
+        return false;
+    };
+}
+
+/// After a sound day, each member of a body that the device sent, spoilt alone in the server's journal, fails the
+/// verdict, named by its member under the kind of what the body carries, though the server's rows are as they were.
+TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
+    EXPECT_NO_THROW(technician.work());
+    ASSERT_FALSE(judged(backend).second) << "the sound road is judged spoilt";
+    const auto any = [](const json&) { return true; };
+    const auto is = [](const char* member, const json& value) {
+        return [=](const json& record) { return record.value(member, json()) == value; };
+    };
+    const auto set = [](const char* member, const json& value) {
+        return [=](json& record) { record[member] = value; };
+    };
+    const auto lifeline = is("description", Job_Task::description);
+    struct Spoiling {
+        QString name;
+        QString kind;
+        QString path;
+        const char* member; ///< as the verdict names it
+        std::function<bool(json&)> change;
+    };
+    const std::vector<Spoiling> spoilings{
+        {"a single photo's extension", "photos", "kel/checklist/answer/row/photo/create/single", "answer_row_photo_ext",
+         in_record(any, set("answer_row_photo_ext", "gif"))},
+        {"a single photo's type", "photos", "kel/checklist/answer/row/photo/create/single", "answer_row_photo_mime",
+         in_record(any, set("answer_row_photo_mime", "image/gif"))},
+        {"a new job's supervisor", "jobs", "kel/common/maximo/pending_jobs/create/", "supervisor",
+         in_record(lifeline, set("supervisor", "3"))},
+        {"a material's organisation", "jobs", "kel/common/maximo/pending_jobs/create/", "orgid",
+         in_record(lifeline, [](json& job) { job["srmaterial"][0]["orgid"] = "GD"; })},
+        {"a memo that she never wrote", "jobs", "kel/common/maximo/pending_jobs/create/", "np_statusmemo",
+         in_record(lifeline, set("np_statusmemo", "Revisar"))},
+        {"a memo that she never wrote on a job that she changed", "jobs", "kel/common/maximo/pending_jobs/modify/",
+         "np_statusmemo", in_record(any, set("np_statusmemo", "Revisar"))},
+        {"a confirmation's language", "notices", "kel/repository/sync/log", "language",
+         in_record(any, set("language", "en_GB"))},
+        {"a negative time", "reports", "kel/instruction/report/header/create/multiple", "spend_time_commissioning",
+         in_record(is("report_header_explanation", Operation_Round::explanation),
+                   [](json& report) {
+                       report["spend_time_commissioning"] = -1;
+                       report["spend_total_time"] = report["spend_time_decommissioning"].get<int>() - 1;
+                   })},
+        {"a total that is not the sum of its phases", "reports", "kel/instruction/report/header/create/multiple",
+         "spend_total_time",
+         in_record(is("report_header_explanation", Operation_Round::explanation),
+                   [](json& report) { report["spend_total_time"] = report["spend_total_time"].get<int>() + 1; })},
+        {"an answer complete and blocked swapped", "answers", "kel/checklist/answer/row/update/single", "IsCompleted",
+         in_record(is("Is_Blocked", 0),
+                   [](json& answer) {
+                       answer["IsCompleted"] = 0;
+                       answer["Is_Blocked"] = 1;
+                   })},
+        {"a step sent on to another than the template's target", "reports",
+         "kel/instruction/report/row/create/multiple", "following_row_uid",
+         in_record(
+             [](const json& step) {
+                 return !step.value("following_row_uid", json()).is_null() &&
+                        step.value("following_row_uid", QString()) != "";
+             },
+             set("following_row_uid", ""))},
+        {"a member added to the photo batch", "photos", "kel/checklist/answer/row/photo/create/multiple", "extra",
+         in_record(any, set("extra", 1))},
+        {"a member added to the batch of job links", "jobs", "kel/checklist/answer/row/pending_jobs/create/multiple",
+         "extra", in_record(any, set("extra", 1))},
+        {"a member added to a material of a job", "jobs", "kel/common/maximo/pending_jobs/create/", "extra",
+         in_record(lifeline, [](json& job) { job["srmaterial"][0]["extra"] = 1; })},
+        {"a member added to the document's confirmation", "notices", "kel/repository/sync/log", "extra",
+         in_record(any, set("extra", 1))},
+        {"a member added to the receipt of the PDF's reading", "notices", "kel/notification/recipient/document_read",
+         "extra", in_record(any, set("extra", 1))},
+    };
+    for (const Spoiling& spoiling : spoilings) {
+        SCOPED_TRACE(spoiling.name.toStdString());
+        {
+            const auto undo = sent_otherwise(backend, spoiling.path, spoiling.change);
+            const auto [losses, failed] = judged(backend);
+            EXPECT_TRUE(failed);
+            std::map<QString, int> lost = counted(losses.lost);
+            const QStringList named =
+                losses.lost.contains(spoiling.kind) ? losses.lost.at(spoiling.kind) : QStringList();
+            EXPECT_FALSE(named.filter(QRegularExpression(": " + QString(spoiling.member) + "[ ,]")).isEmpty())
+                << losses.to_json().dump();
+            lost[spoiling.kind] = 0;
+            EXPECT_EQ(lost, counted({})) << losses.to_json().dump();
+        }
+    }
+    EXPECT_FALSE(judged(backend).second) << "not put right again";
+}
+
+} // namespace
