@@ -4,6 +4,7 @@
 #include "core/words.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/checklists/queries/dao_cld.h"
+#include "net/endpoints.h"
 #include "screens/operations/epis/sh_oc_epi.h"
 #include "screens/operations/print/printer.h"
 #include "screens/shell/waiting_work.h"
@@ -70,6 +71,7 @@ struct First_Tour : Demo_Pictures, Checklist_Journey {
             tap_text("Volver");
         }
         EXPECT_TRUE(DAO_CLD::has_all_pictures(Demo::annual.uid));
+        picture("tour-transfers");
         tap("btn_Close");
         draw();
         EXPECT_FALSE(shows("txt_Download_Alert")) << "nothing left to download: " << read("txt_Download_Alert");
@@ -106,6 +108,7 @@ TEST_F(First_Tour, followed_word_by_word_answers_every_question_of_the_first_che
     device.set_online(false);
     tap_text("CHECKLIST");
     wait_for_scene(App_Config::CLD_Menu);
+    picture("tour-checklists");
     page().with_text("A-07").tap_text("Preventivo anual - 12 meses");
     wait_for_scene(CLD_Campos);
     picture("tour-questions");
@@ -278,6 +281,8 @@ TEST_F(First_Tour, the_incident_form_finds_the_demos_document_where_its_pictures
     tap_text("Configuración");
     tap_text("Comunicar una incidencia");
     wait_for_scene(App_Config::Service_Now);
+    enter("Short_Description", "La tableta no envía los checklists");
+    enter("Description", "Desde ayer por la tarde los checklists cerrados se quedan en Envíos.");
     tap_text("Adjuntar");
     tap_text("Buscar un archivo");
     EXPECT_EQ(read("txt_Folder"), folder.path()) << "the picker opens where the demo's files are";
@@ -382,6 +387,35 @@ TEST_F(First_Tour, the_documents_of_her_turbines_and_the_settings) {
     tap_text("Configuración");
     wait_for_scene(App_Config::Configuracion);
     picture("tour-settings");
+}
+
+TEST_F(First_Tour, another_technician_takes_the_device_once_what_lucia_left_unsent_has_gone) {
+    download_everything();
+    tap_text("CHECKLIST");
+    wait_for_scene(App_Config::CLD_Menu);
+    tap_text("Trabajos pendientes");
+    wait_for_scene(App_Config::Pending_Jobs_List);
+    // Her change waits for a signal when Marcos signs in, and is held on its way while the change of user is seen.
+    device.set_online(false);
+    page().with_text("Escobillas de fase cerca del límite de desgaste").tap_text("Realizado");
+    tap_text("Aceptar");
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY, Fault::hold().times(1));
+    device.set_online(true);
+    resume_as(Users::marcos);
+    wait_until(
+        [this] {
+            advance(1s);
+            return pop_up_count() > 0 && dialog().shows_text(Users::lucia.alias);
+        },
+        "the change of user");
+    picture("tour-change-user");
+    dialog().tap("accept_Button");
+    wait_for_text("Enviando el trabajo pendiente de " + Users::lucia.alias);
+    picture("tour-sending-lucias-work");
+    backend.release();
+    EXPECT_EQ(await_login(), After_Login::site_selection);
+    EXPECT_EQ(backend.row("pending_jobs", "description", "Escobillas de fase cerca del límite de desgaste")["status"],
+              "RESOLVED");
 }
 
 } // namespace
