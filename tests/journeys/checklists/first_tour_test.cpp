@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -360,7 +361,9 @@ TEST_F(First_Tour, a_pilot_shows_the_demos_equipment_to_the_detector_and_does_th
     const Stand_In_Printer& printer = device.printer_ports();
     ASSERT_FALSE(printer.labels.empty());
     const QDir folder(QDir(QUrl(url_of("..")).toLocalFile()).filePath("build/screens"));
-    printer.labels[0].save(folder.filePath("First-tour-label-printed.png"));
+    // Either size's run prints the same label, maybe at the same time.
+    QSaveFile label(folder.filePath("First-tour-label-printed.png"));
+    EXPECT_TRUE(label.open(QIODevice::WriteOnly) && printer.labels[0].save(&label, "PNG") && label.commit());
     picture("tour-printed");
 }
 
