@@ -30,9 +30,9 @@ struct Demo_Pictures {
     QTemporaryDir folder;
 };
 
-/// The first tour of the read-me, followed word by word: `./run --fresh` opens a tablet's window for Lucía, on a
-/// machine without a camera, where the picker stands in for it with the pictures that the demo ships. What the read-me
-/// names in bold is tapped by those very words.
+/// The first tour of the read-me, followed word by word: `./run --fresh` opens a tablet's window for Lucía (a phone's
+/// with `--phone`), on a machine without a camera, where the picker stands in for it with the pictures that the demo
+/// ships. What the read-me names in bold is tapped by those very words. The read-me's pictures are taken here.
 struct First_Tour : Demo_Pictures, Checklist_Journey {
     First_Tour() : Checklist_Journey(Backend_Options{.pictures = folder.path()}) {
         deployment().pictures_folder = folder.path();
