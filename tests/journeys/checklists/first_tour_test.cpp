@@ -1,13 +1,22 @@
 #include "core/app_config.h"
 #include "core/deployment.h"
 #include "core/shared.h"
+#include "core/words.h"
+#include "journeys/operations/lock_out_moves.h"
 #include "modules/checklists/queries/dao_cld.h"
+#include "net/endpoints.h"
+#include "screens/operations/epis/sh_oc_epi.h"
+#include "screens/operations/print/printer.h"
 #include "screens/shell/waiting_work.h"
 #include "support/checklist_journey/checklist_journey.h"
+#include "support/device/stand_in_printer.h"
 #include "sync/binaries/cache_binary.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace std::chrono_literals;
 
@@ -21,12 +30,11 @@ struct Demo_Pictures {
     QTemporaryDir folder;
 };
 
-/// The first tour of the read-me, followed word by word: `./run --fresh` opens a tablet's window for Lucía, on a
-/// machine without a camera, where the picker stands in for it with the pictures that the demo ships. What the read-me
-/// names in bold is tapped by those very words.
+/// The first tour of the read-me, followed word by word: `./run --fresh` opens a tablet's window for Lucía (a phone's
+/// with `--phone`), on a machine without a camera, where the picker stands in for it with the pictures that the demo
+/// ships. What the read-me names in bold is tapped by those very words. The read-me's pictures are taken here.
 struct First_Tour : Demo_Pictures, Checklist_Journey {
     First_Tour() : Checklist_Journey(Backend_Options{.pictures = folder.path()}) {
-        first_size = tablet;
         deployment().pictures_folder = folder.path();
         device.camera()->present = false;
         device.pickers()->present = false;
@@ -56,16 +64,26 @@ struct First_Tour : Demo_Pictures, Checklist_Journey {
              {"Checklists", "Documentos", "Plantillas de operaciones", "Notificaciones", "Operaciones en curso"}) {
             tap_text(tab);
             tap_text("Marcar todo");
-            tap_text("Descargar");
+            // One of her tabs may have nothing of hers to download.
+            if (dialog().is_enabled("btn_Descargar_Seleccion"))
+                tap_text("Descargar");
             wait_until([] { return !Cache_Binary::Is_Any_Repository_In_Progress(); }, tab);
             picture("tour-downloaded-" + tab.left(4).toLower());
             tap_text("Volver");
         }
         EXPECT_TRUE(DAO_CLD::has_all_pictures(Demo::annual.uid));
+        picture("tour-transfers");
         tap("btn_Close");
         draw();
         EXPECT_FALSE(shows("txt_Download_Alert")) << "nothing left to download: " << read("txt_Download_Alert");
         picture("tour-all-downloaded");
+    }
+
+    /// The demo's picture of that name, chosen where a camera would take it.
+    void pick(const QString& name) {
+        tap_text("Elegir una imagen");
+        tap_text(name);
+        tap_text("Elegir");
     }
 
     /// The stand-in launcher, as the read-me runs it, with a settings file that points at the journey's back end.
@@ -91,6 +109,7 @@ TEST_F(First_Tour, followed_word_by_word_answers_every_question_of_the_first_che
     device.set_online(false);
     tap_text("CHECKLIST");
     wait_for_scene(App_Config::CLD_Menu);
+    picture("tour-checklists");
     page().with_text("A-07").tap_text("Preventivo anual - 12 meses");
     wait_for_scene(CLD_Campos);
     picture("tour-questions");
@@ -170,13 +189,16 @@ TEST_F(First_Tour, followed_word_by_word_answers_every_question_of_the_first_che
     picture("tour-answered");
 
     // The close: this checklist asks for no signature.
-    tap_text("Cerrar checklist");
+    // A phone's bar says it short.
+    tap_text(first_size == phone ? "Cerrar" : "Cerrar checklist");
     wait_for_text("Has completado todas las preguntas.");
     picture("tour-close");
     tap_text("Aceptar");
     wait_for_scene(App_Config::CLD_Menu);
     EXPECT_EQ(stored_header(Demo::annual).Answer_header_status_uid, Shared::Answer_Header_Status_Uid_Cerrado);
-    EXPECT_EQ(read("txt_Download_Alert"), "Hay trabajo por enviar");
+    EXPECT_TRUE(Waiting_Work::Is_Pending_Anything());
+    if (first_size == tablet) // a phone's header shows its sign alone
+        EXPECT_EQ(read("txt_Download_Alert"), "Hay trabajo por enviar");
     picture("tour-closed");
     tap("btn_Return");
     wait_for_scene(BV_Home);
@@ -260,6 +282,8 @@ TEST_F(First_Tour, the_incident_form_finds_the_demos_document_where_its_pictures
     tap_text("Configuración");
     tap_text("Comunicar una incidencia");
     wait_for_scene(App_Config::Service_Now);
+    enter("Short_Description", "La tableta no envía los checklists");
+    enter("Description", "Desde ayer por la tarde los checklists cerrados se quedan en Envíos.");
     tap_text("Adjuntar");
     tap_text("Buscar un archivo");
     EXPECT_EQ(read("txt_Folder"), folder.path()) << "the picker opens where the demo's files are";
@@ -269,6 +293,132 @@ TEST_F(First_Tour, the_incident_form_finds_the_demos_document_where_its_pictures
     tap_text("Adjuntar");
     wait_until([this] { return page().shows_text("report.pdf"); }, "the file, attached");
     picture("tour-incident-file");
+}
+
+TEST_F(First_Tour, a_pilot_shows_the_demos_equipment_to_the_detector_and_does_the_steps_of_the_lock_out) {
+    download_everything(Users::sofia);
+    tap_text("Operaciones críticas");
+    wait_for_scene(App_Config::OC_Menu);
+    close_pop_ups();
+    draw();
+    tap_text("Consignación de media tensión");
+    wait_for_scene(App_Config::OC_Information);
+
+    // The form: the turbine, her colleagues and a work order.
+    tap("Btn_Parque");
+    tap_text("Alto del Viento");
+    tap("Btn_Maquina");
+    tap_text("A-07");
+    tap("if_OC_Operator");
+    dialog().type("if_Code", "smarin");
+    dialog().tap_text("SMARIN");
+    tap("if_OC_Supervisor");
+    dialog().type("if_Code", "enavarro");
+    dialog().tap_text("ENAVARRO");
+    type("if_OC_Work_Order", "4200001");
+    picture("tour-form");
+    tap("btn_Init");
+    wait_for_scene(App_Config::OC_Epis);
+    wait_until([] { return !SH_OC_Epi::Instance()->is_loading(); }, "the equipment listed");
+
+    // Her equipment ticked, and the demo's photo of it: the detector finds the helmet and the gloves.
+    for (const QString& name : Lock_Out_Moves::listed_items())
+        tap_text(name);
+    picture("tour-ticked");
+    tap("btn_Continue");
+    dialog().tap("accept_Button");
+    pick("equipment.jpg");
+    wait_until(
+        [this] {
+            advance(500ms);
+            return !SH_OC_Epi::Instance()->is_analysing() && pop_up_count() > 0;
+        },
+        "the end of the analysis");
+    EXPECT_TRUE(dialog().shows_text("Arnés anticaídas")) << "the harness, not seen";
+    picture("tour-equipment-photo");
+    Lock_Out_Moves::justify(*this, word("txt_Justification_Type_Not_Detected"), "El arnés queda bajo la chaqueta");
+    wait_for_scene(App_Config::OC_Pasos);
+
+    // Each step with its photo; the second shows the template's own picture, as the download brought it.
+    const auto photograph_step = [this] {
+        tap("tgl_OC_Verify");
+        tap("btn_OC_Photo");
+        pick("photo.jpg");
+        wait_for("img_Btn_Photo");
+    };
+    photograph_step();
+    tap("btn_OC_Next");
+    advance(200ms);
+    photograph_step();
+    picture("tour-step");
+
+    // The label, to the printer within reach.
+    tap("btn_Print");
+    dialog().tap("accept_Button");
+    advance(1s);
+    wait_until([] { return !Printer::is_printing(); }, "the end of the print");
+    draw();
+    const Stand_In_Printer& printer = device.printer_ports();
+    ASSERT_FALSE(printer.labels.empty());
+    const QDir folder(QDir(QUrl(url_of("..")).toLocalFile()).filePath("build/screens"));
+    // Either size's run prints the same label, maybe at the same time.
+    QSaveFile label(folder.filePath("First-tour-label-printed.png"));
+    EXPECT_TRUE(label.open(QIODevice::WriteOnly) && printer.labels[0].save(&label, "PNG") && label.commit());
+    picture("tour-printed");
+}
+
+TEST_F(First_Tour, a_sent_request_shows_the_technical_services_answer) {
+    download_everything();
+    tap_text("SAT");
+    wait_for_scene(App_Config::SAT_Menu);
+    picture("tour-sent");
+    tap_text("SOLICITUD DE CIERRE");
+    wait_for_scene(App_Config::SAT_Campos);
+    EXPECT_TRUE(page().shows_text("Respuesta del servicio técnico"));
+    picture("tour-answered");
+}
+
+TEST_F(First_Tour, the_documents_of_her_turbines_and_the_settings) {
+    download_everything();
+    tap_text("Información");
+    wait_for_scene(App_Config::KEL_Documentos);
+    close_pop_ups();
+    draw();
+    picture("tour-documents");
+    tap("btn_Return");
+    wait_for_scene(BV_Home);
+    tap_text("Configuración");
+    wait_for_scene(App_Config::Configuracion);
+    picture("tour-settings");
+}
+
+TEST_F(First_Tour, another_technician_takes_the_device_once_what_lucia_left_unsent_has_gone) {
+    download_everything();
+    tap_text("CHECKLIST");
+    wait_for_scene(App_Config::CLD_Menu);
+    tap_text("Trabajos pendientes");
+    wait_for_scene(App_Config::Pending_Jobs_List);
+    // Her change waits for a signal when Marcos signs in, and is held on its way while the change of user is seen.
+    device.set_online(false);
+    page().with_text("Escobillas de fase cerca del límite de desgaste").tap_text("Realizado");
+    tap_text("Aceptar");
+    backend.set_fault(Server_Config::PENDING_JOBS_MODIFY, Fault::hold().times(1));
+    device.set_online(true);
+    resume_as(Users::marcos);
+    wait_until(
+        [this] {
+            advance(1s);
+            return pop_up_count() > 0 && dialog().shows_text(Users::lucia.alias);
+        },
+        "the change of user");
+    picture("tour-change-user");
+    dialog().tap("accept_Button");
+    wait_for_text("Enviando el trabajo pendiente de " + Users::lucia.alias);
+    picture("tour-sending-lucias-work");
+    backend.release();
+    EXPECT_EQ(await_login(), After_Login::site_selection);
+    EXPECT_EQ(backend.row("pending_jobs", "description", "Escobillas de fase cerca del límite de desgaste")["status"],
+              "RESOLVED");
 }
 
 } // namespace

@@ -60,7 +60,23 @@ void Screen_Area::tap(const QString& name) const {
 }
 
 void Screen_Area::tap_text(const QString& text) const {
-    press_and_release(item_saying(text), '"' + text + '"');
+    // On a phone a button may show its icon alone: its name, which a reader of the screen hears, is still the text.
+    const auto says_just_that = [&](const QQuickItem& item) {
+        return is_writing(item) && Items::text_of(item) == text;
+    };
+    const auto stands_for_it = [&](const QQuickItem& item) {
+        return item.inherits("QQuickAbstractButton") && item.property("text").toString() == text;
+    };
+    const auto says_it_too = [&](const QQuickItem& item) {
+        return is_writing(item) && Items::text_of(item).contains(text);
+    };
+    QQuickItem& found = await('"' + text + '"', [&](QQuickItem& root) {
+        for (const Items::Test& test : {Items::Test(says_just_that), Items::Test(stands_for_it)})
+            if (QQuickItem* item = Items::matching(root, test).value(0))
+                return item;
+        return Items::search(root, says_it_too);
+    });
+    press_and_release(found, '"' + text + '"');
 }
 
 void Screen_Area::type(const QString& name, const QString& text) const {
