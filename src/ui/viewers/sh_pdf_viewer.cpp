@@ -2,6 +2,7 @@
 
 #include "core/owned.h"
 #include "core/words.h"
+#include "ui/controls/guarded.h"
 #include "ui/dialogs/pop_up_handler.h"
 
 #include <QCoreApplication>
@@ -66,8 +67,14 @@ Routine SH_PDF_Viewer::read(QByteArray bytes, bool closes_unread, Ending ended) 
     }
     reading_ = false;
     emit document_changed();
-    if (ended)
-        ended(bool(document_));
+    // What the caller stores once the document is read (a full disk, say) fails after her tap has returned: she is
+    // told here, as she would have been at the tap.
+    try {
+        if (ended)
+            ended(bool(document_));
+    } catch (const std::exception& error) {
+        report_failure(error);
+    }
 }
 
 int SH_PDF_Viewer::page_at(double place) const {

@@ -81,7 +81,9 @@ void read_the_pdf(Journey& app) {
         return app.tap("accept_Button");
     if (!app.shows("btn_Close"))
         return;
-    if (app.read("txt_Title").startsWith(alert))
+    // The device stores that she opened it once it is read, over the viewer: a toast says so when it cannot.
+    app.draw();
+    if (app.read("txt_Title").startsWith(alert) && app.toast() == toast)
         opened_at = app.device.clock().now_utc();
     app.tap("btn_Close");
 }
