@@ -111,7 +111,8 @@ std::map<QString, Her_Answer> her_answers() {
 
 /// Her last send of each answer carries her answer; an earlier one, a value that she then changed.
 Shape answer_shape(const Context& context, const json& answer) {
-    static const std::map<QString, Her_Answer> hers = her_answers();
+    // Made again for each judgement: a sweep plays days of other answers, one after another, in one process.
+    const std::map<QString, Her_Answer> hers = her_answers();
     const QString row = text(answer, "answer_row_uid");
     Shape shape;
     std::vector<json> sends = context.records_to(answer_paths);
