@@ -97,6 +97,8 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     EXPECT_EQ(backend.count("common/mail/send/mail_ds"), 2 * int(backend.rows("oc_ppe_checks").size()));
     // Every request that the application can make, so that every point of the sweeps reaches it.
     EXPECT_THAT(Every_Road::never_requested(backend.paths()), testing::IsEmpty());
+    // Each body builder is judged: her answers, photos and job links go singly and in a batch, each at least once.
+    EXPECT_THAT(Resends::never_applied(backend.requests()), testing::IsEmpty());
 }
 
 } // namespace

@@ -139,9 +139,21 @@ void judge_links(Test_Backend& backend, const QString& table, Losses& losses) {
 
 void prepare(Test_Backend& backend) {
     for (const QString& path : failed_first)
-        backend.set_fault(path, Fault::fail().times(path == photos_single ? 2 : 1));
+        backend.set_fault(path, Fault::fail());
+    backend.set_fault(photos_single, Fault::fail().on_request(3));
     for (const QString& path : answer_lost_first)
         backend.set_fault(path, Fault::drop_after_applying());
+}
+
+QStringList never_applied(const std::vector<Received_Request>& journal) {
+    QStringList never;
+    for (const Carried& kind : carried)
+        for (const QString& path : {kind.single, kind.batch})
+            if (!never.contains(path) && std::ranges::none_of(journal, [&](const Received_Request& sent) {
+                    return sent.applied && sent.path == path;
+                }))
+                never << path;
+    return never;
 }
 
 Losses judge(Test_Backend& backend, const Losses& found) {

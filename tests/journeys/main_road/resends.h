@@ -3,21 +3,29 @@
 #include "journeys/main_road/verdict.h"
 #include "support/backend/test_backend.h"
 
-/// What reaches the server only after something went wrong, so that every point of the sweeps reaches it too: the
-/// first send of her answers, of her photos and of each origin's job links fails, and its batch resend carries them;
-/// the answers to the first creation of a job and of an attachment in Maximo are lost, and the look-ups that follow
-/// find them made.
+/// What reaches the server only after something went wrong, so that every point of the sweeps reaches it too, and
+/// what goes singly once, so that the body of each single send is judged as well: the first send of her answers
+/// fails, and its batch resend carries them; her first photo of the checklist goes singly, and the next fails and goes
+/// with the batch; the answer to the single send of each origin's job link is lost, so that its batch resend carries
+/// the link again; the answers to the first creation of a job and of an attachment in Maximo are lost, and the
+/// look-ups that follow find them made.
 namespace Resends {
 
 /// The paths whose first request fails, and those whose first answer is lost.
-inline const QStringList failed_first{
-    "kel/checklist/answer/row/update/single", "kel/checklist/answer/row/photo/create/single",
-    "kel/checklist/answer/row/pending_jobs/create/single", "kel/instruction/report/row/pending_jobs/create/single"};
+inline const QStringList failed_first{"kel/checklist/answer/row/update/single"};
 /// As the device comes back, her first photo of the checklist and the removal of the photo that she took back go at
-/// once, in either order, and a removal is always sent alone: the first two requests to that path fail, so that her
-/// photo is always among them and the batch resend carries it.
+/// once, in either order, and a removal is always sent alone; her second photo's record waits for the file of the
+/// first, so that the third request to that path is always hers, and fails: the batch resend carries it.
 inline const QString photos_single = "kel/checklist/answer/row/photo/create/single";
-inline const QStringList answer_lost_first{"kel/common/maximo/pending_jobs/create/", "kel/common/maximo/doc/create/"};
+inline const QStringList answer_lost_first{"kel/common/maximo/pending_jobs/create/", "kel/common/maximo/doc/create/",
+                                           "kel/checklist/answer/row/pending_jobs/create/single",
+                                           "kel/instruction/report/row/pending_jobs/create/single"};
+
+void prepare(Test_Backend& backend);
+
+/// The single and the batch paths of her answers, photos and job links that no request applied: each is taken at
+/// least once on her day, so that the body of each is judged.
+QStringList never_applied(const std::vector<Received_Request>& journal);
 
 void prepare(Test_Backend& backend);
 
