@@ -146,11 +146,16 @@ void prepare(Test_Backend& backend) {
 }
 
 QStringList never_applied(const std::vector<Received_Request>& journal) {
+    // A removal goes by the same paths, but a body that only removes says nothing of how what she made is written.
+    const auto carries_what_she_made = [](const Received_Request& sent) {
+        return std::ranges::any_of(
+            records_of(sent), [](const json& record) { return as_text(record.value("enabled", json("1"))) == "1"; });
+    };
     QStringList never;
     for (const Carried& kind : carried)
         for (const QString& path : {kind.single, kind.batch})
             if (!never.contains(path) && std::ranges::none_of(journal, [&](const Received_Request& sent) {
-                    return sent.applied && sent.path == path;
+                    return sent.applied && sent.path == path && carries_what_she_made(sent);
                 }))
                 never << path;
     return never;
