@@ -5,9 +5,9 @@
 
 /// What reaches the server only after something went wrong, so that every point of the sweeps reaches it too, and
 /// what goes singly once, so that the body of each single send is judged as well: the first send of her answers
-/// fails, and its batch resend carries them; her first photo of the checklist goes singly, and the next fails and goes
-/// with the batch; the answer to the single send of each origin's job link is lost, so that its batch resend carries
-/// the link again; the answers to the first creation of a job and of an attachment in Maximo are lost, and the
+/// fails, and its batch resend carries them; her first photo of the checklist goes singly, and her second fails and
+/// goes with the batch; the answer to the single send of each origin's job link is lost, so that its batch resend
+/// carries the link again; the answers to the first creation of a job and of an attachment in Maximo are lost, and the
 /// look-ups that follow find them made.
 namespace Resends {
 
@@ -23,11 +23,10 @@ inline const QStringList answer_lost_first{"kel/common/maximo/pending_jobs/creat
 
 void prepare(Test_Backend& backend);
 
-/// The single and the batch paths of her answers, photos and job links that no request applied: each is taken at
-/// least once on her day, so that the body of each is judged.
+/// The single and the batch paths of her answers, photos and job links that no applied request took something that she
+/// made by (a removal alone does not count): each is taken at least once on her day, so that the body of each is
+/// judged.
 QStringList never_applied(const std::vector<Received_Request>& journal);
-
-void prepare(Test_Backend& backend);
 
 /// As "answers", "photos" and "jobs": each record that a failed first send carried is on the server with every member
 /// that it was sent with, once the day is over, unless a later send of her own changed it; and each link of a job to a
