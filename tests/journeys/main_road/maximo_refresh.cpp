@@ -74,11 +74,12 @@ void refresh(Journey& app) {
         app.advance(1s);
 }
 
-/// What the settings show of the refresh: under way, or the moment that the last ended, which may be the same minute
-/// as the one before.
-QString shown(Journey& app) {
+/// What the settings tell her of the refreshes that have ended: the moment of the last, which may be the same minute as
+/// the one before. One still under way, as when a full disk keeps its pages from being stored, has shown her nothing
+/// new: she goes on to make room, and taps again.
+QString shown(Journey&) {
     const auto last = Data_Sync_Manager::Instance().Get_Last_Update();
-    return app.read("txt_Last_Update") + ' ' + (last ? last->to_string("yyyy-MM-dd HH:mm:ss.zzz") : QString());
+    return last ? last->to_string("yyyy-MM-dd HH:mm:ss.zzz") : QString("never");
 }
 
 /// In her list, the priority that the office gave; in the job of the leak, its note.
