@@ -343,7 +343,7 @@ Shape report_shape(Test_Backend& backend, const json& report) {
                 [](const json& value) {
                     return value.is_null() || value == ""
                                ? QString()
-                               : moment(tap(Operation_Round::steps.back().name), milliseconds, utc)(value);
+                               : moment(tap(Operation_Round::report_ended), milliseconds, utc)(value);
                 })
             .is("deployment_uid", under_way.value("deployment_uid", json()))
             .is("machine_uid", under_way.value("machine_uid", json()))

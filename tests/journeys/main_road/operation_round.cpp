@@ -234,6 +234,9 @@ void keep_step(Journey& app, size_t index) {
     if (!shows_step(index))
         throw std::logic_error("The steps should show \"" + steps[index].name.toStdString() + "\" next");
     const Step& step = steps[index];
+    // Signed and stored by an End that could not then end the report: she taps End again at once.
+    if (const auto stored = stored_step(index); step.signature && stored && stored->completed)
+        return finish_again(app);
     // Each step takes her a few minutes, in both phases, which the report counts. Only the clock moves: what the
     // device waits for keeps its length, as while she works.
     if (index > 0)
@@ -245,6 +248,7 @@ void keep_step(Journey& app, size_t index) {
         mend_work_order(app);
         await_confirmation(app);
         Record_Check::tapped(step.name, app);
+        Record_Check::tapped(report_ended, app);
         app.tap("btn_OC_Finalizar");
         app.advance(500ms);
         return;
@@ -773,7 +777,7 @@ bool needs_finishing_again() {
 }
 
 void finish_again(Journey& app) {
-    Record_Check::tapped(steps.back().name, app);
+    Record_Check::tapped(report_ended, app);
     app.tap("btn_OC_Finalizar");
     app.advance(500ms);
 }

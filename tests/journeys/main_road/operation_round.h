@@ -43,6 +43,9 @@ inline const std::array<Step, 5> steps{{{"photograph the open disconnector", QSi
                                         {"sign and finish the lock-out report", std::nullopt, true, true}}};
 /// How long each step after the first takes her, so that the report counts minutes in both of its phases.
 inline constexpr int minutes_on_a_step = 3;
+/// Her taps on End, each of which may end the report. The first also stores the signed step, which ends at that tap;
+/// an End that stored the step and not the report's end leaves only the report to end.
+inline const QString report_ended = "end the lock-out report";
 /// Of the label, printed from the step of the voltage test before it is done.
 inline constexpr int copies = 2;
 

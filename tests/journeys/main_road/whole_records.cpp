@@ -260,7 +260,7 @@ Rule target_of(const json& template_row, const std::vector<json>& steps) {
 /// her steps took her after the first in it, and no more than the whole report took; the total is their sum.
 void judge_time_spent(Expected& header, const json& report) {
     const Taps started = tap("open the lock-out report");
-    const Taps ended = tap(Operation_Round::steps.back().name);
+    const Taps ended = tap(Operation_Round::report_ended);
     const qint64 longest =
         started.empty() || ended.empty() ? 0 : std::ranges::min(started).secsTo(std::ranges::max(ended));
     const auto whole_seconds = [longest](qint64 least) -> Rule {
@@ -300,7 +300,7 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
         .is("report_header_description", chosen["template_header_description"])
         .is("report_header_explanation", Operation_Round::explanation)
         .by("report_header_start_date", moment(started, milliseconds, utc))
-        .by("report_header_end_date", moment(tap(Operation_Round::steps.back().name), milliseconds, utc))
+        .by("report_header_end_date", moment(tap(Operation_Round::report_ended), milliseconds, utc))
         .is("deployment_uid", under_way.value("deployment_uid", json()))
         .is("machine_uid", under_way.value("machine_uid", json()))
         .is("technology", nullptr)
