@@ -44,20 +44,26 @@ Rule request_titled(Test_Backend& backend, const QString& title) {
 }
 
 /// "[" stamp, then `between`, "]" and what she wrote, the stamp in her zone within the minute of one of her taps.
-/// Several such lines where she wrote more than once, the newest first.
-Rule headed(const QString& stamp, const QString& between, const QString& written, const Taps& taps) {
+/// For a comment, several such, a line apart, where she wrote more than once, the newest first.
+Rule headed(const QString& stamp, const QString& between, const QString& written, const Taps& taps,
+            bool several = false) {
+    const QString tail = between + ']' + written;
     return [=](const json& value) -> QString {
         const QString sent = text(json{{"v", value}}, "v");
-        const QStringList lines = sent.split('\n');
-        for (const QString& line : lines) {
-            const QString head = line.left(1 + stamp.size());
-            const QString tail = line.mid(head.size());
-            if (!head.startsWith('[') || tail != between + ']' + written)
-                return "sent " + shown(value) + ", not [" + stamp + between + "]" + written;
-            if (QString wrong = moment(taps, stamp, local())(head.mid(1).toStdString()); !wrong.isEmpty())
+        const QString wrong = "sent " + shown(value) + ", not [" + stamp + tail;
+        for (qsizetype at = 0;;) {
+            if (sent.mid(at, 1) != "[" || sent.mid(at + 1 + stamp.size(), tail.size()) != tail)
                 return wrong;
+            if (QString when = moment(taps, stamp, local())(sent.mid(at + 1, stamp.size()).toStdString());
+                !when.isEmpty())
+                return when;
+            at += 1 + stamp.size() + tail.size();
+            if (at == sent.size())
+                return {};
+            if (!several || sent[at] != '\n')
+                return wrong;
+            ++at;
         }
-        return {};
     };
 }
 
@@ -135,7 +141,7 @@ Shape comment_shape(Test_Backend& backend) {
     Shape shape;
     shape.expected.by("report_uid", request_titled(backend, Desk_Answers::assigned_title))
         .by("notes", headed(time_format(backend), " - " + Users::lucia.alias, Desk_Answers::comment,
-                            every_tap("comment on the assigned request")))
+                            every_tap("comment on the assigned request"), true))
         .is("changed_by", Users::lucia.alias);
     return shape;
 }
