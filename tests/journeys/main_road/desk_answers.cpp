@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared_identifiers.h"
 #include "db/db_access.h"
+#include "journeys/main_road/record_check.h"
 #include "support/device/event_loop.h"
 
 #include <QDateTime>
@@ -29,9 +30,9 @@ struct Earlier {
     QString uid() const { return kel().Scalar<QString>("SELECT Report_uid FROM DO_SAT WHERE Title = ?", title); }
     QString number() const { return kel().Scalar<QString>("SELECT Report_id FROM DO_SAT WHERE Title = ?", title); }
 };
-const Earlier asked_to_close{"Vibración en la góndola tras cambiar el rodamiento", Shared::Solicitud_de_Cierre_Uid};
-const Earlier assigned{"Disparo del convertidor con viento alto", Shared::Asignado_Uid};
-const Earlier deleted{"Fuga de aceite ya reparada", Shared::Borrado_Uid};
+const Earlier asked_to_close{asked_to_close_title, Shared::Solicitud_de_Cierre_Uid};
+const Earlier assigned{assigned_title, Shared::Asignado_Uid};
+const Earlier deleted{deleted_title, Shared::Borrado_Uid};
 
 /// In this run of the application: when she confirmed the closure, by the device's clock.
 QDateTime closed_at;
@@ -69,6 +70,7 @@ void confirm_the_closure(Journey& app) {
     app.enter("if_Comentarios_Cierre_Confirmar", evaluation);
     evaluation = app.read("if_Comentarios_Cierre_Confirmar"); // what reaches the desk is what the field holds
     closed_at = app.device.clock().now_utc();
+    Record_Check::tapped("confirm the desk's closure", app);
     app.tap("btn_Aceptar_Confirmar_Cierre_SAT");
     back_to_the_list(app);
 }
@@ -79,6 +81,7 @@ void add_the_comment(Journey& app) {
     app.tap("btn_Add_Comment");
     app.enter("IF_Comentarios", comment);
     comment = app.read("IF_Comentarios");
+    Record_Check::tapped("comment on the assigned request", app);
     app.tap("accept_Button");
     app.tap("btn_Aceptar");
     if (app.shows("btn_Aceptar_Envio"))
@@ -182,6 +185,8 @@ void prepare(Test_Backend& backend) {
         const json rows = backend.rows("sat_requests");
         const auto found = std::ranges::find_if(rows, is_it);
         ASSERT_NE(found, rows.end()) << "She has no request in the status " << request->status.toStdString();
+        if (request == &asked_to_close)
+            resolution_asked_to_close = found->value("resolution", json());
         backend.change("sat_requests", (*found)["report_uid"], {{"title", request->title}});
     }
 }

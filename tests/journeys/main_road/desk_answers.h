@@ -13,6 +13,15 @@ inline QString evaluation = "Ya no hace ruido";
 inline int stars = 4;
 inline QString comment = "La grúa llega el lunes a las 8";
 
+/// Her three requests of earlier days, by the titles that the road gives them so that each run finds them.
+inline const QString asked_to_close_title = "Vibración en la góndola tras cambiar el rodamiento";
+inline const QString assigned_title = "Disparo del convertidor con viento alto";
+inline const QString deleted_title = "Fuga de aceite ya reparada";
+
+/// The desk's resolution of the one whose closure it asks, as the desk held it before her day: her closure carries it
+/// back as it stands.
+inline nlohmann::json resolution_asked_to_close;
+
 /// The closure, the comment, the removal.
 std::vector<Safety_Round::Task> tasks();
 

@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "journeys/main_road/conflict_task.h"
+#include "journeys/main_road/desk_bodies.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
@@ -971,6 +972,27 @@ std::vector<Body_Judge> body_judges() {
          [](const Context& context, const Received_Request&, const json& record) {
              return confirmation_shape(context.backend, record);
          }},
+        // Her answers to the technical-assistance desk, and the mail of her request.
+        {{"kel/sat/report/modify/"},
+         "requests",
+         [](const Context& context, const Received_Request&, const json&) {
+             return Desk_Bodies::closure_shape(context.backend);
+         }},
+        {{"kel/sat/report/modify_description"},
+         "requests",
+         [](const Context& context, const Received_Request&, const json&) {
+             return Desk_Bodies::comment_shape(context.backend);
+         }},
+        {{"kel/sat/report/disable"},
+         "requests",
+         [](const Context& context, const Received_Request&, const json&) {
+             return Desk_Bodies::removal_shape(context.backend);
+         }},
+        {{"kel/sat/type/mail/send"},
+         "requests",
+         [](const Context& context, const Received_Request&, const json&) {
+             return Desk_Bodies::mail_shape(context.backend);
+         }},
     };
 }
 
@@ -985,10 +1007,6 @@ const std::vector<Left_Out> compared_by_their_rows{
     {"kel/instruction/kel_ds_verification/create", "the check of her equipment, as the server keeps it whole"},
     {"kel/instruction/kel_ds_verification/epi/multiple", "the detector's results, as the server keeps them whole"},
     {"common/mail/send/mail_ds", "the mails of the check, as the server keeps them whole"},
-    {"kel/sat/report/modify/", "the closing answer, which the desk's own judge reads"},
-    {"kel/sat/report/modify_description", "a comment on a request, which the desk's own judge reads"},
-    {"kel/sat/report/disable", "a request's removal, which the desk's own judge reads"},
-    {"kel/sat/type/mail/send", "the mail of the request, as the desk keeps it whole"},
 };
 
 /// Applied requests that only ask, and change nothing that is hers.

@@ -5,6 +5,7 @@
 #include "db/db_access.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/contents.h"
+#include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
@@ -940,6 +941,21 @@ TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
          in_record(any, set("extra", 1))},
         {"a member added to the receipt of the PDF's reading", "notices", "kel/notification/recipient/document_read",
          "extra", in_record(any, set("extra", 1))},
+        // Her answers to the technical-assistance desk, and the mail of her request.
+        {"a closure with a star more than she gave", "requests", "kel/sat/report/modify/", "rating",
+         in_record(any, set("rating", QString::number(Desk_Answers::stars + 1)))},
+        {"a comment without the moment and the name that head it", "requests", "kel/sat/report/modify_description",
+         "notes", in_record(any, set("notes", Desk_Answers::comment))},
+        {"a removal in another technician's name", "requests", "kel/sat/report/disable", "changed_by",
+         in_record(any, set("changed_by", Users::marcos.alias))},
+        {"a mail of the request to one of its two recipients", "requests", "kel/sat/type/mail/send", "to",
+         in_record(any, [](json& mail) { mail["to"].erase(mail["to"].begin()); })},
+        {"a mail of the request that names its priority wrongly", "requests", "kel/sat/type/mail/send", "body",
+         in_record(
+             any,
+             [](json& mail) { mail["body"] = mail["body"].get<QString>().replace("<td>ALTA</td>", "<td>BAJA</td>"); })},
+        {"a member added to the closure", "requests", "kel/sat/report/modify/", "extra",
+         in_record(any, set("extra", 1))},
     };
     for (const Spoiling& spoiling : spoilings) {
         SCOPED_TRACE(spoiling.name.toStdString());
