@@ -924,7 +924,7 @@ const Test_User& holder_of(Test_Backend& backend, const QString& checklist) {
 /// sent from inside it, as far as she had come; those of a checklist that she only opened, with nothing answered.
 Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
     const QString header = text(counter, "answer_header_uid");
-    const bool the_close = text(counter, "from_inside_checklist") == "0";
+    const bool the_close = counter.value("from_inside_checklist", true) == false;
     const bool hers = header == Demo::safety.uid;
     const int rows = int(where(backend, "checklist_rows", "answer_header_uid", header).size());
     const int total = whole_number(counter.value("total_question", json()));
@@ -989,7 +989,7 @@ Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
 Shape title_counter_shape(Test_Backend& backend, const json& counter) {
     const QString header = text(counter, "answer_header_uid");
     const QString title = text(counter, "answer_group_uid");
-    const bool the_close = text(counter, "from_inside_checklist") == "0";
+    const bool the_close = counter.value("from_inside_checklist", true) == false;
     const bool hers = header == Demo::safety.uid;
     Shape shape;
     shape.expected
