@@ -924,8 +924,8 @@ const Test_User& holder_of(Test_Backend& backend, const QString& checklist) {
 /// sent from inside it, as far as she had come; those of a checklist that she only opened, with nothing answered.
 Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
     const QString header = text(counter, "answer_header_uid");
-    const bool the_close = counter.value("from_inside_checklist", true) == false;
     const bool hers = header == Demo::safety.uid;
+    const bool the_close = hers && counter.value("from_inside_checklist", true) == false;
     const int rows = int(where(backend, "checklist_rows", "answer_header_uid", header).size());
     const int total = whole_number(counter.value("total_question", json()));
     const int completed = whole_number(counter.value("completed_question", json()));
@@ -945,7 +945,7 @@ Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
                            : QString("%1 questions, of %2 rows").arg(total).arg(rows);
             })
         .by("count_categories_data",
-            colours_counted(hers ? counted(backend) : std::map<QString, int>(), hers && the_close, total - completed))
+            colours_counted(hers ? counted(backend) : std::map<QString, int>(), the_close, total - completed))
         .by("percentage", [=](const json& value) -> QString {
             const double sent = value.is_number() ? value.get<double>() : -1;
             const double of_them = total > 0 ? 100.0 * completed / total : 0;
@@ -989,8 +989,8 @@ Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
 Shape title_counter_shape(Test_Backend& backend, const json& counter) {
     const QString header = text(counter, "answer_header_uid");
     const QString title = text(counter, "answer_group_uid");
-    const bool the_close = counter.value("from_inside_checklist", true) == false;
     const bool hers = header == Demo::safety.uid;
+    const bool the_close = hers && counter.value("from_inside_checklist", true) == false;
     Shape shape;
     shape.expected
         .by("answer_header_uid",
@@ -998,8 +998,8 @@ Shape title_counter_shape(Test_Backend& backend, const json& counter) {
         .by("answer_group_uid",
             names(finder(backend, "checklist_groups", "answer_group_uid"), "answer_header_uid", header))
         .by("from_inside_checklist", one_of({json(true), json(false)}))
-        .by("count_categories_data", colours_counted(hers ? counted(backend, title) : std::map<QString, int>(),
-                                                     hers && the_close, hers ? (the_close ? 0 : -1) : -1))
+        .by("count_categories_data",
+            colours_counted(hers ? counted(backend, title) : std::map<QString, int>(), the_close, the_close ? 0 : -1))
         .by("percentage", [=](const json& value) -> QString {
             const int sent = whole_number(value);
             if (hers ? (the_close ? sent == 100 : sent >= 0 && sent <= 100) : sent == 0)
