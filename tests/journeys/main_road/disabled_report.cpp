@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
+#include "journeys/main_road/record_check.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
@@ -160,6 +161,7 @@ void do_the_step(Journey& app) {
     app.device.set_online(false);
     if (!Shared::Actual_Report_Row_Data || Shared::Actual_Report_Row_Data->report_row_uid != step_uid)
         throw std::logic_error("The inspection should go on at its second step");
+    Record_Check::tapped(step_tap, app);
     Lock_Out_Moves::do_step_with_photo(app, Samples::photo(photo_size));
     if (!is_stored())
         return;

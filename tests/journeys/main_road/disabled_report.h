@@ -13,6 +13,8 @@ namespace Disabled_Report {
 /// The step that she does, the second of the first phase, as the server keys it; and its photo's size.
 inline const QString step_uid = "blades paused group 1 step 2";
 inline const QSize photo_size{256, 192};
+/// Her tap on it, as the moments of her day name it.
+inline const QString step_tap = "do the paused inspection's step";
 
 /// The step and then the phone switched on again.
 const std::vector<Safety_Round::Task>& tasks();

@@ -4,12 +4,15 @@
 #include "core/shared.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/desk_bodies.h"
+#include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
+#include "journeys/main_road/whole_records.h"
+#include "journeys/operations/lock_out_moves.h"
 #include "net/server_config.h"
 
 #include <QCryptographicHash>
@@ -850,6 +853,386 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
     return shape;
 }
 
+// The counters of her checklists, and what the check of her equipment and the steps of her lock-out leave
+
+const QStringList no_colours{Colour::green, Colour::red, Colour::blue, Colour::yellow, Colour::white, "sin_responder"};
+
+/// The colour that counts for each question that she answered on the day, by row: the second reading's where there
+/// is one. The descender's use, which her correction empties, counts nowhere.
+std::map<QString, QString> her_colours() {
+    std::map<QString, QString> colours;
+    for (const auto& [row, her] : her_answers())
+        if (!her.values[1].isEmpty())
+            colours[row] = her.values[3].isEmpty() ? her.values[1] : her.values[3];
+    return colours;
+}
+
+/// Her colours counted, over her checklist or over one of its titles.
+std::map<QString, int> counted(Test_Backend& backend, const QString& title = {}) {
+    std::map<QString, int> counts;
+    for (const auto& [row, colour] : her_colours())
+        if (title.isEmpty() || text(backend.row("checklist_rows", "answer_row_uid", row), "answer_group_uid") == title)
+            ++counts[colour];
+    return counts;
+}
+
+int whole_number(const json& value) {
+    const QString sent = text(json{{"v", value}}, "v");
+    bool is_number = false;
+    const int number = sent.toInt(&is_number);
+    return is_number ? number : -1;
+}
+
+/// Each colour in its place, then the questions unanswered. Once she has closed it, exactly her colours and none
+/// unanswered; before, no more of a colour than she gave it on the day, but for the descender's use, which an earlier
+/// visit answered until her correction; in a checklist that she only opened, none at all.
+Rule colours_counted(const std::map<QString, int>& hers, bool closed, int unanswered) {
+    return [=](const json& value) -> QString {
+        const json counts = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
+        const QString shown = "sent " + QString::fromStdString(value.dump()).left(200);
+        if (!counts.is_array() || counts.size() != size_t(no_colours.size()))
+            return shown + ", not a count of each colour";
+        int beyond = 0;
+        for (size_t index = 0; index < counts.size(); ++index) {
+            const json& count = counts[index];
+            const QString colour = no_colours[qsizetype(index)];
+            if (!count.is_object() || count.size() != 2 || text(count, "color") != colour)
+                return shown + ", not " + colour + " in its place";
+            const int number = whole_number(count.value("number", json()));
+            const int given = hers.contains(colour) ? hers.at(colour) : 0;
+            if (colour == "sin_responder") {
+                if (number != unanswered && unanswered >= 0)
+                    return shown + QString(", not %1 unanswered").arg(unanswered);
+                if (number < 0)
+                    return shown + ", fewer than none unanswered";
+            } else if (closed ? number != given : number < 0 || number > given) {
+                beyond += number - given;
+            }
+        }
+        if (closed ? beyond != 0 : beyond > 1)
+            return shown + ", not the colours that she gave";
+        return {};
+    };
+}
+
+/// Hers, or her successor's, who opens his own once he has signed in.
+const Test_User& holder_of(Test_Backend& backend, const QString& checklist) {
+    return text(backend.row("checklists", "answer_header_uid", checklist), "user_uid") == Users::marcos.alias
+               ? Users::marcos
+               : Users::lucia;
+}
+
+/// A checklist's counters: those that her close sends, as her answers give them with the job that she raised; those
+/// sent from inside it, as far as she had come; those of a checklist that she only opened, with nothing answered.
+Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
+    const QString header = text(counter, "answer_header_uid");
+    const bool hers = header == Demo::safety.uid;
+    const bool the_close = hers && counter.value("from_inside_checklist", true) == false;
+    const int rows = int(where(backend, "checklist_rows", "answer_header_uid", header).size());
+    const int total = whole_number(counter.value("total_question", json()));
+    const int completed = whole_number(counter.value("completed_question", json()));
+    const int answered = int(her_colours().size());
+    Shape shape;
+    Expected& expected = shape.expected;
+    const Test_User& user = holder_of(backend, header);
+    expected.by("answer_header_uid", names(finder(backend, "checklists", "answer_header_uid"), "user_uid", user.alias))
+        .is("user_uid", user.alias)
+        .is("user", user.personid)
+        // Each send says whether the checklist's screen counted it, or the close.
+        .by("from_inside_checklist", one_of({json(true), json(false)}))
+        .by("total_question",
+            [=](const json&) {
+                return total > 0 && total <= rows && (!the_close || total == answered)
+                           ? QString()
+                           : QString("%1 questions, of %2 rows").arg(total).arg(rows);
+            })
+        .by("count_categories_data",
+            colours_counted(hers ? counted(backend) : std::map<QString, int>(), the_close, total - completed))
+        .by("percentage", [=](const json& value) -> QString {
+            const double sent = value.is_number() ? value.get<double>() : -1;
+            const double of_them = total > 0 ? 100.0 * completed / total : 0;
+            return std::abs(sent - of_them) <= 0.1 ? QString()
+                                                   : QString("%1 %, for %2 of %3").arg(sent).arg(completed).arg(total);
+        });
+    if (!hers) {
+        expected.is("completed_question", 0).is("count_pending_jobs", 0).is("pending_jobs_data", json::array());
+        return shape;
+    }
+    const auto lifeline = [&backend](const json&) {
+        Shape link;
+        link.expected.by("ticket_uid",
+                         names(finder(backend, "pending_jobs", "ticketuid"), "description", Job_Task::description));
+        return link;
+    };
+    expected
+        .by("completed_question",
+            [=](const json&) {
+                return completed >= 0 && completed <= total && (!the_close || completed == answered)
+                           ? QString()
+                           : QString("%1 of %2 questions, of %3 that she answered")
+                                 .arg(completed)
+                                 .arg(total)
+                                 .arg(answered);
+            })
+        .by("pending_jobs_data", each(lifeline))
+        // The job that she raised on the lifeline, once Maximo has it.
+        .by("count_pending_jobs", [=](const json& value) {
+            const json jobs = counter.value("pending_jobs_data", json());
+            const int sent = whole_number(value);
+            return (the_close ? sent == 1 : sent == 0 || sent == 1) && jobs.is_array() && int(jobs.size()) == sent
+                       ? QString()
+                       : "sent " + QString::fromStdString(value.dump()) + " jobs, of a list of " +
+                             QString::fromStdString(jobs.dump()).left(80);
+        });
+    return shape;
+}
+
+/// A title's counters, likewise.
+Shape title_counter_shape(Test_Backend& backend, const json& counter) {
+    const QString header = text(counter, "answer_header_uid");
+    const QString title = text(counter, "answer_group_uid");
+    const bool hers = header == Demo::safety.uid;
+    const bool the_close = hers && counter.value("from_inside_checklist", true) == false;
+    Shape shape;
+    shape.expected
+        .by("answer_header_uid",
+            names(finder(backend, "checklists", "answer_header_uid"), "user_uid", holder_of(backend, header).alias))
+        .by("answer_group_uid",
+            names(finder(backend, "checklist_groups", "answer_group_uid"), "answer_header_uid", header))
+        .by("from_inside_checklist", one_of({json(true), json(false)}))
+        .by("count_categories_data",
+            colours_counted(hers ? counted(backend, title) : std::map<QString, int>(), the_close, the_close ? 0 : -1))
+        .by("percentage", [=](const json& value) -> QString {
+            const int sent = whole_number(value);
+            if (hers ? (the_close ? sent == 100 : sent >= 0 && sent <= 100) : sent == 0)
+                return {};
+            return "sent " + QString::fromStdString(value.dump()) + " %";
+        });
+    return shape;
+}
+
+/// Her report as the server keeps it.
+json her_report(Test_Backend& backend) {
+    const std::vector<json> reports =
+        where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
+    return reports.empty() ? json::object() : reports.front();
+}
+
+/// A phase of her report, as its template has it.
+Shape phase_shape(Test_Backend& backend, const json& phase) {
+    const json report = her_report(backend);
+    const json template_phase =
+        backend.row("oc_template_groups", "template_group_uid", phase.value("template_group_uid", json()));
+    Shape shape;
+    shape.expected.by("report_group_uid", present())
+        .is("report_header_uid", report.value("report_header_uid", json("her report")))
+        .by("template_group_uid", names(finder(backend, "oc_template_groups", "template_group_uid"),
+                                        "template_header_uid", report.value("template_header_uid", json())))
+        .is("report_group_description", template_phase.value("template_group_description", json()))
+        .is("report_group_order", template_phase.value("template_group_order", json()))
+        .is("template_group_type_uid", template_phase.value("template_group_type_uid", json()))
+        .is("user_uid", Users::lucia.alias);
+    return shape;
+}
+
+/// The step of her day that a step of her report stands for, by its place among the report's steps on the server,
+/// phase by phase; or the step of the inspection that she paused on an earlier day.
+const Operation_Round::Step* her_step(Test_Backend& backend, const QString& report_row_uid) {
+    static const Operation_Round::Step paused{Disabled_Report::step_tap, Disabled_Report::photo_size};
+    if (report_row_uid == Disabled_Report::step_uid)
+        return &paused;
+    const QString report = text(her_report(backend), "report_header_uid");
+    std::map<QString, int> order_of_phase;
+    for (const json& phase : where(backend, "oc_report_groups", "report_header_uid", report))
+        order_of_phase[text(phase, "report_group_uid")] = whole_number(phase.value("report_group_order", json()));
+    std::vector<json> steps;
+    for (const json& step : backend.rows("oc_report_rows"))
+        if (order_of_phase.contains(text(step, "report_group_uid")))
+            steps.push_back(step);
+    std::ranges::sort(steps, {}, [&](const json& step) {
+        return std::pair{order_of_phase[text(step, "report_group_uid")],
+                         whole_number(step.value("report_row_order", json()))};
+    });
+    const auto found =
+        std::ranges::find_if(steps, [&](const json& step) { return text(step, "report_row_uid") == report_row_uid; });
+    if (steps.size() != Operation_Round::steps.size() || found == steps.end())
+        return nullptr;
+    return &Operation_Round::steps[size_t(found - steps.begin())];
+}
+
+const QStringList step_paths{"kel/instruction/report/row/create/multiple"};
+const QStringList check_paths{"kel/instruction/kel_ds_verification/create"};
+
+/// The record of a step's picture, or of the photo of her equipment.
+Shape picture_record_shape(const Context& context, const json& record) {
+    Shape shape;
+    Expected& expected = shape.expected;
+    if (record.contains("photoUID")) {
+        expected.by("photoUID", present())
+            .by("binary_uid", sent_as(context, check_paths, "epi_validation_photo_uid"))
+            .by("binary_filename", Whole_Records::photo_name(every_tap("check the protective equipment")))
+            .is("binary_ext", "jpg")
+            .is("binary_mime", "image/jpeg");
+        return shape;
+    }
+    const QString step_uid = text(record, "report_row_uid");
+    const Operation_Round::Step* step = her_step(context.backend, step_uid);
+    expected.by("report_row_uid", sent_as(context, step_paths, "report_row_uid"))
+        .by("binary_filename", moment(step ? every_tap(step->name) : Taps{}, milliseconds, utc))
+        .is("binary_ext", "jpeg")
+        .is("binary_mime", "image/jpeg")
+        .is("enabled", true)
+        .by("binary_uid", [context, step_uid](const json& value) -> QString {
+            for (const json& step : context.records_to(step_paths))
+                if (text(step, "report_row_uid") == step_uid && step.value("photo_uid", json()) == value)
+                    return {};
+            return "sent " + QString::fromStdString(value.dump()) + ", not the picture of its step";
+        });
+    return shape;
+}
+
+/// A picture of a step, of the size that she took it, or the signature; or the photo of her equipment.
+Shape picture_shape(const Context& context, const json& picture) {
+    const json uid = picture.value("binary_uid", json());
+    const auto named_by = [&](const QStringList& paths, const char* member) {
+        for (const json& record : context.records_to(paths))
+            if (record.value(member, json()) == uid)
+                return std::optional(record);
+        return std::optional<json>();
+    };
+    Shape shape;
+    Expected& expected = shape.expected;
+    if (named_by(check_paths, "epi_validation_photo_uid")) {
+        expected.is("binary_uid", uid).by("binary_raw", picture_of(Lock_Out_Moves::helmet_and_gloves().size()));
+        return shape;
+    }
+    const std::optional<json> step = named_by(step_paths, "photo_uid");
+    const Operation_Round::Step* hers = step ? her_step(context.backend, text(*step, "report_row_uid")) : nullptr;
+    expected.by("binary_uid", [hers](const json& value) {
+        return hers ? QString() : "sent " + QString::fromStdString(value.dump()) + ", which no step of hers names";
+    });
+    if (hers && hers->photo)
+        expected.by("binary_raw", picture_of(*hers->photo));
+    else
+        expected.by("binary_raw", not_a_picture); // her signature
+    return shape;
+}
+
+/// A key of a file that the server holds, a picture of that size.
+Rule picture_of_file(Test_Backend& backend, QSize size) {
+    return [&backend, size](const json& value) -> QString {
+        if (QString wrong = Whole_Records::has_file(backend)(value); !wrong.isEmpty())
+            return wrong;
+        const QSize kept = QImage::fromData(backend.file(text(json{{"v", value}}, "v"))).size();
+        return kept == size ? QString()
+                            : QString("names a picture of %1x%2, not %3x%4")
+                                  .arg(kept.width())
+                                  .arg(kept.height())
+                                  .arg(size.width())
+                                  .arg(size.height());
+    };
+}
+
+/// The moment of a check of her equipment: the last at her tap, any earlier on that day.
+Rule checked_at() {
+    return moment(every_tap("check the protective equipment"), milliseconds, utc);
+}
+
+Shape check_shape(Test_Backend& backend) {
+    const json report = her_report(backend);
+    const json chosen = backend.row("oc_templates", "template_header_uid", report.value("template_header_uid", json()));
+    Shape shape;
+    shape.expected.by("kel_ds_verification_uid", present())
+        .is("user_uid", Users::lucia.alias)
+        .by("report_header_id", names(finder(backend, "oc_reports", "report_header_id"), "report_header_explanation",
+                                      Operation_Round::explanation))
+        .is("report_header_uid", report.value("report_header_uid", json("her report")))
+        .is("report_header_name", chosen.value("template_header_name", json()))
+        .is("technician", "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)")
+        .is("supervisor", "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)")
+        // The detector missed her harness, and she said why.
+        .is("verification_result", "KO")
+        .is("justification_type", Operation_Round::justification_type)
+        .is("justification", Operation_Round::justification)
+        .by("epi_validation_photo_uid", picture_of_file(backend, Lock_Out_Moves::helmet_and_gloves().size()))
+        .by("created_at", checked_at())
+        .by("changed_at", checked_at())
+        .by("kel_ds_verification_date", checked_at());
+    return shape;
+}
+
+/// The detector's result for one of the template's detectable items: all found but the one that she justified.
+Shape detector_result_shape(const Context& context, const json& result) {
+    const json item = context.backend.row("oc_epis", "epi_uid", result.value("epi_uid", json()));
+    const json report = her_report(context.backend);
+    Shape shape;
+    shape.expected.by("kel_ds_verification_epi_uid", present())
+        .by("kel_ds_verification_uid", sent_as(context, check_paths, "kel_ds_verification_uid"))
+        .by("epi_uid",
+            [&backend = context.backend, report](const json& value) -> QString {
+                const bool listed = std::ranges::any_of(
+                    where(backend, "oc_template_epis", "template_header_uid", text(report, "template_header_uid")),
+                    [&](const json& link) { return link.value("epi_uid", json()) == value; });
+                const json item = backend.row("oc_epis", "epi_uid", value);
+                return listed && item.value("detectable", json()) == true
+                           ? QString()
+                           : "sent " + QString::fromStdString(value.dump()) + ", not a detectable item of her template";
+            })
+        .is("verification_epi_result", text(item, "epi_code") == Operation_Round::missing_item ? "KO" : "OK")
+        .by("created_at", checked_at())
+        .by("changed_at", checked_at());
+    return shape;
+}
+
+/// A mail of a check that she sent: of the results to those who follow the detector, or of the missing equipment to
+/// those in charge of her turbine; each tells its check, which a check made again after a stop may follow, so it is
+/// judged against each check until one fits.
+Shape equipment_mail_shape(const Context& context, const json& mail) {
+    Test_Backend& backend = context.backend;
+    const json report = her_report(backend);
+    const json machine = backend.row("machines", "machine_uid", report.value("machine_uid", json()));
+    const json farm = backend.row("deployments", "deployment_uid", report.value("deployment_uid", json()));
+    const json chosen = backend.row("oc_templates", "template_header_uid", report.value("template_header_uid", json()));
+    const QString number = text(report, "report_header_id");
+    const QString results = "KEL: Resultado validación EPIs - OPC " + number;
+    const QString justified = "KEL: Validación EPIs NO encontradas – OPC " + number;
+    const bool of_results = text(mail, "email_subject") == results;
+    QStringList followers, in_charge;
+    for (const json& recipient : backend.rows("oc_mail_recipients"))
+        if (recipient.value("enabled", false) == true)
+            followers << text(recipient, "Ds_output_mail");
+    for (const json& place : backend.rows("ds_email"))
+        if (text(place, "location") == text(machine, "_location") && text(place, "siteid") == text(machine, "_siteid"))
+            for (const char* member : {"jpmail", "jbmail", "staffmail", "staff2mail", "staff3mail"})
+                in_charge << text(place, member);
+    QStringList told{number + ' ', text(chosen, "template_header_name"), text(machine, "machine_txt"),
+                     text(farm, "deployment_txt")};
+    if (!of_results) {
+        told << "Ferrer, Lucía" << "(" + Users::lucia.personid + ")"
+             << "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)"
+             << "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)"
+             << Operation_Round::justification_type << Operation_Round::justification;
+        for (const json& link :
+             where(backend, "oc_template_epis", "template_header_uid", text(report, "template_header_uid")))
+            if (const json item = backend.row("oc_epis", "epi_uid", link["epi_uid"]);
+                text(item, "epi_code") == Operation_Round::missing_item)
+                told << text(item, "epi_description");
+    }
+    const Taps made = every_tap("check the protective equipment");
+    Shape shape;
+    shape.expected.by("email_subject", one_of({json(results), json(justified)}))
+        .by("email_senders", addresses(of_results ? followers : in_charge, ";"))
+        .by("email_body", Whole_Records::tells(told, of_results ? QString() : "<b>Fecha:</b> ", made))
+        .by("files", [&backend, checks = context.records_to(check_paths), made, of_results](const json& value) {
+            QString wrong = "of no check that she sent";
+            for (const json& check : checks)
+                if (wrong = Whole_Records::mail_files(backend, check, made, of_results)(value); wrong.isEmpty())
+                    break;
+            return wrong;
+        });
+    return shape;
+}
+
 /// The judge of the bodies to some paths, under the kind of what they carry.
 struct Body_Judge {
     QStringList paths;
@@ -967,6 +1350,43 @@ std::vector<Body_Judge> body_judges() {
          [](const Context& context, const Received_Request&, const json& record) {
              return job_change_shape(context.backend, record);
          }},
+        {{"kel/checklist/answer/header/update/single"},
+         "answers",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return checklist_counter_shape(context.backend, record);
+         }},
+        {{"kel/checklist/answer/group/update/multiple"},
+         "answers",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return title_counter_shape(context.backend, record);
+         }},
+        {{"kel/instruction/report/group/create/multiple"},
+         "reports",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return phase_shape(context.backend, record);
+         }},
+        {{"kel/instruction/binary/create"},
+         "reports",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return picture_record_shape(context, record);
+         }},
+        {{"kel/instruction/binary/raw/create"},
+         "reports",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return picture_shape(context, record);
+         }},
+        {check_paths, "reports",
+         [](const Context& context, const Received_Request&, const json&) { return check_shape(context.backend); }},
+        {{"kel/instruction/kel_ds_verification/epi/multiple"},
+         "reports",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return detector_result_shape(context, record);
+         }},
+        {{"common/mail/send/mail_ds"},
+         "reports",
+         [](const Context& context, const Received_Request&, const json& record) {
+             return equipment_mail_shape(context, record);
+         }},
         {{"kel/repository/sync/log"},
          "notices",
          [](const Context& context, const Received_Request&, const json& record) {
@@ -995,19 +1415,6 @@ std::vector<Body_Judge> body_judges() {
          }},
     };
 }
-
-/// Applied requests whose bodies are not yet judged here: the record that each made is compared whole on the server
-/// (`whole_records.cpp`), as far as the stand-in keeps it.
-const std::vector<Left_Out> compared_by_their_rows{
-    {"kel/checklist/answer/header/update/single", "the counters of a checklist, as the server keeps them whole"},
-    {"kel/checklist/answer/group/update/multiple", "the counters of the titles, as the server keeps them whole"},
-    {"kel/instruction/report/group/create/multiple", "the phases, as the server keeps them whole"},
-    {"kel/instruction/binary/create", "the records of the pictures, as the server keeps them whole"},
-    {"kel/instruction/binary/raw/create", "the pictures, compared by their sizes"},
-    {"kel/instruction/kel_ds_verification/create", "the check of her equipment, as the server keeps it whole"},
-    {"kel/instruction/kel_ds_verification/epi/multiple", "the detector's results, as the server keeps them whole"},
-    {"common/mail/send/mail_ds", "the mails of the check, as the server keeps them whole"},
-};
 
 /// Applied requests that only ask, and change nothing that is hers.
 const std::vector<Left_Out> asking{
@@ -1066,7 +1473,7 @@ Losses judge(Test_Backend& backend) {
         const auto judge =
             std::ranges::find_if(judges, [&](const Body_Judge& one) { return one.paths.contains(request.path); });
         if (judge == judges.end()) {
-            if (listed(compared_by_their_rows, request.path) || listed(asking, request.path) ||
+            if (listed(asking, request.path) ||
                 std::ranges::any_of(maximo_lists, [&](const QString& list) { return request.path.startsWith(list); }))
                 continue;
             if (!is_download.contains(request.path))

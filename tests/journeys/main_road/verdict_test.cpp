@@ -16,6 +16,7 @@
 #include "net/endpoints.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -956,6 +957,45 @@ TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
              [](json& mail) { mail["body"] = mail["body"].get<QString>().replace("<td>ALTA</td>", "<td>BAJA</td>"); })},
         {"a member added to the closure", "requests", "kel/sat/report/modify/", "extra",
          in_record(any, set("extra", 1))},
+        {"a checklist's counter off by one", "answers", "kel/checklist/answer/header/update/single",
+         "completed_question",
+         in_record(
+             is("from_inside_checklist", false),
+             [](json& counter) { counter["completed_question"] = counter["completed_question"].get<int>() - 1; })},
+        {"a colour of a title counted once more", "answers", "kel/checklist/answer/group/update/multiple",
+         "count_categories_data",
+         in_record(is("from_inside_checklist", false),
+                   [](json& counter) {
+                       json& green = counter["count_categories_data"][0]["number"];
+                       green = green.get<int>() + 1;
+                   })},
+        {"a phase out of its order", "reports", "kel/instruction/report/group/create/multiple", "report_group_order",
+         in_record(any, [](json& phase) { phase["report_group_order"] = phase["report_group_order"].get<int>() + 1; })},
+        {"the type of a step's picture", "reports", "kel/instruction/binary/create", "binary_mime",
+         in_record([](const json& record) { return record.contains("report_row_uid"); },
+                   set("binary_mime", "image/png"))},
+        {"a picture of another size", "reports", "kel/instruction/binary/raw/create", "binary_raw",
+         in_record(any,
+                   [](json& picture) {
+                       QImage other(64, 48, QImage::Format_RGB32);
+                       other.fill(Qt::darkGreen);
+                       QBuffer file;
+                       file.open(QIODevice::WriteOnly);
+                       other.save(&file, "JPG");
+                       picture["binary_raw"] = file.data().toBase64().toStdString();
+                   })},
+        {"the check of her equipment passed", "reports", "kel/instruction/kel_ds_verification/create",
+         "verification_result", in_record(any, set("verification_result", "OK"))},
+        {"the item that the detector missed sent as found", "reports",
+         "kel/instruction/kel_ds_verification/epi/multiple", "verification_epi_result",
+         in_record(is("verification_epi_result", "KO"), set("verification_epi_result", "OK"))},
+        {"a mail of the check to another address", "reports", "common/mail/send/mail_ds", "email_senders",
+         in_record(any,
+                   [](json& mail) {
+                       mail["email_senders"] = mail["email_senders"].get<std::string>() + ";otra@example.com";
+                   })},
+        {"a member added to a detector's result", "reports", "kel/instruction/kel_ds_verification/epi/multiple",
+         "extra", in_record(any, set("extra", 1))},
     };
     for (const Spoiling& spoiling : spoilings) {
         SCOPED_TRACE(spoiling.name.toStdString());

@@ -205,6 +205,8 @@ void judge_counters(Test_Backend& backend, QStringList& lost) {
 
 // The lock-out
 
+} // namespace
+
 /// A key of a file that the server holds.
 Rule has_file(Test_Backend& backend) {
     return [&backend](const json& value) -> QString {
@@ -231,6 +233,8 @@ Rule photo_name(const Taps& taken) {
         return moment(taken, seconds, utc)(at.toTimeZone(utc).toString(seconds));
     };
 }
+
+namespace {
 
 /// The lock-out of an earlier day under way on her turbine, whose turbine and farm her report takes.
 json lock_out_under_way(Test_Backend& backend, const json& hers) {
@@ -879,6 +883,8 @@ void judge_signature_description(Test_Backend& backend, QStringList& lost) {
     }
 }
 
+} // namespace
+
 /// As HTML carries a text.
 QString escaped(const QString& plain) {
     return plain.toHtmlEscaped().replace("'", "&#39;");
@@ -934,6 +940,8 @@ Rule mail_files(Test_Backend& backend, const json& check, const Taps& made, bool
         return wrong.isEmpty() ? QString() : "holds " + wrong.join(" | ");
     };
 }
+
+namespace {
 
 /// Each mail of a check of her equipment: of the check that it tells of, which a check made again after a stop may
 /// follow, so against each check until one fits.

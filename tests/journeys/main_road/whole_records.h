@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/record_check.h"
 #include "journeys/main_road/verdict.h"
 
 /// Each record that reached the server for her, compared whole (`Record_Check`) with the one expected from what she
@@ -13,5 +14,16 @@
 namespace Whole_Records {
 
 Losses judge(Test_Backend& backend);
+
+/// A key of a file that the server holds.
+Record_Check::Rule has_file(Test_Backend& backend);
+/// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone.
+Record_Check::Rule photo_name(const Record_Check::Taps& taken);
+/// An HTML body that tells each value, escaped, and after the caption, if any, the moment of her tap in the device's
+/// zone.
+Record_Check::Rule tells(const QStringList& values, const QString& caption, const Record_Check::Taps& tapped);
+/// The files of a mail about that check: its photo, named for its moment, and of the results the detector's file.
+Record_Check::Rule mail_files(Test_Backend& backend, const nlohmann::json& check, const Record_Check::Taps& made,
+                              bool results);
 
 } // namespace Whole_Records
