@@ -41,26 +41,44 @@ void add_tables(Modules& modules) {
     modules.add(table<DO_Row_Pending_Job_Temporal>(links, Reset::keeps_unsent, {"row_Uid", "pending_Write_Data_PK"}));
 }
 
+/// Writes that Maximo refused are hers until she corrects or gives them up: no pass of a change of user can send them,
+/// but it must not let the reset take them unnamed, so it counts them, asks, and names them when she gives them up.
+QStringList refused_attachments() {
+    QStringList uids;
+    for (const char* owner : {"SR", "WORKORDER"})
+        uids << column_of(DAO_Write_Saved_Data::Get_Attach_Conflicts(owner), &Attach_Write_Data::Docinfoid);
+    return uids;
+}
+
+int count_refused() {
+    return int(DAO_Write_Saved_Data::Get_Pending_Conflicts().size()) + int(refused_attachments().size());
+}
+
 Unsent_Work unsent_writes() {
-    const Unsent_Kind attachments{
-        .name = Attach_Write_Data::described_name,
-        .count = DAO_Attach::Count_Pending_Attachments,
-        .uids = [] { return column_of(DAO_Attach::Get_All_Pending_Attachment(), &Attach_Write_Data::Docinfoid); },
-        .package_name = "DAO_Attach+Attach_Write_Data"};
-    // The outbox lists the refused jobs too, but a change of user cannot wait for them.
-    const Unsent_Kind jobs{.name = Pending_Write_Data::described_name,
-                           .count = DAO_Pending::Count_Write_Data,
-                           .uids =
-                               [] {
-                                   return column_of(DAO_Write_Saved_Data::Get_Pending_Write_Requests(),
-                                                    &Pending_Write_Data::Ticketuid);
-                               },
-                           .label = "txt_Feedback_Downloading_Pending_Write_Data",
-                           .package_name = "DAO_Pending+Pending_Write_Data"};
+    const Unsent_Kind attachments{.name = Attach_Write_Data::described_name,
+                                  .count = DAO_Attach::Count_Pending_Attachments,
+                                  .uids =
+                                      [] {
+                                          return column_of(DAO_Attach::Get_All_Pending_Attachment(),
+                                                           &Attach_Write_Data::Docinfoid) +
+                                                 refused_attachments();
+                                      },
+                                  .package_name = "DAO_Attach+Attach_Write_Data"};
+    // The outbox lists the refused jobs too.
+    const Unsent_Kind jobs{
+        .name = Pending_Write_Data::described_name,
+        .count = DAO_Pending::Count_Write_Data,
+        .uids =
+            [] {
+                return column_of(DAO_Write_Saved_Data::Get_Pending_Write_Requests(), &Pending_Write_Data::Ticketuid) +
+                       column_of(DAO_Write_Saved_Data::Get_Pending_Conflicts(), &Pending_Write_Data::Ticketuid);
+            },
+        .label = "txt_Feedback_Downloading_Pending_Write_Data",
+        .package_name = "DAO_Pending+Pending_Write_Data"};
     return {.module = Shared::modules::QOD,
             .send_all = [](Send_Occasion) { Maximo_Write_Requests_Manager::Init(); },
             .kinds = {attachments, jobs},
-            .count = Maximo_Write_Requests_Manager::Counter_QOD_Requests,
+            .count = [] { return Maximo_Write_Requests_Manager::Counter_QOD_Requests() + count_refused(); },
             .holds_back = Maximo_Write_Requests_Manager::holds_back};
 }
 

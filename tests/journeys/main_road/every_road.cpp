@@ -33,8 +33,6 @@ const QStringList sent_by_nothing{
 
 /// Made from a screen, but not on her day's way, and why.
 const std::map<QString, QString> not_on_her_way{
-    {"kel/common/app/user_change_notification/create",
-     "told only of work given up at a change of user, and a sound day gives up nothing"},
     {"kel/common/maximo/doc/delete/", "the removal of a job's file that Maximo has: none of those in her day is hers"},
 };
 

@@ -11,6 +11,7 @@
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
+#include "journeys/main_road/user_change.h"
 #include "journeys/main_road/whole_records.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "net/server_config.h"
@@ -707,25 +708,14 @@ Shape photo_file_shape(const Context& context, const json& file) {
 
 // The change of user
 
-/// What the change gave up, listed by kind.
-QString not_packages(const json& value) {
-    const json packages = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
-    const auto is_package = [](const json& package) {
-        return package.is_object() && package.size() == 2 && package.value("type", json()).is_string() &&
-               package.value("uids", json()).is_array();
-    };
-    return packages.is_array() && std::ranges::all_of(packages, is_package)
-               ? QString()
-               : "sent " + QString::fromStdString(value.dump()).left(120) + ", not a list of packages";
-}
-
 Shape user_change_shape(Test_Backend& backend) {
     Shape shape;
+    // The notice is made once the successor has signed in, and names him.
     shape.expected.by("user_change_notification_uid", present())
         .by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
-        .is("user_uid", Users::lucia.alias)
+        .is("user_uid", Users::marcos.alias)
         .by("date", moment({}, seconds, utc))
-        .by("package_uids", not_packages)
+        .by("package_uids", [&backend](const json& value) { return User_Change::not_what_she_gave_up(backend, value); })
         .is("app_version", App_Config::Version);
     return shape;
 }

@@ -92,8 +92,9 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     // Each of her answers to the desk goes once.
     for (const char* path : {Server_Config::Update_SAT, Server_Config::Modfy_SAT_Comments, Server_Config::Disable_SAT})
         EXPECT_EQ(backend.count(path), 1) << path;
-    // Nothing was given up, so the server is told of nothing.
-    EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 0);
+    // She gave up her last note on the brushes, which Maximo refused, and nothing else: the server is told so once.
+    EXPECT_EQ(backend.count(Server_Config::User_Change_Notification), 1);
+    EXPECT_EQ(diary.count("give up what Maximo refused"), 1);
     EXPECT_EQ(backend.count("common/mail/send/mail_ds"), 2 * int(backend.rows("oc_ppe_checks").size()));
     // Every request that the application can make, so that every point of the sweeps reaches it.
     EXPECT_THAT(Every_Road::never_requested(backend.paths()), testing::IsEmpty());

@@ -19,6 +19,7 @@
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
+#include "journeys/main_road/user_change.h"
 #include "journeys/main_road/verdict.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "net/queue/request_manager.h"
@@ -50,7 +51,7 @@ bool awaits_the_server() {
 }
 
 /// Those after the checklist's: the lock-out's, the paused inspection's, the notice, the changes that Maximo refuses,
-/// then the support desks'.
+/// then the support desks', with a last note on the brushes before the incident.
 const std::vector<Safety_Round::Task>& later_tasks() {
     static const std::vector<Safety_Round::Task> all = [] {
         std::vector<Safety_Round::Task> later = Operation_Round::tasks();
@@ -65,7 +66,9 @@ const std::vector<Safety_Round::Task>& later_tasks() {
         const std::vector<Safety_Round::Task> support = Support_Tasks::tasks();
         later.push_back(support.front());
         later.push_back(Offline_Login::task());
-        std::copy(support.begin() + 1, support.end(), std::back_inserter(later));
+        std::copy(support.begin() + 1, support.end() - 1, std::back_inserter(later));
+        later.push_back(User_Change::task());
+        later.push_back(support.back());
         return later;
     }();
     return all;
@@ -173,6 +176,10 @@ void Technician::take_turn() {
 
     if (app_.device.lifecycle().has_quit) {
         launch();
+    } else if (app_.shows_text(word("txt_Change_User_Error")) && User_Change::only_refusals_left()) {
+        // What Maximo refused, no pass can send, and the device is his now.
+        note("give up what Maximo refused");
+        User_Change::give_up(app_);
     } else if (app_.shows_text(word("txt_Change_User_Error"))) {
         // All of it can be sent, once the fault has passed: nothing is given up.
         note("try to send the previous work again");

@@ -644,7 +644,7 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
         {"the device's model", "downloads", "devices", [](const json&) { return true; }, "device_model", to("Otro")},
         {"a field added to the offline login", "requests", "offline_logins", [](const json&) { return true; }, "device",
          to("otro")},
-        {"the notice of a change of user's version", "requests", "user_changes", is("user_uid", Users::lucia.alias),
+        {"the notice of a change of user's version", "requests", "user_changes", is("user_uid", Users::marcos.alias),
          "app_version", to("1.0.0")},
     };
     // The key of each table, but one that has none or gains a field, which is written anew whole.
@@ -673,7 +673,7 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
     // A notice of a change of user that gave up nothing, as one that came with nothing unsent would be: sound.
     backend.put("user_changes", {{"user_change_notification_uid", "notice of the change"},
                                  {"apitoken_uid", backend.rows("devices").front()["apitoken"]},
-                                 {"user_uid", Users::lucia.alias},
+                                 {"user_uid", Users::marcos.alias},
                                  {"date", "2026-03-10 09:06:00"},
                                  {"package_uids", "[]"},
                                  {"app_version", App_Config::Version}});
@@ -995,6 +995,12 @@ TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
                        mail["email_senders"] = mail["email_senders"].get<std::string>() + ";otra@example.com";
                    })},
         {"a member added to a detector's result", "reports", "kel/instruction/kel_ds_verification/epi/multiple",
+         "extra", in_record(any, set("extra", 1))},
+        {"the notice of given-up work naming a job that she did not give up", "requests",
+         "kel/common/app/user_change_notification/create", "package_uids",
+         in_record(any,
+                   set("package_uids", R"([{"type":"com.torvale.kel.DAO_Pending+Pending_Write_Data","uids":["1"]}])"))},
+        {"a member added to the notice of given-up work", "requests", "kel/common/app/user_change_notification/create",
          "extra", in_record(any, set("extra", 1))},
     };
     for (const Spoiling& spoiling : spoilings) {

@@ -1150,7 +1150,7 @@ void judge_device_and_people(Test_Backend& backend, Losses& losses) {
         Expected expected;
         expected.by("user_change_notification_uid", present())
             .by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
-            .is("user_uid", Users::lucia.alias)
+            .is("user_uid", Users::marcos.alias) // made once the successor has signed in
             .by("date", moment({}, seconds, utc))
             .by("package_uids",
                 [](const json& value) -> QString {

@@ -15,6 +15,8 @@
 #include "modules/operations/rows/ppe_rows.h"
 #include "modules/operations/upload/operation_work.h"
 #include "modules/pending_jobs/module.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "modules/support/module.h"
 #include "modules/support/queries/dao_sat.h"
@@ -37,6 +39,7 @@
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 using namespace Server_Config;
 using namespace std::chrono_literals;
@@ -288,5 +291,55 @@ TEST_P(Sent_Work, leaves_no_piece_of_her_photos_in_any_file_after_the_change_of_
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Sent_Work, testing::ValuesIn(unsendable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// What Maximo refused of hers, and she has neither corrected nor given up, no pass can send: the change of user asks
+/// rather than letting the reset take it unnamed, and the notice names each write that she then gives up.
+struct Refused_Work : Given_Up_Work {};
+
+TEST_F(Refused_Work, is_given_up_only_when_she_says_so_and_the_notice_names_each_write) {
+    const QString refused = "BMXAA4129E - El trabajo ha cambiado en Maximo desde que se descargó";
+    const QString turbine = backend.row("machines", "machine_id", 7)["machine_code"].get<QString>();
+    DO_Pending created;
+    created.Description = "Fuga de aceite vista por Lucía";
+    created.Siteid = turbine.section('.', 0, 0);
+    created.Location = turbine.section('.', 1);
+    const Pending_Write_Data creation =
+        Maximo_Write_Requests_Manager::Create_Pending_Request("JOB-LFERRER", created, {});
+    DO_Pending changed = DAO_Pending::Get_Pending_By_Ticketid("1007").value();
+    changed.Description_Longdescription = "Apretado el racor";
+    const Pending_Write_Data change =
+        Maximo_Write_Requests_Manager::Modify_Pending_Request(changed.Ticketuid, changed, {}, {});
+    backend.put("maximo_refusals", {{"path", PENDING_JOBS_CREATE},
+                                    {"member", "description"},
+                                    {"value", created.Description},
+                                    {"message", refused}});
+    backend.put(
+        "maximo_refusals",
+        {{"path", PENDING_JOBS_MODIFY}, {"member", "ticketid"}, {"value", changed.Ticketuid}, {"message", refused}});
+    for (int minute = 0; minute < 10 && DAO_Write_Saved_Data::Get_Pending_Conflicts().size() < 2; ++minute) {
+        drain();
+        device.clock().advance(1min);
+    }
+    ASSERT_EQ(DAO_Write_Saved_Data::Get_Pending_Conflicts().size(), 2u) << backend.refusals().join('\n').toStdString();
+
+    bool stuck = false;
+    QObject::connect(&IH_User_Change::Instance(), &IH_User_Change::stuck, [&] { stuck = true; });
+    begin_login(Users::marcos);
+    ASSERT_TRUE(eventually([&] { return stuck; })) << "the reset would take her refused writes unnamed";
+    EXPECT_EQ(DAO_Write_Saved_Data::Get_Pending_Conflicts().size(), 2u) << "gone before she gave them up";
+    IH_User_Change::Instance().give_up();
+    ASSERT_TRUE(await_login().next);
+    drain();
+
+    const auto notices = backend.requests(User_Change_Notification);
+    ASSERT_EQ(notices.size(), 1u);
+    const auto packages = nlohmann::json::parse(notices[0].json()["package_uids"].get<std::string>());
+    ASSERT_EQ(packages.size(), 1u) << packages.dump();
+    EXPECT_EQ(packages[0]["type"], "com.torvale.kel.DAO_Pending+Pending_Write_Data");
+    // A job that Maximo never created has no number of its own yet.
+    EXPECT_EQ(packages[0]["uids"].size(), 2u) << packages.dump();
+    EXPECT_THAT(packages[0]["uids"].dump(), testing::HasSubstr('"' + change.Ticketuid.toStdString() + '"'));
+    EXPECT_EQ(unsent(), 0);
+}
 
 } // namespace
