@@ -794,7 +794,10 @@ void judge_title_counters(Test_Backend& backend, QStringList& lost) {
         if (header == Demo::safety.uid || std::ranges::find(hers, header) == hers.end())
             continue; // the close's, compared above
         const int rows = rows_of(backend, "answer_header_uid", header);
-        const int green = green_of(backend, "answer_header_uid", header);
+        // As it stood when she last left it: with her answer, or from before it, where the application was stopped
+        // before she could leave it again.
+        const int green =
+            counter.value("completed_question", 0) == 0 ? 0 : green_of(backend, "answer_header_uid", header);
         Expected expected;
         expected.is("answer_header_uid", header)
             .is("user", Users::lucia.personid)
@@ -829,7 +832,7 @@ void judge_title_counters(Test_Backend& backend, QStringList& lost) {
                 {"count_categories_data", "against the colours of her answers by the checklist's own judge"});
         } else {
             const int rows = rows_of(backend, "answer_group_uid", group);
-            const int green = green_of(backend, "answer_group_uid", group);
+            const int green = counter.value("percentage", 0) == 0 ? 0 : green_of(backend, "answer_group_uid", group);
             expected.by("percentage", share(green, rows, 1))
                 .by("count_categories_data", unanswered(rows_of(backend, "answer_header_uid", header), false, green));
         }
