@@ -162,6 +162,8 @@ const std::map<QString, QString> kept_by_the_device{
     {"DO_OC_Template_Header.repository_group_status", "how far the device has fetched the template's pictures"},
     {"DO_OC_Report_Header.repository_group_status", "how far the device has fetched the report's pictures"},
     {"DO_SAT_Document.Downloaded", "whether the device has fetched the document's content"},
+    {"DO_CLD_Answer_Header.Percentage", "the device's own count of the answers that it holds, which the server keeps "
+                                        "with the checklist's counters"},
     // Of the photo that she attached to a job, the device's moment of it, until a refresh brings the job again.
     {"DO_Attach_Document.Createdate", "the device's own moment of the photos that she attached"},
     // The receipts that she has made of a communication, which reach the server when it takes them; one that it did

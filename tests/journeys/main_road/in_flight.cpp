@@ -1,6 +1,7 @@
 #include "journeys/main_road/in_flight.h"
 
-#include "journeys/main_road/safety_round.h"
+#include "core/app_config.h"
+#include "journeys/main_road/record_check.h"
 #include "net/endpoints.h"
 #include "support/device/event_loop.h"
 
@@ -77,27 +78,76 @@ std::vector<qsizetype> held_sends(const std::vector<Received_Request>& journal) 
     return held;
 }
 
+/// The answers that a send carries, by their key.
+std::map<QString, json> answers_in(const Received_Request& request) {
+    std::map<QString, json> answers;
+    json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
+    if (body.is_object())
+        body = json::array({body});
+    if (body.is_array())
+        for (const json& answer : body)
+            answers[text(answer, "answer_row_uid")] = answer;
+    answers.erase(QString());
+    return answers;
+}
+
 /// The sends that reached the server while a held send was on its way, and carried one of its records. A record is
-/// named by what it holds, whatever key it came under: a key made at random is no part of its name.
+/// named by what it holds, whatever key it came under: a key made at random is no part of its name. A change of user
+/// that has waited long enough for them goes on without them, and sends again what it no longer knows to be on its
+/// way: a record sent again whole, under the same key, after the device stopped listening for the first send's answer,
+/// is its own kind's to count on the server. An answer sent again under its key while the first send is on its way
+/// is doubled whatever it carries: a change of it waits for the send before.
 void judge_sends_on_its_way(Test_Backend& backend, Losses& losses) {
     const std::vector<Received_Request> journal = backend.requests();
     const qsizetype until = std::min<qsizetype>(released_at.value_or(std::ssize(journal)), std::ssize(journal));
     for (const qsizetype at : held_sends(journal)) {
         const Received_Request& held = journal[at];
         const QString& kind = kind_of.at(held.path);
+        const std::map<QString, json> answers = kind == "answers" ? answers_in(held) : std::map<QString, json>{};
         for (qsizetype later = at + 1; later < until; ++later) {
             const Received_Request& again = journal[later];
             if (!kind_of.contains(again.path) || kind_of.at(again.path) != kind)
                 continue;
+            QStringList doubled;
             for (const QString& record : held.records)
-                if (again.records.contains(record))
-                    losses.doubled[kind] << QString("%1 in %2, sent again by %3 while its first send was on its way")
-                                                .arg(record, held.path, again.path);
+                if (again.records.contains(record) && !held.answer_lost)
+                    doubled << record;
+            for (const auto& [key, answer] : answers_in(again))
+                if (const auto first = answers.find(key); first != answers.end() && first->second != answer)
+                    doubled << key + ", changed";
+            for (const QString& record : std::as_const(doubled))
+                losses.doubled[kind] << QString("%1 in %2, sent again by %3 while its first send was on its way")
+                                            .arg(record, held.path, again.path);
         }
     }
 }
 
+/// The checklist's cell in the menu, which tells how far it is answered.
+QString oil_sampling_in_the_menu(Journey& app) {
+    return app.inside("cell " + Demo::oil.uid).texts().join(' ');
+}
+
+void purge_the_tap(Journey& app) {
+    app.inside("cell " + Demo::oil.uid).tap("txt_CheckList_Name");
+    app.wait_for_text("Toma de la muestra");
+    if (!app.shows("cell " + Demo::purge))
+        app.tap_text("Toma de la muestra");
+    Record_Check::tapped("answer " + Demo::purge, app);
+    app.inside("cell " + Demo::purge).tap("btn_Quick_Answer");
+    app.tap("btn_Return");
+    app.wait_for("cell " + Demo::oil.uid);
+}
+
 } // namespace
+
+Safety_Round::Task task() {
+    return {.name = "purge the oil sample's tap",
+            .perform = purge_the_tap,
+            .is_stored = [] { return stored_row(Demo::purge).Answer_value_1 == "OK"; },
+            .scene = App_Config::CLD_Menu,
+            .way = {"btn_CheckList"},
+            .look = oil_sampling_in_the_menu};
+}
 
 const QStringList held_paths = [] {
     QStringList paths;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/verdict.h"
 #include "support/backend/test_backend.h"
 
@@ -7,6 +8,10 @@
 /// the device over without waiting for it: the server holds its answers to her sends until the change of user has made
 /// its first pass, or has waited a while for them, and then lets them go.
 namespace In_Flight {
+
+/// On her way back without a signal, she purges the sample's tap of the oil sampling, the answer that is then on its
+/// way when the change of user makes its first pass.
+Safety_Round::Task task();
 
 /// Paths of her work, the first send of each of which has its answer held once she is at the base.
 extern const QStringList held_paths;

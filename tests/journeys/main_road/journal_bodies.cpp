@@ -109,6 +109,7 @@ std::map<QString, Her_Answer> her_answers() {
     all[readings.row] = {
         {readings.first, readings.first_colour, readings.second, readings.second_colour}, "", readings.row};
     all[Job_Task::row] = {{"NO OK", Colour::red, "", ""}, "", Job_Task::row};
+    all[Demo::purge] = {{"OK", Colour::green, "", ""}, "", Demo::purge}; // on her way back, left on its way
     // Emptied by the correction of the descender, which closes it.
     all[Safety_Round::descender_use] = {{"", "", "", ""}, "", Demo::descender};
     return all;

@@ -58,8 +58,9 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     };
     play();
     picture("main-11-successor");
-    // She handed the device over with her incident on its way, and the change of user waited for its answer.
-    EXPECT_THAT(In_Flight::held(backend), testing::Contains(QString(Server_Config::SN_Incident)));
+    // She handed the device over with her incident and an answer on their way, and the change of user waited for them.
+    EXPECT_THAT(In_Flight::held(backend), testing::IsSupersetOf({QString(Server_Config::SN_Incident),
+                                                                 QString(Server_Config::Send_Checklist_Row)}));
 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
     EXPECT_TRUE(panel_pictured);

@@ -23,6 +23,7 @@
 #include "journeys/main_road/verdict.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "net/queue/request_manager.h"
+#include "net/user_change/change_user.h"
 #include "net/user_change/ih_user_change.h"
 #include "net/users/dao_user_auth.h"
 #include "sync/binaries/data_sync_binary.h"
@@ -68,6 +69,8 @@ const std::vector<Safety_Round::Task>& later_tasks() {
         later.push_back(Offline_Login::task());
         std::copy(support.begin() + 1, support.end() - 1, std::back_inserter(later));
         later.push_back(User_Change::task());
+        // On the way to the base, one of her answers is left for the change of user to find on its way.
+        later.push_back(In_Flight::task());
         later.push_back(support.back());
         return later;
     }();
@@ -474,8 +477,9 @@ void Technician::await_answers() {
             continue;
         if (++seconds > most_seconds)
             throw std::runtime_error("The exchanges with the server never end");
-        // A change of user that has made no pass by then waits for her work on its way before it makes one.
-        if (is_handed_over() && seconds == 10)
+        // The change of user waits that long for her work on its way before it makes its first pass regardless; one
+        // that has made none a while after is not coming.
+        if (is_handed_over() && seconds == Change_User::patience.count() + 10)
             see_first_pass();
         app_.advance(1s);
     }

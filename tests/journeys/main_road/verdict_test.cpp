@@ -1018,6 +1018,19 @@ TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
             EXPECT_EQ(lost, counted({})) << losses.to_json().dump();
         }
     }
+    {
+        // Her answer on its way as she hands the device over, which the change of user's first pass sends again
+        // under its key, but otherwise than the send still on its way.
+        SCOPED_TRACE("an answer sent again by a pass");
+        const auto undo = sent_otherwise(backend, Server_Config::Send_Checklist_Rows,
+                                         in_record(is("answer_row_uid", json(Demo::purge.toStdString())),
+                                                   set("answer_comment", "Purgada otra vez")));
+        const auto [losses, failed] = judged(backend);
+        EXPECT_TRUE(failed);
+        const QStringList doubled = losses.doubled.contains("answers") ? losses.doubled.at("answers") : QStringList();
+        EXPECT_FALSE(doubled.filter(Demo::purge + ", changed in " + Server_Config::Send_Checklist_Row).isEmpty())
+            << losses.to_json().dump();
+    }
     EXPECT_FALSE(judged(backend).second) << "not put right again";
 }
 

@@ -740,9 +740,10 @@ std::vector<QString> her_checklists(Test_Backend& backend) {
     return uids;
 }
 
-/// Every colour at none, and some of those questions unanswered: not all count, as a question that depends on another
-/// answer or only informs does not; or exactly that many, where that is known.
-Rule unanswered(int rows, bool exactly = false) {
+/// Every colour at none but green, at as many as her green answers, and some of the other questions unanswered: not all
+/// count, as a question that depends on another answer or only informs does not; or exactly that many, where that is
+/// known.
+Rule unanswered(int rows, bool exactly = false, int green = 0) {
     return [=](const json& value) -> QString {
         const json counts = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
         QStringList colours;
@@ -752,21 +753,39 @@ Rule unanswered(int rows, bool exactly = false) {
                 colours << text(count, "color");
                 if (text(count, "color") == "sin_responder")
                     left = number(count, "number");
-                else if (number(count, "number") != 0)
+                else if (number(count, "number") != (text(count, "color") == Colour::green ? green : 0))
                     left = -2;
             }
+        const int open = rows - green;
         const bool counted = colours == QStringList{Colour::green,  Colour::red,   Colour::blue,
                                                     Colour::yellow, Colour::white, "sin_responder"} &&
-                             (exactly ? left == rows : left > 0 && left <= rows);
+                             (exactly ? left == open : left > 0 && left <= open);
         return counted ? QString()
-                       : "sent " + QString::fromStdString(value.dump()).left(200) + ", not " +
-                             (exactly ? QString::number(rows) : "up to " + QString::number(rows)) +
-                             " questions, all unanswered";
+                       : "sent " + QString::fromStdString(value.dump()).left(200) + ", not " + QString::number(green) +
+                             " green and " + (exactly ? QString::number(open) : "up to " + QString::number(open)) +
+                             " questions unanswered";
     };
 }
 
 int rows_of(Test_Backend& backend, const char* member, const QString& value) {
     return int(where(backend, "checklist_rows", member, value).size());
+}
+
+/// Of the rows that the server holds, those that she answered green (on her way back, in one that she only opens).
+int green_of(Test_Backend& backend, const char* member, const QString& value) {
+    return int(std::ranges::count_if(where(backend, "checklist_rows", member, value), [](const json& row) {
+        return text(row, "answer_category_1") == Colour::green && text(row, "answer_user_uid") == Users::lucia.alias;
+    }));
+}
+
+/// A share of the questions, to the precision that the counter is sent with.
+Rule share(int part, int whole, double within) {
+    const double expected = whole > 0 ? 100.0 * part / whole : 0;
+    return [=](const json& value) -> QString {
+        return value.is_number() && std::abs(value.get<double>() - expected) < within
+                   ? QString()
+                   : "sent " + QString::fromStdString(value.dump()) + ", expected " + QString::number(expected);
+    };
 }
 
 /// The counters of her checklists: the close's and its titles' once she has answered it, and those that the checklists
@@ -779,12 +798,16 @@ void judge_title_counters(Test_Backend& backend, QStringList& lost) {
         if (header == Demo::safety.uid || std::ranges::find(hers, header) == hers.end())
             continue; // the close's, compared above
         const int rows = rows_of(backend, "answer_header_uid", header);
+        // As it stood when she last left it: with her answer, or from before it, where the application was stopped
+        // before she could leave it again.
+        const int green =
+            counter.value("completed_question", 0) == 0 ? 0 : green_of(backend, "answer_header_uid", header);
         Expected expected;
         expected.is("answer_header_uid", header)
             .is("user", Users::lucia.personid)
             .is("user_uid", Users::lucia.alias)
-            .is("percentage", 0)
-            .is("completed_question", 0)
+            .by("percentage", share(green, counter.value("total_question", 0), 0.01))
+            .is("completed_question", green)
             .by("total_question",
                 [rows](const json& value) {
                     return value.is_number_integer() && value.get<int>() > 0 && value.get<int>() <= rows
@@ -792,7 +815,7 @@ void judge_title_counters(Test_Backend& backend, QStringList& lost) {
                                : "sent " + QString::fromStdString(value.dump()) + ", not up to " +
                                      QString::number(rows) + " questions";
                 })
-            .by("count_categories_data", unanswered(counter.value("total_question", 0), true))
+            .by("count_categories_data", unanswered(counter.value("total_question", 0), true, green))
             .is("count_pending_jobs", 0)
             .is("pending_jobs_data", json::array());
         compare(lost, "the counters of " + header, expected, counter, {inside});
@@ -812,8 +835,10 @@ void judge_title_counters(Test_Backend& backend, QStringList& lost) {
             left_out.push_back(
                 {"count_categories_data", "against the colours of her answers by the checklist's own judge"});
         } else {
-            expected.is("percentage", 0)
-                .by("count_categories_data", unanswered(rows_of(backend, "answer_header_uid", header)));
+            const int rows = rows_of(backend, "answer_group_uid", group);
+            const int green = counter.value("percentage", 0) == 0 ? 0 : green_of(backend, "answer_group_uid", group);
+            expected.by("percentage", share(green, rows, 1))
+                .by("count_categories_data", unanswered(rows_of(backend, "answer_header_uid", header), false, green));
         }
         compare(lost, "the counters of the title " + group, expected, counter, left_out);
     }
