@@ -848,20 +848,21 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
 
 const QStringList no_colours{Colour::green, Colour::red, Colour::blue, Colour::yellow, Colour::white, "sin_responder"};
 
-/// The colour that counts for each question that she answered on the day, by row: the second reading's where there
-/// is one. The descender's use, which her correction empties, counts nowhere.
-std::map<QString, QString> her_colours() {
+/// The colour that counts for each question of that checklist that she answered on the day, by row: the second
+/// reading's where there is one. The descender's use, which her correction empties, counts nowhere.
+std::map<QString, QString> her_colours(Test_Backend& backend, const QString& checklist) {
     std::map<QString, QString> colours;
     for (const auto& [row, her] : her_answers())
-        if (!her.values[1].isEmpty())
+        if (!her.values[1].isEmpty() &&
+            text(backend.row("checklist_rows", "answer_row_uid", row), "answer_header_uid") == checklist)
             colours[row] = her.values[3].isEmpty() ? her.values[1] : her.values[3];
     return colours;
 }
 
-/// Her colours counted, over her checklist or over one of its titles.
-std::map<QString, int> counted(Test_Backend& backend, const QString& title = {}) {
+/// Her colours counted, over a checklist or over one of its titles.
+std::map<QString, int> counted(Test_Backend& backend, const QString& checklist, const QString& title = {}) {
     std::map<QString, int> counts;
-    for (const auto& [row, colour] : her_colours())
+    for (const auto& [row, colour] : her_colours(backend, checklist))
         if (title.isEmpty() || text(backend.row("checklist_rows", "answer_row_uid", row), "answer_group_uid") == title)
             ++counts[colour];
     return counts;
@@ -917,12 +918,13 @@ const Test_User& holder_of(Test_Backend& backend, const QString& checklist) {
 /// sent from inside it, as far as she had come; those of a checklist that she only opened, with nothing answered.
 Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
     const QString header = text(counter, "answer_header_uid");
-    const bool hers = header == Demo::safety.uid;
-    const bool the_close = hers && counter.value("from_inside_checklist", true) == false;
+    // Her safety checklist, which she closes, and the oil sampling, which she answers once on her way back.
+    const bool hers = header == Demo::safety.uid || header == Demo::oil.uid;
+    const bool the_close = header == Demo::safety.uid && counter.value("from_inside_checklist", true) == false;
     const int rows = int(where(backend, "checklist_rows", "answer_header_uid", header).size());
     const int total = whole_number(counter.value("total_question", json()));
     const int completed = whole_number(counter.value("completed_question", json()));
-    const int answered = int(her_colours().size());
+    const int answered = int(her_colours(backend, header).size());
     Shape shape;
     Expected& expected = shape.expected;
     const Test_User& user = holder_of(backend, header);
@@ -938,7 +940,7 @@ Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
                            : QString("%1 questions, of %2 rows").arg(total).arg(rows);
             })
         .by("count_categories_data",
-            colours_counted(hers ? counted(backend) : std::map<QString, int>(), the_close, total - completed))
+            colours_counted(hers ? counted(backend, header) : std::map<QString, int>(), the_close, total - completed))
         .by("percentage", [=](const json& value) -> QString {
             const double sent = value.is_number() ? value.get<double>() : -1;
             const double of_them = total > 0 ? 100.0 * completed / total : 0;
@@ -955,16 +957,16 @@ Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
                          names(finder(backend, "pending_jobs", "ticketuid"), "description", Job_Task::description));
         return link;
     };
+    expected.by("completed_question", [=](const json&) {
+        return completed >= 0 && completed <= total && (!the_close || completed == answered)
+                   ? QString()
+                   : QString("%1 of %2 questions, of %3 that she answered").arg(completed).arg(total).arg(answered);
+    });
+    if (header != Demo::safety.uid) {
+        expected.is("count_pending_jobs", 0).is("pending_jobs_data", json::array());
+        return shape;
+    }
     expected
-        .by("completed_question",
-            [=](const json&) {
-                return completed >= 0 && completed <= total && (!the_close || completed == answered)
-                           ? QString()
-                           : QString("%1 of %2 questions, of %3 that she answered")
-                                 .arg(completed)
-                                 .arg(total)
-                                 .arg(answered);
-            })
         .by("pending_jobs_data", each(lifeline))
         // The job that she raised on the lifeline, once Maximo has it.
         .by("count_pending_jobs", [=](const json& value) {
@@ -982,8 +984,8 @@ Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
 Shape title_counter_shape(Test_Backend& backend, const json& counter) {
     const QString header = text(counter, "answer_header_uid");
     const QString title = text(counter, "answer_group_uid");
-    const bool hers = header == Demo::safety.uid;
-    const bool the_close = hers && counter.value("from_inside_checklist", true) == false;
+    const bool hers = header == Demo::safety.uid || header == Demo::oil.uid;
+    const bool the_close = header == Demo::safety.uid && counter.value("from_inside_checklist", true) == false;
     Shape shape;
     shape.expected
         .by("answer_header_uid",
@@ -991,8 +993,8 @@ Shape title_counter_shape(Test_Backend& backend, const json& counter) {
         .by("answer_group_uid",
             names(finder(backend, "checklist_groups", "answer_group_uid"), "answer_header_uid", header))
         .by("from_inside_checklist", one_of({json(true), json(false)}))
-        .by("count_categories_data",
-            colours_counted(hers ? counted(backend, title) : std::map<QString, int>(), the_close, the_close ? 0 : -1))
+        .by("count_categories_data", colours_counted(hers ? counted(backend, header, title) : std::map<QString, int>(),
+                                                     the_close, the_close ? 0 : -1))
         .by("percentage", [=](const json& value) -> QString {
             const int sent = whole_number(value);
             if (hers ? (the_close ? sent == 100 : sent >= 0 && sent <= 100) : sent == 0)
