@@ -338,8 +338,12 @@ Shape report_shape(Test_Backend& backend, const json& report) {
                     return other;
             return json::object();
         }();
-        const QString code = Operation_Round::workorder_code;
-        const QString stored_code = code.size() < 10 ? code.rightJustified(10, '0') : code;
+        // Each work order that she typed for it, as the device keeps it with Maximo's leading zeros: one that Maximo
+        // refused goes until she types the one that it knows, and only that one is validated.
+        QStringList codes;
+        for (const QString& code : Operation_Round::work_orders_typed + QStringList{Operation_Round::workorder_code})
+            codes << (code.size() < 10 ? code.rightJustified(10, '0') : code);
+        const QString known = "0004200001";
         expected.by("report_header_uid", present())
             .is("technician", "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)")
             .is("supervisor", "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)")
@@ -353,8 +357,20 @@ Shape report_shape(Test_Backend& backend, const json& report) {
                 })
             .is("deployment_uid", under_way.value("deployment_uid", json()))
             .is("machine_uid", under_way.value("machine_uid", json()))
-            .is("workorder_code", stored_code)
-            .is("wo_validated", stored_code == "0004200001" ? 1 : 0)
+            .by("workorder_code",
+                [codes](const json& value) {
+                    return codes.contains(text(json{{"v", value}}, "v"))
+                               ? QString()
+                               : "sent " + QString::fromStdString(value.dump()) + ", not a work order that she typed";
+                })
+            .by("wo_validated",
+                [report, known](const json& value) {
+                    const int validated = text(report, "workorder_code") == known ? 1 : 0;
+                    return value == validated
+                               ? QString()
+                               : "sent " + QString::fromStdString(value.dump()) +
+                                     QString(", for the work order %1").arg(text(report, "workorder_code"));
+                })
             .by("report_status_uid",
                 one_of({json(Shared::Report_Status_Discharge), json(Shared::Report_Status_Commissioning),
                         json(Shared::Report_Status_Finished_No_OK), json(Shared::Report_Status_Finished_OK)}))
