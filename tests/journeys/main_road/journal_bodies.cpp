@@ -14,6 +14,7 @@
 #include "journeys/main_road/user_change.h"
 #include "journeys/main_road/whole_records.h"
 #include "journeys/operations/lock_out_moves.h"
+#include "modules/operations/rows/report_rows.h"
 #include "net/server_config.h"
 
 #include <QCryptographicHash>
@@ -363,13 +364,19 @@ Shape report_shape(Test_Backend& backend, const json& report) {
                                ? QString()
                                : "sent " + QString::fromStdString(value.dump()) + ", not a work order that she typed";
                 })
+            // Validated only for the one that Maximo knows; a send made while its look-up waits or has failed says
+            // so, and the report as the server keeps it is compared validated (`whole_records.cpp`).
             .by("wo_validated",
                 [report, known](const json& value) {
-                    const int validated = text(report, "workorder_code") == known ? 1 : 0;
-                    return value == validated
-                               ? QString()
-                               : "sent " + QString::fromStdString(value.dump()) +
-                                     QString(", for the work order %1").arg(text(report, "workorder_code"));
+                    const bool is_known = text(report, "workorder_code") == known;
+                    const int sent = value.is_number_integer() ? value.get<int>() : -1;
+                    const bool allowed = is_known ? sent == DO_OC_Report_Header::validated ||
+                                                        sent == DO_OC_Report_Header::waiting ||
+                                                        sent == DO_OC_Report_Header::failed
+                                                  : sent >= 0 && sent != DO_OC_Report_Header::validated;
+                    return allowed ? QString()
+                                   : "sent " + QString::fromStdString(value.dump()) +
+                                         QString(", for the work order %1").arg(text(report, "workorder_code"));
                 })
             .by("report_status_uid",
                 one_of({json(Shared::Report_Status_Discharge), json(Shared::Report_Status_Commissioning),
