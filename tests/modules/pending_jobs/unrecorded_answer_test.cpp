@@ -82,3 +82,50 @@ INSTANTIATE_TEST_SUITE_P(On_A_Full_Disk, Unrecorded_Answer, testing::ValuesIn(an
                          [](const testing::TestParamInfo<Held_Answer>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+/// How far the device gets in recording Maximo's acceptance of a new job raised from a row, with its photo, before the
+/// disk is full, in transactions, and whether the application then starts again, as after being killed, or goes on.
+using Cut = std::tuple<int /*transactions*/, bool /*restarts*/>;
+
+struct Cut_Acceptance : Write_Back_Fixture, testing::WithParamInterface<Cut> {};
+
+TEST_P(Cut_Acceptance, ends_with_the_job_and_its_photo_in_maximo_once_and_the_job_never_sent_again_as_a_change) {
+    const auto [transactions, restarts] = GetParam();
+    link_temporarily("job-1", "a1");
+    open_row("a1");
+    backend.set_fault(PENDING_JOBS_CREATE, Fault::hold_answer());
+    save_with_photo("Oil leak");
+    await_held();
+    {
+        const Captured_Errors errors;
+        const Full_Disk disk(transactions, Full_Disk::Unit::transaction);
+        backend.release();
+        await_answers();
+    }
+    if (restarts) {
+        restart();
+        sign_in();
+    }
+    let_time_pass();
+
+    EXPECT_EQ(backend.count(PENDING_JOBS_CREATE), 1);
+    EXPECT_EQ(backend.count(PENDING_JOBS_MODIFY), 0) << "what Maximo has is asked for, not sent again as a change";
+    EXPECT_THAT(descriptions_in_maximo(), ElementsAre("Oil leak"));
+    EXPECT_THAT(backend.rows("job_attachments"), SizeIs(1));
+    EXPECT_EQ(stored_writes(), 0);
+    EXPECT_EQ(temporary_links(), 0);
+    EXPECT_EQ(links_db().Table<DO_Row_Pending_Job>().Count(), 1) << "the row is linked to the job once";
+    EXPECT_FALSE(Writes::holds_back() || queued_requests() > 0);
+}
+
+std::string name_of(const testing::TestParamInfo<Cut>& info) {
+    const auto [transactions, restarts] = info.param;
+    return "after_" + std::to_string(transactions) + "_transactions" + (restarts ? "_and_a_restart" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Until_The_Disk_Is_Full, Cut_Acceptance,
+                         testing::Combine(testing::Range(0, 6), testing::Bool()), name_of);
+
+} // namespace

@@ -78,6 +78,12 @@ void Attachment_Writer::queue_behind(const Pending_Write_Data& job) {
         submit(std::move(write));
 }
 
+void Attachment_Writer::ask_for_those_behind(const Pending_Write_Data& job) {
+    for (Attach_Write_Data& write : queued_writes_of(job.PK))
+        if (write.mode == Write_Mode::Create && !write.Request_ID.isEmpty())
+            set_check_due(write, true);
+}
+
 void Attachment_Writer::resume_all_of(const QString& ticketuid) {
     for (Attach_Write_Data& write : queued_writes_of(ticketuid))
         resume(std::move(write));

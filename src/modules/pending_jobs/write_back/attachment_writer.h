@@ -20,6 +20,9 @@ public:
     // Each of these acts on the queued writes of one owner.
 
     void queue_behind(const Pending_Write_Data& job);
+    /// For a job that lost its request: a file queued behind it before may have reached Maximo behind an acceptance of
+    /// the job that the device never recorded, so each is asked for before it is posted again.
+    void ask_for_those_behind(const Pending_Write_Data& job);
     void resume_all_of(const QString& ticketuid);
     void discard_all_of(const QString& owner);
     /// Gives up one write, with whatever request it still has. False when it is no longer stored.

@@ -39,6 +39,7 @@ void Job_Writer::submit(const Job_Write& write, std::vector<Attach_Write_Data> f
 }
 
 void Job_Writer::resume(Pending_Write_Data stored) {
+    attachments_.ask_for_those_behind(stored);
     if (!queue_.requests_of(stored.PK).empty())
         return attachments_.queue_behind(stored);
     const auto write = std::make_shared<Pending_Write_Data>(std::move(stored));

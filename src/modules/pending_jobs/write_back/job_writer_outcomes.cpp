@@ -29,10 +29,13 @@ auto own_row(const Pending_Write_Data& write) {
     return stored_row(write).Where("Request_ID = ?", write.Request_ID);
 }
 
-/// From here on a restart resends the job as a modify, and its attachments by themselves.
+/// From here on a restart resends a newer edit of the job as a modify, and the job's attachments by themselves. The
+/// request's own row stays the create that it was until it is deleted, so that a run that ends before then asks
+/// Maximo for the job, finds it and finishes, rather than sending what Maximo already has again as a change.
 void hand_out_ticket(const Pending_Write_Data& write) {
     write_db().RunInTransaction([&] {
-        if (auto stored = stored_row(write).FirstOrDefault(); stored && stored->mode == Write_Mode::Create) {
+        if (auto stored = stored_row(write).FirstOrDefault();
+            stored && stored->mode == Write_Mode::Create && stored->Request_ID != write.Request_ID) {
             stored->take_ticket(write.Ticketid, write.Ticketuid);
             write_db().Update(*stored);
         }
@@ -66,6 +69,7 @@ void Job_Writer::on_answer(const std::shared_ptr<Request>& request, const QByteA
         own_row(*write).Delete();
         emit Job_Events::Instance().write_accepted(write);
     } else if (const Job_Write edit = own_row(*write).First_Shared()) {
+        edit->take_ticket(write->Ticketid, write->Ticketuid);
         edit->Request_ID = {}; // the check's id counts as answered
         store_and_send(edit);
     }
