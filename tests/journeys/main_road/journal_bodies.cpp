@@ -385,10 +385,19 @@ Shape report_shape(Test_Backend& backend, const json& report) {
             .is("has_epi_validation", true);
     } else {
         // A report of an earlier day that she takes up: all that its day set, as the server keeps it.
-        for (const char* member : {"report_header_uid", "report_header_explanation", "report_header_start_date",
-                                   "deployment_uid", "machine_uid", "workorder_code", "wo_validated", "epi_validation",
-                                   "has_epi_validation", "technician", "supervisor"})
+        for (const char* member :
+             {"report_header_uid", "report_header_explanation", "report_header_start_date", "deployment_uid",
+              "machine_uid", "workorder_code", "epi_validation", "has_epi_validation", "technician", "supervisor"})
             expected.is(member, before_her_day.value(member, json()));
+        // The device asks Maximo for its work order again: a send made while that look-up waits or has failed says so.
+        expected.by("wo_validated", [before = before_her_day.value("wo_validated", json())](const json& value) {
+            const bool looked_up_again =
+                before == DO_OC_Report_Header::validated &&
+                (value == DO_OC_Report_Header::waiting || value == DO_OC_Report_Header::failed);
+            return value == before || looked_up_again ? QString()
+                                                      : "sent " + QString::fromStdString(value.dump()) + ", expected " +
+                                                            QString::fromStdString(before.dump());
+        });
         expected.by("report_status_uid",
                     one_of({json(Shared::Report_Status_Discharge), json(Shared::Report_Status_Commissioning),
                             json(Shared::Report_Status_Finished_No_OK), json(Shared::Report_Status_Finished_OK)}));
