@@ -198,6 +198,12 @@ void release(Test_Backend& backend) {
     }
 }
 
+void hold_at_the_base(Technician& technician, Test_Backend& backend) {
+    technician.at_the_base = [&backend] { hold(backend); };
+    technician.server_has_her_work = [&backend] { return backend.held() > 0; };
+    technician.after_first_pass = [&backend] { release(backend); };
+}
+
 QStringList held(Test_Backend& backend) {
     const std::vector<Received_Request> journal = backend.requests();
     QStringList paths;

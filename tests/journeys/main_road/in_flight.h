@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journeys/main_road/safety_round.h"
+#include "journeys/main_road/technician.h"
 #include "journeys/main_road/verdict.h"
 #include "support/backend/test_backend.h"
 
@@ -23,6 +24,9 @@ void spare(const QString& path);
 void hold(Test_Backend& backend);
 /// Once the change of user has made its first pass.
 void release(Test_Backend& backend);
+/// Her day at the base as it always goes, whatever process the application runs in: her sends held from the moment she
+/// is there, the server taken to have her work once it holds one of them, and all let go after the first pass.
+void hold_at_the_base(Technician& technician, Test_Backend& backend);
 /// The paths of her sends whose answers were held, as far as this run of the test has seen.
 QStringList held(Test_Backend& backend);
 

@@ -1,6 +1,7 @@
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
+#include "journeys/main_road/in_flight.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/operation_round.h"
@@ -31,6 +32,7 @@ struct Orders {
     QString hand_off;
     QString notes;                    ///< where its progress is kept, as JSON
     int killed_after_task = 0;        ///< it dies once that many of all her tasks are shown as stored
+    QString killed_at;                ///< the point of the send that it dies at
     QStringList mails_unread;         ///< subjects of the mails whose answers a killed run never took
     int request_mails_unread = 0;     ///< sends of the support request's mail whose answers a killed run never took
     bool receipt_left_unsent = false; ///< a killed run had stored a receipt and not yet sent it
@@ -45,6 +47,7 @@ json to_json(const Orders& orders) {
             {"hand_off", orders.hand_off},
             {"notes", orders.notes},
             {"killed_after_task", orders.killed_after_task},
+            {"killed_at", orders.killed_at},
             {"mails_unread", orders.mails_unread},
             {"request_mails_unread", orders.request_mails_unread},
             {"receipt_left_unsent", orders.receipt_left_unsent},
@@ -58,6 +61,7 @@ Orders orders_from(const json& given) {
             .hand_off = given["hand_off"].get<QString>(),
             .notes = given["notes"].get<QString>(),
             .killed_after_task = given["killed_after_task"].get<int>(),
+            .killed_at = given["killed_at"].get<QString>(),
             .mails_unread = given["mails_unread"].get<QStringList>(),
             .request_mails_unread = given["request_mails_unread"].get<int>(),
             .receipt_left_unsent = given["receipt_left_unsent"].get<bool>(),
@@ -105,6 +109,22 @@ void play_in_this_process(const Orders& orders) {
                            .tasks_done = notes.value("tasks_done", 0),
                            .operations_done = notes.value("operations_done", 0)});
     technician.goes_offline = true;
+    // The same day as the one whose sends were listed, her work held at the base. The base's faults are set over the
+    // kill's, which must stay the one that its send meets.
+    In_Flight::prepare();
+    In_Flight::hold_at_the_base(technician, road.backend);
+    const auto kill_on_top = [&] {
+        if (!orders.killed_at.isEmpty())
+            set_again(road.backend, orders.killed_at, Fault::hold());
+    };
+    technician.at_the_base = [kill_on_top, hold = technician.at_the_base] {
+        hold();
+        kill_on_top();
+    };
+    technician.after_first_pass = [kill_on_top, release = technician.after_first_pass] {
+        release();
+        kill_on_top();
+    };
     Disabled_Report::serve_from(road.backend);
     Maximo_Refresh::prepare(road.backend);
     technician.before_hand_over = [&] {
@@ -254,7 +274,19 @@ Spoilt_Play killed_at(const QString& point) {
     if (at_a_task)
         orders.killed_after_task = parts.value(1).toInt();
     else
-        road.backend.set_fault(path_of_record(point), on_record(point, Fault::hold()));
+        road.backend.set_fault(path_of_record(orders.killed_at = point), on_record(point, Fault::hold()));
+    // The base holds other sends of hers: the kill waits for the point's own. The journal of its path is read again
+    // only when something has come by it.
+    int sent_to_its_path = 0;
+    const auto point_is_held = [&] {
+        if (road.backend.held() == 0)
+            return false;
+        const int sent = road.backend.count(path_of_record(point));
+        if (std::exchange(sent_to_its_path, sent) == sent)
+            return false;
+        const std::optional<Received_Request> request = record_sent(road.backend, point);
+        return request && !request->applied;
+    };
 
     bool struck = at_a_task;
     for (int run = 1; run <= most_runs; ++run) {
@@ -272,7 +304,7 @@ Spoilt_Play killed_at(const QString& point) {
 
         bool killed = false;
         while (!application.waitForFinished(20)) {
-            if (!at_a_task && run == 1 && !killed && road.backend.held() > 0) {
+            if (!at_a_task && run == 1 && !killed && point_is_held()) {
                 application.kill();
                 killed = struck = true;
             }
@@ -290,6 +322,7 @@ Spoilt_Play killed_at(const QString& point) {
                     std::chrono::seconds(5));
         }
         orders.killed_after_task = 0;
+        orders.killed_at.clear();
 
         if (application.exitStatus() == QProcess::NormalExit) {
             EXPECT_EQ(application.exitCode(), 0) << "run " << run << " ended so:\n" << tail_of(log).toStdString();

@@ -46,9 +46,7 @@ public:
             Disabled_Report::look_at_the_device(backend);
             Notice_Task::note_what_was_taken();
         };
-        technician.at_the_base = [this] { In_Flight::hold(backend); };
-        technician.server_has_her_work = [this] { return backend.held() > 0; };
-        technician.after_first_pass = [this] { In_Flight::release(backend); };
+        In_Flight::hold_at_the_base(technician, backend);
     }
 
     /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.

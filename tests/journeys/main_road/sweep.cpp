@@ -145,6 +145,15 @@ std::optional<Received_Request> record_sent(Test_Backend& backend, const QString
     return std::nullopt;
 }
 
+void set_again(Test_Backend& backend, const QString& point, const Fault& fault) {
+    const QString record = point.section(' ', 1, 1);
+    const auto sent =
+        std::ranges::count_if(backend.requests(path_of_record(point)),
+                              [&](const Received_Request& request) { return request.records.contains(record); });
+    if (const int nth = point.section(' ', 2, 2).toInt(); sent < nth)
+        backend.set_fault(path_of_record(point), fault.carrying(record).on_request(nth - int(sent)));
+}
+
 QString module_of_request(const QString& path) {
     const QString bare = path.startsWith('/') ? path.mid(1) : path;
     for (const auto& [start, module] : modules_by_path)

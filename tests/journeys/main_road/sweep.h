@@ -51,6 +51,9 @@ Losses played_until_struck(const std::function<Spoilt_Play()>& play);
 QString path_of_record(const QString& point);
 Fault on_record(const QString& point, const Fault& fault);
 std::optional<Received_Request> record_sent(Test_Backend& backend, const QString& point);
+/// The fault of `on_record`, set when the journal was empty, set again over those set since at its path, so that it
+/// still strikes the same request; nothing once that request has come.
+void set_again(Test_Backend& backend, const QString& point, const Fault& fault);
 
 /// The module that sends a request to that path of the back end.
 QString module_of_request(const QString& path);
