@@ -76,6 +76,34 @@ QStringList pending_images() {
     return texts_of(operation_files_db(), "SELECT Binary_uid FROM DO_Binary WHERE Pending = 1");
 }
 
+/// Of these images, those that the device's work names. An image is stored before what names it, in another file.
+QStringList named_images(const QStringList& uids) {
+    if (uids.isEmpty())
+        return {};
+    auto& db = operations_db();
+    QStringList named = texts_of(db, "SELECT photo_uid FROM DO_OC_Report_Row WHERE photo_uid IN (?)", uids);
+    named += texts_of(db, "SELECT binary_uid FROM DO_OC_Report_Row_Photo WHERE binary_uid IN (?)", uids);
+    named += texts_of(db, "SELECT binary_uid FROM DO_EPI_Photo_Metadata WHERE binary_uid IN (?)", uids);
+    named += texts_of(
+        db, "SELECT epi_validation_photo_uid FROM DO_DS_Verification WHERE epi_validation_photo_uid IN (?)", uids);
+    return named;
+}
+
+/// The images whose step or check the disk refused after they were stored, and that could not be taken back then.
+void forget_unnamed_images() {
+    QStringList unnamed = pending_images();
+    const QStringList named = named_images(unnamed);
+    unnamed.removeIf([&](const QString& uid) { return named.contains(uid); });
+    if (unnamed.isEmpty())
+        return;
+    try {
+        DAO_Binary::Delete_Binaries_By_Uids(unnamed, App_Config::DB_Instruction_Binary);
+    } catch (const SQLite_Error& error) {
+        // Never sent nor counted, they wait for a disk with room.
+        qWarning() << "Images that nothing names stay on the device:" << error.what();
+    }
+}
+
 /// An image, whose content is read only when it may go, so that no more than a pair of them is held at a time.
 class Image_Upload : public WebRequest_Binary {
 public:
@@ -283,6 +311,7 @@ void IH_OC_Sender::send_unsent_images(QStringList images, Report_Photos photos, 
 
 int IH_OC_Sender::Send_All_OC() {
     under_way_.forget_finished();
+    forget_unnamed_images();
     auto& db = operations_db();
     Report_Headers validated = db.Table<DO_OC_Report_Header>().Where("pending = 1").ToList();
     std::erase_if(validated, [this](const DO_OC_Report_Header& header) { return awaits_check(header); });
@@ -295,7 +324,7 @@ int IH_OC_Sender::Send_All_OC() {
     PPE_Held ppe = CheckVerificationsAndEmails();
 
     const Report_Chain chain = chain_of(std::move(validated), std::move(groups), std::move(rows));
-    send_unsent_images(pending_images(), std::move(photos), ppe);
+    send_unsent_images(Unsent_Images(), std::move(photos), ppe);
     send_held(ppe);
 
     const QString origin = Shared::to_string(Shared::PJ_Types::OC);
@@ -371,6 +400,13 @@ QString IH_OC_Sender::send_image(const Request_Ptr& image) {
     return send(image, {image_key(std::static_pointer_cast<Image_Upload>(image)->binary_uid)});
 }
 
+QStringList IH_OC_Sender::Unsent_Images() {
+    QStringList pending = pending_images();
+    const QStringList named = named_images(pending);
+    pending.removeIf([&](const QString& uid) { return !named.contains(uid); });
+    return pending;
+}
+
 int IH_OC_Sender::Counter_OC_Requests() {
     auto& db = operations_db();
     const QString origin = Shared::to_string(Shared::PJ_Types::OC);
@@ -380,8 +416,7 @@ int IH_OC_Sender::Counter_OC_Requests() {
            db.Scalar<int>("SELECT COUNT(*) FROM DO_OC_Report_Row r JOIN DO_OC_Report_Group g "
                           "ON g.report_group_uid = r.report_group_uid WHERE r.pending = 1") +
            db.Scalar<int>("SELECT COUNT(*) FROM DO_OC_Report_Row_Photo WHERE pending = 1") +
-           operation_files_db().Scalar<int>("SELECT COUNT(*) FROM DO_Binary WHERE Pending = 1") +
-           int(DAO_Row_Pending_Job::Select_Row_Pending_Jobs_Pending(origin).size()) +
+           int(Unsent_Images().size()) + int(DAO_Row_Pending_Job::Select_Row_Pending_Jobs_Pending(origin).size()) +
            int(DAO_Row_Pending_Job::Select_Row_Pending_Jobs_Pending_To_Cancel(origin).size()) +
            db.Scalar<int>("SELECT COUNT(*) FROM DO_DS_Verification WHERE pending = 1" + of_stored_report) +
            db.Scalar<int>(

@@ -33,6 +33,9 @@ public:
     void Send_Step_OC(const QString& report_row_uid);
     /// Everything of the reports still to be uploaded. Records whose report is gone do not count.
     static int Counter_OC_Requests();
+    /// The images still to go: those that a stored step, a step's record or a check of her equipment names. One whose
+    /// step or check the disk refused names nothing, and never goes.
+    static QStringList Unsent_Images();
 
     Request_Ptr Create_Report_Headers_Requests(const Report_Headers& headers, const QString& header_block_uid = {});
     Request_Ptr Create_Report_Groups_Request(const Report_Groups& groups, const QStringList& blocking = {});

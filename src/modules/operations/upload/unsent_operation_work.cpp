@@ -42,8 +42,8 @@ Unsent_Work unsent_operation_work() {
         kind<DO_OC_Report_Group>("report_group_uid", "pending", "txt_Feedback_Downloading_OC_Report_Group"),
         kind<DO_OC_Report_Row>("report_row_uid", "pending", "txt_Feedback_Downloading_OC_Report_Row"),
         {.name = DO_Binary::described_name,
-         .count = [] { return operation_files_db().Scalar<int>("SELECT COUNT(*) FROM DO_Binary WHERE Pending = 1"); },
-         .uids = [] { return texts_of(operation_files_db(), "SELECT Binary_uid FROM DO_Binary WHERE Pending = 1"); },
+         .count = [] { return int(IH_OC_Sender::Unsent_Images().size()); },
+         .uids = IH_OC_Sender::Unsent_Images,
          .label = "txt_Feedback_Downloading_Binary",
          .discard = [] { DAO_Binary::Delete_Binary_Pending(App_Config::DB_Instruction_Binary); }},
     };
