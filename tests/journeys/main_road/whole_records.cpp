@@ -697,20 +697,32 @@ void judge_incident(Test_Backend& backend, QStringList& lost) {
 
 /// Within the minute of her tap that asked for the document, when its one fetch was answered; after it, when a fetch
 /// failed and the content came later.
+/// The moment of her tap when the document was fetched once and its confirmation sent once, both answered; else, as a
+/// confirmation is dated when it is sent, any moment after her first tap.
 Rule fetched_at(const json& repository) {
+    const QString id = QString::fromStdString(repository.dump()).remove('"');
     int fetches = 0;
+    int confirmations = 0;
     bool answered = true;
     for (const Received_Request& request : journal) {
-        if (request.path != "kel/repository/sync/raw/")
-            continue;
         const json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
-        if (!body.is_object() || text(body, "id") != QString::fromStdString(repository.dump()).remove('"'))
+        if (request.path == "kel/repository/sync/raw/") {
+            if (!body.is_object() || text(body, "id") != id)
+                continue;
+            ++fetches;
+        } else if (request.path == "kel/repository/sync/log") {
+            if (!body.is_array() || std::ranges::none_of(body, [&](const json& confirmation) {
+                    return confirmation.is_object() && text(confirmation, "repository_id") == id;
+                }))
+                continue;
+            ++confirmations;
+        } else {
             continue;
-        ++fetches;
+        }
         answered = answered && request.applied && !request.answer_lost;
     }
     const Taps asked = tap("download a document");
-    if (fetches == 1 && answered)
+    if (fetches == 1 && confirmations <= 1 && answered)
         return moment(asked, milliseconds, utc);
     return after(asked.empty() ? QDateTime() : std::ranges::min(asked), milliseconds, utc);
 }
