@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "core/words.h"
+#include "journeys/main_road/job_photo_task.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/write_rows.h"
@@ -293,8 +294,21 @@ Losses judge(Test_Backend& backend) {
             return false;
         }
     };
-    if (std::ranges::none_of(renamed, whole))
+    // She removed it later from the job: it reached Maximo whole under its new name, and is there no more.
+    if (!Job_Photo_Task::removed_link().isEmpty()) {
+        if (!renamed.empty())
+            lost << "the removal of her photo of the fitting";
+        const auto reached = [](const Received_Request& sent) {
+            const json body = json::parse(sent.body.begin(), sent.body.end(), nullptr, false);
+            return sent.applied && body.is_object() && text(body, "docname") == file_name(new_name) &&
+                   QImage::fromData(QByteArray::fromBase64(text(body, "documentdata").toLatin1()), "JPEG").size() ==
+                       photo.size;
+        };
+        if (std::ranges::none_of(backend.requests(Server_Config::ATTACH_CREATE), reached))
+            lost << "the photo of the fitting, renamed";
+    } else if (std::ranges::none_of(renamed, whole)) {
         lost << "the photo of the fitting, renamed";
+    }
     return losses;
 }
 

@@ -31,10 +31,9 @@ const QStringList sent_by_nothing{
     "kel/material/material_feature/sync",
 };
 
-/// Made from a screen, but not on her day's way, and why.
-const std::map<QString, QString> not_on_her_way{
-    {"kel/common/maximo/doc/delete/", "the removal of a job's file that Maximo has: none of those in her day is hers"},
-};
+/// Made from a screen, but not on her day's way, and why: none is, so a path that a screen sends and her day never
+/// takes fails the day until it is taken or named here.
+const std::map<QString, QString> not_on_her_way{};
 
 QStringList declared() {
     QFile file(SOURCE_FOLDER "/net/endpoints.h");

@@ -1,6 +1,7 @@
 #include "journeys/main_road/job_photo_task.h"
 
 #include "core/app_config.h"
+#include "journeys/main_road/conflict_task.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "support/device/event_loop.h"
@@ -49,7 +50,62 @@ void look_at_the_photo(Journey& app) {
     app.wait_for_scene(App_Config::Pending_Jobs_List);
 }
 
+QString removed;
+
+QString her_photo() {
+    return Conflict_Task::new_name + ".jpg";
+}
+
+/// Her renamed photo of the fitting, as Maximo has given it back to the device.
+std::optional<DO_Attach_Document> her_photo_on_device() {
+    const auto job = DAO_Pending::Get_Pending_By_Ticketid("1007");
+    if (!job)
+        return std::nullopt;
+    for (const DO_Attach_Document& document : DAO_Attach::Get_Local_Document_List(job->Ticketuid, "SR"))
+        if (document.Filename == her_photo() && !document.Doclinksid.isEmpty())
+            return document;
+    return std::nullopt;
+}
+
+/// Once she has tapped it away, whether or not Maximo has heard yet.
+bool is_removed() {
+    return !removed.isEmpty() && !her_photo_on_device();
+}
+
+void remove_her_photo(Journey& app) {
+    const auto held = her_photo_on_device();
+    app.tap_text(leak);
+    app.wait_for_scene(App_Config::Pending_Job_OT);
+    app.tap("btn_Doc_Adjuntos");
+    if (held && app.page().with_text(her_photo()).shows("btn_Row_Trash")) {
+        app.page().with_text(her_photo()).tap("btn_Row_Trash");
+        app.dialog().tap("accept_Button");
+        removed = held->Doclinksid;
+        app.draw();
+    }
+    app.tap("btn_Cerrar");
+    app.wait_for_scene(App_Config::Pending_Jobs_List);
+}
+
 } // namespace
+
+Safety_Round::Task removal_task() {
+    return {.name = "remove her photo of the fitting",
+            .perform = remove_her_photo,
+            .is_stored = is_removed,
+            .scene = App_Config::Pending_Jobs_List,
+            .way = {"btn_CheckList", "btn_PendingJob"},
+            .look = [](Journey&) { return QString(is_removed() ? "removed" : "attached"); },
+            .needs_signal = true};
+}
+
+void prepare() {
+    removed.clear();
+}
+
+QString removed_link() {
+    return removed;
+}
 
 Safety_Round::Task task() {
     return {.name = "look at the fitting's earlier photo",

@@ -5,6 +5,7 @@
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/desk_bodies.h"
 #include "journeys/main_road/disabled_report.h"
+#include "journeys/main_road/job_photo_task.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
@@ -530,11 +531,12 @@ Rule picture_of(QSize size) {
 Shape attachment_shape(Test_Backend& backend, const json& attachment) {
     Shape shape;
     Expected& expected = shape.expected;
-    expected.is("PK", nullptr).is("lang", text(backend.rows("devices").front(), "device_language"));
+    expected.is("PK", nullptr);
     if (!text(attachment, "doclinksid").isEmpty()) {
-        // A removal names the link to remove, and nothing else.
-        expected.by("doclinksid",
-                    names(finder(backend, "job_attachments", "doclinksid"), "doclinksid", attachment["doclinksid"]));
+        // A removal names the link to remove, and nothing else: not even a language.
+        expected.is("lang", nullptr);
+        // Maximo holds it no more: it is named by the link that her device held when she removed it.
+        expected.is("doclinksid", Job_Photo_Task::removed_link());
         for (const char* member : {"ownerid", "ownertable", "docname", "intcreateby", "intsendersys", "documentdata"})
             expected.is(member, "");
         return shape;
@@ -542,7 +544,8 @@ Shape attachment_shape(Test_Backend& backend, const json& attachment) {
     const QString name = text(attachment, "docname");
     const bool of_the_lifeline = name == Job_Task::photo.name + ".jpg";
     const auto job = finder(backend, "pending_jobs", "ticketuid");
-    expected.is("doclinksid", nullptr)
+    expected.is("lang", text(backend.rows("devices").front(), "device_language"))
+        .is("doclinksid", nullptr)
         .by("docname", one_of({json(Job_Task::photo.name + ".jpg"), json(Conflict_Task::photo.name + ".jpg"),
                                json(Conflict_Task::new_name + ".jpg")}))
         .by("documentdata", picture_of(of_the_lifeline ? Job_Task::photo.size : Conflict_Task::photo.size))
@@ -1307,7 +1310,7 @@ std::vector<Body_Judge> body_judges() {
          [](const Context& context, const Received_Request& request, const json& record) {
              return receipt_shape(context.backend, request.path, record);
          }},
-        {{"kel/common/maximo/doc/create/", "kel/common/maximo/doc/create_get"},
+        {{"kel/common/maximo/doc/create/", "kel/common/maximo/doc/create_get", "kel/common/maximo/doc/delete/"},
          "jobs",
          [](const Context& context, const Received_Request&, const json& record) {
              return attachment_shape(context.backend, record);

@@ -62,6 +62,7 @@ const std::vector<Safety_Round::Task>& later_tasks() {
         std::ranges::copy(Alert_Task::tasks(), std::back_inserter(later));
         std::ranges::copy(Conflict_Task::tasks(), std::back_inserter(later));
         later.push_back(Job_Photo_Task::task());
+        later.push_back(Job_Photo_Task::removal_task());
         std::ranges::copy(Desk_Answers::tasks(), std::back_inserter(later));
         // Offline on her way back, once she has read the desk's report, she opens the application again.
         const std::vector<Safety_Round::Task> support = Support_Tasks::tasks();

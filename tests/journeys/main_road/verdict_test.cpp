@@ -106,9 +106,9 @@ TEST_F(Verdict, names_what_the_server_has_twice_or_lacks_under_its_kind) {
         {"jobs", true, twice("pending_jobs", "ticketid", "description", Job_Task::description)},
         {"jobs", true,
          [](Test_Backend& backend) {
-             twice("job_attachments", "docinfoid", "filename", Conflict_Task::new_name + ".jpg")(backend);
+             twice("job_attachments", "docinfoid", "filename", Job_Task::photo.name + ".jpg")(backend);
              change_the_jobs_of_attachments(backend, [](const json& attachment) {
-                 return attachment["filename"] == Conflict_Task::new_name + ".jpg";
+                 return attachment["filename"] == Job_Task::photo.name + ".jpg";
              });
          }},
         {"jobs", false,
@@ -631,8 +631,8 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
          "created_at", an_hour_later},
         {"the signature's description", "signatures", "signature_descriptions", [](const json&) { return true; },
          "binary_mime", to("image/png")},
-        {"the kind of the fitting's renamed photo", "jobs", "job_attachments",
-         is("filename", Conflict_Task::new_name + ".jpg"), "doctype", to("Other")},
+        {"the kind of the lifeline job's photo", "jobs", "job_attachments",
+         is("filename", Job_Task::photo.name + ".jpg"), "doctype", to("Other")},
         {"a notify receipt's date an hour late", "notices", "communications", is("communication_uid", "COM-lferrer-2"),
          "date_notify", an_hour_later},
         {"her new phone", "incidents", "sn_phones", is("user_uid", Users::lucia.alias), "phone", to("000")},
@@ -1002,6 +1002,10 @@ TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
                    set("package_uids", R"([{"type":"com.torvale.kel.DAO_Pending+Pending_Write_Data","uids":["1"]}])"))},
         {"a member added to the notice of given-up work", "requests", "kel/common/app/user_change_notification/create",
          "extra", in_record(any, set("extra", 1))},
+        {"the removal of a job's photo naming another link", "jobs", "kel/common/maximo/doc/delete/", "doclinksid",
+         in_record(any, set("doclinksid", "1"))},
+        {"a member added to the removal of a job's photo", "jobs", "kel/common/maximo/doc/delete/", "extra",
+         in_record(any, set("extra", 1))},
     };
     for (const Spoiling& spoiling : spoilings) {
         SCOPED_TRACE(spoiling.name.toStdString());
