@@ -2,8 +2,11 @@
 
 #include "core/app_config.h"
 #include "journeys/main_road/conflict_task.h"
+#include "journeys/main_road/record_check.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/queries/tables.h"
+#include "modules/pending_jobs/rows/write_rows.h"
 #include "support/device/event_loop.h"
 
 using namespace std::chrono_literals;
@@ -50,7 +53,9 @@ void look_at_the_photo(Journey& app) {
     app.wait_for_scene(App_Config::Pending_Jobs_List);
 }
 
-QString removed;
+/// The tap that removes it names the link of what it removes, so that a day played in one process after another
+/// knows it in each.
+const QString removal = "remove the photo linked as ";
 
 QString her_photo() {
     return Conflict_Task::new_name + ".jpg";
@@ -67,9 +72,11 @@ std::optional<DO_Attach_Document> her_photo_on_device() {
     return std::nullopt;
 }
 
-/// Once she has tapped it away, whether or not Maximo has heard yet.
+/// Once she has tapped it away: gone from the job on the device, or its removal waiting to go.
 bool is_removed() {
-    return !removed.isEmpty() && !her_photo_on_device();
+    const QString link = removed_link();
+    return !link.isEmpty() &&
+           (!her_photo_on_device() || write_db().Table<Attach_Write_Data>().Where("Doclinksid = ?", link).Any());
 }
 
 void remove_her_photo(Journey& app) {
@@ -79,8 +86,8 @@ void remove_her_photo(Journey& app) {
     app.tap("btn_Doc_Adjuntos");
     if (held && app.page().with_text(her_photo()).shows("btn_Row_Trash")) {
         app.page().with_text(her_photo()).tap("btn_Row_Trash");
+        Record_Check::tapped(removal + held->Doclinksid, app);
         app.dialog().tap("accept_Button");
-        removed = held->Doclinksid;
         app.draw();
     }
     app.tap("btn_Cerrar");
@@ -92,19 +99,17 @@ void remove_her_photo(Journey& app) {
 Safety_Round::Task removal_task() {
     return {.name = "remove her photo of the fitting",
             .perform = remove_her_photo,
-            .is_stored = is_removed,
+            // Without a signal when it mattered, her photo may not be Maximo's yet: there is nothing to remove then.
+            .is_stored = [] { return is_removed() || !her_photo_on_device(); },
             .scene = App_Config::Pending_Jobs_List,
             .way = {"btn_CheckList", "btn_PendingJob"},
             .look = [](Journey&) { return QString(is_removed() ? "removed" : "attached"); },
             .needs_signal = true};
 }
 
-void prepare() {
-    removed.clear();
-}
-
 QString removed_link() {
-    return removed;
+    const QStringList removed = Record_Check::tapped_after(removal);
+    return removed.isEmpty() ? QString() : removed.front();
 }
 
 Safety_Round::Task task() {

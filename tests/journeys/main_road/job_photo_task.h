@@ -11,7 +11,6 @@ Safety_Round::Task task();
 /// Then she removes her own photo of the fitting, which Maximo has under its new name, from the job: the device sends
 /// the removal, and neither it nor Maximo holds the photo afterwards.
 Safety_Round::Task removal_task();
-void prepare();
 /// The link that Maximo gave the photo that she removed, as her device held it when she did; empty until then.
 QString removed_link();
 

@@ -6,7 +6,6 @@
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/in_flight.h"
-#include "journeys/main_road/job_photo_task.h"
 #include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
@@ -38,7 +37,6 @@ public:
         Offline_Login::prepare();
         Alert_Task::prepare();
         Conflict_Task::prepare(backend);
-        Job_Photo_Task::prepare();
         Resends::prepare(backend);
         In_Flight::prepare();
         Record_Check::forget_taps();

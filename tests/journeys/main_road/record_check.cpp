@@ -260,6 +260,15 @@ Taps every_tap(const QString& what) {
     return all;
 }
 
+QStringList tapped_after(const QString& beginning) {
+    QStringList found;
+    for (const auto& run : runs())
+        for (const auto& [what, moments] : run)
+            if (what.startsWith(beginning) && !found.contains(what.mid(beginning.size())))
+                found << what.mid(beginning.size());
+    return found;
+}
+
 void keep_taps_in(const QString& file) {
     runs().clear();
     kept_in() = file;

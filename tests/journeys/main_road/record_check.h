@@ -84,6 +84,9 @@ void tapped(const QString& what, Journey& app);
 Taps tap(const QString& what);
 /// Each of her taps of that name, in every run.
 Taps every_tap(const QString& what);
+/// What follows `beginning` in the names of her taps that begin so, in every run: for a tap that names what it acted
+/// on.
+QStringList tapped_after(const QString& beginning);
 /// For a day played in one process after another: the taps of the earlier runs are read from the file, and each tap of
 /// this run is written to it as it comes, before the tap that it notes, so that a stop loses none.
 void keep_taps_in(const QString& file);
