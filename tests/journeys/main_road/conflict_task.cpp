@@ -144,11 +144,6 @@ void rename_the_photo(Journey& app) {
     app.tap("btn_Save");
 }
 
-bool awaits_maximo() {
-    return std::ranges::any_of(Request_Manager::Instance().Requests_Dict(),
-                               [](const Request_Ptr& request) { return request->Status == Request_Status::Sended; });
-}
-
 /// One thing that she does on what the conflicts show. False when there is nothing to do but wait.
 bool act_on_what_is_shown(Journey& app) {
     app.draw();
@@ -213,6 +208,11 @@ void deal_with_the_refusals(Journey& app) {
 }
 
 } // namespace
+
+bool awaits_maximo() {
+    return std::ranges::any_of(Request_Manager::Instance().Requests_Dict(),
+                               [](const Request_Ptr& request) { return request->Status == Request_Status::Sended; });
+}
 
 std::vector<Safety_Round::Task> tasks() {
     return {

@@ -22,6 +22,9 @@ inline QString new_name = "Racor apretado";
 /// Each time that a refusal of hers is told over the open conflicts, before she answers it.
 inline std::function<void(Journey&)> on_notice = [](Journey&) {};
 
+/// Whether a request of the device is on its way, its answer not yet come.
+bool awaits_maximo();
+
 /// The notes, the photo, then the conflicts: the last shows itself done by leaving the conflicts.
 std::vector<Safety_Round::Task> tasks();
 

@@ -7,6 +7,8 @@
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/write_rows.h"
+#include "net/endpoints.h"
+#include "support/backend/test_backend.h"
 #include "support/device/event_loop.h"
 
 using namespace std::chrono_literals;
@@ -79,16 +81,36 @@ bool is_removed() {
            (!her_photo_on_device() || write_db().Table<Attach_Write_Data>().Where("Doclinksid = ?", link).Any());
 }
 
+/// Her upload of it, still on the device: Maximo may have it already, and not have said so to a device whose disk was
+/// full, so the job shows it twice, once with its removal and once as on its way.
+bool is_on_its_way() {
+    return write_db()
+        .Table<Attach_Write_Data>()
+        .Where("Docname = ? AND mode = ? AND conflict IS NULL", her_photo(), int(Server_Config::Write_Mode::Create))
+        .Any();
+}
+
 void remove_her_photo(Journey& app) {
-    const auto held = her_photo_on_device();
     app.tap_text(leak);
     app.wait_for_scene(App_Config::Pending_Job_OT);
     app.tap("btn_Doc_Adjuntos");
-    if (held && app.page().with_text(her_photo()).shows("btn_Row_Trash")) {
+    // She waits for the upload to settle before she takes away what it sent; while nothing is on its way, only her
+    // clock runs.
+    for (int second = 0; second < 120 && is_on_its_way(); ++second) {
+        (void)eventually([] { return !is_on_its_way() || !Conflict_Task::awaits_maximo(); }, 10s);
+        if (is_on_its_way())
+            app.advance(1s);
+    }
+    app.draw();
+    const auto held = her_photo_on_device();
+    if (held && !is_on_its_way() && app.page().with_text(her_photo()).shows("btn_Row_Trash")) {
         app.page().with_text(her_photo()).tap("btn_Row_Trash");
         Record_Check::tapped(removal + held->Doclinksid, app);
         app.dialog().tap("accept_Button");
         app.draw();
+        // Told that it could not be done, as on a full disk, she leaves the question and tries again later.
+        if (app.pop_up_count() > 0)
+            app.dialog().tap("cancel_Button");
     }
     app.tap("btn_Cerrar");
     app.wait_for_scene(App_Config::Pending_Jobs_List);
@@ -110,6 +132,18 @@ Safety_Round::Task removal_task() {
 QString removed_link() {
     const QStringList removed = Record_Check::tapped_after(removal);
     return removed.isEmpty() ? QString() : removed.front();
+}
+
+QStringList unexpected(Test_Backend& backend, QStringList refusals) {
+    QStringList made;
+    for (const Received_Request& removal : backend.requests(Server_Config::ATTACH_DELETE)) {
+        const QString link = QString::fromStdString(removal.json().value("doclinksid", std::string()));
+        if (removal.applied)
+            made << link;
+        else if (made.contains(link) && removal.refusal.contains("BMXAA8251E"))
+            refusals.removeOne(removal.path + ": " + removal.refusal);
+    }
+    return refusals;
 }
 
 Safety_Round::Task task() {

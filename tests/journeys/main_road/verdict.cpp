@@ -10,6 +10,7 @@
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/download_verdict.h"
 #include "journeys/main_road/in_flight.h"
+#include "journeys/main_road/job_photo_task.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/journal_bodies.h"
 #include "journeys/main_road/notice_task.h"
@@ -220,6 +221,6 @@ Losses verdict(Test_Backend& backend) {
     EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
     EXPECT_THAT(Contents::hers_on_the_device(), IsEmpty()) << "the successor's device holds the first user's work";
-    EXPECT_THAT(Conflict_Task::unexpected(backend.refusals()), IsEmpty());
+    EXPECT_THAT(Job_Photo_Task::unexpected(backend, Conflict_Task::unexpected(backend.refusals())), IsEmpty());
     return losses;
 }
