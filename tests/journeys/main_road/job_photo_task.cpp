@@ -82,7 +82,7 @@ bool is_removed() {
 }
 
 /// Her upload of it, still on the device: Maximo may have it already, and not have said so to a device whose disk was
-/// full, so the job shows it twice, once with its removal and once as on its way.
+/// full, so the job shows it twice: as Maximo's, which she may remove, and as on its way.
 bool is_on_its_way() {
     return write_db()
         .Table<Attach_Write_Data>()
@@ -121,8 +121,9 @@ void remove_her_photo(Journey& app) {
 Safety_Round::Task removal_task() {
     return {.name = "remove her photo of the fitting",
             .perform = remove_her_photo,
-            // Without a signal when it mattered, her photo may not be Maximo's yet: there is nothing to remove then.
-            .is_stored = [] { return is_removed() || !her_photo_on_device(); },
+            // Her photo may never have become Maximo's, as when a fault made it go otherwise: there is nothing to
+            // remove then, once no upload of it is on its way.
+            .is_stored = [] { return is_removed() || (!her_photo_on_device() && !is_on_its_way()); },
             .scene = App_Config::Pending_Jobs_List,
             .way = {"btn_CheckList", "btn_PendingJob"},
             .look = [](Journey&) { return QString(is_removed() ? "removed" : "attached"); },
