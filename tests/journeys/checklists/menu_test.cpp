@@ -8,6 +8,8 @@
 #include "net/server_config.h"
 #include "support/checklist_journey/checklist_journey.h"
 #include "support/checklists/sample_checklist.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
 #include "support/journey/capture.h"
 #include "sync/binaries/cache_binary.h"
 #include "ui/scenes/navigation.h"
@@ -237,6 +239,44 @@ TEST_F(Checklist_Menu, closes_only_what_is_complete_signed_and_sent_and_suspends
     drain();
     EXPECT_EQ(status_on_server(Demo::oil), Shared::Answer_Header_Status_Uid_Cerrado);
     EXPECT_EQ(status_on_server(Demo::annual), Shared::Answer_Header_Status_Uid_Suspendido);
+}
+
+/// The menu's figures are worked out from the stored answers at each showing: a full disk that refuses to keep them
+/// must not empty the list, whichever way it is shown.
+TEST_F(Checklist_Menu, lists_each_checklist_with_its_figure_when_the_disk_has_no_room_to_keep_it) {
+    device.set_online(false);
+    struct Showing {
+        const char* name;
+        size_t answers; ///< of the oil sampling's, green
+        QString shown;
+        std::function<void()> show;
+    };
+    const Showing showings[] = {
+        {"on coming back to the menu", 1, "33,3 %", [&] { reload(); }},
+        {"once a filter is deleted", 3, "100 %",
+         [&] {
+             filter_by("IF_Id", "4101");
+             tap("btn_Delete_Filter");
+         }},
+    };
+    for (const auto& [showing, answers, shown, show] : showings) {
+        Answer_Rows rows = DAO_CLD_Answer_Row::Select_Rows_By_Header_Uid(Demo::oil.uid);
+        rows.resize(answers);
+        for (DO_CLD_Answer_Row& row : rows) {
+            row.Answer_value_1 = "OK";
+            row.Answer_category_1 = Colour::green;
+        }
+        DAO_CLD_Answer_Row::store(rows);
+        {
+            const Captured_Errors errors;
+            const Full_Disk disk;
+            show();
+            EXPECT_THAT(listed(), ElementsAre("4101", "4102", "4103", "4104")) << showing;
+            EXPECT_EQ(cell(Demo::oil).read("txt_Checklist_Percentage"), shown) << showing;
+        }
+        reload();
+        EXPECT_EQ(stored_header(Demo::oil).Percentage + " %", shown) << "kept once there is room, " << showing;
+    }
 }
 
 TEST_F(Checklist_Menu, one_question_short_of_thousands_is_not_rounded_up_to_complete) {

@@ -65,10 +65,10 @@ struct Filling_Disk {
             if ((turn != "launch" && tells_not_stored(road.toast())) ||
                 (turn.startsWith("accept") && tells_not_stored(turn)))
                 make_room();
-            // Told that her work could not be sent, or that the change of user could not be made, as against asked
-            // whether to make it.
+            // Told that her work could not be sent, or that the change of user could not be made (as when what she
+            // gives up cannot be recorded), as against asked whether to make it.
             if (road.technician.is_handed_over() &&
-                (turn == "try to send the previous work again" ||
+                (turn == "try to send the previous work again" || road.toast() == word("txt_Operation_Failed") ||
                  (turn.startsWith("accept") && !turn.contains(word("txt_Cambio_Usuario").left(20)))))
                 make_room();
             // Told that the application cannot start, and to see that the device has room, she makes some; so also

@@ -134,6 +134,9 @@ void purge_the_tap(Journey& app) {
         app.tap_text("Toma de la muestra");
     Record_Check::tapped("answer " + Demo::purge, app);
     app.inside("cell " + Demo::purge).tap("btn_Quick_Answer");
+    // Told that it was not stored, she leaves it for now, and the menu shows the checklist as it was.
+    if (app.pop_up_count() > 0)
+        app.tap("accept_Button");
     app.tap("btn_Return");
     app.wait_for("cell " + Demo::oil.uid);
 }

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/shared_identifiers.h"
+#include "db/sqlite/sqlite_error.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rules/checklist_calculos.h"
@@ -64,13 +65,18 @@ void DAO_CLD_Answer_Header::update_percentages(Answer_Headers& headers) {
     }
     if (changed.empty())
         return;
+    // The table's figure is worked out again whenever a list shows it, so one that the disk refuses (when it is full)
+    // waits for the next showing: what the headers say is right all the same, and the failure is in the log.
     auto& db = checklist_db();
-    db.RunInTransaction([&] {
-        for (const DO_CLD_Answer_Header* header : changed)
-            db.Table<DO_CLD_Answer_Header>()
-                .Where_Key(header->Answer_header_uid)
-                .Set("Percentage = ?", header->Percentage);
-    });
+    try {
+        db.RunInTransaction([&] {
+            for (const DO_CLD_Answer_Header* header : changed)
+                db.Table<DO_CLD_Answer_Header>()
+                    .Where_Key(header->Answer_header_uid)
+                    .Set("Percentage = ?", header->Percentage);
+        });
+    } catch (const SQLite_Error&) {
+    }
 }
 
 QString DAO_CLD_Answer_Header::percentage_text(float percentage) {

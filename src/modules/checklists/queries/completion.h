@@ -27,7 +27,7 @@ float completed_percentage(const QString& header_uid);
 /// As every screen shows it, in the language's decimals: at most one decimal, and an unfinished checklist never rounded
 /// up to "100", which would let it be closed.
 QString percentage_text(float percentage);
-/// Brings the `Percentage` of these headers up to date, in them and in the table.
+/// Brings the `Percentage` of these headers up to date, in them and, where the disk has room, in the table.
 void update_percentages(Answer_Headers& headers);
 
 } // namespace DAO_CLD_Answer_Header
