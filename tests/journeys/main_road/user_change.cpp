@@ -4,6 +4,7 @@
 #include "core/modules.h"
 #include "db/dao.h"
 #include "db/table_entry.h"
+#include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/safety_round.h"
@@ -164,11 +165,18 @@ QString not_what_she_gave_up(Test_Backend& backend, const json& value) {
 
 Losses judge(Test_Backend& backend) {
     Losses losses;
-    Given_Up unnamed = given_up_by_her(backend);
+    const Given_Up hers = given_up_by_her(backend);
+    Given_Up unnamed = hers;
+    // A run killed while its change of user was under way leaves her work on the device, and the next run's change
+    // gives it up again, in a notice of its own.
+    std::map<std::pair<QString, QString>, int> notices;
     for (const json& notification : backend.rows("user_changes")) {
         for (const auto& [type, uid] : listed_in(notification)) {
-            if (unnamed.erase({type, uid}) == 0)
+            unnamed.erase({type, uid});
+            if (!hers.contains({type, uid}))
                 losses.lost[kind_of(type)] << "given up at the change of user: " + type + ' ' + uid;
+            else if (++notices[{type, uid}] > 1 + answers_unheard_per_row)
+                losses.doubled[kind_of(type)] << "named again at a change of user: " + type + ' ' + uid;
         }
     }
     for (const auto& [type, uid] : unnamed)
