@@ -20,7 +20,7 @@ const QString counters_name = "DO_CLD_Answer_Counters";
 /// By object key, the checklist of each upload not yet acknowledged. Those of a close or a suspension are not here:
 /// its stored header stands for them. It outlives the counter, which the return to the login destroys with the queue.
 using Uploads = QHash<QString, QString>;
-RUN_STATE(Uploads, unacknowledged_);
+RUN_STATE(Uploads, unacknowledged_uploads);
 
 QString titles_key(const QString& header_uid) {
     return header_uid + "Group";
@@ -141,7 +141,7 @@ bool Checklist_Colors_Counter::upload(const char* path, const QByteArray& body, 
     request->OID = key;
     request->expect_list<Answer_Row>(this, [this, key](auto&, const Request_Ptr& answered) {
         // An older upload answered meanwhile does not carry the newer counters.
-        if (last_upload_.value(key) == answered->ID && unacknowledged_.remove(key))
+        if (last_upload_.value(key) == answered->ID && unacknowledged_uploads.remove(key))
             emit Send_Reports::Instance().sent(Shared::modules::CLD, counters_name);
         Verify_Dictionary_Values_Is_Completed();
     });
@@ -151,16 +151,16 @@ bool Checklist_Colors_Counter::upload(const char* path, const QByteArray& body, 
     if (last_upload_[key].isEmpty())
         return false;
     if (occasion != Occasion::ending)
-        unacknowledged_[key] = header_uid;
+        unacknowledged_uploads[key] = header_uid;
     return true;
 }
 
 void Checklist_Colors_Counter::forget_unacknowledged() {
-    unacknowledged_.clear();
+    unacknowledged_uploads.clear();
 }
 
 QStringList Checklist_Colors_Counter::unacknowledged() const {
-    QStringList header_uids = unacknowledged_.values();
+    QStringList header_uids = unacknowledged_uploads.values();
     header_uids.removeDuplicates();
     header_uids.sort();
     return header_uids;
@@ -173,8 +173,8 @@ void Checklist_Colors_Counter::send_unacknowledged() {
         const auto stored = DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(header_uid);
         // A checklist that is gone has nothing to count, and one being closed sends the counters of its close.
         if (!stored || stored->is_pending()) {
-            unacknowledged_.remove(header_uid);
-            unacknowledged_.remove(titles_key(header_uid));
+            unacknowledged_uploads.remove(header_uid);
+            unacknowledged_uploads.remove(titles_key(header_uid));
             continue;
         }
         // The titles last queued never arrived, so each goes again.
