@@ -1,12 +1,15 @@
 #include "core/shared_identifiers.h"
 #include "db/sqlite/sqlite_error.h"
 #include "modules/checklists/queries/signature_queries.h"
+#include "modules/checklists/upload/checklist_colors_counter.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/checklists/upload_fixture.h"
 #include "modules/pending_jobs/row_owner.h"
+#include "net/user_change/change_user.h"
 #include "net/user_change/ih_user_change.h"
 #include "support/db/full_disk.h"
 #include "support/demo_checklists/demo_checklists.h"
+#include "support/device/event_loop.h"
 #include "sync/binaries/dao_binary.h"
 
 namespace {
@@ -312,6 +315,86 @@ TEST_F(Checklist_Upload, a_change_of_user_asks_when_the_counters_keep_failing) {
     drain();
     EXPECT_TRUE(backend.requests(User_Change_Notification).at(0).body.contains(oil.toUtf8()));
 }
+
+/// What she did offline is queued when her signal comes back, and she hands the device over within its first seconds:
+/// the return to the login forgets the queue, and what lived only there must still go, or be named as given up.
+struct Checklist_Early_Hand_Over : Checklist_Upload, testing::WithParamInterface<std::tuple<int, int>> {
+    enum Queued { its_counters, answer_and_counters, the_answer };
+
+    void pass(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            settle();
+            device.clock().advance(1s);
+        }
+        settle();
+    }
+};
+
+TEST_P(Checklist_Early_Hand_Over, what_lived_only_in_the_queue_goes_before_the_device_is_emptied) {
+    const auto [queued, moment] = GetParam();
+    if (queued == its_counters) {
+        answer(first, "OK");
+        drain();
+        device.set_online(false);
+    } else {
+        device.set_online(false);
+        answer(first, "OK");
+    }
+    if (queued != the_answer) {
+        Shared::CLD_Answer_Header = std::make_shared<DO_CLD_Answer_Header>(*header(oil));
+        Checklist_Colors_Counter::Instance().Send_All_Exiting_Checklist();
+    }
+    backend.clear_journal();
+    Change_User::Init();
+    device.set_online(true);
+    pass(moment);
+    device.launcher().user = backend.hand_off(Users::marcos);
+    emit device.lifecycle().resumed();
+    pass(Change_User::patience.count());
+    begin_login(Users::marcos);
+    pass(10);
+    ASSERT_TRUE(await_login().next);
+    drain();
+
+    EXPECT_THAT(backend.requests(User_Change_Notification), IsEmpty());
+    EXPECT_EQ(answer_on_server(first), "OK");
+    if (queued != the_answer) {
+        EXPECT_NEAR(backend.row("checklist_counters", "answer_header_uid", oil).value("percentage", 0.0), 33.3, 0.1);
+        EXPECT_EQ(backend.count(Send_Checklist_Group), 1);
+    }
+    EXPECT_FALSE(header(oil));
+}
+
+/// Counters that cannot be sent are given up with the rest, and the back end is told of their checklist.
+TEST_F(Checklist_Upload, counters_that_a_change_of_user_cannot_send_are_named_as_given_up) {
+    device.set_online(false);
+    Shared::CLD_Answer_Header = std::make_shared<DO_CLD_Answer_Header>(*header(safety));
+    Checklist_Colors_Counter::Instance().Send_All_Exiting_Checklist();
+    device.set_online(true);
+    backend.set_fault(Send_Checklist_Group, Fault::fail().always());
+    Change_User::Init();
+    device.launcher().user = backend.hand_off(Users::marcos);
+    emit device.lifecycle().resumed();
+    for (int second = 0; second < Change_User::patience.count(); ++second) {
+        settle();
+        device.clock().advance(1s);
+    }
+    bool stuck = false;
+    QObject::connect(&IH_User_Change::Instance(), &IH_User_Change::stuck, [&] { stuck = true; });
+    begin_login(Users::marcos);
+    ASSERT_TRUE(eventually([&] { return stuck; }));
+
+    IH_User_Change::Instance().give_up();
+    ASSERT_TRUE(await_login().next);
+    drain();
+    EXPECT_TRUE(backend.requests(User_Change_Notification).at(0).body.contains(safety.toUtf8()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Checklist_Early_Hand_Over,
+                         testing::Combine(testing::Values(Checklist_Early_Hand_Over::its_counters,
+                                                          Checklist_Early_Hand_Over::answer_and_counters,
+                                                          Checklist_Early_Hand_Over::the_answer),
+                                          testing::Values(0, 3, 5)));
 
 struct Checklist_Upload_Faults : Checklist_Upload, testing::WithParamInterface<std::tuple<const char*, int>> {};
 

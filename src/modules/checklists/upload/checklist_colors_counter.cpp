@@ -15,6 +15,13 @@
 
 namespace {
 
+const QString counters_name = "DO_CLD_Answer_Counters";
+
+/// By object key, the checklist of each upload not yet acknowledged. Those of a close or a suspension are not here:
+/// its stored header stands for them. It outlives the counter, which the return to the login destroys with the queue.
+using Uploads = QHash<QString, QString>;
+RUN_STATE(Uploads, unacknowledged_uploads);
+
 QString titles_key(const QString& header_uid) {
     return header_uid + "Group";
 }
@@ -99,7 +106,7 @@ void Checklist_Colors_Counter::Send_Answer_Group_Counter(const QString& header_u
     if (changed.isEmpty() || (occasion == Occasion::timer && Shared::group_Colors_Counter == body))
         return;
     if (upload<DO_CLD_Answer_Group_Color_Response>(Server_Config::Send_Checklist_Group, body, header_uid,
-                                                   titles_key(header_uid))) {
+                                                   titles_key(header_uid), occasion)) {
         last_queued = counters;
         Shared::group_Colors_Counter = body;
     }
@@ -123,20 +130,57 @@ void Checklist_Colors_Counter::Send_Answer_Header_Counter(const DO_CLD_Answer_He
     const QByteArray body = Json::write(counter);
     if (occasion == Occasion::timer && Shared::header_Colors_Counter == body)
         return;
-    if (upload<DO_CLD_Answer_Header>(Server_Config::Send_Checklist_Header, body, uid, uid))
+    if (upload<DO_CLD_Answer_Header>(Server_Config::Send_Checklist_Header, body, uid, uid, occasion))
         Shared::header_Colors_Counter = body;
 }
 
 template <class Answer_Row>
 bool Checklist_Colors_Counter::upload(const char* path, const QByteArray& body, const QString& header_uid,
-                                      const QString& key) {
+                                      const QString& key, Occasion occasion) {
     const Request_Ptr request = make_request(path, body);
     request->OID = key;
-    request->expect_list<Answer_Row>(this, [this](auto&) { Verify_Dictionary_Values_Is_Completed(); });
+    request->expect_list<Answer_Row>(this, [this, key](auto&, const Request_Ptr& answered) {
+        // An older upload answered meanwhile does not carry the newer counters.
+        if (last_upload_.value(key) == answered->ID && unacknowledged_uploads.remove(key))
+            emit Send_Reports::Instance().sent(Shared::modules::CLD, counters_name);
+        Verify_Dictionary_Values_Is_Completed();
+    });
     request->on_failure(
         this, [this, header_uid](const Error_Package&, const Request_Ptr& failed) { on_failure(header_uid, *failed); });
     last_upload_[key] = Request_Manager::Instance().Create_Request(request);
-    return !last_upload_[key].isEmpty();
+    if (last_upload_[key].isEmpty())
+        return false;
+    if (occasion != Occasion::ending)
+        unacknowledged_uploads[key] = header_uid;
+    return true;
+}
+
+void Checklist_Colors_Counter::forget_unacknowledged() {
+    unacknowledged_uploads.clear();
+}
+
+QStringList Checklist_Colors_Counter::unacknowledged() const {
+    QStringList header_uids = unacknowledged_uploads.values();
+    header_uids.removeDuplicates();
+    header_uids.sort();
+    return header_uids;
+}
+
+void Checklist_Colors_Counter::send_unacknowledged() {
+    for (const QString& header_uid : unacknowledged()) {
+        if (queued(header_uid) || queued(titles_key(header_uid)))
+            continue;
+        const auto stored = DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid(header_uid);
+        // A checklist that is gone has nothing to count, and one being closed sends the counters of its close.
+        if (!stored || stored->is_pending()) {
+            unacknowledged_uploads.remove(header_uid);
+            unacknowledged_uploads.remove(titles_key(header_uid));
+            continue;
+        }
+        // The titles last queued never arrived, so each goes again.
+        forget_titles(header_uid);
+        send_counters(*stored, Occasion::update);
+    }
 }
 
 Request_Ptr Checklist_Colors_Counter::queued(const QString& key) const {

@@ -36,6 +36,14 @@ public:
     /// Whether its header is waiting for counters that are on their way.
     bool is_ending(const QString& header_uid) const;
 
+    // Counters of a checklist that stays open live only in the queue, which a return to the login forgets: until the
+    // back end has them, they are unsent work that the change of user must send or give up.
+    /// The checklists whose last counters, sent from inside or on leaving them, the back end has not acknowledged.
+    QStringList unacknowledged() const;
+    /// Makes them again from the stored answers, for those that are no longer queued.
+    void send_unacknowledged();
+    void forget_unacknowledged();
+
 private:
     enum class Occasion { timer, update, ending };
 
@@ -47,7 +55,8 @@ private:
                                     Occasion occasion);
     /// False when the queue refuses it.
     template <class Answer_Row>
-    bool upload(const char* path, const QByteArray& body, const QString& header_uid, const QString& key);
+    bool upload(const char* path, const QByteArray& body, const QString& header_uid, const QString& key,
+                Occasion occasion);
     std::shared_ptr<WebRequest> queued(const QString& key) const;
 
     void on_failure(const QString& header_uid, const WebRequest& request);

@@ -6,6 +6,7 @@
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/unsent_queries.h"
+#include "modules/checklists/upload/checklist_colors_counter.h"
 #include "modules/checklists/upload/ih_checklist_sender.h"
 #include "modules/pending_jobs/links/ih_pj_sender.h"
 #include "sync/binaries/dao_binary.h"
@@ -41,8 +42,18 @@ Unsent_Work unsent_checklist_work() {
     // Listed nowhere, but a change of user must wait for them too.
     kinds.push_back({.name = DO_CLD_Header_Signature_Relation::described_name,
                      .count = Unsent_Checklists::count_signature_records});
+    // Listed nowhere either: the back end is told of them under their checklists.
+    kinds.push_back({.name = "DO_CLD_Answer_Counters",
+                     .count = [] { return int(Checklist_Colors_Counter::Instance().unacknowledged().size()); },
+                     .uids = [] { return Checklist_Colors_Counter::Instance().unacknowledged(); },
+                     .package_name = Header::described_name,
+                     .discard = [] { Checklist_Colors_Counter::Instance().forget_unacknowledged(); }});
 
     return {.module = Shared::modules::CLD,
-            .send_all = [](Send_Occasion) { IH_Checklist_Sender::Instance().Send_All_Checklist(); },
+            .send_all =
+                [](Send_Occasion) {
+                    IH_Checklist_Sender::Instance().Send_All_Checklist();
+                    Checklist_Colors_Counter::Instance().send_unacknowledged();
+                },
             .kinds = kinds};
 }
