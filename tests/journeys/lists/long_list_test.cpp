@@ -173,6 +173,21 @@ TEST_F(A_Long_List, gives_what_is_being_typed_to_its_own_row_when_that_scrolls_a
     EXPECT_EQ(inside("cell 1").read("IF_Note"), "3 bar");
 }
 
+// What a journey looks for in a list may lie below the screen: it is found by scrolling, and stays in sight.
+TEST_F(Long_List, is_scrolled_through_for_a_row_out_of_sight_and_left_where_it_was_when_none_says_it) {
+    list().Add(rows(0, 90));
+    draw();
+    const QString below = "73. ";
+    ASSERT_FALSE(shows_text(below));
+    EXPECT_TRUE(finds_text(below));
+    EXPECT_TRUE(shows_text(below));
+    EXPECT_TRUE(cells_in_sight().contains(73));
+
+    const double where = flickable().property("contentY").toDouble();
+    EXPECT_FALSE(finds_text("Comprobar que no hay fugas de agua"));
+    EXPECT_EQ(flickable().property("contentY").toDouble(), where);
+}
+
 TEST_F(Long_List, is_as_long_as_the_rows_that_it_holds_whatever_adds_or_deletes_them) {
     SLH2_QOD jobs;
     jobs.add_cell<Check_Cell>(url_of("support/long_list/CheckCell.qml"));

@@ -125,7 +125,7 @@ bool fetch_the_pictures(Journey& app) {
         return false;
     app.tap("accept_Button");
     app.advance(200ms);
-    if (!app.shows("btn_Descargar_Seleccion") || !app.shows_text(template_name))
+    if (!app.shows("btn_Descargar_Seleccion") || !app.finds_text(template_name))
         return false;
     const Screen_Area line = app.with_text(template_name);
     if (line.shows("tgl_Seleccion") && !line.is_on("tgl_Seleccion"))

@@ -82,10 +82,11 @@ QString shown(Journey&) {
     return last ? last->to_string("yyyy-MM-dd HH:mm:ss.zzz") : QString("never");
 }
 
-/// In her list, the priority that the office gave; in the job of the leak, its note.
+/// In her list, the priority that the office gave; in the job of the leak, its note. Her list may be longer than the
+/// screen, as when a job that she raised today waits at its top to be sent: she scrolls through it.
 void look_at_her_jobs(Journey& app) {
     seen = false;
-    if (!app.page().shows_text(shown_raised_job) || !app.page().shows_text(noted_job))
+    if (!app.page().finds_text(shown_raised_job) || !app.page().finds_text(noted_job))
         return app.advance(5s);
     const bool shown = app.page().with_text(shown_raised_job).read("txt_priority") == office_priority;
     app.tap_text(noted_job);

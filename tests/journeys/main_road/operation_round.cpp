@@ -320,7 +320,7 @@ void throw_the_report_away(Journey& app) {
     app.tap("txt_Sent");
     // Hers is the one finished with a step not done; the other is of an earlier day.
     const QString ended_so = word("txt_Finished_No_OK");
-    if (!app.shows_text(ended_so) || !app.with_text(ended_so).shows("btn_Bin"))
+    if (!app.finds_text(ended_so) || !app.with_text(ended_so).shows("btn_Bin"))
         return app.advance(10s);
     app.with_text(ended_so).tap("btn_Bin");
     if (app.shows("accept_Button"))
@@ -433,7 +433,7 @@ bool download_for_it(Journey& app) {
     bool chosen_any = false;
     bool chosen_a_document = false;
     for (const QString& name : wanted) {
-        if (!app.shows_text(name))
+        if (!app.finds_text(name))
             continue;
         const Screen_Area line = app.with_text(name);
         if (!line.texts().filter(all_of_them).isEmpty())

@@ -151,7 +151,7 @@ bool desk_report_read = false;
 void read_the_desk_report(Journey& app) {
     app.tap("txt_Solicitud_Enviada");
     const QString report_id = request_in_progress();
-    if (report_id.isEmpty() || !app.shows_text(report_id))
+    if (report_id.isEmpty() || !app.finds_text(report_id))
         return;
     app.tap_text(report_id);
     app.wait_for_scene(App_Config::SAT_Campos);

@@ -124,6 +124,12 @@ bool Screen_Area::shows(const QString& name) const {
     return !Items::matching(root(), named(name)).isEmpty();
 }
 
+bool Screen_Area::finds_text(const QString& fragment) const {
+    return Items::search(root(), [&](const QQuickItem& item) {
+               return is_writing(item) && Items::text_of(item).contains(fragment);
+           }) != nullptr;
+}
+
 QStringList Screen_Area::read_all(const QString& name) const {
     QStringList texts;
     for (const QQuickItem* found : Items::matching(root(), named(name)))

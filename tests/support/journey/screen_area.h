@@ -31,6 +31,9 @@ public:
     /// These neither wait nor scroll: of a list they see the cells in view.
     bool shows(const QString& name) const;
     bool shows_text(const QString& fragment) const { return !texts().filter(fragment).isEmpty(); }
+    /// Whether any cell of a list says this, as she finds out by scrolling through it; this does not wait. A cell
+    /// found stays in view.
+    bool finds_text(const QString& fragment) const;
     QStringList read_all(const QString& name) const;
     /// What the items of that name say that are cut off, by the window's edge or by what clips them.
     QStringList cut_off(const QString& name) const;
