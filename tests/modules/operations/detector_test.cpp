@@ -428,9 +428,11 @@ int signal_interpreters(int signal) {
 }
 
 /// Sends `signal` to every process numbered past `after` that this one has started, from the moment it is started:
-/// numbers are given in order, and a look at those past a number is far faster than an interpreter starts. Tells
+/// numbers are given in order, and a look at those past a number is far faster than an interpreter starts. With
+/// `interpreter_only`, only once the process has become the interpreter: one stopped before that holds the thread
+/// that starts it inside the start itself, where no deadline reaches, and only a test could stop it there. Tells
 /// their numbers.
-std::vector<pid_t> signal_children(pid_t after, int signal) {
+std::vector<pid_t> signal_children(pid_t after, int signal, bool interpreter_only = false) {
     std::vector<pid_t> signalled;
     DIR* processes = ::opendir("/proc");
     while (const dirent* entry = processes ? ::readdir(processes) : nullptr) {
@@ -446,6 +448,8 @@ std::vector<pid_t> signal_children(pid_t after, int signal) {
         const ssize_t size = ::read(file, line, sizeof line - 1);
         ::close(file);
         line[std::max<ssize_t>(size, 0)] = 0;
+        if (interpreter_only && !std::strstr(line, "(torvale-detecto"))
+            continue;
         // pid (name) state parent ...
         const char* name_end = std::strrchr(line, ')');
         int parent = 0;
@@ -562,7 +566,7 @@ TEST_F(Detector, an_interpreter_that_stops_reading_or_never_answers_is_ended_at_
             ASSERT_TRUE(eventually([&] { return has_ended(held); }));
             holder = std::thread([&, after = held] {
                 for (std::vector<pid_t> children; children.empty() && !answered;)
-                    if (children = signal_children(after, SIGSTOP); !children.empty())
+                    if (children = signal_children(after, SIGSTOP, true); !children.empty())
                         stopped = children[0];
             });
         } else {
