@@ -33,7 +33,13 @@ const std::map<QString, QString> kind_of{
 /// In this run of the test: the journal's length when the holds were set and when they were let go.
 std::optional<qsizetype> held_from;
 std::optional<qsizetype> released_at;
-QString spared;
+/// The send that another fault spoils: its path, the record that it carries and which send of that record it is.
+struct Spoilt {
+    QString path;
+    QString record;
+    int nth = 0;
+};
+std::optional<Spoilt> spoilt;
 
 QString text(const json& row, const char* member) {
     if (!row.is_object() || !row.contains(member))
@@ -65,7 +71,18 @@ void judge_named_once(Test_Backend& backend, const QString& table, const char* o
             doubled << QString("%1 %2, there %3 times under as many keys").arg(what, named.join(" of ")).arg(times);
 }
 
-/// The first send of each held path since the holds were set, by its place in the journal, up to their release.
+/// Whether the request at that place in the journal is the one that another fault spoils.
+bool is_spoilt(const std::vector<Received_Request>& journal, qsizetype at) {
+    if (!spoilt || journal[at].path != spoilt->path || !journal[at].records.contains(spoilt->record))
+        return false;
+    const auto earlier = std::count_if(journal.begin(), journal.begin() + at, [](const Received_Request& request) {
+        return request.path == spoilt->path && request.records.contains(spoilt->record);
+    });
+    return earlier + 1 == spoilt->nth;
+}
+
+/// The first send of each held path since the holds were set, by its place in the journal, up to their release. A
+/// path whose first send met the fault that spoils it held none.
 std::vector<qsizetype> held_sends(const std::vector<Received_Request>& journal) {
     std::vector<qsizetype> held;
     if (!held_from)
@@ -73,7 +90,7 @@ std::vector<qsizetype> held_sends(const std::vector<Received_Request>& journal) 
     const qsizetype until = std::min<qsizetype>(released_at.value_or(std::ssize(journal)), std::ssize(journal));
     std::set<QString> paths;
     for (qsizetype at = *held_from; at < until; ++at)
-        if (kind_of.contains(journal[at].path) && journal[at].path != spared && paths.insert(journal[at].path).second)
+        if (kind_of.contains(journal[at].path) && paths.insert(journal[at].path).second && !is_spoilt(journal, at))
             held.push_back(at);
     return held;
 }
@@ -162,11 +179,11 @@ const QStringList held_paths = [] {
 void prepare() {
     held_from.reset();
     released_at.reset();
-    spared.clear();
+    spoilt.reset();
 }
 
-void spare(const QString& path) {
-    spared = path;
+void spoil(const QString& path, const QString& record, int nth) {
+    spoilt = Spoilt{path, record, nth};
 }
 
 void hold(Test_Backend& backend) {
@@ -174,8 +191,7 @@ void hold(Test_Backend& backend) {
         return;
     held_from = backend.requests().size();
     for (const QString& path : held_paths)
-        if (path != spared)
-            backend.set_fault(path, Fault::hold_answer());
+        backend.set_fault(path, Fault::hold_answer());
 }
 
 void release(Test_Backend& backend) {
@@ -196,7 +212,7 @@ void release(Test_Backend& backend) {
     for (const QString& path : held_paths) {
         const bool met = std::any_of(journal.begin() + *held_from, journal.end(),
                                      [&](const Received_Request& request) { return request.path == path; });
-        if (!met && path != spared)
+        if (!met)
             backend.set_fault(path, Fault::delay(0ms));
     }
 }

@@ -18,8 +18,10 @@ Safety_Round::Task task();
 extern const QStringList held_paths;
 
 void prepare();
-/// Holds no send of that path, which another fault spoils: the fault set later would be the one that a send meets.
-void spare(const QString& path);
+/// The nth send of that record at that path meets another fault, set over the holds each time that they are set or let
+/// go, so that it is the one that the send meets: it is not held, and if it is the first of its path at the base, that
+/// path holds nothing.
+void spoil(const QString& path, const QString& record, int nth);
 /// From the moment that she is at the base with a signal.
 void hold(Test_Backend& backend);
 /// Once the change of user has made its first pass.
