@@ -160,6 +160,30 @@ TEST_F(Backend, the_journal_tells_which_applied_requests_lost_their_answer) {
     EXPECT_EQ(backend.rows("offline_logins").size(), 3U) << "A, B and E applied";
 }
 
+TEST_F(Backend, a_request_that_the_device_stopped_waiting_for_when_its_signal_went_lost_its_answer) {
+    const auto body = [](int n) { return QByteArray::fromStdString(json::array({n}).dump()); };
+    const auto lost = [&] {
+        std::string each;
+        for (const Received_Request& sent : backend.requests("echo"))
+            each += sent.answer_lost ? 'l' : '-';
+        return each;
+    };
+    send("echo", {1}); // before the signal last came back
+    backend.signal_back();
+    send("echo", {1});
+    send("echo", {2});
+    send("echo", {3});
+    // Answered before the signal went, but the device had not read it; on its way when it went; never left the device.
+    backend.signal_lost({{"echo", body(1)}, {"echo", body(4)}, {"echo", body(5)}});
+    send("echo", {4});
+    send("echo", {4}); // one of them only
+    backend.signal_back();
+    send("echo", {5}); // sent again once the signal is back
+    send("echo", {1});
+    settle();
+    EXPECT_EQ(lost(), "-l--l---") << "the second 1 and the first 4";
+}
+
 TEST_F(Backend, a_held_request_waits_for_its_release_while_others_pass) {
     backend.set_fault("echo", Fault::hold());
     QSslConfiguration trust;

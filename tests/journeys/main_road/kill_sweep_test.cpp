@@ -7,6 +7,7 @@
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/sweep.h"
+#include "support/session/lost_signal.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -113,6 +114,7 @@ void play_in_this_process(const Orders& orders) {
     // kill's, which must stay the one that its send meets.
     In_Flight::prepare();
     In_Flight::hold_at_the_base(technician, road.backend);
+    tell_the_server_of_each_lost_signal(road.device, road.backend);
     const auto kill_on_top = [&] {
         if (!orders.killed_at.isEmpty())
             set_again(road.backend, orders.killed_at, Fault::hold());

@@ -18,6 +18,7 @@
 #include "journeys/main_road/technician.h"
 #include "journeys/main_road/verdict.h"
 #include "support/journey/field_journey.h"
+#include "support/session/lost_signal.h"
 
 /// A new device, a back end and the technician. A fixture, or a plain object for a test that needs several in turn.
 class Main_Road : public Field_Journey {
@@ -47,6 +48,7 @@ public:
             Notice_Task::note_what_was_taken();
         };
         In_Flight::hold_at_the_base(technician, backend);
+        tell_the_server_of_each_lost_signal(device, backend);
     }
 
     /// Lets her work to the end, or as far as she gets, and gives the verdict, with what the printer holds.

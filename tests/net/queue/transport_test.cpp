@@ -3,6 +3,7 @@
 #include "net/transfer/dao_request.h"
 #include "net/transfer/web_access.h"
 #include "queue_fixture.h"
+#include "support/session/lost_signal.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -223,6 +225,51 @@ TEST_F(Transport, losing_the_connection_fails_what_is_in_flight) {
 
     ASSERT_TRUE(drained());
     EXPECT_THAT(outcomes, ElementsAre("in flight failed"));
+}
+
+/// The server cannot tell an answer that the device read from one that reached its side of the connection only: that
+/// is for the device to say when its signal goes.
+TEST_F(Transport, what_the_device_waited_for_when_its_signal_went_is_an_answer_lost_in_the_journal) {
+    tell_the_server_of_each_lost_signal(device, backend);
+    const struct {
+        const char* name;
+        bool held;
+        bool answer_written;
+        bool lost;
+    } cases[] = {
+        {"answered, and its answer read", false, true, false},
+        {"answered, but its answer not read yet", true, true, true},
+        {"held by the server", true, false, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        backend.clear_journal();
+        outcomes.clear();
+        if (each.held)
+            backend.set_fault("echo", Fault::hold_answer());
+        send(each.name);
+        if (each.held)
+            ASSERT_TRUE(server_holds(1));
+        else
+            ASSERT_TRUE(answered(1));
+        if (each.held && each.answer_written) {
+            // Taken by the device's side of the connection, while the application is busy elsewhere.
+            backend.release();
+            std::this_thread::sleep_for(300ms);
+        }
+        device.set_online(false);
+        backend.release();
+        ASSERT_TRUE(drained());
+        reconnect();
+        outcomes.clear();
+        send(each.name); // sent again, and heard
+        ASSERT_TRUE(answered(1));
+
+        const std::vector<Received_Request> journal = backend.requests("echo");
+        ASSERT_EQ(journal.size(), 2U);
+        EXPECT_EQ(journal[0].answer_lost, each.lost);
+        EXPECT_FALSE(journal[1].answer_lost);
+    }
 }
 
 TEST_F(Transport, a_direct_fetch_calls_exactly_one_callback) {

@@ -175,6 +175,17 @@ void Test_Backend::release() {
     control("release");
 }
 
+void Test_Backend::signal_lost(const std::vector<std::pair<QString, QByteArray>>& under_way) {
+    json sent = json::array();
+    for (const auto& [path, body] : under_way)
+        sent.push_back({{"path", path.toStdString()}, {"body", body.toStdString()}});
+    control("signal", {{"online", false}, {"under_way", sent}});
+}
+
+void Test_Backend::signal_back() {
+    control("signal", {{"online", true}});
+}
+
 json Test_Backend::control(const QString& order, const json& details) {
     const auto answer = process_.post("control/" + order, QByteArray::fromStdString(details.dump()));
     if (!answer)

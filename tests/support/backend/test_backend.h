@@ -17,7 +17,8 @@ struct Received_Request {
     QString refusal;      ///< code and message, when the server refused it of its own accord
     bool applied = false; ///< what it asked was done, whether or not the client heard so
     /// Applied, but its answer never wholly reached the client: dropped, or written to a connection that the client
-    /// had left or left unread. Known a moment after the answer is written.
+    /// had left or left unread, or to a device that stopped waiting for it when its signal went (`signal_lost`).
+    /// Known a moment after the answer is written.
     bool answer_lost = false;
     /// The server's change mark at its arrival: a row changed later was changed after it.
     QString received_at;
@@ -107,6 +108,11 @@ public:
     /// How many requests are being held.
     int held();
     void release();
+
+    /// The device's signal has gone while it waited for the answers to these requests, as its paths and bodies: each is
+    /// taken for one whose answer it never had, once it has come (`Received_Request::answer_lost`).
+    void signal_lost(const std::vector<std::pair<QString, QByteArray>>& under_way);
+    void signal_back();
 
     /// For requests of the test's own, which bypass the application.
     Backend_Process& connection() { return process_; }

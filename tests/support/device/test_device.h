@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <vector>
 
 struct Test_Launcher : Launcher {
@@ -70,7 +72,16 @@ public:
     explicit Test_Device(const QString& data_folder = {});
     ~Test_Device() override;
 
-    void set_online(bool online) { connectivity_.report(online, online ? "WIFI" : "NONE"); }
+    /// Tells `before_the_signal_changes` first, when the signal comes or goes.
+    void set_online(bool online) {
+        if (online != online_ && before_the_signal_changes)
+            before_the_signal_changes(online);
+        online_ = online;
+        connectivity_.report(online, online ? "WIFI" : "NONE");
+    }
+    bool is_online() const { return online_; }
+    /// Called with the signal to come, while the application still has the one before.
+    std::function<void(bool online)> before_the_signal_changes;
 
     const Device_Facts& facts() const override { return facts_; }
     Device_Facts& facts() { return facts_; }
@@ -106,4 +117,5 @@ private:
     Test_Camera camera_;
     Test_Pickers pickers_;
     Stand_In_Printer printer_;
+    bool online_ = false;
 };

@@ -11,11 +11,43 @@ Journal::Journal(const QString& log_file) : log_(log_file) {
         qWarning("Cannot write %s: %s", qPrintable(log_file), qPrintable(log_.errorString()));
 }
 
+namespace {
+
+bool same(const Request& one, const Request& other) {
+    return one.path == other.path && one.body == other.body;
+}
+
+} // namespace
+
 qsizetype Journal::add(const Request& request, QStringList records, const QString& received_at) {
     if (log_.isOpen())
         log_.write(request.path.toUtf8() + '\n');
-    entries_.append({.request = request, .records = std::move(records), .received_at = received_at});
+    const auto cut_off =
+        std::ranges::find_if(cut_off_on_their_way_, [&](const Request& sent) { return same(sent, request); });
+    entries_.append({.request = request,
+                     .records = std::move(records),
+                     .received_at = received_at,
+                     .cut_off = cut_off != cut_off_on_their_way_.end()});
+    if (cut_off != cut_off_on_their_way_.end())
+        cut_off_on_their_way_.erase(cut_off);
     return cleared_ + entries_.size() - 1;
+}
+
+void Journal::note_signal_lost(const QList<Request>& under_way) {
+    for (const Request& sent : under_way) {
+        const auto since = entries_.begin() + std::clamp<qsizetype>(signal_back_at_ - cleared_, 0, entries_.size());
+        const auto last = std::find_if(std::make_reverse_iterator(entries_.end()), std::make_reverse_iterator(since),
+                                       [&](const Entry& entry) { return !entry.cut_off && same(entry.request, sent); });
+        if (last != std::make_reverse_iterator(since))
+            last->cut_off = true;
+        else
+            cut_off_on_their_way_.append(sent);
+    }
+}
+
+void Journal::note_signal_back() {
+    cut_off_on_their_way_.clear();
+    signal_back_at_ = cleared_ + entries_.size();
 }
 
 void Journal::note_refusal(qsizetype entry, const QString& reason) {

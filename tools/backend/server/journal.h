@@ -20,6 +20,11 @@ public:
     /// The request has changed what the server holds, as an endpoint does when it takes it.
     void note_applied(qsizetype entry);
     void note_delivery(qsizetype entry, bool delivered);
+    /// The client's signal has gone, and with it every answer that it was still waiting for, whether or not the answer
+    /// had reached its side: each of those requests (path and body) is the last of them to have come since the signal
+    /// came back, or the next to come before it does. One that had not yet left the client never comes.
+    void note_signal_lost(const QList<Request>& under_way);
+    void note_signal_back();
     /// For a test of the judge of what was sent: the body of the nth entry still in the journal, as if it had come so.
     void rewrite(qsizetype entry, const QByteArray& body);
     void clear();
@@ -36,9 +41,10 @@ private:
         QString refusal;
         bool applied = false;
         std::optional<bool> delivered; ///< unknown while its answer is still being written
+        bool cut_off = false;          ///< the client stopped waiting for the answer when its signal went
 
         /// Applied, but the client can never have read what it was answered.
-        bool answer_lost() const { return applied && delivered == false; }
+        bool answer_lost() const { return applied && (delivered == false || cut_off); }
 
         bool is_to(const QString& path) const { return path.isEmpty() || request.path == path; }
     };
@@ -46,4 +52,6 @@ private:
     QFile log_;
     QList<Entry> entries_;
     qsizetype cleared_ = 0;
+    qsizetype signal_back_at_ = 0; ///< the first entry since the client's signal last came back
+    QList<Request> cut_off_on_their_way_;
 };

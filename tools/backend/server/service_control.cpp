@@ -100,6 +100,17 @@ void Service::serve_control_path() {
                       journal_.rewrite(qsizetype(call.body().number("entry")), call.body().text("body").toUtf8());
                   }));
 
+    // The device's signal: {"online": false, "under_way": [{"path", "body"}, ...]} with what it was still waiting
+    // for, or {"online": true}.
+    control_.post("control/signal", action([this](const Call& call) {
+                      const Record order = call.body();
+                      if (order.flag("online"))
+                          return journal_.note_signal_back();
+                      QList<Request> under_way;
+                      for (const QJsonValue& sent : order.list("under_way"))
+                          under_way.append({.path = sent["path"].toString(), .body = sent["body"].toString().toUtf8()});
+                      journal_.note_signal_lost(under_way);
+                  }));
     control_.post("control/fault", action([this](const Call& call) { faults_.add(call.body()); }));
     control_.post("control/clear_faults", action([this](const Call&) { faults_.clear(); }));
     control_.post("control/held", [this](const Call&) { return held_; });
