@@ -35,20 +35,24 @@ std::vector<Sweep::Point> each_request_with_each_fault(bool goes_offline, const 
 }
 
 /// Her work is held at the base as on the day whose sends were listed, since a pass may send again only what it finds
-/// on its way; the spoiling fault is set over the base's each time, so that it stays the one that its send meets.
+/// on its way. At a held path the spoiling fault is set over the base's each time that they are set or let go, so that
+/// it stays the one that its send meets.
 Spoilt_Play play_spoilt(Main_Road& road, const QString& point) {
+    const QString path = path_of_record(point);
     const Fault& fault = faults.at(point.section(' ', 3));
-    In_Flight::spoil(path_of_record(point), point.section(' ', 1, 1), point.section(' ', 2, 2).toInt());
-    road.backend.set_fault(path_of_record(point), on_record(point, fault));
-    const auto fault_on_top = [&road, point, fault] { set_again(road.backend, point, fault); };
-    road.technician.at_the_base = [fault_on_top, hold = road.technician.at_the_base] {
-        hold();
-        fault_on_top();
-    };
-    road.technician.after_first_pass = [fault_on_top, release = road.technician.after_first_pass] {
-        release();
-        fault_on_top();
-    };
+    road.backend.set_fault(path, on_record(point, fault));
+    if (In_Flight::held_paths.contains(path)) {
+        In_Flight::spoil(path, point.section(' ', 1, 1), point.section(' ', 2, 2).toInt());
+        const auto fault_on_top = [&road, point, fault] { set_again(road.backend, point, fault); };
+        road.technician.at_the_base = [fault_on_top, hold = road.technician.at_the_base] {
+            hold();
+            fault_on_top();
+        };
+        road.technician.after_first_pass = [fault_on_top, release = road.technician.after_first_pass] {
+            release();
+            fault_on_top();
+        };
+    }
     const Losses losses = road.play();
     EXPECT_THAT(road.technician.diary(), testing::Contains("pictures downloaded"));
     std::cout << "diary: " << road.technician.diary().join(", ").toStdString() << std::endl;
