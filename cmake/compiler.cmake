@@ -24,6 +24,8 @@ if(TORVALE_SANITIZE)
     find_program(LLVM_SYMBOLIZER NAMES llvm-symbolizer-19 REQUIRED)
     set(TORVALE_TEST_ENVIRONMENT
         LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/qt_leaks.supp:external_symbolizer_path=${LLVM_SYMBOLIZER})
+    # The sanitizers make a journey four to six times slower on a machine that others share, so its limits grow too.
+    set(TORVALE_TEST_TIME_FACTOR 6)
 endif()
 
 # Coverage for libFuzzer in every library; only the targets of tests/fuzz bring its main. -O1 keeps the runs quick.

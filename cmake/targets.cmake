@@ -123,7 +123,8 @@ endfunction()
 
 # add_tests(NAME USES ... [AGAIN_AS SUFFIX AGAIN_WITH VARIABLE=value AGAIN_EXCEPT FILTER] [LONG FILTER]): the
 # executable NAME_tests. CTest runs each case in a process of its own, as NAME.Suite.case, and stops one after five
-# minutes, or after fifteen if the gtest FILTER of LONG matches it. AGAIN_AS runs each case again with the variable set,
+# minutes, or after fifteen if the gtest FILTER of LONG matches it; under the sanitizers, after TORVALE_TEST_TIME_FACTOR
+# times as long. AGAIN_AS runs each case again with the variable set,
 # as NAME.Suite.case@SUFFIX, but for those that the gtest FILTER of AGAIN_EXCEPT matches.
 function(add_tests name)
     cmake_parse_arguments(arg "" "AGAIN_AS;AGAIN_WITH;AGAIN_EXCEPT;LONG" "USES" ${ARGN})
@@ -134,18 +135,23 @@ function(add_tests name)
         set(environment ENVIRONMENT ${TORVALE_TEST_ENVIRONMENT})
     endif()
     set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    if(NOT TORVALE_TEST_TIME_FACTOR)
+        set(TORVALE_TEST_TIME_FACTOR 1)
+    endif()
+    math(EXPR short "300 * ${TORVALE_TEST_TIME_FACTOR}")
+    math(EXPR long "900 * ${TORVALE_TEST_TIME_FACTOR}")
     if(arg_LONG)
         gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. ${discovery} TEST_FILTER -${arg_LONG}
-            PROPERTIES TIMEOUT 300 ${environment})
+            PROPERTIES TIMEOUT ${short} ${environment})
         gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. ${discovery} TEST_FILTER ${arg_LONG}
-            PROPERTIES TIMEOUT 900 ${environment})
+            PROPERTIES TIMEOUT ${long} ${environment})
     else()
-        gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. ${discovery} PROPERTIES TIMEOUT 300 ${environment})
+        gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. ${discovery} PROPERTIES TIMEOUT ${short} ${environment})
     endif()
     if(arg_AGAIN_AS)
         string(REGEX REPLACE "^([^=]+)=" "\\1=set:" setting ${arg_AGAIN_WITH})
         gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. TEST_SUFFIX @${arg_AGAIN_AS} ${discovery}
-            TEST_FILTER -${arg_AGAIN_EXCEPT} PROPERTIES TIMEOUT 300 ${environment} ENVIRONMENT_MODIFICATION ${setting})
+            TEST_FILTER -${arg_AGAIN_EXCEPT} PROPERTIES TIMEOUT ${short} ${environment} ENVIRONMENT_MODIFICATION ${setting})
     endif()
 endfunction()
 
