@@ -16,6 +16,7 @@
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/request_headers.h"
 #include "journeys/main_road/resends.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
@@ -216,6 +217,7 @@ Losses verdict(Test_Backend& backend) {
     losses += Download_Verdict::judge(backend);
     losses += Whole_Records::judge(backend);
     losses += Journal_Bodies::judge(backend);
+    losses += Request_Headers::judge(backend);
     EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
     EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
     EXPECT_EQ(reported_progress(backend), 100);

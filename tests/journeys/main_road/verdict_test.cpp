@@ -304,6 +304,8 @@ TEST_F(Verdict, reads_the_contents_of_what_reaches_the_server_and_counts_every_s
     const std::vector<Received_Request> sent = backend.requests(Server_Config::SN_Attachment);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_TRUE(backend.connection().post(sent.front().path, sent.front().body, sent.front().headers));
+    // With the headers of the device's own send, which the test's client adds to.
+    backend.rewrite_request(int(backend.requests().size()) - 1, sent.front().headers);
     const auto [losses, failed] = judged(backend);
     EXPECT_TRUE(failed);
     EXPECT_EQ(counted(losses.lost), counted({})) << losses.to_json().dump();
@@ -1034,6 +1036,67 @@ TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
         const QStringList doubled = losses.doubled.contains("answers") ? losses.doubled.at("answers") : QStringList();
         EXPECT_FALSE(doubled.filter(Demo::purge + ", changed in " + Server_Config::Send_Checklist_Row).isEmpty())
             << losses.to_json().dump();
+    }
+    EXPECT_FALSE(judged(backend).second) << "not put right again";
+}
+
+} // namespace
+
+namespace {
+
+/// After a sound day, each header of a request spoilt alone in the server's journal fails the verdict, named by the
+/// header under "requests", and nothing else.
+TEST_F(Verdict, judges_every_header_of_every_request_by_value) {
+    EXPECT_NO_THROW(technician.work());
+    ASSERT_FALSE(judged(backend).second) << "the sound road is judged spoilt";
+    using Headers = QMap<QString, QString>;
+    struct Spoiling {
+        const char* name;
+        const char* path;
+        const char* header; ///< as the verdict names it
+        std::function<void(Headers&)> change;
+    };
+    const auto set = [](const char* header, const QString& value) {
+        return [=](Headers& headers) { headers[header] = value; };
+    };
+    const Spoiling spoilings[] = {
+        {"the registration sent by another version", Server_Config::Register_Device, "APP-VERSION",
+         set("APP-VERSION", "3.250.04")},
+        {"the login sent with another device's token", Server_Config::Login, "API-TOKEN",
+         set("API-TOKEN", "another device")},
+        {"an answer sent with the version of another module", Server_Config::Send_Checklist_Row, "API-VERSION",
+         set("API-VERSION", "1.17.1")},
+        {"an answer sent in another language", Server_Config::Send_Checklist_Row, "APP-LANGUAGE",
+         set("APP-LANGUAGE", "en_US")},
+        {"an answer dated in the English pattern", Server_Config::Send_Checklist_Row, "APP-TIMESTAMP",
+         [](Headers& headers) {
+             const QDateTime sent = QDateTime::fromString(headers["APP-TIMESTAMP"], "dd/MM/yyyy H:mm:ss");
+             headers["APP-TIMESTAMP"] = QLocale::c().toString(sent, "M/d/yyyy h:mm:ss AP");
+         }},
+        {"the login with a header that nobody sends", Server_Config::Login, "X-FORWARDED-FOR",
+         set("X-FORWARDED-FOR", "10.0.0.1")},
+        {"the login without its content type", Server_Config::Login, "CONTENT-TYPE",
+         [](Headers& headers) { headers.remove("CONTENT-TYPE"); }},
+    };
+    const std::vector<Received_Request> journal = backend.requests();
+    for (const Spoiling& spoiling : spoilings) {
+        SCOPED_TRACE(spoiling.name);
+        const auto sent = std::ranges::find(journal, QString(spoiling.path), &Received_Request::path);
+        ASSERT_NE(sent, journal.end());
+        const int index = int(sent - journal.begin());
+        Headers headers = sent->headers;
+        spoiling.change(headers);
+        backend.rewrite_request(index, headers);
+        const auto [losses, failed] = judged(backend);
+        backend.rewrite_request(index, sent->headers);
+        EXPECT_TRUE(failed);
+        const QStringList named = losses.lost.contains("requests") ? losses.lost.at("requests") : QStringList();
+        EXPECT_FALSE(named.filter(QString(spoiling.path) + ": " + spoiling.header + ' ').isEmpty() &&
+                     named.filter(QString(spoiling.path) + ": " + spoiling.header + ',').isEmpty())
+            << losses.to_json().dump();
+        std::map<QString, int> lost = counted(losses.lost);
+        lost["requests"] = 0;
+        EXPECT_EQ(lost, counted({})) << losses.to_json().dump();
     }
     EXPECT_FALSE(judged(backend).second) << "not put right again";
 }

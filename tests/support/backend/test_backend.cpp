@@ -93,6 +93,13 @@ void Test_Backend::rewrite_request(int index, const QByteArray& body) {
     control("rewrite_journal", {{"entry", index}, {"body", body.toStdString()}});
 }
 
+void Test_Backend::rewrite_request(int index, const QMap<QString, QString>& headers) {
+    json given = json::object();
+    for (const auto [name, value] : headers.asKeyValueRange())
+        given[name.toStdString()] = value.toStdString();
+    control("rewrite_journal_headers", {{"entry", index}, {"headers", given}});
+}
+
 QStringList Test_Backend::texts() {
     QStringList texts;
     for (const json& text : control("texts"))

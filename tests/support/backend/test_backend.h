@@ -73,6 +73,8 @@ public:
     void clear_journal();
     /// The body of the nth request of `requests()`, as if it had come so: for a test of what judges the journal.
     void rewrite_request(int index, const QByteArray& body);
+    /// Its headers, likewise.
+    void rewrite_request(int index, const QMap<QString, QString>& headers);
 
     /// A list, in the order of change, disabled rows included.
     nlohmann::json rows(const QString& table);

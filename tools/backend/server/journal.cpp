@@ -68,7 +68,16 @@ void Journal::note_delivery(qsizetype entry, bool delivered) {
 void Journal::rewrite(qsizetype entry, const QByteArray& body) {
     if (entry < 0 || entry >= entries_.size())
         throw std::out_of_range("no such entry in the journal");
-    entries_[entry].request.body = body;
+    Request& request = entries_[entry].request;
+    request.body = body;
+    if (request.headers.contains("CONTENT-LENGTH")) // as a body that came so would say
+        request.headers["CONTENT-LENGTH"] = QString::number(body.size());
+}
+
+void Journal::rewrite(qsizetype entry, const QMap<QString, QString>& headers) {
+    if (entry < 0 || entry >= entries_.size())
+        throw std::out_of_range("no such entry in the journal");
+    entries_[entry].request.headers = headers;
 }
 
 void Journal::clear() {

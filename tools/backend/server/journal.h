@@ -27,6 +27,8 @@ public:
     void note_signal_back();
     /// For a test of the judge of what was sent: the body of the nth entry still in the journal, as if it had come so.
     void rewrite(qsizetype entry, const QByteArray& body);
+    /// The same, of its headers: names in upper case.
+    void rewrite(qsizetype entry, const QMap<QString, QString>& headers);
     void clear();
 
     /// An empty path stands for all.

@@ -99,6 +99,13 @@ void Service::serve_control_path() {
     control_.post("control/rewrite_journal", action([this](const Call& call) {
                       journal_.rewrite(qsizetype(call.body().number("entry")), call.body().text("body").toUtf8());
                   }));
+    control_.post("control/rewrite_journal_headers", action([this](const Call& call) {
+                      QMap<QString, QString> headers;
+                      const QJsonObject given = call.body().value("headers").toObject();
+                      for (auto header = given.begin(); header != given.end(); ++header)
+                          headers.insert(header.key(), header.value().toString());
+                      journal_.rewrite(qsizetype(call.body().number("entry")), headers);
+                  }));
 
     // The device's signal: {"online": false, "under_way": [{"path", "body"}, ...]} with what it was still waiting
     // for, or {"online": true}.
