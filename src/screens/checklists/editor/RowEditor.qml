@@ -14,6 +14,7 @@ DialogFrame {
     preferred_width: Theme.wide_dialog_width
     fills_phone: true
     spacing: Theme.margin
+    follows: handler.first_wrong
 
     GridLayout {
         columns: Theme.compact ? 1 : 2

@@ -12,6 +12,7 @@ DialogFrame {
     title_control: dialog.handler.txt_Title
     symbol: "block"
     fills_phone: true
+    follows: handler.first_wrong
 
     BodyText {
         control: dialog.handler.txt_Comment_Title
