@@ -22,7 +22,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-enum class Form { support_request, incident, operation, justification, job, step, answer };
+enum class Form { support_request, incident, operation, justification, job, step, not_done, answer };
 
 struct Case {
     Form form;
@@ -51,6 +51,7 @@ const Case forms[] = {
     // Under its picture and its check, the step's photo is behind the footer on a phone; the tablet shows it beside the
     // check.
     {Form::step, "step", nullptr, "btn_OC_Next", "btn_OC_Photo", nullptr, "txt_OC_Photo_Needed", true},
+    {Form::not_done, "not_done", "if_Comment", "btn_Accept", "btn_Photo", "txt_Photo_Needed"},
     {Form::answer, "answer", "if_Comentarios", "btn_Aceptar", "first", nullptr, "txt_Color_Obligatorio"},
 };
 
@@ -67,7 +68,11 @@ struct Refused_Form : Checklist_Journey, testing::WithParamInterface<std::tuple<
     static const Case& form() { return std::get<Case>(GetParam()); }
 
     /// The form, or the pop-up that holds it.
-    Screen_Area area() { return form().form == Form::justification || form().form == Form::answer ? dialog() : page(); }
+    Screen_Area area() {
+        const bool pop_up =
+            form().form == Form::justification || form().form == Form::not_done || form().form == Form::answer;
+        return pop_up ? dialog() : page();
+    }
 
     /// Opens the form, each with its first fields empty and the rest left as it opens.
     void open_form() {
@@ -99,6 +104,11 @@ struct Refused_Form : Checklist_Journey, testing::WithParamInterface<std::tuple<
             return;
         case Form::justification: return open_justification();
         case Form::step: return open_step_with_photo();
+        case Form::not_done:
+            open_steps();
+            tap("btn_OC_Not_Done");
+            dialog().tap("tgl_Pending_Job_Option"); // no job needed: her reason and its photo
+            return;
         case Form::answer:
             open_checklist(Demo::annual);
             IH_PopUp_Row_Handler::Create_Row(stored_row(Demo::pedestal));
@@ -136,15 +146,21 @@ struct Refused_Form : Checklist_Journey, testing::WithParamInterface<std::tuple<
 
     /// The lock-out's second step asks for a photo: she has done the first, and ticks the check of this one.
     void open_step_with_photo() {
-        reach_home();
-        Shared::Actual_Report_Header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(create_lock_out());
-        open(App_Config::OC_Pasos);
-        wait_for_scene(App_Config::OC_Pasos);
+        open_steps();
         tap("tgl_OC_Verify");
         tap("btn_OC_Next");
         advance(200ms);
         ASSERT_EQ(page().read("txt_Step_Number"), "2 / 7");
         tap("tgl_OC_Verify");
+    }
+
+    void open_steps() {
+        reach_home();
+        const QString report = create_lock_out();
+        drain(); // Maximo has checked its work order
+        Shared::Actual_Report_Header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report);
+        open(App_Config::OC_Pasos);
+        wait_for_scene(App_Config::OC_Pasos);
     }
 
     QString create_lock_out() {
