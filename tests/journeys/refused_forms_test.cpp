@@ -2,12 +2,16 @@
 // marks, a screen above or below, comes into view.
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "core/shared_identifiers.h"
 #include "core/words.h"
+#include "db/db_access.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/upload/operation_work.h"
+#include "modules/support/download/data_sync_sat.h"
+#include "modules/support/queries/dao_sat.h"
 #include "net/users/dao_user.h"
 #include "screens/assets/filter/item_filter_manager.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
@@ -22,7 +26,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-enum class Form { support_request, incident, operation, justification, job, step, not_done, answer };
+enum class Form { support_request, closure, incident, operation, justification, job, step, not_done, answer };
 
 struct Case {
     Form form;
@@ -43,6 +47,9 @@ struct Case {
 const Case forms[] = {
     {Form::support_request, "support_request", "if_Comentarios", "btn_Enviar", "Btn_Tecnologia",
      "txt_Error_Verificacion"},
+    // The rating that the desk asks for as it closes a request, above her comment.
+    {Form::closure, "closure", "if_Comentarios_Cierre_Confirmar", "btn_Aceptar_Confirmar_Cierre_SAT", "img_star_1",
+     "txt_Error_Form_Confirm_Cierre"},
     {Form::incident, "incident", "Description", "btn_Send", "Telephone", "txt_Error_SN"},
     {Form::operation, "operation", "if_OC_Explanation", "btn_Init", "Btn_Parque", "txt_OC_Error"},
     {Form::justification, "justification", "justificationText", "btn_Continue", "dropdown", nullptr,
@@ -84,6 +91,7 @@ struct Refused_Form : Checklist_Journey, testing::WithParamInterface<std::tuple<
             tap("txt_Nuevo_SAT");
             wait_for_scene(App_Config::SAT_Campos);
             return;
+        case Form::closure: return open_closure();
         case Form::incident:
             reach_home();
             tap("btn_Configuration");
@@ -142,6 +150,24 @@ struct Refused_Form : Checklist_Journey, testing::WithParamInterface<std::tuple<
         for (const QString& item : Lock_Out_Moves::listed_items())
             tap_text(item);
         Lock_Out_Moves::photograph_ticked_equipment(*this);
+    }
+
+    /// The desk has closed one of her requests, and asks her to confirm it.
+    void open_closure() {
+        reach_home();
+        const QString uid = database(App_Config::DB_KEL)
+                                .Scalar<QString>("SELECT Report_uid FROM DO_SAT WHERE Delivery_status = 'Close' AND "
+                                                 "Status_uid = ? ORDER BY rowid LIMIT 1",
+                                                 Shared::En_Proceso_Uid);
+        backend.change("sat_requests", uid.toStdString(),
+                       {{"status_uid", Shared::Solicitud_de_Cierre_Uid}, {"resolution", "Cambiado el encoder"}});
+        Data_Sync_SAT::Instance().Sync_Data({}, false);
+        wait_until([] { return !Data_Sync_SAT::Instance().Sync_Block_In_Progress(); }, "the requests' download");
+        open(App_Config::SAT_Menu);
+        tap("txt_Solicitud_Enviada");
+        tap_text(DAO_SAT::Select_SAT_By_Report_Uid(uid)->Report_id);
+        wait_for_scene(App_Config::SAT_Campos);
+        tap("btn_Aceptar_Cierre");
     }
 
     /// The lock-out's second step asks for a photo: she has done the first, and ticks the check of this one.
