@@ -6,6 +6,7 @@
 #include "core/words.h"
 #include "db/db_access.h"
 #include "journeys/operations/lock_out_moves.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
@@ -17,6 +18,7 @@
 #include "screens/checklists/editor/ih_popup_row_handler.h"
 #include "screens/operations/epis/sh_oc_epi.h"
 #include "support/checklist_journey/checklist_journey.h"
+#include "support/checklists/sample_checklist.h"
 #include "support/journey/items.h"
 
 namespace {
@@ -26,7 +28,18 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-enum class Form { support_request, closure, incident, operation, justification, job, step, not_done, answer };
+enum class Form {
+    support_request,
+    closure,
+    incident,
+    operation,
+    justification,
+    job,
+    step,
+    not_done,
+    answer,
+    answer_photo
+};
 
 struct Case {
     Form form;
@@ -38,7 +51,7 @@ struct Case {
     const char* first_wrong;
     /// What says why, on the form.
     const char* refusal;
-    /// Or the word that a pop-up over it says.
+    /// The word that a pop-up over it says first.
     const char* told = nullptr;
     /// Where the tablet shows the whole form at once.
     bool phone_only = false;
@@ -60,6 +73,9 @@ const Case forms[] = {
     {Form::step, "step", nullptr, "btn_OC_Next", "btn_OC_Photo", nullptr, "txt_OC_Photo_Needed", true},
     {Form::not_done, "not_done", "if_Comment", "btn_Accept", "btn_Photo", "txt_Photo_Needed"},
     {Form::answer, "answer", "if_Comentarios", "btn_Aceptar", "first", nullptr, "txt_Color_Obligatorio"},
+    // A measurement out of range, which needs a photo below her comment.
+    {Form::answer_photo, "answer_photo", "if_Comentarios", "btn_Aceptar", "img_Camera", "txt_Photo_Needed",
+     "txt_Message_PhotoMandatory_Popup"},
 };
 
 void PrintTo(const Case& form, std::ostream* out) {
@@ -76,9 +92,13 @@ struct Refused_Form : Checklist_Journey, testing::WithParamInterface<std::tuple<
 
     /// The form, or the pop-up that holds it.
     Screen_Area area() {
-        const bool pop_up =
-            form().form == Form::justification || form().form == Form::not_done || form().form == Form::answer;
-        return pop_up ? dialog() : page();
+        switch (form().form) {
+        case Form::justification:
+        case Form::not_done:
+        case Form::answer:
+        case Form::answer_photo: return dialog();
+        default: return page();
+        }
     }
 
     /// Opens the form, each with its first fields empty and the rest left as it opens.
@@ -112,6 +132,15 @@ struct Refused_Form : Checklist_Journey, testing::WithParamInterface<std::tuple<
             return;
         case Form::justification: return open_justification();
         case Form::step: return open_step_with_photo();
+        case Form::answer_photo: {
+            open_checklist(Demo::annual);
+            DO_CLD_Answer_Row demanding = stored_row(Demo::earthing);
+            demanding.Mandatory_photo_data = Sample::mandatory_for("red");
+            DAO_CLD_Answer_Row::store(demanding);
+            IH_PopUp_Row_Handler::Create_Row(demanding, {.numeric_Value = "14.5"});
+            dialog().wait_for("if_Comentarios");
+            return;
+        }
         case Form::not_done:
             open_steps();
             tap("btn_OC_Not_Done");
@@ -225,13 +254,14 @@ TEST_P(Refused_Form, brings_the_first_field_it_marks_into_view) {
     area().tap(form().send);
     advance(200ms); // the step goes on after a short pause
     draw();
-    if (form().refusal) {
-        EXPECT_TRUE(area().shows(form().refusal));
-        EXPECT_THAT(area().cut_off(form().refusal), IsEmpty()) << "the refusal, with the field";
-    } else {
+    if (form().told) {
         EXPECT_THAT(dialog().read("message").toStdString(), HasSubstr(word(form().told).toStdString()));
         dialog().tap("accept_Button");
         draw();
+    }
+    if (form().refusal) {
+        EXPECT_TRUE(area().shows(form().refusal));
+        EXPECT_THAT(area().cut_off(form().refusal), IsEmpty()) << "the refusal, with the field";
     }
     ASSERT_TRUE(area().shows(form().first_wrong));
     EXPECT_THAT(area().cut_off(form().first_wrong), IsEmpty());

@@ -92,6 +92,7 @@ void IH_PopUp_Row_Handler::enter(Slot slot, Source source, const QString& text) 
     if (entry && draft_.asks_before(*entry))
         return confirm(*entry);
 
+    // A colour set in this edit alone changes without a question, and takes what went with it.
     if (entry && draft_.changes_colour(*entry))
         return change_colour(*entry);
     if (entry)
@@ -155,7 +156,7 @@ void IH_PopUp_Row_Handler::reveal_first_missing() {
     } else if (if_Comentarios.invalid()) {
         first_wrong.reveal(&if_Comentarios);
     } else {
-        first_wrong.reveal(&photos.img_Camera);
+        first_wrong.reveal_item("pnl_Photos");
     }
 }
 
