@@ -146,8 +146,7 @@ TEST_F(Editor, each_kind_of_question_is_answered) {
     tap("btn_Scan");
     scan_qr(*this, Demo::pump_code);
     tap("btn_Scan");
-    scan_qr(*this, "BL-0000");
-    answer_question("txt_Message_ChangeColor_Popup", true);
+    scan_qr(*this, "BL-0000"); // nothing stored, and no comment: no question
     EXPECT_EQ(read("IF_Serial_Number"), Demo::pump_code);
     picture("scan");
     accept();
@@ -248,6 +247,34 @@ TEST_F(Editor, a_wrong_first_measurement_needs_a_second_and_a_refused_change_lea
     EXPECT_FALSE(shows("second"));
     accept();
     EXPECT_EQ(stored(Demo::oil_pressure), "3.0 green");
+}
+
+TEST_F(Editor, a_change_of_colour_asks_only_when_it_loses_a_stored_answer_or_her_comment) {
+    // Nothing stored and nothing written: the colour of this edit changes, and one "Aceptar" stores it.
+    edit(Demo::oil_pressure);
+    first().enter("if_Form", "1.9");
+    first().enter("if_Form", "3.0");
+    EXPECT_EQ(pop_up_count(), 1) << "no question over the editor";
+    accept();
+    EXPECT_EQ(stored(Demo::oil_pressure), "3.0 green");
+
+    // Her comment would go with it.
+    edit(Demo::earthing);
+    first().enter("if_Form", "30");
+    type("if_Comentarios", "Pica corroída");
+    first().enter("if_Form", "5");
+    answer_question("txt_Message_ChangeColor_Popup", false);
+    EXPECT_EQ(read("if_Comentarios"), "Pica corroída");
+    accept();
+    EXPECT_EQ(stored(Demo::earthing), "30 red Pica corroída");
+
+    // And so would the stored answer, now that there is one.
+    edit(Demo::earthing);
+    type("if_Comentarios", "");
+    first().enter("if_Form", "5");
+    answer_question("txt_Message_ChangeColor_Popup", true);
+    accept();
+    EXPECT_EQ(stored(Demo::earthing), "5 green");
 }
 
 TEST_F(Editor, photos_are_listed_and_removed_and_nothing_counts_until_it_is_accepted) {

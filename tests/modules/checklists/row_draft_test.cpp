@@ -88,6 +88,44 @@ TEST_F(Row_Drafts, a_change_of_colour_takes_with_it_what_belonged_to_the_old_one
     }
 }
 
+TEST_F(Row_Drafts, she_is_asked_before_a_change_of_colour_only_when_it_loses_a_kept_answer_or_her_comment) {
+    // In the editor she has measured 30 (red), or 30 and then 4 (yellow); the table keeps what it held before.
+    const struct {
+        const char* kept;    ///< "first second", as the table holds it
+        const char* working; ///< the same, in the editor
+        const char* comment;
+        Row_Draft::Slot slot;
+        const char* typed;
+        bool asks;
+    } cases[] = {
+        {"", "30", "", first, "5", false},           // a new answer, a new colour, nothing to lose
+        {"", "30", "Tightened", first, "5", true},   // her comment goes with it
+        {"", "30", "  ", first, "5", false},         // spaces are no comment
+        {"", "30", "Tightened", first, "40", false}, // the same colour keeps the comment
+        {"30", "30", "", first, "5", true},          // the kept answer goes
+        {"30", "30", "", first, "40", false},        // a kept answer of the same colour is only corrected
+        {"5", "30", "", first, "8", false},          // the kept one had gone already
+        {"30 4", "30 4", "", second, "9", true},     // the kept second answer goes
+        {"30 4", "25 4", "", first, "5", true},      // a new first takes the kept second with it
+        {"", "30 4", "", second, "9", false},        // a second answer of this edit alone
+        {"30 4", "30 9", "", second, "3", false},    // the kept second had gone already
+    };
+    for (const auto& [kept, working, comment, slot, typed, asks] : cases) {
+        const auto answered = [](const QString& values) {
+            Row_Draft draft(measurement());
+            const QStringList numbers = values.split(' ', Qt::SkipEmptyParts);
+            for (qsizetype i = 0; i < numbers.size(); ++i)
+                draft.take(draft.read(i == 0 ? first : second, number, numbers[i]).value());
+            return draft.row();
+        };
+        DO_CLD_Answer_Row row = answered(working);
+        row.Answer_comment = comment;
+        const Row_Draft draft(row, answered(kept));
+        const auto entry = draft.read(slot, number, typed).value();
+        EXPECT_EQ(draft.asks_before(entry), asks) << kept << " | " << working << " | " << comment << " + " << typed;
+    }
+}
+
 TEST_F(Row_Drafts, a_fixed_first_answer_that_is_wrong_stays_first_and_spares_the_second) {
     DO_CLD_Answer_Row row = wrong_then_corrected().row();
     row.Category_yellow_1 = Sample::ranges({{"N/A"}});

@@ -26,6 +26,11 @@ std::optional<QString> rounded_for(const DO_CLD_Answer_Row& row, const QString& 
     return (decimals > 0 ? number->rounded(decimals) : *number).to_string();
 }
 
+Row_Draft::Row_Draft(DO_CLD_Answer_Row row, const DO_CLD_Answer_Row& stored)
+    : row_(std::move(row)),
+      stored_first_{stored.Answer_value_1, stored.Answer_category_1},
+      stored_second_{stored.Answer_value_2, stored.Answer_category_2} {}
+
 Row_Draft::Answer Row_Draft::answer(Slot slot) const {
     if (slot == Slot::first)
         return {row_.Answer_value_1, row_.Answer_category_1};
@@ -99,6 +104,19 @@ Row_Draft::Entry Row_Draft::read_scan(const QString& code) const {
 bool Row_Draft::changes_colour(const Entry& entry) const {
     const QString before = answer(entry.slot).colour;
     return !before.isEmpty() && before != entry.answer.colour;
+}
+
+bool Row_Draft::asks_before(const Entry& entry) const {
+    if (!changes_colour(entry))
+        return false;
+    // A new first answer of two can take the second with it.
+    const bool loses_second = entry.slot == Slot::first && row_.is_double() && holds_stored(Slot::second);
+    return holds_stored(entry.slot) || loses_second || !row_.Answer_comment.trimmed().isEmpty();
+}
+
+bool Row_Draft::holds_stored(Slot slot) const {
+    const Answer& stored = slot == Slot::first ? stored_first_ : stored_second_;
+    return !stored.colour.isEmpty() && answer(slot) == stored;
 }
 
 void Row_Draft::take(const Entry& entry) {

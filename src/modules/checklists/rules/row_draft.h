@@ -29,7 +29,9 @@ public:
         QString comment = {}; ///< a scanned code that is not the one expected
     };
 
-    explicit Row_Draft(DO_CLD_Answer_Row row = {}) : row_(std::move(row)) {}
+    explicit Row_Draft(DO_CLD_Answer_Row row = {}) : Row_Draft(row, row) {}
+    /// On working values, such as those that the editor takes up after a visit to a job, over the row as it is kept.
+    Row_Draft(DO_CLD_Answer_Row row, const DO_CLD_Answer_Row& stored);
 
     /// The row with the working values.
     const DO_CLD_Answer_Row& row() const { return row_; }
@@ -47,6 +49,9 @@ public:
     /// Nothing for what is no answer: an empty text, or a number that cannot be read.
     std::optional<Entry> read(Slot slot, Source source, const QString& text) const;
     bool changes_colour(const Entry& entry) const;
+    /// Whether she is asked before it is taken: it changes the colour, and with it goes what she would miss, an answer
+    /// that is kept or a comment that she wrote. A colour that she set in this edit alone goes without a question.
+    bool asks_before(const Entry& entry) const;
     /// With a change of colour goes what belonged to the old one: the comment, and the second answer of a new first.
     void take(const Entry& entry);
     void clear(Slot slot);
@@ -64,7 +69,12 @@ private:
     void put(Slot slot, const Answer& answer);
     CLD_Tools::Answer_Draft for_rules() const;
 
+    /// Whether that slot still holds the answer that is kept.
+    bool holds_stored(Slot slot) const;
+
     DO_CLD_Answer_Row row_;
+    Answer stored_first_;
+    Answer stored_second_;
 };
 
 /// A typed number with no more decimals than the row keeps, written with a point. A question in whole numbers takes it

@@ -11,6 +11,7 @@ DialogFrame {
     title: qsTrId("txt_CLD_Signature")
     symbol: "draw"
     preferred_width: Theme.compact_below
+    follows: handler.first_wrong
 
     FormField {
         label: qsTrId("txt_CLD_Signer")

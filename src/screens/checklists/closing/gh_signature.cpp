@@ -31,6 +31,10 @@ void GH_Signature::Btn_Aceptar_OnClick() {
     IF_Author.set_invalid(is_blank(IF_Author.text()));
     pizarra.set_invalid(!pizarra.has_strokes() && !shows_stored_);
     show_missing();
+    if (IF_Author.invalid())
+        first_wrong.reveal(&IF_Author);
+    else if (pizarra.invalid())
+        first_wrong.reveal(&pizarra);
     if (!IF_Author.invalid() && !pizarra.invalid())
         pizarra.Take_Draw_Snapshot([this](const QImage& snap) { Create_Signature(snap); });
 }

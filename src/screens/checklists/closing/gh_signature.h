@@ -2,6 +2,7 @@
 
 #include "ui/capture/signature/pizarra.h"
 #include "ui/controls/button.h"
+#include "ui/controls/form_focus.h"
 #include "ui/controls/input.h"
 #include "ui/scenes/handler.h"
 
@@ -23,6 +24,7 @@ public:
     CONTROL(Button, btn_Aceptar)
     CONTROL(Button, btn_Borrar)
     CONTROL(Button, btn_Cancelar)
+    CONTROL(Form_Focus, first_wrong)
 
     Q_INVOKABLE void Btn_Aceptar_OnClick();
     Q_INVOKABLE void Btn_Borrar_OnClick();

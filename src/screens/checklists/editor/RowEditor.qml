@@ -14,6 +14,7 @@ DialogFrame {
     preferred_width: Theme.wide_dialog_width
     fills_phone: true
     spacing: Theme.margin
+    follows: handler.first_wrong
 
     GridLayout {
         columns: Theme.compact ? 1 : 2
@@ -78,21 +79,27 @@ DialogFrame {
                 control: editor.handler.txt_Comment_Needed
                 text: qsTrId("txt_Editor_Comment_Needed")
             }
-            ActionButton {
-                control: editor.handler.photos.img_Camera
-                Layout.fillWidth: true
-                onClicked: editor.handler.photos.Btn_Photo_OnClick()
+            ColumnLayout {
+                // The photos with what says that one is needed, as one field.
+                objectName: "pnl_Photos"
+                spacing: Theme.gap
 
-                Badge {
-                    control: editor.handler.photos.txt_Photos_Count
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.gap
-                    anchors.verticalCenter: parent.verticalCenter
+                ActionButton {
+                    control: editor.handler.photos.img_Camera
+                    Layout.fillWidth: true
+                    onClicked: editor.handler.photos.Btn_Photo_OnClick()
+
+                    Badge {
+                        control: editor.handler.photos.txt_Photos_Count
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.gap
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
-            }
-            Needed {
-                control: editor.handler.photos.txt_Photo_Needed
-                text: qsTrId("txt_Editor_Photo_Needed")
+                Needed {
+                    control: editor.handler.photos.txt_Photo_Needed
+                    text: qsTrId("txt_Editor_Photo_Needed")
+                }
             }
             RowLayout {
                 spacing: Theme.gap

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "modules/checklists/open_checklist.h"
+#include "modules/checklists/queries/dao_cld_answer_row.h"
 #include "modules/checklists/queries/dao_cld_answer_row_photo.h"
 #include "modules/checklists/queries/question_lookups.h"
 #include "modules/checklists/rules/cld_tools.h"
@@ -36,7 +37,8 @@ void IH_PopUp_Row_Handler::Create_Row(const DO_CLD_Answer_Row& data, const Edito
 }
 
 void IH_PopUp_Row_Handler::Init(const DO_CLD_Answer_Row& data, const Editor_Opening& opening) {
-    draft_ = Row_Draft(data);
+    // After a visit to a job it opens on the working values, and what is kept is the row in the table.
+    draft_ = Row_Draft(data, DAO_CLD_Answer_Row::Select_Row_By_Uid(data.Answer_row_uid).value_or(DO_CLD_Answer_Row{}));
     const DO_CLD_Answer_Row& row = draft_.row();
     Shared::PJ_Row = std::make_shared<DO_CLD_Answer_Row>(row);
 
@@ -87,9 +89,12 @@ void IH_PopUp_Row_Handler::enter(Slot slot, Source source, const QString& text) 
     if (confirming_)
         return;
     const auto entry = draft_.read(slot, source, text);
-    if (entry && draft_.changes_colour(*entry))
+    if (entry && draft_.asks_before(*entry))
         return confirm(*entry);
 
+    // A colour set in this edit alone changes without a question, and takes what went with it.
+    if (entry && draft_.changes_colour(*entry))
+        return change_colour(*entry);
     if (entry)
         draft_.take(*entry);
     else if (source == Source::number)
@@ -144,6 +149,17 @@ void IH_PopUp_Row_Handler::mark_missing(const CLD_Tools::Accept_Check& check) {
     photos.set_missing(!check.photo_valid);
 }
 
+void IH_PopUp_Row_Handler::reveal_first_missing() {
+    if (!draft_.has_colours()) {
+        const bool first_lacks = draft_.answer(Slot::first).colour.isEmpty();
+        first_wrong.reveal_item((first_lacks ? first : second).objectName());
+    } else if (if_Comentarios.invalid()) {
+        first_wrong.reveal(&if_Comentarios);
+    } else {
+        first_wrong.reveal_item("pnl_Photos");
+    }
+}
+
 void IH_PopUp_Row_Handler::mark_comment_missing(bool missing) {
     if_Comentarios.set_invalid(missing);
     txt_Comment_Needed.set_visible(missing);
@@ -175,12 +191,14 @@ void IH_PopUp_Row_Handler::btn_Aceptar_OnClick() {
     if (confirming_)
         return;
     if (!draft_.has_colours()) {
+        reveal_first_missing();
         Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Color_Obligatorio"))->mark_as(Dialog_Mark::warning);
         return;
     }
     const CLD_Tools::Accept_Check check = draft_.check();
     mark_missing(check);
     if (check.refusal) {
+        reveal_first_missing();
         Pop_Up_Handler::Create_Aceptar(word(check.refusal->title), word(check.refusal->message))
             ->mark_as(Dialog_Mark::warning);
         return;

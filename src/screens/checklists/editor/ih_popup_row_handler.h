@@ -5,6 +5,7 @@
 #include "screens/checklists/editor/parent_answer.h"
 #include "screens/checklists/editor/photos/photo_panel.h"
 #include "screens/checklists/editor/references/reference_panel.h"
+#include "ui/controls/form_focus.h"
 
 /// Why the list hands a row over to the editor.
 struct Editor_Opening {
@@ -36,6 +37,7 @@ public:
     CONTROL(Photo_Panel, photos)
     CONTROL(Button, btn_New_Pending_Job)
     CONTROL(Button, btn_Show_Pending_Jobs)
+    CONTROL(Form_Focus, first_wrong)
 
     /// Also for the pending-job pop-up, when it closes.
     void Update_Pending_Job_Counter();
@@ -61,6 +63,8 @@ private:
     Answer_Slot& controls_of(Slot slot) { return slot == Slot::first ? first : second; }
     void show_draft();
     void mark_missing(const CLD_Tools::Accept_Check& check);
+    /// A refused answer shows her the first of what it lacks: a colour, the comment, a photo.
+    void reveal_first_missing();
     void mark_comment_missing(bool missing);
 
     Row_Draft draft_;

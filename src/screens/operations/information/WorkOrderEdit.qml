@@ -12,6 +12,7 @@ DialogFrame {
     // Out of the way while its search runs, and back with its answer.
     visible: handler.pnl_Edit.visible
     title: qsTrId("txt_OC_Edit_Work_Order")
+    follows: handler.first_wrong
 
     RowLayout {
         spacing: Theme.gap

@@ -82,6 +82,7 @@ void GH_OC_OT_Edit::btn_Accept_OnClick() {
     // A report keeps its work order rather than lose it to a blank.
     if (typed.isEmpty()) {
         if_OC_Work_Order.set_invalid(true);
+        first_wrong.reveal(&if_OC_Work_Order);
         return;
     }
     stop_watching();

@@ -3,6 +3,7 @@
 #include "modules/checklists/rows/do_ot.h"
 #include "net/connection_manager.h"
 #include "ui/controls/button.h"
+#include "ui/controls/form_focus.h"
 #include "ui/controls/input.h"
 #include "ui/controls/panel.h"
 #include "ui/dialogs/pop_up_handler.h"
@@ -35,6 +36,7 @@ public:
     CONTROL(Button, btn_Search_OT, Control::hidden)
     CONTROL(Button, btn_Accept)
     CONTROL(Button, btn_Cancel)
+    CONTROL(Form_Focus, first_wrong)
 
     void Init(OT_Edited on_edited, const QString& machine_uid);
 

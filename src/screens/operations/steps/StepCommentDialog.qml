@@ -12,6 +12,7 @@ DialogFrame {
     title_control: dialog.handler.txt_Title
     symbol: "block"
     fills_phone: true
+    follows: handler.first_wrong
 
     BodyText {
         control: dialog.handler.txt_Comment_Title
@@ -27,25 +28,32 @@ DialogFrame {
         ink: Theme.accent
         Layout.fillWidth: true
     }
-    RowLayout {
+    ColumnLayout {
+        // The photo with what says that it is needed, as one field.
+        objectName: "pnl_Photo"
         spacing: Theme.gap
 
-        ActionButton {
-            control: dialog.handler.btn_Photo
-            text: dialog.handler.has_photo ? qsTrId("txt_OC_Retake_Photo") : qsTrId("txt_OC_Take_Photo")
-            symbol: "photo_camera"
+        RowLayout {
+            spacing: Theme.gap
+
+            ActionButton {
+                control: dialog.handler.btn_Photo
+                text: dialog.handler.has_photo ? qsTrId("txt_OC_Retake_Photo") : qsTrId("txt_OC_Take_Photo")
+                symbol: "photo_camera"
+                Layout.fillWidth: true
+                onClicked: dialog.handler.Btn_Photo_OnClick()
+            }
+            PictureView {
+                control: dialog.handler.img_Comment
+            }
+        }
+        Caption {
+            objectName: "txt_Photo_Needed"
+            visible: dialog.handler.btn_Photo.invalid
+            text: qsTrId("txt_OC_Photo_Needed")
+            ink: Theme.accent
             Layout.fillWidth: true
-            onClicked: dialog.handler.Btn_Photo_OnClick()
         }
-        PictureView {
-            control: dialog.handler.img_Comment
-        }
-    }
-    Caption {
-        visible: dialog.handler.btn_Photo.invalid
-        text: qsTrId("txt_OC_Photo_Needed")
-        ink: Theme.accent
-        Layout.fillWidth: true
     }
     CheckField {
         control: dialog.handler.tgl_Pending_Job_Option

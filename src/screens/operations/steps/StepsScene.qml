@@ -15,6 +15,7 @@ ScenePage {
     }
 
     Scroller {
+        follows: page.handler.first_wrong
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: Theme.gap
@@ -138,6 +139,8 @@ ScenePage {
                     Layout.rightMargin: Theme.margin
 
                     ColumnLayout {
+                        // The check with what says that it is needed, as one field.
+                        objectName: "pnl_Verify"
                         spacing: 0
                         Layout.fillWidth: true
 

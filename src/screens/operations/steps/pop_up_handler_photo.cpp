@@ -106,6 +106,12 @@ void Pop_Up_Handler_Photo::Btn_Accept_OnClick() {
     const bool none_queued =
         Shared::lst_Request_Pending_Jobs_Create.empty() && Shared::lst_Request_Pending_Jobs_Modify.empty();
     btn_Add_Pending_Jobs.set_invalid(pj_mandatory_ && none_queued);
+    if (if_Comment.invalid())
+        first_wrong.reveal(&if_Comment);
+    else if (btn_Photo.invalid())
+        first_wrong.reveal_item("pnl_Photo");
+    else if (btn_Add_Pending_Jobs.invalid())
+        first_wrong.reveal(&btn_Add_Pending_Jobs);
     if (answers_.accept)
         answers_.accept(if_Comment.text(), photo_, pj_mandatory_, *this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/controls/form_focus.h"
 #include "ui/scenes/handler.h"
 
 #include <QImage>
@@ -43,6 +44,7 @@ public:
     CONTROL(Button, btn_Show_Pending_Jobs)
     CONTROL(Button, btn_Accept)
     CONTROL(Button, btn_Cancel)
+    CONTROL(Form_Focus, first_wrong)
 
     bool pj_mandatory() const { return pj_mandatory_; }
     const QImage& photo() const { return photo_; }

@@ -403,6 +403,13 @@ bool SH_OC_Steps::is_filled(const VDO_OC_Report_Row& step) {
     pizarra.set_invalid(missing.contains("txt_Pop_Up_Signature"));
     if (missing.isEmpty())
         return true;
+    // The check, then the photo, then the signature: in the order in which the step shows them.
+    if (!state.verified)
+        first_wrong.reveal_item("pnl_Verify");
+    else if (btn_OC_Photo.invalid())
+        first_wrong.reveal(&btn_OC_Photo);
+    else
+        first_wrong.reveal(&pizarra);
     QString listed;
     for (int i = 0; i < missing.size(); ++i)
         listed += QString::number(i + 1) + ". " + word(missing[i]) + "\n";

@@ -5,6 +5,7 @@
 #include "net/connection_manager.h"
 #include "screens/shell/header/gh_ruta.h"
 #include "ui/capture/signature/pizarra.h"
+#include "ui/controls/form_focus.h"
 #include "ui/dialogs/pop_up_handler.h"
 
 class Pop_Up_Handler_Photo;
@@ -50,6 +51,7 @@ public:
     CONTROL(Button, btn_Signature_Bin)
     CONTROL(Button, btn_New_Pending_Jobs, Control::hidden)
     CONTROL(Button, btn_Show_Pending_Jobs, Control::hidden)
+    CONTROL(Form_Focus, first_wrong)
 
     // The bar.
     CONTROL(Button, btn_OC_Return, Control::hidden)

@@ -9,6 +9,8 @@ Scroller {
 
     required property GH_Configuracion settings
 
+    follows: settings.first_wrong
+
     GridLayout {
         // Side by side only where each card keeps room for its lines, which a phone held sideways has not.
         columns: tab.width < 1.5 * Theme.dialog_width ? 1 : 2

@@ -90,6 +90,7 @@ void GH_Configuracion::Save_User_Config_OnClick() {
     const int minutes = if_Automatic_Update_Minutes.text().toInt();
     if (minutes < 1) {
         if_Automatic_Update_Minutes.set_invalid(true);
+        first_wrong.reveal(&if_Automatic_Update_Minutes);
         report_error("Not a refresh period: " + if_Automatic_Update_Minutes.text());
         return;
     }

@@ -4,6 +4,7 @@
 #include "screens/shell/home/gh_menu_bv.h"
 #include "screens/shell/settings/gh_locations.h"
 #include "screens/shell/settings/gh_sincr_qod.h"
+#include "ui/controls/form_focus.h"
 #include "ui/controls/tab_toggle.h"
 
 /// The settings scene: who is signed in, how often the Maximo data is refreshed, the sites on the device, and where to
@@ -31,6 +32,7 @@ public:
     CONTROL(Toggle, tgl_Automatic_Update)
     CONTROL(Toggle, tgl_Manual_Update)
     CONTROL(Input, if_Automatic_Update_Minutes)
+    CONTROL(Form_Focus, first_wrong)
     CONTROL(Button, btn_Create_Incidence)
 
     CONTROL(GH_Locations, locations)

@@ -301,29 +301,37 @@ ScenePage {
         visible: page.handler.pnl_PopUp_Confirmar_Cierre_SAT.visible
         title: qsTrId("txt_SAT_Confirm_Closure_Title")
         symbol: "task_alt"
+        follows: page.handler.first_wrong_in_closure
 
-        BodyText {
-            text: qsTrId("txt_SAT_Rate")
+        // What a refusal says stands under the stars, which a long comment below leaves in view.
+        ColumnLayout {
+            objectName: "pnl_Rating"
+            spacing: Theme.gap
             Layout.fillWidth: true
-        }
-        RowLayout {
-            spacing: Theme.half_gap
 
-            Star { control: page.handler.img_star_1; text: "1"; onClicked: page.handler.star_Rating(0) }
-            Star { control: page.handler.img_star_2; text: "2"; onClicked: page.handler.star_Rating(1) }
-            Star { control: page.handler.img_star_3; text: "3"; onClicked: page.handler.star_Rating(2) }
-            Star { control: page.handler.img_star_4; text: "4"; onClicked: page.handler.star_Rating(3) }
-            Star { control: page.handler.img_star_5; text: "5"; onClicked: page.handler.star_Rating(4) }
+            BodyText {
+                text: qsTrId("txt_SAT_Rate")
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                spacing: Theme.half_gap
+
+                Star { control: page.handler.img_star_1; text: "1"; onClicked: page.handler.star_Rating(0) }
+                Star { control: page.handler.img_star_2; text: "2"; onClicked: page.handler.star_Rating(1) }
+                Star { control: page.handler.img_star_3; text: "3"; onClicked: page.handler.star_Rating(2) }
+                Star { control: page.handler.img_star_4; text: "4"; onClicked: page.handler.star_Rating(3) }
+                Star { control: page.handler.img_star_5; text: "5"; onClicked: page.handler.star_Rating(4) }
+            }
+            Caption {
+                control: page.handler.txt_Error_Form_Confirm_Cierre
+                ink: Theme.accent
+                Layout.fillWidth: true
+            }
         }
         FormField {
             label: qsTrId("txt_SAT_Closure_Comment")
             Layout.fillWidth: true
             InputArea { control: page.handler.if_Comentarios_Cierre_Confirmar }
-        }
-        Caption {
-            control: page.handler.txt_Error_Form_Confirm_Cierre
-            ink: Theme.accent
-            Layout.fillWidth: true
         }
 
         buttons: [

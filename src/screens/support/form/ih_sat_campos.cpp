@@ -471,11 +471,13 @@ void IH_SAT_Campos::btn_Aceptar_Confirmar_Cierre_SAT_Click() {
         if (!request_->confirm_closure(check_Stars(), if_Comentarios_Cierre_Confirmar.text(), DAO_User_Auth::alias())) {
             txt_Error_Form_Confirm_Cierre.set_text(word("txt_SAT_Stars_Required"));
             txt_Error_Form_Confirm_Cierre.show();
+            first_wrong_in_closure.reveal_item("pnl_Rating");
             return;
         }
     } catch (const SQLite_Error&) {
         txt_Error_Form_Confirm_Cierre.set_text(word("txt_SAT_Not_Stored"));
         txt_Error_Form_Confirm_Cierre.show();
+        first_wrong_in_closure.reveal_item("pnl_Rating");
         return;
     }
     pnl_PopUp_Confirmar_Cierre_SAT.hide();

@@ -80,6 +80,7 @@ public:
     CONTROL(Button, img_star_4)
     CONTROL(Button, img_star_5)
     CONTROL(Label, txt_Error_Form_Confirm_Cierre, Control::hidden)
+    CONTROL(Form_Focus, first_wrong_in_closure)
     CONTROL(Button, btn_Aceptar_Confirmar_Cierre_SAT)
     CONTROL(Button, btn_Cancelar_Confirmar_Cierre_SAT)
 
