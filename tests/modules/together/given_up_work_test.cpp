@@ -1,4 +1,5 @@
 #include "core/app_config.h"
+#include "core/language_file.h"
 #include "core/shared.h"
 #include "db/dao.h"
 #include "modules/assets/module.h"
@@ -156,6 +157,18 @@ Her_Work job_and_its_photo(Test_Backend& backend) {
     return {{QString::fromLatin1(her_photo), job.Description}};
 }
 
+/// A photo that she attaches to a job downloaded from Maximo, which no write of hers holds back.
+Her_Work photo_of_a_downloaded_job(Test_Backend&) {
+    const DO_Pending job = DAO_Pending::Get_Pending_By_Ticketid("1007").value();
+    DO_Attach_Document_Content photo;
+    photo.Ownertable = "SR";
+    photo.Ownerid = job.Ticketuid;
+    photo.Document = "racor.jpg";
+    photo.Documentdata = her_photo;
+    Maximo_Write_Requests_Manager::Create_Attach_Request(photo, {});
+    return {{QString::fromLatin1(her_photo)}};
+}
+
 const Unsendable unsendable[] = {
     {"a_step_photo", {{OC_Create_Binary_Raw, Fault::fail().always()}}, step_photo},
     {"an_equipment_photo_and_its_results",
@@ -290,6 +303,42 @@ TEST_P(Sent_Work, leaves_no_piece_of_her_photos_in_any_file_after_the_change_of_
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Sent_Work, testing::ValuesIn(unsendable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Her work, left without a signal: each kind of it that waits is a line of the outbox, whose lines are what the
+/// header's mark and the home screen's badge count.
+struct Waiting_Kinds : Given_Up_Work {};
+
+TEST_P(Waiting_Kinds, each_is_a_line_of_the_outbox_and_counted_with_the_rest) {
+    device.set_online(false);
+    GetParam().leave(backend);
+
+    int waiting = 0;
+    QStringList kinds;
+    for (const Unsent_Work& work : Modules::all<Unsent_Work>()) {
+        const std::vector<Outbox_Line> lines = outbox_lines(work.module);
+        for (const Unsent_Kind& kind : work.kinds) {
+            const int count = kind.count();
+            if (count == 0)
+                continue;
+            waiting += count;
+            kinds << kind.name;
+            const auto line = std::ranges::find(lines, kind.name, &Outbox_Line::kind);
+            ASSERT_NE(line, lines.end()) << kind.name.toStdString() << " waits, and the outbox leaves it out";
+            EXPECT_GE(line->count, count) << kind.name.toStdString();
+            for (const char* language : {"es_ES", "en_US"})
+                EXPECT_FALSE(Language_File::packaged().words_of(language)->value(line->label).isEmpty())
+                    << kind.name.toStdString() << " has no word in " << language;
+        }
+    }
+    ASSERT_GT(waiting, 0);
+    EXPECT_EQ(count_waiting_work(), waiting) << kinds.join(", ").toStdString();
+    EXPECT_TRUE(Is_Pending_Anything());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Waiting_Kinds,
+                         testing::Values(unsendable[0], unsendable[1], unsendable[2], unsendable[3], unsendable[4],
+                                         Unsendable{"a_photo_of_a_downloaded_job", {}, photo_of_a_downloaded_job}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// What Maximo refused of hers, and she has neither corrected nor given up, no pass can send: the change of user asks
