@@ -13,6 +13,11 @@
 struct Unsent_Label {
     Unsent_Label(const char* key) : key(key) {}
     Unsent_Label(QString key) : key(std::move(key)) {}
+    /// For rows that are no work of hers, but made again from it: the outbox, the header and the home screen leave
+    /// them out, and only a change of user waits for them.
+    static Unsent_Label derived() { return QString(); }
+    bool listed() const { return !key.isEmpty(); }
+
     QString key;
 };
 

@@ -51,6 +51,8 @@ bool blocks_reconfiguration(Unsent_Topic topic) {
 std::vector<Outbox_Line> outbox_lines(Shared::modules module) {
     std::vector<Outbox_Line> lines;
     for (const Unsent_Kind& kind : Unsent::kinds_of(module)) {
+        if (!kind.label.listed())
+            continue;
         if (const auto line = std::ranges::find(lines, kind.name, &Outbox_Line::kind); line != lines.end())
             line->count += kind.count();
         else

@@ -16,7 +16,8 @@ struct Outbox_Line {
     int count = 0;
 };
 
-/// The kinds of a module's `Unsent_Work` that have rows, in the module's order.
+/// The kinds of a module's `Unsent_Work` that have rows, in the module's order; those derived from her work are not
+/// listed.
 std::vector<Outbox_Line> outbox_lines(Shared::modules module);
 
 /// The lines of one module of the outbox.

@@ -306,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Sent_Work, testing::ValuesIn(unsendable),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// Her work, left without a signal: each kind of it that waits is a line of the outbox, whose lines are what the
-/// header's mark and the home screen's badge count.
+/// header's mark and the home screen's badge count. Only what is made again from her work, as a checklist's colour
+/// counts, is left out, and only by saying so.
 struct Waiting_Kinds : Given_Up_Work {};
 
 TEST_P(Waiting_Kinds, each_is_a_line_of_the_outbox_and_counted_with_the_rest) {
@@ -319,7 +320,7 @@ TEST_P(Waiting_Kinds, each_is_a_line_of_the_outbox_and_counted_with_the_rest) {
         const std::vector<Outbox_Line> lines = outbox_lines(work.module);
         for (const Unsent_Kind& kind : work.kinds) {
             const int count = kind.count();
-            if (count == 0)
+            if (count == 0 || !kind.label.listed())
                 continue;
             waiting += count;
             kinds << kind.name;

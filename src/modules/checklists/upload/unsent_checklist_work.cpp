@@ -42,11 +42,12 @@ Unsent_Work unsent_checklist_work() {
     kinds.push_back({.name = DO_CLD_Header_Signature_Relation::described_name,
                      .count = Unsent_Checklists::count_signature_records,
                      .label = "txt_Feedback_Downloading_CLD_Signature"});
-    // The back end is told of them under their checklists.
+    // Counted from her answers, which are listed themselves; opening a checklist without a signal makes them. The back
+    // end is told of them under their checklists.
     kinds.push_back({.name = "DO_CLD_Answer_Counters",
                      .count = [] { return int(Checklist_Colors_Counter::Instance().unacknowledged().size()); },
                      .uids = [] { return Checklist_Colors_Counter::Instance().unacknowledged(); },
-                     .label = "txt_Feedback_Downloading_CLD_Answer_Counters",
+                     .label = Unsent_Label::derived(),
                      .package_name = Header::described_name,
                      .discard = [] { Checklist_Colors_Counter::Instance().forget_unacknowledged(); }});
 
