@@ -121,6 +121,14 @@ TEST_F(Words, no_screen_shows_an_exceptions_message_or_a_text_of_its_own) {
     EXPECT_GT(calls, 300) << "The calls were not found";
 }
 
+TEST_F(Words, the_answers_yes_and_no_are_written_as_words) {
+    const Language_File& file = Language_File::packaged();
+    for (const auto& [language, yes, no] : {std::tuple{"es_ES", "Sí", "No"}, {"en_US", "Yes", "No"}}) {
+        EXPECT_EQ(file.words_of(language)->value("txt_Si"), yes) << language;
+        EXPECT_EQ(file.words_of(language)->value("txt_No"), no) << language;
+    }
+}
+
 TEST_F(Words, the_first_definition_of_a_key_stays_and_faults_are_listed) {
     Language_File file;
     file.add(R"(<Data><Group><es_ES Key="a" Word="uno"/></Group><en_US Key="a" Word="one"/></Data>)", "first");

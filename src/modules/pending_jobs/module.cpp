@@ -63,6 +63,7 @@ Unsent_Work unsent_writes() {
                                                            &Attach_Write_Data::Docinfoid) +
                                                  refused_attachments();
                                       },
+                                  .label = "txt_Feedback_Downloading_Attach_Write_Data",
                                   .package_name = "DAO_Attach+Attach_Write_Data"};
     // The outbox lists the refused jobs too.
     const Unsent_Kind jobs{

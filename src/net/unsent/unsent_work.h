@@ -8,6 +8,19 @@
 #include <functional>
 #include <vector>
 
+/// The key of the word that names a kind of unsent work in the outbox. It has no default, so that no kind can be
+/// declared without one: every kind of her work that waits is listed, and counted in the header and on the home screen.
+struct Unsent_Label {
+    Unsent_Label(const char* key) : key(key) {}
+    Unsent_Label(QString key) : key(std::move(key)) {}
+    /// For rows that are no work of hers, but made again from it: the outbox, the header and the home screen leave
+    /// them out, and only a change of user waits for them.
+    static Unsent_Label derived() { return QString(); }
+    bool listed() const { return !key.isEmpty(); }
+
+    QString key;
+};
+
 /// One selection of rows that are stored on the device and not yet accepted by the back end.
 struct Unsent_Kind {
     /// The rows' class, as its sender reports it. Kinds of a module that share a name share a line of the outbox.
@@ -15,8 +28,7 @@ struct Unsent_Kind {
     std::function<int()> count;
     /// What the back end is told when a change of user gives the rows up. Without it, it is told nothing.
     std::function<QStringList()> uids = {};
-    /// The key of the word that labels the rows in the outbox. Without it the outbox leaves them out.
-    QString label = {};
+    Unsent_Label label;
     /// The name under which the back end knows the class, where that is not `name`.
     QString package_name = {};
     /// Deletes what of the rows no reset reaches (their contents in the binary files, the files written beside the
@@ -31,7 +43,8 @@ enum class Send_Occasion { resend, user_change };
 ///
 ///     modules.add(Unsent_Work{.module = Shared::modules::SN,
 ///                             .send_all = [](Send_Occasion) { IH_Service_Now_Sender::Instance().Send_All(); },
-///                             .kinds = {{"DO_Service_Now_Incident", count_incidents}}});
+///                             .kinds = {{.name = "DO_Service_Now_Incident", .count = count_incidents,
+///                                        .label = "txt_Feedback_Downloading_Service_Now_Incident"}}});
 struct Unsent_Work {
     Shared::modules module;
     /// Queues everything unsent before it returns. Each outcome is then announced through `Send_Reports`.

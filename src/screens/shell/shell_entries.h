@@ -20,10 +20,10 @@ struct Pending_Downloads {
     std::function<int()> count;
 };
 
-/// Whether any of the user's work is still unsent.
+/// How much of the user's work is still unsent.
 struct Unsent_Check {
-    /// Turns the cloud red.
-    std::function<bool()> Is_Pending_Anything;
+    /// How many items of her work wait: the badge of the home screen's transfers, and above 0 the header's red cloud.
+    std::function<int()> count;
     /// Keeps the profile from being reconfigured.
     std::function<bool()> Exist_Pendings_Elements;
 };

@@ -28,8 +28,15 @@ int Check_Pending_Downloads() {
     return total;
 }
 
+int count_unsent_work() {
+    int total = 0;
+    for (const Unsent_Check& check : Modules::all<Unsent_Check>())
+        total += check.count();
+    return total;
+}
+
 bool Is_Pending_Anything() {
-    return any_says(&Unsent_Check::Is_Pending_Anything);
+    return count_unsent_work() > 0;
 }
 
 bool Exist_Pendings_Elements() {

@@ -10,6 +10,8 @@ namespace Waiting_Work {
 int badge_count(Menu_Entry entry);
 /// The documents, images and photos that are not on the device yet.
 int Check_Pending_Downloads();
+/// The items of her work that wait to be sent, as the outbox counts them.
+int count_unsent_work();
 bool Is_Pending_Anything();
 bool Exist_Pendings_Elements();
 bool has_operation_in_progress();

@@ -11,5 +11,5 @@ void install_sync_screens(Modules& modules) {
     add_first_download_screens(modules);
     modules.add(template_entry<GH_PopUp_Descarga>(GH_PopUp_Descarga::item_Prefab, "Sync/DownloadManager.qml"));
     modules.add(Cloud_Action{[] { GH_PopUp_Descarga::Open_PopUp_Descarga(); }});
-    modules.add(Unsent_Check{Is_Pending_Anything, IH_Pending_Exist::Exist_Pendings_Elements});
+    modules.add(Unsent_Check{count_waiting_work, IH_Pending_Exist::Exist_Pendings_Elements});
 }

@@ -197,9 +197,9 @@ TEST_F(Communications, the_filter_goes_by_what_the_cells_show_and_holds_after_a_
           saying("notified", notified, "2024-03-03 10:00"), saying("received", received, "2024-03-04 10:00")});
     EXPECT_THAT(listed(), ElementsAre("received", "notified", "read", "opened"));
 
-    filter_by("btn_Viewed", "SI");
+    filter_by("btn_Viewed", "Sí");
     EXPECT_THAT(listed(), ElementsAre("read", "opened"));
-    filter_by("btn_Viewed", "NO");
+    filter_by("btn_Viewed", "No");
     EXPECT_THAT(listed(), ElementsAre("received", "notified"));
     with_text("received").tap("tgl_Visto");
     EXPECT_THAT(listed(), ElementsAre("notified"));

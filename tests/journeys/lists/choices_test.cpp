@@ -148,7 +148,7 @@ TEST_F(Choices, a_filter_is_accepted_reopened_and_deleted) {
     type("IF_Search", "NIVEL 37");
     tap_text("Nivel 37");
     tap("btn_Stopped");
-    tap_text("NO");
+    tap_text("No");
     type("IF_Date", "31/02/2025");
     tap("btn_Accept_Filters");
     EXPECT_EQ(accepted, 0);

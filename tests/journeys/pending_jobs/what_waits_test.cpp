@@ -11,6 +11,7 @@
 #include "screens/shell/header/gh_ruta.h"
 #include "screens/shell/waiting_work.h"
 #include "support/checklist_journey/checklist_journey.h"
+#include "sync/unsent/unsent_counts.h"
 
 namespace {
 
@@ -87,6 +88,15 @@ struct What_Waits : Checklist_Journey, testing::WithParamInterface<Change> {
         return cloud;
     }
 
+    /// The outbox's lines, as "kind: count".
+    static std::string what_waits() {
+        QStringList lines;
+        for (const Outbox_Module& listed : outbox())
+            for (const Outbox_Line& line : listed.lines)
+                lines << line.kind + ": " + QString::number(line.count);
+        return lines.join(", ").toStdString();
+    }
+
     Pending_Write_Data new_job_;
 };
 
@@ -104,7 +114,7 @@ TEST_P(What_Waits, the_header_follows_the_last_of_it_going) {
     advance(2s);
     draw();
     ASSERT_EQ(write_db().Table<Pending_Write_Data>().Count(), 0);
-    ASSERT_FALSE(Waiting_Work::Is_Pending_Anything());
+    ASSERT_FALSE(Waiting_Work::Is_Pending_Anything()) << what_waits();
     EXPECT_FALSE(says_work_waits());
     EXPECT_EQ(pop_up_count(), 0);
     if (change() == Change::refused_change_discarded)

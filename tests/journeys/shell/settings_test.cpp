@@ -267,7 +267,7 @@ struct Resynchronising : Checklist_Journey {
 TEST_F(Resynchronising, with_unsent_work_asks_again_and_refused_the_work_is_still_sent) {
     ask();
     EXPECT_TRUE(dialog().shows_text("Hay trabajo sin enviar"));
-    EXPECT_TRUE(dialog().shows_text("- Trabajo pendiente: 1\n- Respuesta de checklist: 1"));
+    EXPECT_TRUE(dialog().shows_text("- Respuesta de checklist: 1\n- Trabajo pendiente: 1"));
     EXPECT_EQ(dialog().read("cancel_Button"), "No, conservarlo");
     picture("resynchronise-unsent");
     tap("cancel_Button");
@@ -289,7 +289,7 @@ TEST_F(Resynchronising, with_unsent_work_accepted_twice_empties_the_tables_as_wi
     Navigation::Reload_Scene();
     wait_for_scene(App_Config::Configuracion);
     ask();
-    EXPECT_TRUE(dialog().shows_text("- Pending job: 1\n- Checklist answer: 1"));
+    EXPECT_TRUE(dialog().shows_text("- Checklist answer: 1\n- Pending job: 1"));
     picture("resynchronise-unsent-en");
     tap("accept_Button");
     wait_for_scene(App_Config::BV_Home);

@@ -162,7 +162,7 @@ TEST_F(SAT_List, the_fields_of_the_filter_narrow_the_shown_tab_in_either_languag
 
     open_fields();
     EXPECT_EQ(read("btn_Urgency"), "ALTA") << "the accepted values are shown again";
-    pick("btn_Security_Affect", "SI");
+    pick("btn_Security_Affect", "Sí");
     tap("btn_Accept_Filters");
     EXPECT_THAT(listed_uids(), ElementsAreArray(sent_where("Priority_id = 3 AND Security_issue = '1'")));
 

@@ -181,4 +181,73 @@ TEST_F(Download_Manager, the_reports_of_one_template_are_told_apart_by_their_tur
     picture("download-in-progress-reports");
 }
 
+TEST_F(Download_Manager, selecting_all_stands_in_one_place_in_every_list_and_removing_all_where_nothing_else_stands) {
+    const auto place = [&](const char* name) {
+        const QQuickItem& item = dialog().item(name);
+        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    };
+    std::map<std::string, QRectF> select_all, harmless;
+    std::optional<QRectF> remove_all;
+    for (const char* list :
+         {"btn_Documentos", "btn_Notificaciones", "btn_Checklist", "btn_Instrucciones", "btn_OC_InProgress"}) {
+        SCOPED_TRACE(list);
+        tap("img_Cloud_Warning");
+        tap(list);
+        select_all[list] = place("btn_Descargar");
+        harmless[std::string(list) + " dd_Estado"] = place("dd_Estado");
+        harmless[std::string(list) + " btn_Descargar"] = select_all[list];
+        if (shows("btn_Borrar")) {
+            EXPECT_FALSE(remove_all) << "a second list with files to remove";
+            remove_all = place("btn_Borrar");
+            picture("download-remove-all");
+        } else if (std::string(list) == "btn_Checklist") {
+            picture("download-select-all");
+        }
+        tap("btn_Close");
+    }
+    for (const auto& [list, rect] : select_all)
+        EXPECT_EQ(rect, select_all.begin()->second) << list;
+    ASSERT_TRUE(remove_all) << "no list has files to remove";
+    for (const auto& [what, rect] : harmless)
+        EXPECT_FALSE(rect.intersects(*remove_all)) << what;
+}
+
+// "Quitar todo" only marks: every downloaded file of the list, those that the filters hide too, and a second tap
+// unmarks them. Only "Quitar" and a yes take their contents off the device, and their rows stay, to download again.
+TEST_F(Download_Manager, removing_all_marks_every_downloaded_file_and_takes_nothing_before_she_confirms) {
+    list_documents();
+    for (const char* name : {"MAN-001", "MAN-002"})
+        with_text(name).tap("tgl_Seleccion_Descarga");
+    tap("btn_Descargar_Seleccion");
+    await_count("2/11");
+    type("if_Nombre_Archivo", "MAN-001");
+
+    tap("btn_Borrar");
+    EXPECT_EQ(read("btn_Borrar_Seleccion"), "Quitar (2)");
+    EXPECT_THAT(stored(), ElementsAre("1", "2"));
+    tap("btn_Borrar");
+    EXPECT_EQ(read("btn_Borrar_Seleccion"), "Quitar (0)");
+
+    tap("btn_Borrar");
+    tap("btn_Borrar_Seleccion");
+    EXPECT_THAT(stored(), ElementsAre("1", "2")) << "before her yes";
+    tap("accept_Button");
+    EXPECT_THAT(stored(), testing::IsEmpty());
+    EXPECT_EQ(read("txt_Complete"), "0/11");
+    EXPECT_EQ(state_of("MAN-001"), "Sin descargar");
+}
+
+TEST_F(Download_Manager, a_module_with_nothing_to_download_says_so) {
+    checklist_db().DeleteAll<DO_CLD_Answer_Header>();
+    tap("img_Cloud_Warning");
+    EXPECT_EQ(inside("btn_Checklist").read("txt_Complete"), "Nada que descargar");
+    EXPECT_FALSE(inside("btn_Checklist").shows("txt_Complete_Percentage"));
+    EXPECT_FALSE(inside("btn_Checklist").shows("img_Complete"));
+    EXPECT_EQ(inside("btn_Documentos").read("txt_Complete"), "0/11");
+    picture("download-menu-nothing-in-checklists");
+    tap("btn_Checklist");
+    EXPECT_EQ(read("txt_Complete"), "Nada que descargar");
+    EXPECT_TRUE(shows("empty_list"));
+}
+
 } // namespace

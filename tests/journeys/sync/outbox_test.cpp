@@ -1,4 +1,7 @@
 #include "core/app_config.h"
+#include "core/data_tools.h"
+#include "modules/pending_jobs/queries/dao_pending.h"
+#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "support/journey/field_journey.h"
 #include "support/session/test_notes.h"
 
@@ -43,4 +46,27 @@ TEST_F(Outbox, unsent_work_lights_the_alert_and_leaves_the_list_as_it_is_sent) {
 
     tap("btn_Close");
     EXPECT_EQ(read("txt_Download_Alert"), "Hay documentos e imágenes por descargar");
+}
+
+TEST_F(Outbox, a_photo_attached_to_a_job_waits_in_the_header_the_outbox_and_home) {
+    reach_home();
+    device.set_online(false);
+    DO_Attach_Document_Content photo;
+    photo.Ownertable = "SR";
+    photo.Ownerid = DAO_Pending::Get_Pending_By_Ticketid("1007").value().Ticketuid;
+    photo.Document = "racor.jpg";
+    photo.Documentdata = "cGhvdG8=";
+    Maximo_Write_Requests_Manager::Create_Attach_Request(photo, {});
+    advance(2s);
+    draw();
+    EXPECT_EQ(read("txt_Download_Alert"), "Hay trabajo por enviar y archivos por descargar");
+    EXPECT_EQ(inside("btn_Download_Sending").read("badge"), "1");
+    picture("job-photo-waits");
+
+    tap("img_Cloud_Warning");
+    tap("btn_Sending");
+    tap_text(Data_Tools::Get_Alerta_By_Module(Shared::modules::QOD));
+    EXPECT_THAT(read_all("txt_Descripcion_Notificacion"),
+                ElementsAre("Por enviar: 1", "- Adjunto de trabajo pendiente: 1"));
+    picture("outbox-job-photo");
 }

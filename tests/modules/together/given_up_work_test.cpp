@@ -1,4 +1,5 @@
 #include "core/app_config.h"
+#include "core/language_file.h"
 #include "core/shared.h"
 #include "db/dao.h"
 #include "modules/assets/module.h"
@@ -14,14 +15,17 @@
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/rows/ppe_rows.h"
 #include "modules/operations/upload/operation_work.h"
+#include "modules/pending_jobs/links/ih_pj_sender.h"
 #include "modules/pending_jobs/module.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
+#include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "modules/support/module.h"
 #include "modules/support/queries/dao_sat.h"
 #include "modules/support/queries/dao_sat_document.h"
 #include "modules/support/rules/sat_documents.h"
+#include "modules/support/upload/ih_service_now_sender.h"
 #include "modules/support/upload/sat_work.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
@@ -154,6 +158,80 @@ Her_Work job_and_its_photo(Test_Backend& backend) {
     photo.Documentdata = her_photo;
     Maximo_Write_Requests_Manager::Create_Attach_Request(photo, write.Request_ID);
     return {{QString::fromLatin1(her_photo), job.Description}};
+}
+
+/// A photo that she attaches to a job downloaded from Maximo, which no write of hers holds back.
+Her_Work photo_of_a_downloaded_job(Test_Backend&) {
+    const DO_Pending job = DAO_Pending::Get_Pending_By_Ticketid("1007").value();
+    DO_Attach_Document_Content photo;
+    photo.Ownertable = "SR";
+    photo.Ownerid = job.Ticketuid;
+    photo.Document = "racor.jpg";
+    photo.Documentdata = her_photo;
+    Maximo_Write_Requests_Manager::Create_Attach_Request(photo, {});
+    return {{QString::fromLatin1(her_photo)}};
+}
+
+/// Her links of jobs to a checklist's answer and to an operation's step, and a removal of one of each.
+Her_Work links_to_jobs(Test_Backend&) {
+    for (const QString origin : {"CLD", "OC"}) {
+        DO_Row_Pending_Job link;
+        link.row_pending_jobs_uid = origin + "-LINK";
+        link.ticket_Uid = "1007";
+        link.row_Uid = origin + "-ROW";
+        link.relation_Origin = origin;
+        link.pending = true;
+        IH_PJ_Sender::Create_Row_Pending_Job(link);
+        link.row_pending_jobs_uid = origin + "-UNLINK";
+        link.pending = false;
+        link.pending_Cancel = true;
+        links_db().Insert(link);
+    }
+    return {{"1007"}};
+}
+
+/// A checklist that she closes.
+Her_Work closed_checklist(Test_Backend&) {
+    auto header = DAO_CLD_Answer_Header::Select_Answer_Header_By_Uid("CL-4103").value();
+    Checklist_Work::close(header);
+    return {{"CL-4103"}};
+}
+
+/// An incident for the service desk with its attachment, and her telephone.
+Her_Work incident(Test_Backend&) {
+    DO_Service_Now_Incident incident;
+    incident.incident_id = "INC-LFERRER";
+    incident.caller_id = Users::lucia.alias;
+    incident.short_description = "La tableta no sincroniza";
+    DO_Service_Now_Attachment attachment;
+    attachment.attachment_id = "INC-LFERRER-1";
+    attachment.file_name = "captura.png";
+    attachment.binary = her_photo;
+    IH_Service_Now_Sender::Instance().Send_SN_Incident(incident, {attachment});
+    DO_Service_Now_Telephone phone;
+    phone.telephone_id = "TEL-LFERRER";
+    phone.phone = "600 111 111";
+    phone.user_uid = Users::lucia.alias;
+    IH_Service_Now_Sender::Instance().Send_SN_Telephone(phone);
+    return {{QString::fromLatin1(her_photo)}};
+}
+
+/// A comment and a rating on one of her requests, and the removal of another.
+Her_Work comment_rating_and_removal(Test_Backend&) {
+    const auto uids = database(App_Config::DB_KEL).Query<QString>("SELECT Report_uid FROM DO_SAT ORDER BY rowid");
+    if (uids.size() < 2) {
+        ADD_FAILURE() << "the fleet gives her fewer than two requests";
+        return {};
+    }
+    SAT_Work::add_comment(uids[0], "Sigue sonando", Users::lucia.alias);
+    DO_SAT_Feedback rating{};
+    rating.Report_uid = uids[0];
+    rating.Status_uid = Shared::Cerrada_Uid;
+    rating.Rating = "4";
+    rating.Changed_By = Users::lucia.alias;
+    SAT_Work::answer_closure(rating);
+    SAT_Work::remove_sent(uids[1]);
+    return {{"Sigue sonando"}};
 }
 
 const Unsendable unsendable[] = {
@@ -291,6 +369,52 @@ TEST_P(Sent_Work, leaves_no_piece_of_her_photos_in_any_file_after_the_change_of_
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Sent_Work, testing::ValuesIn(unsendable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Her work, left without a signal: each kind of it that waits is a line of the outbox, whose lines are what the
+/// header's mark and the home screen's badge count. Only what is made again from her work, as a checklist's colour
+/// counts, is left out, and only by saying so.
+struct Waiting_Kinds : Given_Up_Work {};
+
+TEST_P(Waiting_Kinds, each_is_a_line_of_the_outbox_and_counted_with_the_rest) {
+    device.set_online(false);
+    GetParam().leave(backend);
+
+    int waiting = 0;
+    QStringList kinds;
+    for (const Unsent_Work& work : Modules::all<Unsent_Work>()) {
+        const std::vector<Outbox_Line> lines = outbox_lines(work.module);
+        for (const Unsent_Kind& kind : work.kinds) {
+            const int count = kind.count();
+            if (count == 0)
+                continue;
+            if (!kind.label.listed()) {
+                EXPECT_EQ(kind.name, "DO_CLD_Answer_Counters") << "left out as made again from her work";
+                continue;
+            }
+            waiting += count;
+            kinds << kind.name;
+            const auto line = std::ranges::find(lines, kind.name, &Outbox_Line::kind);
+            ASSERT_NE(line, lines.end()) << kind.name.toStdString() << " waits, and the outbox leaves it out";
+            EXPECT_GE(line->count, count) << kind.name.toStdString();
+            for (const char* language : {"es_ES", "en_US"})
+                EXPECT_FALSE(Language_File::packaged().words_of(language)->value(line->label).isEmpty())
+                    << kind.name.toStdString() << " has no word in " << language;
+        }
+    }
+    ASSERT_GT(waiting, 0);
+    EXPECT_EQ(count_waiting_work(), waiting) << kinds.join(", ").toStdString();
+    EXPECT_TRUE(Is_Pending_Anything());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Waiting_Kinds,
+    testing::Values(unsendable[0], unsendable[1], unsendable[2], unsendable[3], unsendable[4],
+                    Unsendable{"a_photo_of_a_downloaded_job", {}, photo_of_a_downloaded_job},
+                    Unsendable{"links_to_jobs_and_their_removals", {}, links_to_jobs},
+                    Unsendable{"a_closed_checklist", {}, closed_checklist},
+                    Unsendable{"an_incident_with_its_attachment_and_her_telephone", {}, incident},
+                    Unsendable{"a_comment_a_rating_and_a_removal_of_her_requests", {}, comment_rating_and_removal}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// What Maximo refused of hers, and she has neither corrected nor given up, no pass can send: the change of user asks
 /// rather than letting the reset take it unnamed, and the notice names each write that she then gives up.

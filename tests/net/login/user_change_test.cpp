@@ -135,14 +135,15 @@ TEST_F(User_Change, ends_when_the_last_request_is_nobodys_work) {
 
 // As when the disk is full: the server takes each send, and the sender cannot record it as sent.
 TEST_F(User_Change, asks_after_ten_passes_that_send_nothing_for_good) {
-    Modules::Instance().add(Unsent_Work{.module = Shared::modules::SAT,
-                                        .send_all =
-                                            [](Send_Occasion) {
-                                                auto request = make_request(Test_Notes::path, "{}");
-                                                request->expect_text(&change(), [](const QByteArray&) {});
-                                                Request_Manager::Instance().Create_Request(request);
-                                            },
-                                        .kinds = {{.name = "Unrecorded", .count = [] { return 1; }}}});
+    Modules::Instance().add(
+        Unsent_Work{.module = Shared::modules::SAT,
+                    .send_all =
+                        [](Send_Occasion) {
+                            auto request = make_request(Test_Notes::path, "{}");
+                            request->expect_text(&change(), [](const QByteArray&) {});
+                            Request_Manager::Instance().Create_Request(request);
+                        },
+                    .kinds = {{.name = "Unrecorded", .count = [] { return 1; }, .label = "unrecorded"}}});
     begin_login(Users::marcos);
     await_question(1);
     EXPECT_EQ(backend.count(Test_Notes::path), 10);
@@ -191,7 +192,7 @@ TEST_F(User_Change, waits_for_work_held_back_for_its_next_attempt_instead_of_ask
     int unsent = 1;
     bool held_back = true;
     Modules::Instance().add(Unsent_Work{.module = Shared::modules::QOD,
-                                        .kinds = {{.name = "Held", .count = [&] { return unsent; }}},
+                                        .kinds = {{.name = "Held", .count = [&] { return unsent; }, .label = "held"}},
                                         .holds_back = [&] { return held_back; }});
     begin_login(Users::marcos);
     EXPECT_FALSE(eventually([&] { return questions > 0; }, 1s));

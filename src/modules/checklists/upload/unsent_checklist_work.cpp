@@ -39,13 +39,15 @@ Unsent_Work unsent_checklist_work() {
                                               &Header::Answer_header_uid);
                          },
                      .label = "txt_Feedback_Downloading_CLD_Answer_Header"});
-    // Listed nowhere, but a change of user must wait for them too.
     kinds.push_back({.name = DO_CLD_Header_Signature_Relation::described_name,
-                     .count = Unsent_Checklists::count_signature_records});
-    // Listed nowhere either: the back end is told of them under their checklists.
+                     .count = Unsent_Checklists::count_signature_records,
+                     .label = "txt_Feedback_Downloading_CLD_Signature"});
+    // Counted from her answers, which are listed themselves; opening a checklist without a signal makes them. The back
+    // end is told of them under their checklists.
     kinds.push_back({.name = "DO_CLD_Answer_Counters",
                      .count = [] { return int(Checklist_Colors_Counter::Instance().unacknowledged().size()); },
                      .uids = [] { return Checklist_Colors_Counter::Instance().unacknowledged(); },
+                     .label = Unsent_Label::derived(),
                      .package_name = Header::described_name,
                      .discard = [] { Checklist_Colors_Counter::Instance().forget_unacknowledged(); }});
 

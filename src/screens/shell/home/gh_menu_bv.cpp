@@ -117,13 +117,15 @@ void GH_Menu_BV::Start() {
 
 void GH_Menu_BV::Paint_Download_Pending_Button() {
     paint_due_ = false;
+    for (const Module_Entry& entry : module_entries)
+        (this->*entry.tile).show_count(entry.badge ? Waiting_Work::badge_count(*entry.badge) : 0);
+    // Her work that waits, counted as the outbox counts it; red too while files wait to be downloaded.
+    btn_Download_Sending.show_count(Waiting_Work::count_unsent_work());
     if (GH_Ruta* header = GH_Ruta::Instance()) {
         header->Show_pnl_download_Alert();
         header->Verify_Img_Alert_In_Progress();
         btn_Download_Sending.set_colour(header->img_Cloud_Warning.colour());
     }
-    for (const Module_Entry& entry : module_entries)
-        (this->*entry.tile).show_count(entry.badge ? Waiting_Work::badge_count(*entry.badge) : 0);
 }
 
 void GH_Menu_BV::paint_soon() {

@@ -28,13 +28,9 @@ void Accept_Sincronizar_Perfil() {
 
 /// What the outbox counts, a line for each kind: "- Checklist answer: 2".
 QString unsent_summary() {
-    std::vector<Shared::modules> modules;
     std::vector<Outbox_Line> counted;
-    for (const Unsent_Work& work : Modules::all<Unsent_Work>()) {
-        if (std::ranges::find(modules, work.module) != modules.end())
-            continue;
-        modules.push_back(work.module);
-        for (const Outbox_Line& line : outbox_lines(work.module)) {
+    for (const Outbox_Module& listed : outbox()) {
+        for (const Outbox_Line& line : listed.lines) {
             if (const auto same = std::ranges::find(counted, line.label, &Outbox_Line::label); same != counted.end())
                 same->count += line.count;
             else

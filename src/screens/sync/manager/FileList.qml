@@ -54,12 +54,23 @@ ColumnLayout {
                 collapsible: true
                 onClicked: panel.handler.Add_Remove_All_Files_To_List()
             }
-            ActionButton {
-                control: panel.handler.btn_Borrar
-                text: qsTrId("txt_Select_All_Remove")
-                symbol: "delete_sweep"
-                collapsible: true
-                onClicked: panel.handler.Add_Remove_All_Files_To_List_Removed()
+            // Its place is kept in a list whose files cannot be removed, so that "Marcar todo" stands in the same place
+            // in every list and this one never where a harmless button stands in another.
+            Item {
+                implicitWidth: remove_all.implicitWidth
+                implicitHeight: remove_all.implicitHeight
+                Layout.minimumWidth: remove_all.Layout.minimumWidth
+
+                ActionButton {
+                    id: remove_all
+
+                    control: panel.handler.btn_Borrar
+                    text: qsTrId("txt_Select_All_Remove")
+                    symbol: "delete_sweep"
+                    collapsible: true
+                    anchors.fill: parent
+                    onClicked: panel.handler.Add_Remove_All_Files_To_List_Removed()
+                }
             }
         }
     }

@@ -32,8 +32,11 @@ void GH_Repository_Module::Set_Progress() {
     const int total = Cache_Binary::Get_Counter_Repositorys_By_Module(module_);
     const int downloaded =
         Cache_Binary::Get_Lst_Repositorys_By_Module_And_Status(module_, Cache_Binary::Status::DOWNLOADED);
-    txt_Complete.set_text(QString("%1/%2").arg(downloaded).arg(total));
+    // A module with no files says so, rather than how much of nothing it holds.
+    txt_Complete.set_text(total == 0 ? word("txt_Nothing_To_Download") : QString("%1/%2").arg(downloaded).arg(total));
     txt_Complete_Percentage.set_text(QString("%1 %").arg(total == 0 ? 0 : 100 * downloaded / total));
+    txt_Complete_Percentage.set_visible(total > 0);
+    img_Complete.set_visible(total > 0);
     img_Complete.set_value(total == 0 ? 0 : double(downloaded) / total);
     img_Complete.set_colour(downloaded == total ? Theme::success : Theme::accent);
 }

@@ -7,16 +7,11 @@
 
 namespace {
 
-using enum Shared::modules;
-
-constexpr Shared::modules listed_modules[] = {CLD, SAT, OC, QOD, SN};
-
-auto module_row(Shared::modules module, const std::vector<Outbox_Line>& lines, bool expand) {
+auto module_row(const Outbox_Module& listed, bool expand) {
     auto row = std::make_shared<DO_Send_Pending>();
-    row->module = module;
-    for (const Outbox_Line& line : lines)
-        row->num_Request += line.count;
-    row->alerta = Data_Tools::Get_Alerta_By_Module(module);
+    row->module = listed.module;
+    row->num_Request = listed.count();
+    row->alerta = Data_Tools::Get_Alerta_By_Module(listed.module);
     row->description = QString("%1: %2").arg(word("txt_Descripcion_Sending")).arg(row->num_Request);
     row->expand = expand;
     return row;
@@ -57,15 +52,12 @@ void SH_Pending_Sending_Download_Manager::Add_Chil_Alert_Item_To_List(Shared::mo
 /// Every module, since one's answer can leave work in another: an accepted job has its link still to send.
 void SH_Pending_Sending_Download_Manager::recount() {
     std::vector<std::shared_ptr<IListable2>> rows;
-    for (const Shared::modules module : listed_modules) {
-        const std::vector<Outbox_Line> lines = outbox_lines(module);
-        if (lines.empty())
-            continue;
-        const bool expand = expanded_.contains(module);
-        rows.push_back(module_row(module, lines, expand));
+    for (const Outbox_Module& listed : outbox()) {
+        const bool expand = expanded_.contains(listed.module);
+        rows.push_back(module_row(listed, expand));
         if (expand)
-            for (const Outbox_Line& line : lines)
-                rows.push_back(kind_row(module, line));
+            for (const Outbox_Line& line : listed.lines)
+                rows.push_back(kind_row(listed.module, line));
     }
     slh.Add_NoRepaint(rows);
 }
