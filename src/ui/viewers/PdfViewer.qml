@@ -17,9 +17,9 @@ ViewerPage {
     // moves on, and takes the next one that comes near: a long manual would otherwise make an item for each of its
     // pages at once. There are enough slots for the shortest pages at the least zoom.
     readonly property int slots: Math.min(handler.page_count, Math.ceil(3 * area.height / Math.max(1, area.natural_width * area.least_zoom * handler.shortest)) + 2)
+    readonly property int first_near: Math.max(0, Math.min(handler.page_count - slots, handler.page_at((area.contentY - area.sheet.y - area.height) / page_width)))
     // She is typing the number of a page to go to, over the counter.
     property bool typing: false
-    readonly property int first_near: Math.max(0, Math.min(handler.page_count - slots, handler.page_at((area.contentY - area.sheet.y - area.height) / page_width)))
 
     function turn_to(index: int) {
         const middle = handler.top_of(index) + handler.height_of(index) / 2;
