@@ -18,12 +18,28 @@ ViewerPage {
     // pages at once. There are enough slots for the shortest pages at the least zoom.
     readonly property int slots: Math.min(handler.page_count, Math.ceil(3 * area.height / Math.max(1, area.natural_width * area.least_zoom * handler.shortest)) + 2)
     readonly property int first_near: Math.max(0, Math.min(handler.page_count - slots, handler.page_at((area.contentY - area.sheet.y - area.height) / page_width)))
+    // She is typing the number of a page to go to, over the counter.
+    property bool typing: false
 
     function turn_to(index: int) {
         const middle = handler.top_of(index) + handler.height_of(index) / 2;
         area.move_to(area.contentX, handler.top_of(index) * page_width);
         if (current !== index)
             area.move_to(area.contentX, middle / handler.length * (area.contentHeight - area.height));
+    }
+
+    function type_page() {
+        handler.Txt_Page_OnClick(current);
+        typing = true;
+        typed.forceActiveFocus();
+        typed.selectAll();
+    }
+
+    function go_to_typed() {
+        const index = handler.typed_page();
+        typing = false;
+        if (index >= 0)
+            turn_to(index);
     }
 
     title_control: handler.txt_Title
@@ -40,12 +56,52 @@ ViewerPage {
             symbol: "keyboard_arrow_up"
             onClicked: page.turn_to(Math.max(0, page.current - 1))
         },
-        BodyText {
-            objectName: "txt_Page"
-            text: (page.current + 1) + " / " + page.handler.page_count
-            font.weight: Font.DemiBold
-            horizontalAlignment: Text.AlignHCenter
+        // The counter, which she taps to type the number of a page.
+        Tappable {
+            objectName: "btn_Page"
+            visible: !page.typing
+            text: qsTrId("txt_Pdf_Go_To_Page")
+            horizontalPadding: Theme.margin
             Layout.minimumWidth: Theme.bar_height
+            onClicked: page.type_page()
+
+            background: FieldFrame {}
+            contentItem: BodyText {
+                objectName: "txt_Page"
+                text: (page.current + 1) + " / " + page.handler.page_count
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.NoWrap
+            }
+        },
+        RowLayout {
+            visible: page.typing
+            spacing: Theme.gap
+            Layout.fillWidth: false
+
+            InputField {
+                id: typed
+
+                control: page.handler.IF_Page
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: RegularExpressionValidator {
+                    regularExpression: /[0-9]{0,7}/
+                }
+                horizontalAlignment: TextInput.AlignHCenter
+                leftPadding: Theme.gap
+                rightPadding: Theme.gap
+                font.weight: Font.DemiBold
+                Layout.fillWidth: false
+                Layout.preferredWidth: Theme.bar_height + Theme.margin
+                Keys.onEscapePressed: page.typing = false
+                onAccepted: page.go_to_typed()
+                onActiveFocusChanged: if (!activeFocus) page.typing = false
+            }
+            BodyText {
+                text: "/ " + page.handler.page_count
+                font.weight: Font.DemiBold
+                wrapMode: Text.NoWrap
+            }
         },
         ActionButton {
             objectName: "btn_Next_Page"
@@ -68,8 +124,10 @@ ViewerPage {
         ZoomArea {
             id: area
 
+            objectName: "pnl_Pages"
             anchors.fill: parent
             visible: !page.handler.unreadable
+            marked_down: false
             padding: Theme.compact ? Theme.gap : Theme.margin
             natural_width: Math.min(width - 2 * padding, Theme.wide_dialog_width)
             natural_height: natural_width * page.handler.length
@@ -102,6 +160,17 @@ ViewerPage {
                     }
                 }
             }
+        }
+        PageBar {
+            objectName: "pnl_Page_Bar"
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            anchors.margins: Theme.gap
+            visible: !page.handler.unreadable && count > 1
+            count: page.handler.page_count
+            current: page.current
+            onDragged_to: index => page.turn_to(index)
         }
         ViewerNotice {
             objectName: "pnl_Reading"

@@ -14,6 +14,8 @@ Flickable {
     property int padding: 0
     property real zoom: 1
     property real least_zoom: 1
+    // Whether a mark shows how far down the sheet the view is: a view with a handle of its own to drag has none.
+    property bool marked_down: true
     readonly property real most_zoom: 5
     readonly property Item sheet: sheet
 
@@ -37,7 +39,9 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     Layout.fillWidth: true
     Layout.fillHeight: true
-    T.ScrollIndicator.vertical: ScrollMark {}
+    T.ScrollIndicator.vertical: ScrollMark {
+        visible: area.marked_down && size > 0 && size < 0.999
+    }
     T.ScrollIndicator.horizontal: ScrollMark {}
 
     PinchArea {

@@ -80,3 +80,11 @@ Routine SH_PDF_Viewer::read(QByteArray bytes, bool closes_unread, Ending ended) 
 int SH_PDF_Viewer::page_at(double place) const {
     return std::max(0, int(std::upper_bound(tops_.begin(), tops_.end(), place) - tops_.begin()) - 1);
 }
+
+int SH_PDF_Viewer::typed_page() const {
+    bool number = false;
+    const qlonglong typed = IF_Page.text().trimmed().toLongLong(&number);
+    if (!number || page_count() == 0)
+        return -1;
+    return int(std::clamp<qlonglong>(typed, 1, page_count())) - 1;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/routine.h"
+#include "ui/controls/input.h"
 #include "ui/scenes/handler.h"
 #include "ui/viewers/pdf_document.h"
 
@@ -46,6 +47,13 @@ public:
     Q_INVOKABLE int page_at(double place) const;
 
     Q_INVOKABLE void Btn_Exit_OnClick() { Destroy(); }
+
+    /// The number of a page to go to, which she types over that of the page in view.
+    CONTROL(Input, IF_Page)
+    /// She taps the counter, with the page `shown` (from 0) in view.
+    Q_INVOKABLE void Txt_Page_OnClick(int shown) { IF_Page.set_text(QString::number(shown + 1)); }
+    /// The page (from 0) that she typed, the first or the last for a number before or after them; -1 for none.
+    Q_INVOKABLE int typed_page() const;
 
 signals:
     void document_changed();
