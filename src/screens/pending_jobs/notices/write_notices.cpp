@@ -1,5 +1,6 @@
 #include "screens/pending_jobs/notices/write_notices.h"
 
+#include "core/app_config.h"
 #include "core/extension_tools.h"
 #include "core/owned.h"
 #include "core/words.h"
@@ -79,9 +80,12 @@ Data_Write_OK_Manager::Data_Write_OK_Manager() {
                 else if (outcome == Write_Outcome::dropped)
                     Add_data_OT(*write);
             });
-    // A screen that the drop closes, as the editor of a new job that is no more, takes the warning with it.
-    Navigation::on_scene_loaded(this, [this](const QString&) {
-        if (!warning_ && !warning_text_.isEmpty())
+    // A screen that the drop closes, as the editor of a new job that is no more, takes the warning with it. The login
+    // ends the session that it was for.
+    Navigation::on_scene_loaded(this, [this](const QString& scene) {
+        if (scene == App_Config::Login)
+            warning_text_.clear();
+        else if (!warning_ && !warning_text_.isEmpty())
             show_warning();
     });
 }
