@@ -8,6 +8,7 @@
 #include "modules/pending_jobs/download/data_sync_manager.h"
 #include "modules/pending_jobs/download/link_downloads.h"
 #include "modules/pending_jobs/download/maximo_master_manager.h"
+#include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/queries/dao_attach.h"
 #include "modules/pending_jobs/queries/dao_pending_writes.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
@@ -54,6 +55,14 @@ int count_refused() {
     return int(DAO_Write_Saved_Data::Get_Pending_Conflicts().size()) + int(refused_attachments().size());
 }
 
+/// Nothing is left for the reset to miss, but whatever follows her jobs is told that they are gone.
+void tell_jobs_given_up() {
+    for (auto jobs :
+         {DAO_Write_Saved_Data::Get_Pending_Write_Requests(), DAO_Write_Saved_Data::Get_Pending_Conflicts()})
+        for (Pending_Write_Data& job : jobs)
+            Job_Events::tell(std::make_shared<Pending_Write_Data>(std::move(job)), Write_Outcome::given_up);
+}
+
 Unsent_Work unsent_writes() {
     const Unsent_Kind attachments{.name = Attach_Write_Data::described_name,
                                   .count = DAO_Attach::Count_Pending_Attachments,
@@ -75,7 +84,8 @@ Unsent_Work unsent_writes() {
                        column_of(DAO_Write_Saved_Data::Get_Pending_Conflicts(), &Pending_Write_Data::Ticketuid);
             },
         .label = "txt_Feedback_Downloading_Pending_Write_Data",
-        .package_name = "DAO_Pending+Pending_Write_Data"};
+        .package_name = "DAO_Pending+Pending_Write_Data",
+        .discard = tell_jobs_given_up};
     return {.module = Shared::modules::QOD,
             .send_all = [](Send_Occasion) { Maximo_Write_Requests_Manager::Init(); },
             .kinds = {attachments, jobs},

@@ -256,7 +256,7 @@ TEST_F(Conflicts, writes_that_maximo_takes_together_are_told_one_after_another) 
         auto write = std::make_shared<Pending_Write_Data>();
         write->Ticketid = ticket;
         write->mode = Server_Config::Write_Mode::Modify;
-        emit Job_Events::Instance().write_accepted(write);
+        Job_Events::tell(write, Write_Outcome::accepted);
     }
     const QString said =
         word("txt_Write_OK_Title") + ": " + word("txt_Write_Mode_Modify") + "  " + word("txt_Write_Of_Job");

@@ -84,6 +84,8 @@ TEST_F(Row_Pop_Up, the_rows_job_is_counted_listed_and_cancelled_for_the_row) {
     EXPECT_EQ(tickets.count("9001"), 1);
     EXPECT_EQ(Shared::lst_Temporal_Delete_Cancel_To_Show.at(0).job_id, "9001");
     EXPECT_EQ(read_all("txt_Min").value(0), "15'");
+    // The status in her words, as the job list and the editor say it.
+    EXPECT_EQ(read_all("txt_Status").value(0), "Pendiente");
     picture("machine-jobs");
 }
 
@@ -189,6 +191,7 @@ TEST_F(Row_Pop_Up_In_English, the_date_is_typed_month_first) {
     enter("IF_Start_Date", "04/16/2026");
     draw();
     EXPECT_EQ(read_all("txt_Description"), QStringList({"Fuga en el latiguillo de retorno"}));
+    EXPECT_EQ(read("txt_Status"), "Pending");
     picture("row-jobs-english");
 }
 

@@ -74,9 +74,14 @@ struct Write_Back_Fixture : testing::Test, With_Checklists, Test_Session {
 
     void listen() {
         const Job_Events* source = &Job_Events::Instance();
-        QObject::connect(source, &Job_Events::write_accepted, [this] { events << "accepted"; });
-        QObject::connect(source, &Job_Events::write_refused, [this] { events << "refused"; });
-        QObject::connect(source, &Job_Events::write_dropped, [this] { events << "dropped"; });
+        QObject::connect(source, &Job_Events::write_changed, [this](const auto&, Write_Outcome outcome) {
+            if (outcome == Write_Outcome::accepted)
+                events << "accepted";
+            else if (outcome == Write_Outcome::refused)
+                events << "refused";
+            else if (outcome == Write_Outcome::dropped)
+                events << "dropped";
+        });
     }
 
     DO_Pending job(const QString& description) {

@@ -75,7 +75,10 @@ bool is_header(const Request_Ptr& request) {
 IH_Checklist_Sender::IH_Checklist_Sender() {
     Job_Events* jobs = &Job_Events::Instance();
     connect(jobs, &Job_Events::links_acknowledged, this, &IH_Checklist_Sender::send_finished_checklists);
-    connect(jobs, &Job_Events::write_accepted, this, &IH_Checklist_Sender::send_finished_checklists);
+    connect(jobs, &Job_Events::write_changed, this, [this](const auto&, Write_Outcome outcome) {
+        if (outcome == Write_Outcome::accepted)
+            send_finished_checklists();
+    });
     connect(jobs, &Job_Events::closed_checklist_deleted, this, &IH_Checklist_Sender::checklist_withdrawn);
 }
 

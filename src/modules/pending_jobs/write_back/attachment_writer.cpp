@@ -163,7 +163,7 @@ void Attachment_Writer::on_failure(const std::shared_ptr<Request>& request, cons
     } else if (failure == Write_Failure::work_order_shut && request->purpose != Purpose::check) {
         stored_row(*write).Delete();
         write->conflict = error.error.message;
-        emit Job_Events::Instance().write_dropped(write);
+        Job_Events::tell(write, Write_Outcome::dropped);
     } else if (request->purpose == Purpose::create) {
         set_check_due(*write, true);
         queue_.send(request_for(write));
@@ -174,11 +174,11 @@ void Attachment_Writer::on_failure(const std::shared_ptr<Request>& request, cons
 
 void Attachment_Writer::accept(const Attachment_Write& write) {
     stored_row(*write).Delete();
-    emit Job_Events::Instance().write_accepted(write);
+    Job_Events::tell(write, Write_Outcome::accepted);
 }
 
 void Attachment_Writer::refuse(const Attachment_Write& write, const QString& reason) {
     write->conflict = reason;
     if (stored_row(*write).Set("conflict = ?", reason) > 0)
-        emit Job_Events::Instance().write_refused(write);
+        Job_Events::tell(write, Write_Outcome::refused);
 }

@@ -27,7 +27,7 @@ bool discard_job(const QString& PK) {
     if (!stored->Row_Uid.isEmpty())
         DAO_Row_Pending_Job::Reset_Row_Pending_Job(*stored);
     Maximo_Write_Requests_Manager::discard(PK);
-    emit Job_Events::Instance().write_settled(std::make_shared<Pending_Write_Data>(*stored));
+    Job_Events::tell(std::make_shared<Pending_Write_Data>(*stored), Write_Outcome::settled);
     return true;
 }
 
@@ -39,7 +39,7 @@ bool discard_attachment(const QString& PK) {
         stored.emplace();
         stored->PK = PK;
     }
-    emit Job_Events::Instance().write_settled(std::make_shared<Attach_Write_Data>(std::move(*stored)));
+    Job_Events::tell(std::make_shared<Attach_Write_Data>(std::move(*stored)), Write_Outcome::settled);
     return true;
 }
 
@@ -67,7 +67,7 @@ bool resend_attachment(const QString& PK, const QString& name, const std::option
         write->Documentdata = *content;
     const auto sent = std::make_shared<Attach_Write_Data>(*write);
     Maximo_Write_Requests_Manager::Send_Attach_Request_Blocked_By(std::move(*write));
-    emit Job_Events::Instance().write_settled(sent);
+    Job_Events::tell(sent, Write_Outcome::settled);
     return true;
 }
 

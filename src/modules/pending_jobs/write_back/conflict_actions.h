@@ -7,7 +7,7 @@
 
 /// What the user does with a write that Maximo refused: send it again as corrected, or give it up. A write that is no
 /// longer stored, because Maximo or another screen has dealt with it since, is left alone: each returns false then.
-/// What is done is told by `Job_Events::write_settled`, for every screen that shows the write.
+/// What is done is told by `Job_Events::write_changed` as settled, for every screen that shows the write.
 namespace Conflict_Actions {
 
 /// Gives up a job's write with its queued attachments. A checklist row that it leaves without a job has its answer

@@ -67,7 +67,7 @@ void Job_Writer::on_answer(const std::shared_ptr<Request>& request, const QByteA
     attachments_.resume_all_of(write->Ticketuid); // any that an earlier conflict of the job had stopped
     if (!found_older_version) {
         own_row(*write).Delete();
-        emit Job_Events::Instance().write_accepted(write);
+        Job_Events::tell(write, Write_Outcome::accepted);
     } else if (const Job_Write edit = own_row(*write).First_Shared()) {
         edit->take_ticket(write->Ticketid, write->Ticketuid);
         edit->Request_ID = {}; // the check's id counts as answered
@@ -130,7 +130,7 @@ void Job_Writer::record_acceptance(Pending_Write_Data& write, const Write_Respon
 void Job_Writer::refuse(const Job_Write& write, const QString& reason) {
     write->conflict = reason;
     if (stored_row(*write).Set("conflict = ?", reason) > 0)
-        emit Job_Events::Instance().write_refused(write);
+        Job_Events::tell(write, Write_Outcome::refused);
 }
 
 /// The reason goes with the event, for the warning; the stored row is given up, so it is not kept there.
@@ -147,5 +147,5 @@ void Job_Writer::drop(const Job_Write& write, const QString& reason) {
             Row_Owner::of(link.relation_Origin)
                 .set_has_job(link.row_Uid, DAO_Row_Pending_Job::Row_Has_Job(link.row_Uid));
     }
-    emit Job_Events::Instance().write_dropped(write);
+    Job_Events::tell(write, Write_Outcome::dropped);
 }

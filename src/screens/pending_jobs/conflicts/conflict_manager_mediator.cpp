@@ -42,9 +42,7 @@ void Conflict_Manager_Mediator::Start() {
         Btn_Pending_Conflicts();
     }
     Update_Num_Conflicts();
-    for (auto signal : {&Job_Events::write_accepted, &Job_Events::write_refused, &Job_Events::write_dropped,
-                        &Job_Events::write_settled})
-        connect(&Job_Events::Instance(), signal, this, &Conflict_Manager_Mediator::refresh);
+    connect(&Job_Events::Instance(), &Job_Events::write_changed, this, &Conflict_Manager_Mediator::refresh);
     Data_Sync_Manager::Instance().Register_Observer(this,
                                                     {"DO_Attach_Document", "DO_Attach_Document_Content", "DO_Pending"});
 }

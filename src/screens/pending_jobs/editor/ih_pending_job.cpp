@@ -78,10 +78,17 @@ void IH_Pending_Job::Start() {
     show_by_mode();
 
     // Only while this scene stands: a receiver that is gone is never called.
-    Job_Events& events = Job_Events::Instance();
-    connect(&events, &Job_Events::write_accepted, this, &IH_Pending_Job::write_accepted);
-    connect(&events, &Job_Events::write_refused, this, &IH_Pending_Job::write_refused);
-    connect(&events, &Job_Events::write_settled, this, &IH_Pending_Job::write_settled);
+    connect(&Job_Events::Instance(), &Job_Events::write_changed, this, &IH_Pending_Job::follow);
+}
+
+void IH_Pending_Job::follow(const std::shared_ptr<const Maximo_Write_Data>& write, Write_Outcome outcome) {
+    switch (outcome) {
+    case Write_Outcome::accepted: return write_accepted(write);
+    case Write_Outcome::refused: return write_refused(write);
+    case Write_Outcome::settled:
+    case Write_Outcome::dropped:
+    case Write_Outcome::given_up: return show_as_stored(write);
+    }
 }
 
 void IH_Pending_Job::show_by_mode() {
@@ -191,7 +198,7 @@ bool IH_Pending_Job::shows(const Pending_Write_Data& job) const {
     return has_ticket(job) ? job.Ticketid == editor.ticket_id() : job.PK == editor.pk();
 }
 
-void IH_Pending_Job::write_settled(const std::shared_ptr<const Maximo_Write_Data>& write) {
+void IH_Pending_Job::show_as_stored(const std::shared_ptr<const Maximo_Write_Data>& write) {
     if (const auto* job = dynamic_cast<const Pending_Write_Data*>(write.get())) {
         // A correction that its own save has just settled is shown by that save.
         if (editor.saving() || !shows(*job))

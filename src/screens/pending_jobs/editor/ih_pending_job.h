@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mediator.h"
+#include "modules/pending_jobs/job_events.h"
 #include "screens/pending_jobs/editor/ih_pending.h"
 #include "screens/shell/header/gh_ruta.h"
 #include "sync/observers/idata_observer.h"
@@ -33,13 +34,17 @@ private:
     void Start() override;
     void show_by_mode();
     void new_data(const std::optional<Job_Save>& save);
+    /// Every outcome of a write, each to what it changes of the job shown.
+    void follow(const std::shared_ptr<const Maximo_Write_Data>& write, Write_Outcome outcome);
     void write_accepted(const std::shared_ptr<const Maximo_Write_Data>& write);
     void write_refused(const std::shared_ptr<const Maximo_Write_Data>& write);
     void show_taken(const Pending_Write_Data& write);
     /// Whether the write is of the job shown: by its ticket, or by its key while Maximo has not created it.
     bool shows(const Pending_Write_Data& job) const;
-    /// A refused write corrected or given up, from its notice or another editor over this one.
-    void write_settled(const std::shared_ptr<const Maximo_Write_Data>& write);
+    /// A write that is no longer what it was: a refusal corrected or given up, from its notice or another editor over
+    /// this one, or a write that Maximo or a change of user gave up. The job is shown as it is stored now: its edit
+    /// that is queued, else as Maximo has it; a new job that is no more closes the editor.
+    void show_as_stored(const std::shared_ptr<const Maximo_Write_Data>& write);
 
     QString open_ticketuid_ = all_rows;
 };

@@ -48,7 +48,7 @@ Save_Routing::Outcome Save_Routing::save(const Job_Save& save) {
     // A corrected refusal is queued again: whatever shows it, under the editor or its notice, follows.
     if (save.conflict)
         if (const auto queued = DAO_Write_Saved_Data::Get_Pending_Write_By_PK(save.PK))
-            emit Job_Events::Instance().write_settled(std::make_shared<Pending_Write_Data>(*queued));
+            Job_Events::tell(std::make_shared<Pending_Write_Data>(*queued), Write_Outcome::settled);
     return outcome;
 }
 

@@ -69,13 +69,12 @@ void Pending_Jobs_Mediator::Start() {
     Data_Sync_Manager::Instance().Register_Observer(
         this, Get_Data_Types() + QStringList{"DO_Attach_Document", "DO_Attach_Document_Content"});
     Debug_Handler::Debug_Message_Show("ALM-SCENE " + App_Config::Pending_Jobs_List, Shared::modules::ALM);
-    for (auto signal : {&Job_Events::write_refused, &Job_Events::write_dropped, &Job_Events::write_settled})
-        connect(&Job_Events::Instance(), signal, this, [this] { repaint(); });
-    connect(&Job_Events::Instance(), &Job_Events::write_accepted, this,
-            [this](const std::shared_ptr<const Maximo_Write_Data>& write) {
+    connect(&Job_Events::Instance(), &Job_Events::write_changed, this,
+            [this](const std::shared_ptr<const Maximo_Write_Data>& write, Write_Outcome outcome) {
                 // A new job that Maximo has created is its ticket from now on, in the same place.
                 const auto* job = dynamic_cast<const Pending_Write_Data*>(write.get());
-                if (job && job->mode == Server_Config::Write_Mode::Create && !job->Ticketid.isEmpty())
+                if (outcome == Write_Outcome::accepted && job && job->mode == Server_Config::Write_Mode::Create &&
+                    !job->Ticketid.isEmpty())
                     if (const qsizetype place = shown_.indexOf(write_identity(job->PK)); place >= 0)
                         shown_[place] = job->Ticketid;
                 repaint();

@@ -33,7 +33,7 @@ void Write_Conflict_Notice::finish() {
 void Write_Conflict_Notice::Btn_Resolve_Now_OnClick() {
     const auto* attachment = dynamic_cast<const Attach_Write_Data*>(write_.get());
     const auto stored = attachment ? DAO_Write_Saved_Data::Get_Attach_Conflict_By_PK(attachment->PK) : std::nullopt;
-    // The screens below follow what is done, by `Job_Events::write_settled`.
+    // The screens below follow what is done, by `Job_Events::write_changed`.
     if (stored)
         IH_Edit_Attach_Conflict::open(VDO_Attach_Conflict::from(*stored), {});
     // A job is corrected in an editor of its own over the screen, which keeps whatever it was showing or editing.
@@ -58,7 +58,11 @@ void Write_Conflict_Notice::Btn_Delete_Conflict_OnClick() {
 }
 
 Data_Write_Conflict_Manager::Data_Write_Conflict_Manager() {
-    connect(&Job_Events::Instance(), &Job_Events::write_refused, this, &Data_Write_Conflict_Manager::Add_data);
+    connect(&Job_Events::Instance(), &Job_Events::write_changed, this,
+            [this](std::shared_ptr<const Maximo_Write_Data> write, Write_Outcome outcome) {
+                if (outcome == Write_Outcome::refused)
+                    Add_data(std::move(write));
+            });
     Navigation::on_scene_loaded(this, [this](const QString&) { show_first(); });
 }
 

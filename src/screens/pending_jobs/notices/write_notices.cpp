@@ -1,6 +1,8 @@
 #include "screens/pending_jobs/notices/write_notices.h"
 
+#include "core/app_config.h"
 #include "core/extension_tools.h"
+#include "core/owned.h"
 #include "core/words.h"
 #include "modules/pending_jobs/job_events.h"
 #include "modules/pending_jobs/queries/dao_pending.h"
@@ -8,6 +10,7 @@
 #include "modules/pending_jobs/rows/write_rows.h"
 #include "platform/device.h"
 #include "platform/toasts.h"
+#include "ui/scenes/navigation.h"
 
 using namespace std::chrono_literals;
 using Server_Config::Write_Mode;
@@ -70,10 +73,21 @@ QString subject_of(const Maximo_Write_Data& write) {
 } // namespace
 
 Data_Write_OK_Manager::Data_Write_OK_Manager() {
-    connect(&Job_Events::Instance(), &Job_Events::write_accepted, this,
-            [this](const std::shared_ptr<const Maximo_Write_Data>& write) { Add_data(*write); });
-    connect(&Job_Events::Instance(), &Job_Events::write_dropped, this,
-            [this](const std::shared_ptr<const Maximo_Write_Data>& write) { Add_data_OT(*write); });
+    connect(&Job_Events::Instance(), &Job_Events::write_changed, this,
+            [this](const std::shared_ptr<const Maximo_Write_Data>& write, Write_Outcome outcome) {
+                if (outcome == Write_Outcome::accepted)
+                    Add_data(*write);
+                else if (outcome == Write_Outcome::dropped)
+                    Add_data_OT(*write);
+            });
+    // A screen that the drop closes, as the editor of a new job that is no more, takes the warning with it. The login
+    // ends the session that it was for.
+    Navigation::on_scene_loaded(this, [this](const QString& scene) {
+        if (scene == App_Config::Login)
+            warning_text_.clear();
+        else if (!warning_ && !warning_text_.isEmpty())
+            show_warning();
+    });
 }
 
 QString Data_Write_OK_Manager::Get_Data_Info(const Maximo_Write_Data& write, bool in_conflict) {
@@ -107,10 +121,15 @@ void Data_Write_OK_Manager::show_next() {
 }
 
 void Data_Write_OK_Manager::Add_data_OT(const Maximo_Write_Data& write) {
-    if (warning_)
+    if (!warning_text_.isEmpty())
         return;
-    QString text = subject_of(write) + ' ' + word("txt_OT_Pending_Jobs_Status_Not_Valid");
+    warning_text_ = subject_of(write) + ' ' + word("txt_OT_Pending_Jobs_Status_Not_Valid");
     if (const QString reason = write.conflict.trimmed(); !reason.isEmpty())
-        text += "\n\n" + word("txt_Maximo_Reason") + ": " + reason;
-    warning_ = Pop_Up_Handler::Create_Aceptar(word("txt_Titulo_Aviso"), text);
+        warning_text_ += "\n\n" + word("txt_Maximo_Reason") + ": " + reason;
+    show_warning();
+}
+
+void Data_Write_OK_Manager::show_warning() {
+    warning_ = Pop_Up_Handler::Create_Aceptar(word("txt_Titulo_Aviso"), warning_text_,
+                                              owned(this, [this] { warning_text_.clear(); }));
 }

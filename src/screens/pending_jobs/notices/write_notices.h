@@ -19,7 +19,8 @@ public:
 
     void Add_data(const Maximo_Write_Data& write);
     /// Only one warning is shown at a time: a work order that comes while one is open is not named. It names the work
-    /// order, or else the job whose work order it is, and gives Maximo's reason when there is one.
+    /// order, or else the job whose work order it is, and gives Maximo's reason when there is one. A warning that a
+    /// change of scene closes comes back in the next scene, until she accepts it.
     void Add_data_OT(const Maximo_Write_Data& write);
 
     /// What the notice says of a write: what was done, and to which job or attachment.
@@ -27,9 +28,11 @@ public:
 
 private:
     void show_next();
+    void show_warning();
 
     std::deque<QString> waiting_;
     bool showing_ = false;
     Alarm shown_for_;
     Dialog warning_;
+    QString warning_text_; ///< until she accepts it
 };

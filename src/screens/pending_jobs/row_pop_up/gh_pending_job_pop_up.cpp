@@ -20,6 +20,7 @@
 #include "modules/pending_jobs/operation_reports.h"
 #include "modules/pending_jobs/row_owner.h"
 #include "screens/checklists/editor/classification/gh_cld_question_row_classification.h"
+#include "screens/pending_jobs/editor/status_words.h"
 #include "screens/pending_jobs/row_pop_up/gh_pending_job_classification.h"
 #include "ui/scenes/navigation.h"
 
@@ -125,8 +126,8 @@ void GH_Pending_Job_Pop_Up::Open_Pending_Job_Pop_Up(bool machine_pending, Shared
     if (!machine_pending)
         Row_Jobs::hold_for_editing(row_uid);
     pop_up->read_entries();
-    // A refusal given up or corrected from its notice over this list shows here as it is now.
-    connect(&Job_Events::Instance(), &Job_Events::write_settled, pop_up, &GH_Pending_Job_Pop_Up::read_entries);
+    // Whatever becomes of a write, from Maximo or from its notice over this list, shows here as it is now.
+    connect(&Job_Events::Instance(), &Job_Events::write_changed, pop_up, &GH_Pending_Job_Pop_Up::read_entries);
 }
 
 void GH_Pending_Job_Pop_Up::read_entries() {
@@ -313,7 +314,7 @@ void SLCH_Row_Pending_Job::Set_Data(const std::shared_ptr<VDO_Pending>& job) {
     txt_TicketID.set_text(job->job_id);
     txt_Location.set_text(location_text());
     txt_Locations2.set_text(job->locations2.isEmpty() ? QString() : job->location_desc);
-    txt_Status.set_text(job->status);
+    txt_Status.set_text(status_text(job->status));
     const Hours_And_Minutes duration = hours_and_minutes(job->hours);
     txt_Hour.set_text(duration.hours + "h");
     txt_Min.set_text(duration.minutes + "'");

@@ -13,8 +13,8 @@
 #include "ui/lists/slh2.h"
 
 /// The pending jobs of the row in `Shared::PJ_Row`: its own, to open, delete or cancel, or, as the machine list, those
-/// of its turbine that can be linked to it, and the way to a new one. The lists are read as it opens, and again when a
-/// refused write is settled from its notice; an action takes its entry out of them.
+/// of its turbine that can be linked to it, and the way to a new one. The lists are read as it opens, and again at
+/// every outcome of a write; an action takes its entry out of them.
 class GH_Pending_Job_Pop_Up : public Handler, public In_Scene<GH_Pending_Job_Pop_Up>, public IData_Observer {
     Q_OBJECT
     QML_ELEMENT

@@ -6,6 +6,7 @@
 #include "core/timer.h"
 #include "core/words.h"
 #include "modules/pending_jobs/download/maximo_master_manager.h"
+#include "modules/pending_jobs/job_events.h"
 #include "net/unsent/unsent_work.h"
 #include "net/users/dao_user_auth.h"
 #include "net/users/sync_dates.h"
@@ -106,6 +107,8 @@ void GH_Menu_BV::Start() {
     connect(&Send_Reports::Instance(), &Send_Reports::sent, this, &GH_Menu_BV::paint_soon);
     connect(&Send_Reports::Instance(), &Send_Reports::failed, this, &GH_Menu_BV::paint_soon);
     connect(&Send_Reports::Instance(), &Send_Reports::waiting_changed, this, &GH_Menu_BV::paint_soon);
+    // The conflicts' badge counts writes, which some outcomes change with nothing sent, as a refusal given up.
+    connect(&Job_Events::Instance(), &Job_Events::write_changed, this, &GH_Menu_BV::paint_soon);
     connect(&Data_Sync_Binary::Instance(), &Data_Sync_Binary::files_changed, this, &GH_Menu_BV::paint_soon);
     for (const BV_Module module : {BV_Module::NTF, BV_Module::REP, BV_Module::CLD, BV_Module::OPC, BV_Module::SAT})
         Sync_Manager::Module_Master_Data_Ready_Register(module, this, [this](int) { paint_soon(); }, false);
