@@ -55,12 +55,21 @@ int count_refused() {
     return int(DAO_Write_Saved_Data::Get_Pending_Conflicts().size()) + int(refused_attachments().size());
 }
 
-/// Nothing is left for the reset to miss, but whatever follows her jobs is told that they are gone.
+/// Nothing is left for the reset to miss, but whatever follows her jobs and attachments is told that they are gone.
 void tell_jobs_given_up() {
     for (auto jobs :
          {DAO_Write_Saved_Data::Get_Pending_Write_Requests(), DAO_Write_Saved_Data::Get_Pending_Conflicts()})
         for (Pending_Write_Data& job : jobs)
             Job_Events::tell(std::make_shared<Pending_Write_Data>(std::move(job)), Write_Outcome::given_up);
+}
+
+void tell_attachments_given_up() {
+    std::vector<Attach_Write_Data> attachments = DAO_Attach::Get_All_Pending_Attachment();
+    for (const char* owner : {"SR", "WORKORDER"})
+        std::ranges::move(DAO_Write_Saved_Data::Get_Attach_Conflicts_Without_Content(owner),
+                          std::back_inserter(attachments));
+    for (Attach_Write_Data& attachment : attachments)
+        Job_Events::tell(std::make_shared<Attach_Write_Data>(std::move(attachment)), Write_Outcome::given_up);
 }
 
 Unsent_Work unsent_writes() {
@@ -73,7 +82,8 @@ Unsent_Work unsent_writes() {
                                                  refused_attachments();
                                       },
                                   .label = "txt_Feedback_Downloading_Attach_Write_Data",
-                                  .package_name = "DAO_Attach+Attach_Write_Data"};
+                                  .package_name = "DAO_Attach+Attach_Write_Data",
+                                  .discard = tell_attachments_given_up};
     // The outbox lists the refused jobs too.
     const Unsent_Kind jobs{
         .name = Pending_Write_Data::described_name,

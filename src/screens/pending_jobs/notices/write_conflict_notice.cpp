@@ -14,6 +14,22 @@
 #include "ui/dialogs/pop_up_handler.h"
 #include "ui/scenes/navigation.h"
 
+namespace {
+
+/// The same write as it is told over time: a job's by its key, which stays through every edit; an attachment's by its
+/// own.
+bool same_write(const Maximo_Write_Data& one, const Maximo_Write_Data& other) {
+    if (const auto* job = dynamic_cast<const Pending_Write_Data*>(&one)) {
+        const auto* other_job = dynamic_cast<const Pending_Write_Data*>(&other);
+        return other_job && other_job->PK == job->PK;
+    }
+    const auto* attachment = dynamic_cast<const Attach_Write_Data*>(&one);
+    const auto* other_attachment = dynamic_cast<const Attach_Write_Data*>(&other);
+    return attachment && other_attachment && other_attachment->PK == attachment->PK;
+}
+
+} // namespace
+
 void Write_Conflict_Notice::SetUp(std::shared_ptr<const Maximo_Write_Data> write, std::function<void()> done) {
     write_ = std::move(write);
     done_ = std::move(done);
@@ -60,8 +76,7 @@ void Write_Conflict_Notice::Btn_Delete_Conflict_OnClick() {
 Data_Write_Conflict_Manager::Data_Write_Conflict_Manager() {
     connect(&Job_Events::Instance(), &Job_Events::write_changed, this,
             [this](std::shared_ptr<const Maximo_Write_Data> write, Write_Outcome outcome) {
-                if (outcome == Write_Outcome::refused)
-                    Add_data(std::move(write));
+                follow(std::move(write), outcome);
             });
     Navigation::on_scene_loaded(this, [this](const QString&) { show_first(); });
 }
@@ -74,16 +89,21 @@ void Data_Write_Conflict_Manager::Add_data(std::shared_ptr<const Maximo_Write_Da
     show_first();
 }
 
+void Data_Write_Conflict_Manager::follow(std::shared_ptr<const Maximo_Write_Data> write, Write_Outcome outcome) {
+    std::erase_if(list_, [&](const auto& waiting) { return same_write(*waiting, *write); });
+    if (outcome == Write_Outcome::refused)
+        Add_data(std::move(write));
+}
+
 void Data_Write_Conflict_Manager::show_first() {
     if (showing_ || list_.empty())
         return;
     showing_ = Pop_Up_Handler::open<Write_Conflict_Notice>(Write_Conflict_Notice::path);
-    showing_->SetUp(list_.front(), owned(this, [this] { dealt_with(); }));
+    showing_->SetUp(list_.front(), owned(this, [this, shown = list_.front()] { dealt_with(shown); }));
 }
 
-void Data_Write_Conflict_Manager::dealt_with() {
-    if (!list_.empty())
-        list_.pop_front();
+void Data_Write_Conflict_Manager::dealt_with(const std::shared_ptr<const Maximo_Write_Data>& shown) {
+    std::erase(list_, shown); // unless what became of it since has taken it already
     showing_ = nullptr;
     post(this, [this] { show_first(); });
 }

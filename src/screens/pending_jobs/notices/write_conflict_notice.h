@@ -10,6 +10,7 @@
 #include <deque>
 
 struct Maximo_Write_Data;
+enum class Write_Outcome;
 
 /// The notice of a write that Maximo refused, over whatever scene is open:
 /// what it was and why, to deal with now or later in the conflicts.
@@ -41,7 +42,9 @@ private:
 };
 
 /// Shows the refused writes one at a time, in the order in which Maximo refused them. A notice that a scene change
-/// closes comes back in the next scene.
+/// closes comes back in the next scene. A notice waits only for a write that is still refused as it was told: any later
+/// outcome of the write, wherever it comes from, takes its notice away, and a write refused again is shown once, with
+/// its new reason. One on screen stays until she answers it.
 class Data_Write_Conflict_Manager : public Singleton<Data_Write_Conflict_Manager> {
     Q_OBJECT
 
@@ -51,8 +54,9 @@ public:
     void Add_data(std::shared_ptr<const Maximo_Write_Data> write);
 
 private:
+    void follow(std::shared_ptr<const Maximo_Write_Data> write, Write_Outcome outcome);
     void show_first();
-    void dealt_with();
+    void dealt_with(const std::shared_ptr<const Maximo_Write_Data>& shown);
 
     std::deque<std::shared_ptr<const Maximo_Write_Data>> list_;
     QPointer<Write_Conflict_Notice> showing_;
