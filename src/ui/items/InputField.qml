@@ -5,13 +5,17 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Torvale.Ui
 
-// One line to type, committed when it is left or on Enter.
+// One line to type, committed when it is left or on Enter. Away from her finger it shows its text from the start, in
+// whole letters, ending in an ellipsis where the text is longer than the field; as she types, it follows her cursor.
 T.TextField {
     id: field
 
     required property Input control
     property string symbol: control.symbol
     property bool clearable: false
+    /// The text is longer than the field, which is not being typed in: it is drawn elided from its start.
+    readonly property bool elided: !activeFocus && contentWidth > width - leftPadding - rightPadding
+    readonly property color ink: enabled ? Theme.ink : Theme.second_ink
 
     objectName: control.objectName
     visible: control.visible
@@ -24,7 +28,7 @@ T.TextField {
     leftPadding: symbol ? Theme.touch : Theme.margin
     rightPadding: clearable ? Theme.touch : Theme.margin
     verticalAlignment: TextInput.AlignVCenter
-    color: enabled ? Theme.ink : Theme.second_ink
+    color: elided ? "transparent" : ink
     selectionColor: Theme.band
     selectedTextColor: Theme.light_ink
     font.family: Theme.text_font
@@ -33,7 +37,17 @@ T.TextField {
 
     onTextEdited: control.edit(text)
     onAccepted: control.commit()
-    onActiveFocusChanged: if (!activeFocus) control.commit()
+    onActiveFocusChanged: {
+        if (activeFocus)
+            return;
+        control.commit();
+        cursorPosition = 0;
+    }
+    // Away from her finger the text stays at its start, and so does the cursor, which a text set from outside, as one
+    // stored, leaves at its end: her tap then finds the letters where she sees them.
+    autoScroll: activeFocus
+    onTextChanged: if (!activeFocus) cursorPosition = 0
+    Component.onCompleted: cursorPosition = 0
 
     background: FieldFrame {
         active: field.activeFocus
@@ -53,6 +67,16 @@ T.TextField {
             visible: field.length === 0 && field.preeditText === ""
             text: field.placeholderText
             ink: Theme.second_ink
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        BodyText {
+            x: field.leftPadding
+            width: field.width - field.leftPadding - field.rightPadding
+            height: parent.height
+            visible: field.elided
+            text: field.text
+            ink: field.ink
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
         }

@@ -246,6 +246,54 @@ TEST_F(Job_Editor,
     EXPECT_THAT(page().read_all("txt_doc_name"), testing::IsSupersetOf({"Esquema.pdf", "Informe.docx"}));
 }
 
+/// What a field of one line draws while she is not typing in it: the visible texts inside it, with whether each is cut.
+std::vector<std::pair<QString, bool>> drawn_in(const QQuickItem& field) {
+    std::vector<std::pair<QString, bool>> drawn;
+    const std::function<void(const QQuickItem&)> look = [&](const QQuickItem& item) {
+        for (const QQuickItem* child : item.childItems()) {
+            if (child->isVisible() && child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+                drawn.emplace_back(child->property("text").toString(), child->property("truncated").toBool());
+            look(*child);
+        }
+    };
+    look(field);
+    return drawn;
+}
+
+TEST_F(Job_Editor, a_long_description_shows_from_its_first_letter_and_ends_in_an_ellipsis_where_it_does_not_fit) {
+    const QString brushes = "Escobillas de fase cerca del límite de desgaste";
+    open_checklist(Demo::annual);
+    Shared::User_CodigoRol = "1";
+    tap("btn_More");
+    tap("btn_Pending_Jobs");
+    wait_for_scene(Pending_Jobs_List);
+    draw();
+    page().with_text(brushes).tap("txt_description");
+    wait_for_scene(Pending_Job_OT);
+    draw();
+    // As it opens on the stored text, and once she has typed in it and left it.
+    for (const QString& text : {brushes, brushes + " del generador"}) {
+        if (text != brushes)
+            enter("IF_Description", text);
+        draw();
+        QQuickItem& field = item("IF_Description");
+        ASSERT_EQ(read("IF_Description"), text);
+        QRectF first;
+        QMetaObject::invokeMethod(&field, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+        EXPECT_GE(first.x(), 0) << "its first letter lies in the field";
+        const double room =
+            field.width() - field.property("leftPadding").toDouble() - field.property("rightPadding").toDouble();
+        const bool fits = field.property("contentWidth").toDouble() <= room;
+        if (first_size == phone) {
+            ASSERT_FALSE(fits) << "longer than the phone's field";
+            EXPECT_THAT(drawn_in(field), testing::ElementsAre(std::pair(text, true))) << "its start, elided";
+        } else if (!fits) {
+            EXPECT_THAT(drawn_in(field), testing::ElementsAre(std::pair(text, true)));
+        }
+    }
+    picture("long-description");
+}
+
 } // namespace
 
 namespace {
