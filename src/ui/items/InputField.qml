@@ -13,8 +13,9 @@ T.TextField {
     required property Input control
     property string symbol: control.symbol
     property bool clearable: false
-    /// The text is longer than the field, which is not being typed in: it is drawn elided from its start.
-    readonly property bool elided: !activeFocus && contentWidth > width - leftPadding - rightPadding
+    /// The text is longer than the field, which is not being typed in: it is drawn elided from its start. A field that
+    /// hides what is typed is never drawn so.
+    readonly property bool elided: echoMode === TextInput.Normal && !activeFocus && contentWidth > width - leftPadding - rightPadding
     readonly property color ink: enabled ? Theme.ink : Theme.second_ink
 
     objectName: control.objectName
