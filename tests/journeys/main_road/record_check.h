@@ -4,6 +4,7 @@
 #include "support/journey/journey.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -66,6 +67,13 @@ Rule after(const QDateTime& earliest, const QString& format, const QTimeZone& zo
 /// A key that the server made: not empty, and naming a row of that table whose member has that value.
 Rule names(const std::function<std::optional<nlohmann::json>(const QString& key)>& find, const char* member,
            const nlohmann::json& value);
+/// Her picture, or what is wrong with the one sent: another size, or its pixels further from hers than the device's own
+/// JPEG takes them (empty when alike).
+QString unlike(const QImage& sent, const QImage& hers);
+/// A picture, in Base64, like hers.
+Rule picture_of(const QImage& hers);
+/// A picture, in Base64, of the stroke that she draws on a signature pad, and of nothing else.
+Rule her_signature();
 /// Anything but empty or null.
 Rule present();
 /// One of these.
@@ -79,6 +87,8 @@ QTimeZone local();
 
 /// When she made each thing of her day, by the device's clock: kept by the tasks as she taps.
 void tapped(const QString& what, Journey& app);
+/// A moment that a tap made earlier, noted as one of that name.
+void tapped(const QString& what, const QDateTime& at);
 /// Her last tap of that name in this run, and each of an earlier run that was stopped: a record that such a run stored
 /// from any of its taps keeps that moment.
 Taps tap(const QString& what);

@@ -12,6 +12,7 @@
 #include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/support_tasks.h"
+#include "journeys/main_road/user_change.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "net/endpoints.h"
 
@@ -674,7 +675,11 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
     backend.put("user_changes", {{"user_change_notification_uid", "notice of the change"},
                                  {"apitoken_uid", backend.rows("devices").front()["apitoken"]},
                                  {"user_uid", Users::marcos.alias},
-                                 {"date", "2026-03-10 09:06:00"},
+                                 {"date", Record_Check::every_tap(User_Change::handed_over)
+                                              .back()
+                                              .toTimeZone(QTimeZone::utc())
+                                              .toString("yyyy-MM-dd HH:mm:ss")
+                                              .toStdString()},
                                  {"package_uids", "[]"},
                                  {"app_version", App_Config::Version}});
     ASSERT_FALSE(judged(backend).second) << "a sound notice of a change of user is judged spoilt";

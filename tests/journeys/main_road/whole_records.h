@@ -19,6 +19,9 @@ Losses judge(Test_Backend& backend);
 Record_Check::Rule has_file(Test_Backend& backend);
 /// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone.
 Record_Check::Rule photo_name(const Record_Check::Taps& taken);
+/// The target start that a job that she raised proposes, written so: ten days after the minute at which she chose its
+/// priority, or its classification chose it, in UTC; that minute is the minute of her tap that raised it.
+Record_Check::Rule ten_days_after(const QString& format, const Record_Check::Taps& raised);
 /// An HTML body that tells each value, escaped, and after the caption, if any, the moment of her tap in the device's
 /// zone.
 Record_Check::Rule tells(const QStringList& values, const QString& caption, const Record_Check::Taps& tapped);
