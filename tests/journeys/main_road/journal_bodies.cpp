@@ -380,6 +380,11 @@ Shape report_shape(Test_Backend& backend, const json& report) {
                         json(Shared::Report_Status_Finished_No_OK), json(Shared::Report_Status_Finished_OK)}))
             .is("epi_validation", true)
             .is("has_epi_validation", true);
+        // As they stood when the body was made.
+        std::map<QString, std::vector<qint64>> times = Whole_Records::phase_times(backend);
+        for (const auto& [member, type] : {std::pair{"spend_time_decommissioning", Shared::Group_Type_Decommissioning},
+                                           std::pair{"spend_time_commissioning", Shared::Group_Type_Commissioning}})
+            expected.by(member, one_of(std::vector<json>(times[type].begin(), times[type].end())));
     } else {
         // A report of an earlier day that she takes up: all that its day set, as the server keeps it.
         for (const char* member :

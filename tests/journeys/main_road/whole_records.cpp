@@ -262,6 +262,42 @@ Rule ten_days_after(const QString& format, const Taps& raised) {
     };
 }
 
+std::map<QString, std::vector<qint64>> phase_times(Test_Backend& backend) {
+    std::map<QString, std::vector<qint64>> times{{Shared::Group_Type_Decommissioning, {0}},
+                                                 {Shared::Group_Type_Commissioning, {0}}};
+    const json report = backend.row("oc_reports", "report_header_explanation", Operation_Round::explanation);
+    std::map<QString, std::pair<int, QString>> groups; // their order and type
+    for (const json& group : where(backend, "oc_report_groups", "report_header_uid", text(report, "report_header_uid")))
+        groups[text(group, "report_group_uid")] = {number(group, "report_group_order"),
+                                                   text(group, "template_group_type_uid")};
+    std::vector<json> rows = backend.rows("oc_report_rows");
+    std::erase_if(rows, [&](const json& row) { return !groups.contains(text(row, "report_group_uid")); });
+    std::ranges::sort(rows, {}, [&](const json& row) {
+        return std::pair{groups[text(row, "report_group_uid")].first, number(row, "report_row_order")};
+    });
+    if (rows.size() != Operation_Round::steps.size())
+        return times;
+    // In whole seconds, as the device keeps its moments in its reports.
+    const auto last_second = [](const QString& what) {
+        const Taps taps = tap(what);
+        const QDateTime moment = taps.empty() ? QDateTime() : std::ranges::max(taps);
+        return moment.addMSecs(-moment.time().msec());
+    };
+    std::map<QString, QDateTime> started;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        if (!rows[index].value("completed", false))
+            continue;
+        const QString& type = groups[text(rows[index], "report_group_uid")].second;
+        if (!started.contains(type))
+            started[type] = last_second(Operation_Round::opened + Operation_Round::steps[index].name);
+        times[type].push_back(started[type].secsTo(last_second(Operation_Round::steps[index].name)));
+    }
+    if (started.contains(Shared::Group_Type_Commissioning))
+        times[Shared::Group_Type_Commissioning].push_back(
+            started[Shared::Group_Type_Commissioning].secsTo(last_second(Operation_Round::report_ended)));
+    return times;
+}
+
 namespace {
 
 /// The lock-out of an earlier day under way on her turbine, whose turbine and farm her report takes.
@@ -288,37 +324,10 @@ Rule target_of(const json& template_row, const std::vector<json>& steps) {
     };
 }
 
-/// The moment, as the device keeps it in its reports: in whole seconds.
-QDateTime whole_second(const QDateTime& moment) {
-    return moment.addMSecs(-moment.time().msec());
-}
-
-QDateTime last(const Taps& taps) {
-    return taps.empty() ? QDateTime() : std::ranges::max(taps);
-}
-
-/// Whole seconds in each phase, as the device counts them from her taps: from the moment that the first step of the
-/// phase that she kept showed, to the last that the report spent in the phase, the end of its last step that she kept
-/// or, for the return to service, the end of the report. The total is their sum.
-void judge_time_spent(Expected& header, const std::vector<json>& rows,
-                      const std::map<QString, QString>& type_of_group) {
-    std::map<QString, std::pair<QDateTime, QDateTime>> phases; // by type: its start and its end
-    for (size_t index = 0; index < rows.size(); ++index) {
-        if (!rows[index].value("completed", false))
-            continue;
-        const Operation_Round::Step& step = Operation_Round::steps[index];
-        auto& [start, end] = phases[type_of_group.at(text(rows[index], "report_group_uid"))];
-        if (!start.isValid())
-            start = whole_second(last(tap(Operation_Round::opened + step.name)));
-        end = whole_second(last(tap(step.name)));
-    }
-    const auto spent = [&](const QString& type, const QDateTime& until) -> qint64 {
-        const auto phase = phases.find(type);
-        return phase == phases.end() ? 0 : phase->second.first.secsTo(until.isValid() ? until : phase->second.second);
-    };
-    const qint64 decommissioning = spent(Shared::Group_Type_Decommissioning, {});
-    const qint64 commissioning =
-        spent(Shared::Group_Type_Commissioning, whole_second(last(tap(Operation_Round::report_ended))));
+void judge_time_spent(Expected& header, Test_Backend& backend) {
+    std::map<QString, std::vector<qint64>> times = phase_times(backend);
+    const qint64 decommissioning = times[Shared::Group_Type_Decommissioning].back();
+    const qint64 commissioning = times[Shared::Group_Type_Commissioning].back();
     header.is("spend_time_decommissioning", decommissioning)
         .is("spend_time_commissioning", commissioning)
         .is("spend_total_time", decommissioning + commissioning);
@@ -372,11 +381,8 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
     std::ranges::sort(rows, {}, [&](const json& row) {
         return std::pair{order_of_group[text(row, "report_group_uid")], number(row, "report_row_order")};
     });
-    std::map<QString, QString> type_of_group;
-    for (const json& group : groups)
-        type_of_group[text(group, "report_group_uid")] = text(group, "template_group_type_uid");
     if (rows.size() == Operation_Round::steps.size())
-        judge_time_spent(header, rows, type_of_group);
+        judge_time_spent(header, backend);
     compare(lost, "the lock-out report's header", header, report, {{"changed_at", "the server's change mark"}});
     if (rows.size() != Operation_Round::steps.size())
         return; // which the report's own judge tells
