@@ -100,31 +100,8 @@ struct Context {
 
 const QStringList answer_paths{"kel/checklist/answer/row/update/single", "kel/checklist/answer/row/update/multiple"};
 
-/// Null where the row never had a value, as the body copies the device's row; empty where a rule emptied it.
-struct Her_Answer {
-    std::array<json, 4> values; ///< first value and colour, second value and colour
-    json comment;
-    QString tapped_on;
-};
-
-std::map<QString, Her_Answer> her_answers() {
-    std::map<QString, Her_Answer> all;
-    for (const Safety_Round::Answer& answer : Safety_Round::answers) {
-        // Her correction of the descender, red on an earlier visit, empties its comment.
-        const json none = answer.row == Demo::descender ? json("") : json();
-        all[answer.row] = {{answer.value, Colour::green, nullptr, nullptr},
-                           answer.comment.isEmpty() ? none : json(answer.comment),
-                           answer.row};
-    }
-    const Safety_Round::Two_Readings& readings = Safety_Round::coolant_readings;
-    all[readings.row] = {
-        {readings.first, readings.first_colour, readings.second, readings.second_colour}, nullptr, readings.row};
-    all[Job_Task::row] = {{"NO OK", Colour::red, nullptr, nullptr}, nullptr, Job_Task::row};
-    all[Demo::purge] = {{"OK", Colour::green, nullptr, nullptr}, nullptr, Demo::purge}; // left on its way
-    // Emptied by the correction of the descender, which closes it.
-    all[Safety_Round::descender_use] = {{"", "", "", ""}, "", Demo::descender};
-    return all;
-}
+using Whole_Records::Her_Answer;
+using Whole_Records::her_answers;
 
 /// Her last send of each answer carries her answer; an earlier one, a value that she then changed.
 Shape answer_shape(const Context& context, const json& answer) {

@@ -99,55 +99,25 @@ void compare(QStringList& lost, const QString& what, const Expected& expected, c
 
 // The checklist
 
-/// Null where the row never had a value, as the device's row has it; empty where a rule emptied it.
-struct Answer_Expected {
-    QString row;
-    std::array<json, 4> values; ///< first value and colour, second value and colour
-    json comment;
-    QString tapped_on; ///< the row whose tap made it
-};
-
-std::vector<Answer_Expected> answers_expected() {
-    std::vector<Answer_Expected> all;
-    for (const Safety_Round::Answer& answer : Safety_Round::answers) {
-        // Her correction of the descender, red on an earlier visit, empties its comment.
-        const json none = answer.row == Demo::descender ? json("") : json();
-        all.push_back({answer.row,
-                       {answer.value, Colour::green, nullptr, nullptr},
-                       answer.comment.isEmpty() ? none : json(answer.comment),
-                       answer.row});
-    }
-    const Safety_Round::Two_Readings& readings = Safety_Round::coolant_readings;
-    all.push_back({readings.row,
-                   {readings.first, readings.first_colour, readings.second, readings.second_colour},
-                   nullptr,
-                   readings.row});
-    all.push_back({Job_Task::row, {"NO OK", Colour::red, nullptr, nullptr}, nullptr, Job_Task::row});
-    // Emptied by the correction of the descender.
-    all.push_back({Safety_Round::descender_use, {"", "", "", ""}, "", Demo::descender});
-    return all;
-}
-
 void judge_answers(Test_Backend& backend, QStringList& lost) {
     const QStringList paths{Server_Config::Send_Checklist_Row, Server_Config::Send_Checklist_Rows};
-    for (const Answer_Expected& answer : answers_expected()) {
-        const std::set<std::string> sent = members_sent(paths, "answer_row_uid", answer.row);
+    for (const auto& [uid, answer] : her_answers()) {
+        const std::set<std::string> sent = members_sent(paths, "answer_row_uid", uid);
         if (sent.empty())
             continue; // lost whole, which the answers' own judge tells
-        const json row = backend.row("checklist_rows", "answer_row_uid", answer.row);
+        const json row = backend.row("checklist_rows", "answer_row_uid", uid);
         Expected expected;
-        expected.is("answer_row_uid", answer.row)
+        expected.is("answer_row_uid", uid)
             .is("answer_value_1", answer.values[0])
             .is("answer_category_1", answer.values[1])
             .is("answer_value_2", answer.values[2])
             .is("answer_category_2", answer.values[3])
             .is("answer_comment", answer.comment)
-            .by("answer_date", moment(tap("answer " + answer.tapped_on), seconds, utc))
+            .by("answer_date", moment(every_tap("answer " + answer.tapped_on), seconds, utc))
             .is("answer_user_uid", Users::lucia.alias)
             .is("answer_user_name", her_name);
         const char* why = "which the server keeps nowhere: compared by its rule in each body that carried it";
-        compare(lost, "the answer " + answer.row, expected, part_sent(row, sent),
-                {{"IsCompleted", why}, {"Is_Blocked", why}});
+        compare(lost, "the answer " + uid, expected, part_sent(row, sent), {{"IsCompleted", why}, {"Is_Blocked", why}});
     }
 }
 
@@ -220,6 +190,25 @@ void judge_counters(Test_Backend& backend, QStringList& lost) {
 // The lock-out
 
 } // namespace
+
+std::map<QString, Her_Answer> her_answers() {
+    std::map<QString, Her_Answer> all;
+    for (const Safety_Round::Answer& answer : Safety_Round::answers) {
+        // Her correction of the descender, red on an earlier visit, empties its comment.
+        const json none = answer.row == Demo::descender ? json("") : json();
+        all[answer.row] = {{answer.value, Colour::green, nullptr, nullptr},
+                           answer.comment.isEmpty() ? none : json(answer.comment),
+                           answer.row};
+    }
+    const Safety_Round::Two_Readings& readings = Safety_Round::coolant_readings;
+    all[readings.row] = {
+        {readings.first, readings.first_colour, readings.second, readings.second_colour}, nullptr, readings.row};
+    all[Job_Task::row] = {{"NO OK", Colour::red, nullptr, nullptr}, nullptr, Job_Task::row};
+    all[Demo::purge] = {{"OK", Colour::green, nullptr, nullptr}, nullptr, Demo::purge}; // on her way back
+    // Emptied by the correction of the descender, which closes it.
+    all[Safety_Round::descender_use] = {{"", "", "", ""}, "", Demo::descender};
+    return all;
+}
 
 /// A key of a file that the server holds.
 Rule has_file(Test_Backend& backend) {

@@ -15,6 +15,16 @@ namespace Whole_Records {
 
 Losses judge(Test_Backend& backend);
 
+/// Her last answer to a question: null where the row never had a value, as the device's row has it, empty where a rule
+/// emptied it.
+struct Her_Answer {
+    std::array<nlohmann::json, 4> values; ///< first value and colour, second value and colour
+    nlohmann::json comment;
+    QString tapped_on; ///< the row whose tap made it
+};
+/// By row, each question that she answered on the day.
+std::map<QString, Her_Answer> her_answers();
+
 /// A key of a file that the server holds.
 Record_Check::Rule has_file(Test_Backend& backend);
 /// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone.
