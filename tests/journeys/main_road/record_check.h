@@ -30,7 +30,8 @@ struct Left_Out {
 /// What a record should hold: each field by its value or by a rule.
 class Expected {
 public:
-    /// The same value; a number and its text count as the same, as do true, "1" and 1.
+    /// The same JSON value: a number however it is written, but never its text, a flag never 1 or "1", null never "".
+    /// A list or object may come as its JSON text.
     Expected& is(const char* field, const nlohmann::json& value);
     Expected& by(const char* field, Rule rule);
     /// Each member of the object, by its value.
@@ -59,10 +60,11 @@ Rule each(const std::function<Shape(const nlohmann::json& element)>& shape);
 /// The moments of her taps of one name, by the device's clock.
 using Taps = std::vector<QDateTime>;
 
-/// A moment written so, in that zone: within a minute of one of the taps that may have made it; with none, on the day
-/// of the journey, between its start and half a day later.
+/// The moment of one of the taps that may have made it, written so, in that zone: the tap's text, or the tap's whole
+/// second where the device keeps whole seconds. With no tap, nothing passes.
 Rule moment(const Taps& tapped, const QString& format, const QTimeZone& zone);
-/// After that moment, written so, in that zone, and on the day of the journey.
+/// After that moment, written so, in that zone, and on the day of the journey: only for a moment that no tap of hers
+/// tells, which the path's short list names.
 Rule after(const QDateTime& earliest, const QString& format, const QTimeZone& zone);
 /// A key that the server made: not empty, and naming a row of that table whose member has that value.
 Rule names(const std::function<std::optional<nlohmann::json>(const QString& key)>& find, const char* member,
