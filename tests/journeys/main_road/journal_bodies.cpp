@@ -448,6 +448,8 @@ Shape step_shape(Test_Backend& backend, const Context& context, const json& step
                                    template_row.value("signature", false) == true;
                 return has || !needs ? QString() : QString("empty, for a step with a photo or signature");
             })
+        // On the short list: a step of a report of an earlier day that she takes up is of the day, as the moment
+        // that it showed her is not noted; those of her lock-out follow, by her taps.
         .by("start_date", after(QDateTime(), milliseconds, utc))
         .by("end_date", after(QDateTime(), milliseconds, utc));
     // Hers, by the moments of her taps: shown, then kept.
@@ -481,6 +483,8 @@ Shape receipt_shape(Test_Backend& backend, const QString& path, const json& rece
     shape.expected
         .by("communication_uid", names(finder(backend, "communications", "communication_uid"), "user_uid", user))
         .is("user_uid", user)
+        // On the short list: her successor's receipts, and hers of a document fetched, which no tap marks, are of the
+        // day.
         .by("date", !hers                     ? after(QDateTime(), milliseconds, utc)
                     : path.endsWith("notify") ? moment(every_tap("read the news"), milliseconds, utc)
                     : path.endsWith("/read")  ? moment(every_tap(Notice_Task::marked_read), milliseconds, utc)
@@ -494,6 +498,7 @@ Shape confirmation_shape(Test_Backend& backend, const json& confirmation) {
     shape.expected.by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
         .by("repository_id", names(finder(backend, "documents", "repository_id"), "repository_id",
                                    confirmation.value("repository_id", json())))
+        // On the short list: a confirmation goes again at a resend, whose moment no tap marks, so only after the first.
         .by("date", after(asked.empty() ? QDateTime() : std::ranges::min(asked), milliseconds, utc))
         .is("language", text(backend.rows("devices").front(), "device_language"))
         .is("user_uid", Users::lucia.alias);
