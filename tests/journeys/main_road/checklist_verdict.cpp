@@ -117,37 +117,6 @@ void judge_counters(Test_Backend& backend, QStringList& lost) {
     }
 }
 
-/// The stroke that she drew on the pad, at `t` from 0 to 1, in parts of the pad.
-QPointF stroke(double t) {
-    return {0.15 + 0.7 * t + 0.06 * std::sin(30 * t), 0.5 + (0.28 - 0.2 * t) * std::cos(30 * t)};
-}
-
-/// Her stroke, and nothing else, is on the picture: most of its points have ink near them, and most ink lies near it.
-bool is_her_stroke(const QImage& picture) {
-    if (picture.isNull())
-        return false;
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    const double near = 0.04 * std::hypot(grey.width(), grey.height());
-    std::vector<QPointF> path;
-    for (int step = 0; step <= 180; ++step)
-        path.push_back({stroke(step / 180.0).x() * grey.width(), stroke(step / 180.0).y() * grey.height()});
-    std::vector<QPointF> ink;
-    for (int y = 0; y < grey.height(); y += 2)
-        for (int x = 0; x < grey.width(); x += 2)
-            if (qGray(grey.pixel(x, y)) < 128)
-                ink.push_back({double(x), double(y)});
-    const auto close_to = [near](const QPointF& point, const std::vector<QPointF>& points) {
-        return std::ranges::any_of(points, [&](const QPointF& other) {
-            return std::hypot(point.x() - other.x(), point.y() - other.y()) <= near;
-        });
-    };
-    const auto share = [&](const std::vector<QPointF>& of, const std::vector<QPointF>& near_to) {
-        return double(std::ranges::count_if(of, [&](const QPointF& point) { return close_to(point, near_to); })) /
-               double(std::max<size_t>(of.size(), 1));
-    };
-    return !ink.empty() && share(path, ink) > 0.9 && share(ink, path) > 0.9;
-}
-
 void judge_signature_picture(Test_Backend& backend, QStringList& lost) {
     for (const json& row : backend.rows("checklist_signatures")) {
         if (text(row, "answer_header_uid") != Demo::safety.uid || text(row, "enabled") != "1")
@@ -193,6 +162,40 @@ void judge_answer_sends(Test_Backend& backend, QStringList& doubled) {
 }
 
 } // namespace
+
+/// The stroke that she drew on the pad, at `t` from 0 to 1, in parts of the pad.
+namespace {
+
+QPointF stroke(double t) {
+    return {0.15 + 0.7 * t + 0.06 * std::sin(30 * t), 0.5 + (0.28 - 0.2 * t) * std::cos(30 * t)};
+}
+
+} // namespace
+
+bool is_her_stroke(const QImage& picture) {
+    if (picture.isNull())
+        return false;
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const double near = 0.04 * std::hypot(grey.width(), grey.height());
+    std::vector<QPointF> path;
+    for (int step = 0; step <= 180; ++step)
+        path.push_back({stroke(step / 180.0).x() * grey.width(), stroke(step / 180.0).y() * grey.height()});
+    std::vector<QPointF> ink;
+    for (int y = 0; y < grey.height(); y += 2)
+        for (int x = 0; x < grey.width(); x += 2)
+            if (qGray(grey.pixel(x, y)) < 128)
+                ink.push_back({double(x), double(y)});
+    const auto close_to = [near](const QPointF& point, const std::vector<QPointF>& points) {
+        return std::ranges::any_of(points, [&](const QPointF& other) {
+            return std::hypot(point.x() - other.x(), point.y() - other.y()) <= near;
+        });
+    };
+    const auto share = [&](const std::vector<QPointF>& of, const std::vector<QPointF>& near_to) {
+        return double(std::ranges::count_if(of, [&](const QPointF& point) { return close_to(point, near_to); })) /
+               double(std::max<size_t>(of.size(), 1));
+    };
+    return !ink.empty() && share(path, ink) > 0.9 && share(ink, path) > 0.9;
+}
 
 Losses judge_checklist_contents(Test_Backend& backend) {
     Losses losses;

@@ -2,6 +2,7 @@
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/main_road.h"
 #include "journeys/main_road/notice_task.h"
+#include "journeys/main_road/whole_records.h"
 #include "support/journey/capture.h"
 
 #include <QPainter>
@@ -11,10 +12,11 @@ namespace {
 using nlohmann::json;
 using Checklist_Verdict = Main_Road;
 
-/// Of the checklist's contents and of the notice, all that is wrong.
+/// Of the checklist's contents and of the notice, all that is wrong, and of each record of hers compared whole.
 QStringList wrong(Test_Backend& backend) {
     Losses losses = judge_checklist_contents(backend);
     losses += Notice_Task::judge(backend);
+    losses += Whole_Records::judge(backend);
     QStringList named;
     for (const auto& things : {losses.lost, losses.doubled})
         for (const auto& [kind, listed] : things)
@@ -71,7 +73,7 @@ TEST_F(Checklist_Verdict, finds_each_value_counter_stroke_and_receipt_that_diffe
              painter.end();
              backend.set_file(signature["binary_uid"].get<QString>(), Samples::png(other));
          }},
-        {"the moment that the notice was read, sent as 2026-01-02",
+        {"date_read sent \"2026-01-02 08:00:00.000\", not the moment of her tap",
          [&] {
              for (const json& row : backend.rows("communications"))
                  if (row.value("user_uid", "") == Users::lucia.alias.toStdString() &&

@@ -165,8 +165,9 @@ Shape mail_shape(Test_Backend& backend) {
     shape.expected.by("report_uid", request_titled(backend, asked.title))
         .is("type_uid", asked.type_uid)
         .is("sender_uid", Users::lucia.alias)
-        .is("from", App_Config::email())
-        .is("sender", App_Config::sender())
+        // Null where the deployment names none.
+        .is("from", App_Config::email().isNull() ? json() : json(App_Config::email()))
+        .is("sender", App_Config::sender().isNull() ? json() : json(App_Config::sender()))
         .by("to", addresses(recipients, ","))
         .is("subject", "Solicitud Abierta -" + text(type, "type_acronym") + "-SAT-ID" + text(stored, "report_id"))
         .by("body", announces(backend))

@@ -7,6 +7,8 @@
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/job_photo_task.h"
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/notice_task.h"
+#include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/safety_round.h"
@@ -17,6 +19,7 @@
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/operations/rows/report_rows.h"
 #include "net/server_config.h"
+#include "support/journey/capture.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -97,25 +100,8 @@ struct Context {
 
 const QStringList answer_paths{"kel/checklist/answer/row/update/single", "kel/checklist/answer/row/update/multiple"};
 
-struct Her_Answer {
-    QStringList values; ///< first value and colour, second value and colour
-    QString comment;
-    QString tapped_on;
-};
-
-std::map<QString, Her_Answer> her_answers() {
-    std::map<QString, Her_Answer> all;
-    for (const Safety_Round::Answer& answer : Safety_Round::answers)
-        all[answer.row] = {{answer.value, Colour::green, "", ""}, answer.comment, answer.row};
-    const Safety_Round::Two_Readings& readings = Safety_Round::coolant_readings;
-    all[readings.row] = {
-        {readings.first, readings.first_colour, readings.second, readings.second_colour}, "", readings.row};
-    all[Job_Task::row] = {{"NO OK", Colour::red, "", ""}, "", Job_Task::row};
-    all[Demo::purge] = {{"OK", Colour::green, "", ""}, "", Demo::purge}; // on her way back, left on its way
-    // Emptied by the correction of the descender, which closes it.
-    all[Safety_Round::descender_use] = {{"", "", "", ""}, "", Demo::descender};
-    return all;
-}
+using Whole_Records::Her_Answer;
+using Whole_Records::her_answers;
 
 /// Her last send of each answer carries her answer; an earlier one, a value that she then changed.
 Shape answer_shape(const Context& context, const json& answer) {
@@ -143,10 +129,9 @@ Shape answer_shape(const Context& context, const json& answer) {
         .by("IsCompleted", [answer, blocked](const json& value) -> QString {
             const QString colour = text(answer, "answer_category_1");
             const bool answered = !colour.isEmpty() && colour != Colour::blue;
-            // A red answer is complete once its job is raised, which may come after a send of it.
-            const bool either = answered && colour == Colour::red;
+            // A red answer is stored with its job, which makes it complete: no send of it comes before.
             const int expected = !blocked && answered ? 1 : 0;
-            if (either ? (value == 0 || value == 1) : value == expected)
+            if (value == expected)
                 return {};
             return "sent " + QString::fromStdString(value.dump()) + ", for an answer " +
                    (blocked    ? "blocked"
@@ -222,19 +207,6 @@ QString proposed_supervisor(Test_Backend& backend) {
     return text(backend.row("responsable", "description_es", "INTERNA"), "value");
 }
 
-/// Ten days after she raised it, to the minute, in UTC, written as ISO.
-Rule ten_days_after(const Taps& raised) {
-    return [=](const json& value) -> QString {
-        QDateTime sent = QDateTime::fromString(value.is_string() ? value.get<QString>() : QString(), Qt::ISODate);
-        const QString shown = "sent " + QString::fromStdString(value.dump());
-        if (!sent.isValid() || sent.timeSpec() != Qt::UTC)
-            return shown + ", not a moment in UTC";
-        return moment(raised, seconds, utc)(sent.addDays(-10).toString(seconds)).isEmpty()
-                   ? QString()
-                   : shown + ", not ten days after she raised it";
-    };
-}
-
 /// A job that she raised: of her checklist's red answer, or on the inspection's step.
 Shape new_job_shape(Test_Backend& backend, const json& job) {
     Shape shape;
@@ -254,7 +226,8 @@ Shape new_job_shape(Test_Backend& backend, const json& job) {
             .is("seguridad", "0")
             .is("obligatoriedad", "")
             .is("srmaterial", json::array())
-            .by("targetstart", ten_days_after(tap("raise the job on the step")));
+            .by("targetstart",
+                Whole_Records::ten_days_after("yyyy-MM-dd'T'HH:mm:ss'Z'", tap("raise the job on the step")));
     } else {
         const json checklist = backend.row("checklists", "answer_header_uid", Demo::safety.uid);
         place_of = text(checklist, "siteid") + '.' + text(checklist, "location");
@@ -280,7 +253,7 @@ Shape new_job_shape(Test_Backend& backend, const json& job) {
                         .is("orgid", organisation);
                     return line;
                 }))
-            .by("targetstart", ten_days_after(tap("report the lifeline")));
+            .by("targetstart", Whole_Records::ten_days_after("yyyy-MM-dd'T'HH:mm:ss'Z'", tap("report the lifeline")));
     }
     expected.is("ticketid", nullptr)
         .is("status", nullptr)
@@ -290,7 +263,7 @@ Shape new_job_shape(Test_Backend& backend, const json& job) {
         .is("otactual", work_order)
         .is("genericloc", nullptr)
         .is("jpnum", nullptr)
-        .is("np_statusmemo", "") // she writes no memo on a new job
+        .is("np_statusmemo", nullptr) // she writes no memo on a new job
         .is("notificar", "0")
         .is("supervisor", proposed_supervisor(backend))
         .is("intcreateby", Users::lucia.personid)
@@ -384,6 +357,11 @@ Shape report_shape(Test_Backend& backend, const json& report) {
                         json(Shared::Report_Status_Finished_No_OK), json(Shared::Report_Status_Finished_OK)}))
             .is("epi_validation", true)
             .is("has_epi_validation", true);
+        // As they stood when the body was made.
+        std::map<QString, std::vector<qint64>> times = Whole_Records::phase_times(backend);
+        for (const auto& [member, type] : {std::pair{"spend_time_decommissioning", Shared::Group_Type_Decommissioning},
+                                           std::pair{"spend_time_commissioning", Shared::Group_Type_Commissioning}})
+            expected.by(member, one_of(std::vector<json>(times[type].begin(), times[type].end())));
     } else {
         // A report of an earlier day that she takes up: all that its day set, as the server keeps it.
         for (const char* member :
@@ -409,6 +387,8 @@ Shape report_shape(Test_Backend& backend, const json& report) {
     return shape;
 }
 
+const Operation_Round::Step* her_step(Test_Backend& backend, const QString& report_row_uid);
+
 /// A step of a report: as its template has it, its state by its rule, and the step that a step not done sends her to.
 Shape step_shape(Test_Backend& backend, const Context& context, const json& step) {
     Shape shape;
@@ -422,10 +402,12 @@ Shape step_shape(Test_Backend& backend, const Context& context, const json& step
                                       step.value("report_group_uid", json())))
         .is("template_row_uid", template_row["template_row_uid"])
         .is("report_row_description", template_row["template_row_description"])
-        .is("report_row_order", template_row["template_row_order"])
-        .is("template_row_img", template_row.value("template_row_img", json()))
+        // The body writes the order and the flag as texts, and no illustration as null.
+        .is("report_row_order", text(template_row, "template_row_order"))
+        .is("template_row_img",
+            text(template_row, "template_row_img").isEmpty() ? json() : template_row["template_row_img"])
         .is("template_row_photo_option", template_row.value("template_row_photo_option", json()))
-        .is("signature", template_row["signature"])
+        .is("signature", template_row.value("signature", false) == true ? "1" : "0")
         .is("user_uid", Users::lucia.alias)
         .is("pending", "1")
         .by("following_row_uid", [&backend, &context, template_row, step](const json& value) -> QString {
@@ -466,8 +448,15 @@ Shape step_shape(Test_Backend& backend, const Context& context, const json& step
                                    template_row.value("signature", false) == true;
                 return has || !needs ? QString() : QString("empty, for a step with a photo or signature");
             })
+        // On the short list: a step of a report of an earlier day that she takes up is of the day, as the moment
+        // that it showed her is not noted; those of her lock-out follow, by her taps.
         .by("start_date", after(QDateTime(), milliseconds, utc))
         .by("end_date", after(QDateTime(), milliseconds, utc));
+    // Hers, by the moments of her taps: shown, then kept.
+    if (const Operation_Round::Step* hers = her_step(backend, text(step, "report_row_uid"));
+        hers && hers->name != Disabled_Report::step_tap)
+        expected.by("start_date", moment(every_tap(Operation_Round::opened + hers->name), milliseconds, utc))
+            .by("end_date", moment(every_tap(hers->name), milliseconds, utc));
     return shape;
 }
 
@@ -494,8 +483,12 @@ Shape receipt_shape(Test_Backend& backend, const QString& path, const json& rece
     shape.expected
         .by("communication_uid", names(finder(backend, "communications", "communication_uid"), "user_uid", user))
         .is("user_uid", user)
-        .by("date", hers && path.endsWith("notify") ? moment(every_tap("read the news"), milliseconds, utc)
-                                                    : after(QDateTime(), milliseconds, utc));
+        // On the short list: her successor's receipts, and hers of a document fetched, which no tap marks, are of the
+        // day.
+        .by("date", !hers                     ? after(QDateTime(), milliseconds, utc)
+                    : path.endsWith("notify") ? moment(every_tap("read the news"), milliseconds, utc)
+                    : path.endsWith("/read")  ? moment(every_tap(Notice_Task::marked_read), milliseconds, utc)
+                                              : after(QDateTime(), milliseconds, utc));
     return shape;
 }
 
@@ -505,6 +498,7 @@ Shape confirmation_shape(Test_Backend& backend, const json& confirmation) {
     shape.expected.by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
         .by("repository_id", names(finder(backend, "documents", "repository_id"), "repository_id",
                                    confirmation.value("repository_id", json())))
+        // On the short list: a confirmation goes again at a resend, whose moment no tap marks, so only after the first.
         .by("date", after(asked.empty() ? QDateTime() : std::ranges::min(asked), milliseconds, utc))
         .is("language", text(backend.rows("devices").front(), "device_language"))
         .is("user_uid", Users::lucia.alias);
@@ -512,20 +506,6 @@ Shape confirmation_shape(Test_Backend& backend, const json& confirmation) {
 }
 
 // Maximo's attachments
-
-/// A picture, in Base64, of that size.
-Rule picture_of(QSize size) {
-    return [=](const json& value) -> QString {
-        const QByteArray data = QByteArray::fromBase64(text(json{{"v", value}}, "v").toLatin1());
-        const QSize sent = QImage::fromData(data).size();
-        return sent == size ? QString()
-                            : QString("a picture of %1x%2, not %3x%4")
-                                  .arg(sent.width())
-                                  .arg(sent.height())
-                                  .arg(size.width())
-                                  .arg(size.height());
-    };
-}
 
 /// The photo of her lifeline job, the renamed photo of the conflict, or the removal of a photo that Maximo served her.
 Shape attachment_shape(Test_Backend& backend, const json& attachment) {
@@ -537,8 +517,10 @@ Shape attachment_shape(Test_Backend& backend, const json& attachment) {
         expected.is("lang", nullptr);
         // Maximo holds it no more: it is named by the link that her device held when she removed it.
         expected.is("doclinksid", Job_Photo_Task::removed_link());
-        for (const char* member : {"ownerid", "ownertable", "docname", "intcreateby", "intsendersys", "documentdata"})
-            expected.is(member, "");
+        // The device sends them as null, and the removal's file as empty.
+        for (const char* member : {"ownerid", "ownertable", "docname", "intcreateby", "intsendersys"})
+            expected.is(member, nullptr);
+        expected.is("documentdata", "");
         return shape;
     }
     const QString name = text(attachment, "docname");
@@ -548,7 +530,8 @@ Shape attachment_shape(Test_Backend& backend, const json& attachment) {
         .is("doclinksid", nullptr)
         .by("docname", one_of({json(Job_Task::photo.name + ".jpg"), json(Conflict_Task::photo.name + ".jpg"),
                                json(Conflict_Task::new_name + ".jpg")}))
-        .by("documentdata", picture_of(of_the_lifeline ? Job_Task::photo.size : Conflict_Task::photo.size))
+        .by("documentdata",
+            picture_of(Samples::photo(of_the_lifeline ? Job_Task::photo.size : Conflict_Task::photo.size)))
         .by("ownerid", of_the_lifeline ? names(job, "description", Job_Task::description)
                                        : names(job, "ticketuid", attachment.value("ownerid", json())))
         .is("ownertable", "SR")
@@ -611,7 +594,7 @@ Shape offline_login_shape() {
         .is("user_uid", Users::lucia.upn)
         .is("consent", 1)
         .is("error", nullptr)
-        .by("logged_at", moment({}, seconds, utc))
+        .by("logged_at", moment(every_tap(Offline_Login::launched), seconds, utc))
         .is("product_enviroment", Server_Config::Server())
         .is("product_name", App_Config::Product_Name)
         .is("product_version", App_Config::Version);
@@ -704,15 +687,9 @@ Shape signature_description_shape(const Context& context) {
     return shape;
 }
 
-/// Any picture at all.
-QString not_a_picture(const json& value) {
-    const QByteArray data = QByteArray::fromBase64(text(json{{"v", value}}, "v").toLatin1());
-    return QImage::fromData(data).isNull() ? QString("not a picture") : QString();
-}
-
 Shape signature_file_shape(const Context& context) {
     Shape shape;
-    shape.expected.by("binary_uid", sent_as(context, signature_paths, "binary_uid")).by("binary_raw", not_a_picture);
+    shape.expected.by("binary_uid", sent_as(context, signature_paths, "binary_uid")).by("binary_raw", her_signature());
     return shape;
 }
 
@@ -729,13 +706,13 @@ Shape photo_file_shape(const Context& context, const json& file) {
     Shape shape;
     shape.expected.is("user_uid", Users::lucia.alias).by("binary_uid", present());
     if (taken != Safety_Round::photos.end()) {
-        shape.expected.by("binary", picture_of(taken->size));
+        shape.expected.by("binary", picture_of(Samples::photo(taken->size)));
         return shape;
     }
     // A photo whose record a full disk refused once its file was stored: the file goes all the same.
     shape.expected.by("binary", [](const json& value) {
         const bool hers = std::ranges::any_of(Safety_Round::photos, [&](const Safety_Round::Photo& photo) {
-            return picture_of(photo.size)(value).isEmpty();
+            return picture_of(Samples::photo(photo.size))(value).isEmpty();
         });
         return hers ? QString() : QString("a picture of none of her photos");
     });
@@ -750,7 +727,7 @@ Shape user_change_shape(Test_Backend& backend) {
     shape.expected.by("user_change_notification_uid", present())
         .by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
         .is("user_uid", Users::marcos.alias)
-        .by("date", moment({}, seconds, utc))
+        .by("date", moment(every_tap(User_Change::handed_over), seconds, utc))
         .by("package_uids", [&backend](const json& value) { return User_Change::not_what_she_gave_up(backend, value); })
         .is("app_version", App_Config::Version);
     return shape;
@@ -809,7 +786,7 @@ Shape request_photo_shape(Test_Backend& backend, const json& photo) {
         .is("name", request.document_name + ".jpg")
         .is("ext", "jpg")
         .is("mime", "image/jpeg")
-        .by("binary", not_a_picture)
+        .by("binary", picture_of(Samples::photo(request.photo_size)))
         .is("md5", QString::fromLatin1(QCryptographicHash::hash(carried, QCryptographicHash::Md5).toHex()))
         // The device's own record of the photo, whose file it holds: not yet on the server.
         .is("downloaded", true)
@@ -836,10 +813,11 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
     const json served = backend.row("pending_jobs", "ticketuid", change.value("ticketid", json()));
     Shape shape;
     Expected& expected = shape.expected;
-    for (const char* member :
-         {"description", "reportedpriority", "siteid", "genericloc", "classstructureid", "seguridad", "supervisor",
-          "reqmat", "jpnum", "notificar", "origrecordid", "otactual", "obligatoriedad"})
+    for (const char* member : {"description", "reportedpriority", "siteid", "genericloc", "classstructureid",
+                               "seguridad", "supervisor", "reqmat", "notificar", "origrecordid", "otactual"})
         expected.is(member, served.value(member, json()));
+    // Maximo's empty job plan goes back as null; a note made away from any open row of a checklist binds nothing.
+    expected.is("jpnum", text(served, "jpnum").isEmpty() ? json() : served["jpnum"]).is("obligatoriedad", nullptr);
     std::vector<json> lines = where(backend, "job_materials", "ticketid", text(served, "ticketid"));
     const QString organisation =
         organisation_of(backend, text(served, "siteid") + '.' + text(served, "location").section('.', 0, 1));
@@ -854,7 +832,7 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
                            ? QString()
                            : "sent " + QString::fromStdString(value.dump()).left(120) + ", not ending with her note";
             })
-        .is("np_statusmemo", "") // she writes no memo
+        .is("np_statusmemo", "") // she writes no memo, and the note sends the job's as empty
         .is("status", nullptr)   // nor changes its state
         .is("intchangedate", nullptr)
         .is("location", text(served, "siteid").isEmpty() ? json() : served["location"])
@@ -872,7 +850,8 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
                 const json row = kept == lines.end() ? json::object() : *kept;
                 material.expected.is("itemnum", row.value("itemnum", json("none that Maximo served")))
                     .by("itemqty", decimal(text(row, "itemqty")))
-                    .is("cvariable", row.value("cvariable", json()))
+                    // A number in the body, which Maximo serves as its text.
+                    .is("cvariable", text(row, "cvariable").toInt())
                     .is("orgid", organisation);
                 return material;
             }));
@@ -888,9 +867,10 @@ const QStringList no_colours{Colour::green, Colour::red, Colour::blue, Colour::y
 std::map<QString, QString> her_colours(Test_Backend& backend, const QString& checklist) {
     std::map<QString, QString> colours;
     for (const auto& [row, her] : her_answers())
-        if (!her.values[1].isEmpty() &&
+        if (const QString first = text(json{{"v", her.values[1]}}, "v"), second = text(json{{"v", her.values[3]}}, "v");
+            !first.isEmpty() &&
             text(backend.row("checklist_rows", "answer_row_uid", row), "answer_header_uid") == checklist)
-            colours[row] = her.values[3].isEmpty() ? her.values[1] : her.values[3];
+            colours[row] = second.isEmpty() ? first : second;
     return colours;
 }
 
@@ -1131,7 +1111,7 @@ Shape picture_shape(const Context& context, const json& picture) {
     Shape shape;
     Expected& expected = shape.expected;
     if (named_by(check_paths, "epi_validation_photo_uid")) {
-        expected.is("binary_uid", uid).by("binary_raw", picture_of(Lock_Out_Moves::helmet_and_gloves().size()));
+        expected.is("binary_uid", uid).by("binary_raw", picture_of(Lock_Out_Moves::helmet_and_gloves()));
         return shape;
     }
     const std::optional<json> step = named_by(step_paths, "photo_uid");
@@ -1140,24 +1120,19 @@ Shape picture_shape(const Context& context, const json& picture) {
         return hers ? QString() : "sent " + QString::fromStdString(value.dump()) + ", which no step of hers names";
     });
     if (hers && hers->photo)
-        expected.by("binary_raw", picture_of(*hers->photo));
+        expected.by("binary_raw", picture_of(Samples::photo(*hers->photo)));
     else
-        expected.by("binary_raw", not_a_picture); // her signature
+        expected.by("binary_raw", her_signature());
     return shape;
 }
 
-/// A key of a file that the server holds, a picture of that size.
-Rule picture_of_file(Test_Backend& backend, QSize size) {
-    return [&backend, size](const json& value) -> QString {
+/// A key of a file that the server holds, a picture like hers.
+Rule picture_of_file(Test_Backend& backend, const QImage& hers) {
+    return [&backend, hers](const json& value) -> QString {
         if (QString wrong = Whole_Records::has_file(backend)(value); !wrong.isEmpty())
             return wrong;
-        const QSize kept = QImage::fromData(backend.file(text(json{{"v", value}}, "v"))).size();
-        return kept == size ? QString()
-                            : QString("names a picture of %1x%2, not %3x%4")
-                                  .arg(kept.width())
-                                  .arg(kept.height())
-                                  .arg(size.width())
-                                  .arg(size.height());
+        const QString unlike_hers = unlike(QImage::fromData(backend.file(text(json{{"v", value}}, "v"))), hers);
+        return unlike_hers.isEmpty() ? QString() : "names " + unlike_hers;
     };
 }
 
@@ -1182,7 +1157,7 @@ Shape check_shape(Test_Backend& backend) {
         .is("verification_result", "KO")
         .is("justification_type", Operation_Round::justification_type)
         .is("justification", Operation_Round::justification)
-        .by("epi_validation_photo_uid", picture_of_file(backend, Lock_Out_Moves::helmet_and_gloves().size()))
+        .by("epi_validation_photo_uid", picture_of_file(backend, Lock_Out_Moves::helmet_and_gloves()))
         .by("created_at", checked_at())
         .by("changed_at", checked_at())
         .by("kel_ds_verification_date", checked_at());

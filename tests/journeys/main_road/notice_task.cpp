@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "db/db_access.h"
+#include "journeys/main_road/record_check.h"
 #include "net/endpoints.h"
 #include "sync/binaries/dao_binary.h"
 
@@ -18,28 +19,16 @@ QString text(const json& row, const char* member) {
     return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
 }
 
-/// When she marked it read, by the device's clock; invalid until then in this run.
-QDateTime marked_read_at;
-
 void read_the_notice(Journey& app) {
     app.tap_text(notice);
     app.tap("btn_Dismiss");
-    marked_read_at = app.device.clock().now_utc();
+    Record_Check::tapped(marked_read, app);
     app.with_text(notice).tap("tgl_Visto");
 }
 
 /// As the list shows it: once read, it cannot be unread.
 QString looks(Journey& app) {
     return app.with_text(notice).is_enabled("tgl_Visto") ? "unread" : "read";
-}
-
-QDateTime parsed(const QString& date) {
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
-        QDateTime moment = QDateTime::fromString(date.left(QString(format).size()), format);
-        if (moment.isValid())
-            return moment;
-    }
-    return QDateTime::fromString(date, Qt::ISODateWithMs);
 }
 
 void judge_receipt(Test_Backend& backend, QStringList& lost) {
@@ -57,15 +46,7 @@ void judge_receipt(Test_Backend& backend, QStringList& lost) {
         });
         if (!failed && !receipt_left_unsent)
             lost << "the receipt of the notice";
-        return;
     }
-    if (!marked_read_at.isValid())
-        return; // read in an earlier run, whose clock this one does not know
-    // In UTC, to the minute that she read it.
-    QDateTime sent = parsed(text(*read, "date_read"));
-    sent.setTimeSpec(Qt::UTC);
-    if (!sent.isValid() || std::abs(sent.secsTo(marked_read_at)) > 60)
-        lost << "the moment that the notice was read, sent as " + text(*read, "date_read");
 }
 
 /// The communications that her device had taken, and owed a receipt of, when she handed it over.
@@ -137,7 +118,6 @@ Safety_Round::Task task() {
 }
 
 void prepare() {
-    marked_read_at = {};
     receipt_left_unsent = false;
     taken.clear();
 }

@@ -8,6 +8,8 @@
 namespace Notice_Task {
 
 inline const QString notice = "El acceso norte";
+/// Her tap that marks it read, whose moment its receipt of reading carries.
+inline const QString marked_read = "mark the notice read";
 
 Safety_Round::Task task();
 
@@ -20,11 +22,11 @@ inline bool receipt_left_unsent = false;
 /// Before she hands the device over: the communications that it has taken, each of which it owes a receipt.
 void note_what_was_taken();
 
-/// What the server lacks of her reading, as "notices": the communication read, with the moment she marked it so (a
-/// receipt that failed, or that a killed run left unsent, waits for the next change of a communication, which her day
-/// does not reach); the receipt of each communication that her device took, which waits likewise; and a confirmation of
-/// each document of the repository that she downloaded, naming it and her (one whose send failed waits for the resend
-/// loop, which the rest of her day may not reach).
+/// What the server lacks of her reading, as "notices": the communication read (a receipt that failed, or that a killed
+/// run left unsent, waits for the next change of a communication, which her day does not reach); the receipt of each
+/// communication that her device took, which waits likewise; and a confirmation of each document of the repository that
+/// she downloaded, naming it and her (one whose send failed waits for the resend loop, which the rest of her day may
+/// not reach).
 Losses judge(Test_Backend& backend);
 
 } // namespace Notice_Task

@@ -1,7 +1,6 @@
 #include "journeys/main_road/offline_login.h"
 
 #include "core/app_config.h"
-#include "net/server_config.h"
 
 #include <QDateTime>
 
@@ -47,22 +46,12 @@ Losses judge(Test_Backend& backend) {
     Losses losses;
     if (!closed_at.isValid())
         return losses;
-    const auto is_hers = [](const json& login) {
-        QDateTime at = QDateTime::fromString(text(login, "logged_at").left(19), "yyyy-MM-dd HH:mm:ss");
-        at.setTimeSpec(Qt::UTC);
-        return text(login, "user_uid").compare(Users::lucia.upn, Qt::CaseInsensitive) == 0 && at.isValid() &&
-               std::abs(at.secsTo(closed_at)) <= 60;
-    };
+    // Each sign-in whole, its moment the launch's, is compared with the rest of her records (`whole_records.cpp`).
     const json logins = backend.rows("offline_logins");
-    const auto login = std::ranges::find_if(logins, is_hers);
-    if (login == logins.end()) {
+    if (std::ranges::none_of(logins, [](const json& login) {
+            return text(login, "user_uid").compare(Users::lucia.upn, Qt::CaseInsensitive) == 0;
+        }))
         losses.lost["requests"] << "the offline sign-in in the van: " + QString::fromStdString(logins.dump()).left(300);
-        return losses;
-    }
-    if (login->value("consent", json()) != 1 || text(*login, "product_name") != App_Config::Product_Name ||
-        text(*login, "product_version") != App_Config::Version ||
-        text(*login, "product_enviroment") != Server_Config::Server())
-        losses.lost["requests"] << "what the offline sign-in says: " + QString::fromStdString(login->dump()).left(300);
     return losses;
 }
 

@@ -8,6 +8,9 @@
 /// with a signal.
 namespace Offline_Login {
 
+/// Each launch of the application, at which it signs her in without a signal, if it has none.
+inline const QString launched = "launch the application";
+
 Safety_Round::Task task();
 
 /// For a new play of the road.

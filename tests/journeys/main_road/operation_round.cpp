@@ -6,6 +6,7 @@
 #include "core/shared.h"
 #include "core/words.h"
 #include "journeys/label_print/label_files.h"
+#include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/contents.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/operations/lock_out_moves.h"
@@ -38,6 +39,9 @@ using nlohmann::json;
 
 namespace Operation_Round {
 namespace {
+
+/// When the steps last showed another step to her.
+QDateTime step_shown;
 
 QString technician() {
     return "Ferrer, " + technician_first_name + " (LFERRER)";
@@ -188,12 +192,14 @@ void pass_the_check(Journey& app) {
                 app.tap_text(row->epi_description);
         // Her photo comes after the worker that loaded the detector has ended, as it does after half a minute.
         Background::wait_for_workers();
-        Record_Check::tapped("check the protective equipment", app);
         Lock_Out_Moves::photograph_ticked_equipment(app);
+        // The check is made as the detector ends.
+        Record_Check::tapped("check the protective equipment", app);
     }
     if (!find_in_scene<GH_PopUp_Justification>())
         return;
-    // What reaches the server is what the field held.
+    // What reaches the server is what the field held; the steps open as she goes on.
+    step_shown = app.device.clock().now_utc();
     justification = Lock_Out_Moves::justify(app, justification_type, justification);
     app.advance(200ms);
 }
@@ -237,6 +243,7 @@ void keep_step(Journey& app, size_t index) {
     // Signed and stored by an End that could not then end the report: she taps End again at once.
     if (const auto stored = stored_step(index); step.signature && stored && stored->completed)
         return finish_again(app);
+    Record_Check::tapped(opened + step.name, step_shown);
     // Each step takes her a few minutes, in both phases, which the report counts. Only the clock moves: what the
     // device waits for keeps its length, as while she works.
     if (index > 0)
@@ -249,13 +256,21 @@ void keep_step(Journey& app, size_t index) {
         await_confirmation(app);
         Record_Check::tapped(step.name, app);
         Record_Check::tapped(report_ended, app);
+        step_shown = app.device.clock().now_utc();
         app.tap("btn_OC_Finalizar");
         app.advance(500ms);
         return;
     }
-    Record_Check::tapped(step.name, app);
-    if (step.done)
-        return Lock_Out_Moves::do_step_with_photo(app, Samples::photo(*step.photo));
+    if (step.done) {
+        if (!app.is_on("tgl_OC_Verify"))
+            app.tap("tgl_OC_Verify");
+        Lock_Out_Moves::photograph_step(app, Samples::photo(*step.photo));
+        Record_Check::tapped(step.name, app);
+        step_shown = app.device.clock().now_utc(); // the next step opens as this one is stored
+        app.tap("btn_OC_Next");
+        app.advance(200ms);
+        return;
+    }
     mend_work_order(app);
     await_confirmation(app);
     app.tap("btn_OC_Not_Done");
@@ -272,6 +287,7 @@ void keep_step(Journey& app, size_t index) {
     if (app.dialog().is_on("tgl_Pending_Job_Option"))
         app.dialog().tap("tgl_Pending_Job_Option");
     Record_Check::tapped(step.name, app);
+    step_shown = app.device.clock().now_utc();
     app.dialog().tap("btn_Accept");
     app.advance(200ms);
 }
@@ -397,6 +413,8 @@ void open_from_the_menu(Journey& app, const QString& uid, bool in_progress) {
     QQuickItem* cell = cell_of(app, uid);
     if (!cell)
         throw std::runtime_error("The operations' menu does not list " + uid.toStdString());
+    if (in_progress)
+        step_shown = app.device.clock().now_utc();
     app.page().inside(cell->objectName()).tap("txt_Maneuver");
     app.advance(200ms);
 }
@@ -499,8 +517,8 @@ std::vector<json> where(Test_Backend& backend, const QString& table, const char*
     return rows;
 }
 
-QSize picture_size(Test_Backend& backend, const QString& uid) try {
-    return QImage::fromData(backend.file(uid)).size();
+QImage stored_picture(Test_Backend& backend, const QString& uid) try {
+    return QImage::fromData(backend.file(uid));
 } catch (const std::runtime_error&) {
     return {};
 }
@@ -566,8 +584,10 @@ QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows, QSt
         const auto is_its_record = [&](const json& record) {
             return text(record, "binary_uid") == image && text(record, "report_row_uid") == text(row, "report_row_uid");
         };
-        const QSize size = picture_size(backend, image);
-        if (image.isEmpty() || (step.photo ? size != *step.photo : size.isEmpty()) ||
+        const QImage picture = stored_picture(backend, image);
+        if (image.isEmpty() ||
+            (step.photo ? !Record_Check::unlike(picture, Samples::photo(*step.photo)).isEmpty()
+                        : !is_her_stroke(picture)) ||
             std::ranges::none_of(records, is_its_record))
             lost << "the image of \"" + step.name + '"';
         const auto own_records = std::ranges::count_if(
@@ -611,7 +631,8 @@ QStringList lost_check(Test_Backend& backend, const json& report, const json& ch
         lost << "the check of the equipment";
 
     const QString photo = text(check, "epi_validation_photo_uid");
-    if (photo.isEmpty() || picture_size(backend, photo) != Lock_Out_Moves::helmet_and_gloves().size() ||
+    if (photo.isEmpty() ||
+        !Record_Check::unlike(stored_picture(backend, photo), Lock_Out_Moves::helmet_and_gloves()).isEmpty() ||
         where(backend, "oc_ppe_photos", "binary_uid", {photo}).empty())
         lost << "the photo of the equipment";
 
@@ -724,8 +745,9 @@ QStringList lost_mails(Test_Backend& backend, const json& report, size_t checks)
             });
             const bool has_photo =
                 mail.contains("files") && std::ranges::any_of(mail["files"], [&](const json& file) {
-                    return QImage::fromData(QByteArray::fromBase64(text(file, "data").toLatin1())).size() ==
-                           Lock_Out_Moves::helmet_and_gloves().size();
+                    return Record_Check::unlike(QImage::fromData(QByteArray::fromBase64(text(file, "data").toLatin1())),
+                                                Lock_Out_Moves::helmet_and_gloves())
+                        .isEmpty();
                 });
             if (!says_all || !tells_the_outcome(body, report) || !reaches_all || !has_photo || body.contains("****"))
                 lost << name;

@@ -46,6 +46,9 @@ inline constexpr int minutes_on_a_step = 3;
 /// Her taps on End, each of which may end the report. The first also stores the signed step, which ends at that tap;
 /// an End that stored the step and not the report's end leaves only the report to end.
 inline const QString report_ended = "end the lock-out report";
+/// Before a step's name: the moment that the step showed before she kept it, which its start keeps. A step shows as the
+/// one before it is stored, as she goes on from the check of her equipment, or as she takes the report up again.
+inline const QString opened = "see the step ";
 /// Of the label, printed from the step of the voltage test before it is done.
 inline constexpr int copies = 2;
 

@@ -1,5 +1,7 @@
 #include "journeys/main_road/record_check.h"
 
+#include "journeys/main_road/checklist_verdict.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -27,17 +29,14 @@ QString as_text(const json& value) {
     return value.is_null() ? QString() : QString::fromStdString(value.dump());
 }
 
+/// The same JSON value: a number equals the same number however it is written, but not its text, nor a flag; null is
+/// not "". A list or object may be sent as its JSON text, which is how some members carry them.
 bool same(const json& value, const json& expected) {
     if (value == expected)
         return true;
-    if (value.is_structured() || expected.is_structured()) {
-        // A list or object sent as its JSON text.
-        const auto parsed = [](const json& side) {
-            return side.is_string() ? json::parse(side.get<std::string>(), nullptr, false) : side;
-        };
-        return parsed(value) == parsed(expected);
-    }
-    return as_text(value) == as_text(expected);
+    if (expected.is_structured() && value.is_string())
+        return json::parse(value.get<std::string>(), nullptr, false) == expected;
+    return false;
 }
 
 /// By run, the earlier first, and by name, each tap in order.
@@ -157,29 +156,31 @@ Rule each(const std::function<Shape(const json& element)>& shape) {
 
 Rule moment(const Taps& tapped, const QString& format, const QTimeZone& zone) {
     return [=](const json& value) -> QString {
-        const QDateTime sent = parsed(as_text(value), format, zone);
-        if (!sent.isValid())
+        const QString sent = as_text(value);
+        if (!parsed(sent, format, zone).isValid())
             return "sent " + shown(value) + ", not a moment written " + format;
-        const auto near = [&](const QDateTime& tap) { return std::abs(sent.secsTo(tap)) <= 60; };
-        if (!tapped.empty() && std::ranges::none_of(tapped, near)) {
-            QStringList taps;
-            for (const QDateTime& tap : tapped)
-                taps << tap.toTimeZone(zone).toString(format);
-            return "sent " + shown(value) + ", not within the minute of her tap at " + taps.join(" or ") + " (" +
-                   zone.id() + ")";
-        }
-        if (sent < day_start().addSecs(-60) || sent > day_start().addSecs(12 * 3600))
-            return "sent " + shown(value) + ", not on the day of the journey";
-        return {};
+        const auto at = [&](const QDateTime& tap) {
+            const QDateTime whole = tap.addMSecs(-(tap.time().msec()));
+            return sent == tap.toTimeZone(zone).toString(format) || sent == whole.toTimeZone(zone).toString(format);
+        };
+        if (std::ranges::any_of(tapped, at))
+            return {};
+        QStringList taps;
+        for (const QDateTime& tap : tapped)
+            taps << tap.toTimeZone(zone).toString(format);
+        return "sent " + shown(value) + ", not the moment of her tap, " +
+               (taps.isEmpty() ? "none" : taps.join(" or ")) + " (" + zone.id() + ")";
     };
 }
 
 Rule after(const QDateTime& earliest, const QString& format, const QTimeZone& zone) {
-    const Rule on_the_day = moment({}, format, zone);
     return [=](const json& value) -> QString {
-        if (QString wrong = on_the_day(value); !wrong.isEmpty())
-            return wrong;
-        if (earliest.isValid() && parsed(as_text(value), format, zone) < earliest)
+        const QDateTime sent = parsed(as_text(value), format, zone);
+        if (!sent.isValid())
+            return "sent " + shown(value) + ", not a moment written " + format;
+        if (sent < day_start().addSecs(-60) || sent > day_start().addSecs(12 * 3600))
+            return "sent " + shown(value) + ", not on the day of the journey";
+        if (earliest.isValid() && sent < earliest)
             return "sent " + shown(value) + ", before " + earliest.toTimeZone(zone).toString(format);
         return {};
     };
@@ -197,6 +198,70 @@ Rule names(const std::function<std::optional<json>(const QString& key)>& find, c
             return "sent " + shown(key) + ", which names another " + QString::fromStdString(name) + ", " +
                    shown(row->value(name, json())) + " for " + shown(value);
         return {};
+    };
+}
+
+QString unlike(const QImage& sent, const QImage& hers) {
+    if (sent.isNull())
+        return "not a picture";
+    if (sent.size() != hers.size())
+        return QString("a picture of %1x%2, not %3x%4")
+            .arg(sent.width())
+            .arg(sent.height())
+            .arg(hers.width())
+            .arg(hers.height());
+    // The device stores and sends her pictures as JPEG of quality 90. Measured on the day's pictures, that moves a
+    // channel of a pixel by 0.97 at most on average over the picture, and by 7.6 at most on average over a square of
+    // 8 by 8 pixels (a single pixel, on an edge, by up to 100): allowed, twice that. A picture with its colours
+    // changed, or any part of it another, is far beyond.
+    constexpr double mean_allowed = 2.0;
+    constexpr double square_allowed = 15.0;
+    constexpr int square = 8;
+    const QImage a = sent.convertToFormat(QImage::Format_RGB32);
+    const QImage b = hers.convertToFormat(QImage::Format_RGB32);
+    const auto off = [&](int x, int y) {
+        const QRgb left = a.pixel(x, y);
+        const QRgb right = b.pixel(x, y);
+        return std::abs(qRed(left) - qRed(right)) + std::abs(qGreen(left) - qGreen(right)) +
+               std::abs(qBlue(left) - qBlue(right));
+    };
+    qint64 total = 0;
+    double worst = 0;
+    for (int top = 0; top < a.height(); top += square)
+        for (int left = 0; left < a.width(); left += square) {
+            qint64 in_square = 0;
+            int pixels = 0;
+            for (int y = top; y < std::min(top + square, a.height()); ++y)
+                for (int x = left; x < std::min(left + square, a.width()); ++x, ++pixels)
+                    in_square += off(x, y);
+            total += in_square;
+            worst = std::max(worst, double(in_square) / (3.0 * pixels));
+        }
+    const double mean = double(total) / (3.0 * a.width() * a.height());
+    if (mean > mean_allowed || worst > square_allowed)
+        return QString("a picture of %1x%2 unlike hers: its pixels are %3 off on average and %4 in its worst square")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(mean, 0, 'f', 1)
+            .arg(worst, 0, 'f', 1);
+    return {};
+}
+
+namespace {
+
+QImage decoded(const json& value) {
+    return QImage::fromData(QByteArray::fromBase64(as_text(value).toLatin1()));
+}
+
+} // namespace
+
+Rule picture_of(const QImage& hers) {
+    return [=](const json& value) { return unlike(decoded(value), hers); };
+}
+
+Rule her_signature() {
+    return [](const json& value) {
+        return is_her_stroke(decoded(value)) ? QString() : QString("not the stroke that she drew");
     };
 }
 
@@ -236,7 +301,11 @@ QTimeZone local() {
 }
 
 void tapped(const QString& what, Journey& app) {
-    runs().back()[what].push_back(app.device.clock().now_utc());
+    tapped(what, app.device.clock().now_utc());
+}
+
+void tapped(const QString& what, const QDateTime& at) {
+    runs().back()[what].push_back(at);
     keep();
 }
 

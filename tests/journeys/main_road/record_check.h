@@ -4,6 +4,7 @@
 #include "support/journey/journey.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -29,7 +30,8 @@ struct Left_Out {
 /// What a record should hold: each field by its value or by a rule.
 class Expected {
 public:
-    /// The same value; a number and its text count as the same, as do true, "1" and 1.
+    /// The same JSON value: a number however it is written, but never its text, a flag never 1 or "1", null never "".
+    /// A list or object may come as its JSON text.
     Expected& is(const char* field, const nlohmann::json& value);
     Expected& by(const char* field, Rule rule);
     /// Each member of the object, by its value.
@@ -58,14 +60,22 @@ Rule each(const std::function<Shape(const nlohmann::json& element)>& shape);
 /// The moments of her taps of one name, by the device's clock.
 using Taps = std::vector<QDateTime>;
 
-/// A moment written so, in that zone: within a minute of one of the taps that may have made it; with none, on the day
-/// of the journey, between its start and half a day later.
+/// The moment of one of the taps that may have made it, written so, in that zone: the tap's text, or the tap's whole
+/// second where the device keeps whole seconds. With no tap, nothing passes.
 Rule moment(const Taps& tapped, const QString& format, const QTimeZone& zone);
-/// After that moment, written so, in that zone, and on the day of the journey.
+/// After that moment, written so, in that zone, and on the day of the journey: only for a moment that no tap of hers
+/// tells, which the path's short list names.
 Rule after(const QDateTime& earliest, const QString& format, const QTimeZone& zone);
 /// A key that the server made: not empty, and naming a row of that table whose member has that value.
 Rule names(const std::function<std::optional<nlohmann::json>(const QString& key)>& find, const char* member,
            const nlohmann::json& value);
+/// Her picture, or what is wrong with the one sent: another size, or its pixels further from hers than the device's own
+/// JPEG takes them (empty when alike).
+QString unlike(const QImage& sent, const QImage& hers);
+/// A picture, in Base64, like hers.
+Rule picture_of(const QImage& hers);
+/// A picture, in Base64, of the stroke that she draws on a signature pad, and of nothing else.
+Rule her_signature();
 /// Anything but empty or null.
 Rule present();
 /// One of these.
@@ -79,6 +89,8 @@ QTimeZone local();
 
 /// When she made each thing of her day, by the device's clock: kept by the tasks as she taps.
 void tapped(const QString& what, Journey& app);
+/// A moment that a tap made earlier, noted as one of that name.
+void tapped(const QString& what, const QDateTime& at);
 /// Her last tap of that name in this run, and each of an earlier run that was stopped: a record that such a run stored
 /// from any of its taps keeps that moment.
 Taps tap(const QString& what);

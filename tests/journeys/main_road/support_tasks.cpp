@@ -195,8 +195,8 @@ std::vector<json> enabled_rows(Test_Backend& backend, const QString& table, cons
     return rows;
 }
 
-QSize picture_size(Test_Backend& backend, const QString& uid) try {
-    return QImage::fromData(backend.file(uid)).size();
+QImage stored_picture(Test_Backend& backend, const QString& uid) try {
+    return QImage::fromData(backend.file(uid));
 } catch (const std::runtime_error&) {
     return {};
 }
@@ -228,7 +228,9 @@ void judge_request(Test_Backend& backend, QStringList& lost, QStringList& double
     const auto documents = enabled_rows(backend, "sat_documents", "report_uid", uid);
     const auto is_the_photo = [&](const json& document) {
         return text(document, "name") == request.document_name + ".jpg" &&
-               picture_size(backend, text(document, "document_uid")) == request.photo_size;
+               Record_Check::unlike(stored_picture(backend, text(document, "document_uid")),
+                                    Samples::photo(request.photo_size))
+                   .isEmpty();
     };
     const auto photo = std::ranges::find_if(documents, is_the_photo);
     if (photo == documents.end())

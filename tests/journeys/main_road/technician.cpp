@@ -124,6 +124,7 @@ void Technician::launch() {
     // Killed once all her tasks were done, the application is launched by the successor.
     handed_over_ = handed_over_ || progress_.total() == task_count();
     app_.device.launcher().user = handed_over_ ? successor_hand_off_ : hand_off_;
+    Record_Check::tapped(Offline_Login::launched, app_);
     app_.restart();
     // Where her next task is done: with a signal, for one that needs it.
     if (const Safety_Round::Task* task = next_task(); task && task->needs_signal)

@@ -143,6 +143,7 @@ bool only_refusals_left() {
 }
 
 void give_up(Journey& app) {
+    Record_Check::tapped(handed_over, app);
     app.tap("accept_Button");
 }
 

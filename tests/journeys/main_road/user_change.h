@@ -7,6 +7,9 @@
 /// The change of user that ends the main road, once the successor is at home.
 namespace User_Change {
 
+/// The moment that she gives up what no pass can send, which dates the notice of the change of user.
+inline const QString handed_over = "give up what no pass can send";
+
 /// On her way back, without a signal, she notes the brushes again. The office has changed that job since her download,
 /// so Maximo refuses the note, and at the hand-over she gives it up: the device is his by then, and no pass can send
 /// it.

@@ -12,6 +12,7 @@
 #include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/support_tasks.h"
+#include "journeys/main_road/user_change.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "net/endpoints.h"
 
@@ -676,7 +677,11 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
     backend.put("user_changes", {{"user_change_notification_uid", "notice of the change"},
                                  {"apitoken_uid", backend.rows("devices").front()["apitoken"]},
                                  {"user_uid", Users::marcos.alias},
-                                 {"date", "2026-03-10 09:06:00"},
+                                 {"date", Record_Check::every_tap(User_Change::handed_over)
+                                              .back()
+                                              .toTimeZone(QTimeZone::utc())
+                                              .toString("yyyy-MM-dd HH:mm:ss")
+                                              .toStdString()},
                                  {"package_uids", "[]"},
                                  {"app_version", App_Config::Version}});
     ASSERT_FALSE(judged(backend).second) << "a sound notice of a change of user is judged spoilt";
@@ -1097,6 +1102,143 @@ TEST_F(Verdict, judges_every_header_of_every_request_by_value) {
         std::map<QString, int> lost = counted(losses.lost);
         lost["requests"] = 0;
         EXPECT_EQ(lost, counted({})) << losses.to_json().dump();
+    }
+    EXPECT_FALSE(judged(backend).second) << "not put right again";
+}
+
+} // namespace
+
+namespace {
+
+/// The picture of a body, in Base64, with its colours turned to their opposites, encoded as the device encodes it.
+std::function<void(json&)> colours_spoilt(const char* member) {
+    return [member](json& record) {
+        QImage picture = QImage::fromData(QByteArray::fromBase64(record[member].get<QString>().toLatin1()));
+        picture.invertPixels();
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        picture.save(&file, "JPEG", App_Config::qualityPhoto);
+        record[member] = file.data().toBase64().toStdString();
+    };
+}
+
+/// A moment of a body, written so, moved by that many seconds, or into the device's zone.
+std::function<void(json&)> moved(const char* member, const QString& format, int seconds, bool to_local = false) {
+    return [=](json& record) {
+        QDateTime moment = QDateTime::fromString(record[member].get<QString>(), format);
+        moment.setTimeZone(QTimeZone::utc());
+        moment = to_local ? moment.toTimeZone(Record_Check::local()) : moment.addSecs(seconds);
+        record[member] = moment.toString(format).toStdString();
+    };
+}
+
+/// Where her taps tell a value, the verdict expects that value, not a range about it: a moment a minute off, a step's
+/// start sent as its end, her phases' seconds swapped, a notice dated in the device's zone. A picture is hers by its
+/// pixels, not its size. A text, a number, a flag and null each stand apart as the protocol types them.
+TEST_F(Verdict, expects_each_value_that_her_taps_tell_and_keeps_distinct_values_apart) {
+    EXPECT_NO_THROW(technician.work());
+    ASSERT_FALSE(judged(backend).second) << "the sound road is judged spoilt";
+    const auto is = [](const char* member, const json& value) {
+        return [=](const json& record) { return record.value(member, json()) == value; };
+    };
+    const auto any = [](const json&) { return true; };
+    const auto set = [](const char* member, const json& value) {
+        return [=](json& record) { record[member] = value; };
+    };
+    const QString milliseconds = "yyyy-MM-dd HH:mm:ss.zzz";
+    const auto hers = is("report_header_explanation", json(Operation_Round::explanation.toStdString()));
+    const auto kept = [](const json& step) {
+        return step.value("completed", json()) == "1" &&
+               step.value("start_date", json()) != step.value("end_date", json());
+    };
+    struct Spoiling {
+        QString name;
+        QString kind;
+        QString path;
+        const char* member;
+        std::function<bool(json&)> change;
+    };
+    const std::vector<Spoiling> spoilings{
+        {"her two phases' seconds swapped", "reports", "kel/instruction/report/header/create/multiple",
+         "spend_time_decommissioning",
+         in_record(
+             [hers](const json& report) {
+                 return hers(report) && report.value("spend_time_commissioning", 0) > 0 &&
+                        report.value("spend_time_commissioning", 0) != report.value("spend_time_decommissioning", 0);
+             },
+             [](json& report) {
+                 std::swap(report["spend_time_decommissioning"], report["spend_time_commissioning"]);
+             })},
+        {"a step sent as starting when it ended", "reports", "kel/instruction/report/row/create/multiple", "start_date",
+         in_record(kept, [](json& step) { step["start_date"] = step["end_date"]; })},
+        {"a step sent as ending a minute before her tap", "reports", "kel/instruction/report/row/create/multiple",
+         "end_date", in_record(kept, moved("end_date", milliseconds, -60))},
+        {"the notice of a change of user dated in the device's zone", "requests",
+         "kel/common/app/user_change_notification/create", "date",
+         in_record(any, moved("date", "yyyy-MM-dd HH:mm:ss", 0, true))},
+        {"a step's photo with its colours spoilt", "reports", "kel/instruction/binary/raw/create", "binary_raw",
+         in_record(any, colours_spoilt("binary_raw"))},
+        {"the lifeline's photo with its colours spoilt", "jobs", "kel/common/maximo/doc/create/", "documentdata",
+         in_record(any, colours_spoilt("documentdata"))},
+        {"null for the empty file of a photo's removal", "jobs", "kel/common/maximo/doc/delete/", "documentdata",
+         in_record(any, set("documentdata", nullptr))},
+        {"the empty memo of her note as null", "jobs", "kel/common/maximo/pending_jobs/modify/", "np_statusmemo",
+         in_record(any, set("np_statusmemo", nullptr))},
+        {"a red answer sent as not complete", "answers", "kel/checklist/answer/row/update/single", "IsCompleted",
+         in_record(is("answer_category_1", json(Colour::red.toStdString())), set("IsCompleted", 0))},
+        {"a photo's flag written as text", "photos", "kel/checklist/answer/row/photo/create/multiple", "pending",
+         in_record(any, set("pending", "1"))},
+        {"a step's flag written as a flag, not its text", "reports", "kel/instruction/report/row/create/multiple",
+         "signature", in_record(any, set("signature", false))},
+        {"a material's number written as its text", "jobs", "kel/common/maximo/pending_jobs/modify/", "cvariable",
+         in_record(any, [](json& job) { job["srmaterial"][0]["cvariable"] = "0"; })},
+    };
+    for (const Spoiling& spoiling : spoilings) {
+        SCOPED_TRACE(spoiling.name.toStdString());
+        const auto undo = sent_otherwise(backend, spoiling.path, spoiling.change);
+        const auto [losses, failed] = judged(backend);
+        EXPECT_TRUE(failed);
+        std::map<QString, int> lost = counted(losses.lost);
+        const QStringList named = losses.lost.contains(spoiling.kind) ? losses.lost.at(spoiling.kind) : QStringList();
+        EXPECT_FALSE(named.filter(QRegularExpression(": " + QString(spoiling.member) + "[ ,]")).isEmpty())
+            << losses.to_json().dump();
+        lost[spoiling.kind] = 0;
+        EXPECT_EQ(lost, counted({})) << losses.to_json().dump();
+    }
+    // And as the server keeps them.
+    const json report = backend.row("oc_reports", "report_header_explanation", Operation_Round::explanation);
+    for (const auto& [name, table, key, change] : std::vector<std::tuple<QString, QString, json, json>>{
+             {"her phases' seconds swapped on the server",
+              "oc_reports",
+              report["report_header_uid"],
+              {{"spend_time_decommissioning", report["spend_time_commissioning"]},
+               {"spend_time_commissioning", report["spend_time_decommissioning"]}}},
+             {"the first step's start an hour late on the server", "oc_report_rows",
+              [&] {
+                  for (const json& step : backend.rows("oc_report_rows"))
+                      if (backend.row("oc_report_groups", "report_group_uid",
+                                      step["report_group_uid"])["report_header_uid"] == report["report_header_uid"] &&
+                          step.value("completed", false))
+                          return step["report_row_uid"];
+                  return json();
+              }(),
+              json::object()}}) {
+        SCOPED_TRACE(name.toStdString());
+        const json before = backend.row(table, table == "oc_reports" ? "report_header_uid" : "report_row_uid", key);
+        json spoilt = change;
+        if (spoilt.empty())
+            spoilt = {{"start_date", an_hour_later(before["start_date"])}};
+        backend.change(table, key, spoilt);
+        const auto [losses, failed] = judged(backend);
+        EXPECT_TRUE(failed);
+        const QStringList named = losses.lost.contains("reports") ? losses.lost.at("reports") : QStringList();
+        EXPECT_FALSE(
+            named.filter(QRegularExpression(": " + QString::fromStdString(spoilt.begin().key()) + " ")).isEmpty())
+            << losses.to_json().dump();
+        json put_back = json::object();
+        for (const auto& [member, ignored] : spoilt.items())
+            put_back[member] = before[member];
+        backend.change(table, key, put_back);
     }
     EXPECT_FALSE(judged(backend).second) << "not put right again";
 }

@@ -6,11 +6,13 @@
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
+#include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
+#include "journeys/main_road/user_change.h"
 #include "net/endpoints.h"
 #include "net/server_config.h"
 
@@ -35,6 +37,11 @@ QString text(const json& row, const char* member) {
     if (row[member].is_number())
         return QString::fromStdString(row[member].dump());
     return row[member].is_string() ? row[member].get<QString>() : QString();
+}
+
+/// A setting that the device sends as it holds it: null where it has none.
+json or_null(const QString& setting) {
+    return setting.isNull() ? json() : json(setting);
 }
 
 int number(const json& row, const char* member) {
@@ -92,48 +99,25 @@ void compare(QStringList& lost, const QString& what, const Expected& expected, c
 
 // The checklist
 
-struct Answer_Expected {
-    QString row;
-    QStringList values; ///< first value and colour, second value and colour
-    QString comment;
-    QString tapped_on; ///< the row whose tap made it
-};
-
-std::vector<Answer_Expected> answers_expected() {
-    std::vector<Answer_Expected> all;
-    for (const Safety_Round::Answer& answer : Safety_Round::answers)
-        all.push_back({answer.row, {answer.value, Colour::green, "", ""}, answer.comment, answer.row});
-    const Safety_Round::Two_Readings& readings = Safety_Round::coolant_readings;
-    all.push_back({readings.row,
-                   {readings.first, readings.first_colour, readings.second, readings.second_colour},
-                   "",
-                   readings.row});
-    all.push_back({Job_Task::row, {"NO OK", Colour::red, "", ""}, "", Job_Task::row});
-    // Emptied by the correction of the descender.
-    all.push_back({Safety_Round::descender_use, {"", "", "", ""}, "", Demo::descender});
-    return all;
-}
-
 void judge_answers(Test_Backend& backend, QStringList& lost) {
     const QStringList paths{Server_Config::Send_Checklist_Row, Server_Config::Send_Checklist_Rows};
-    for (const Answer_Expected& answer : answers_expected()) {
-        const std::set<std::string> sent = members_sent(paths, "answer_row_uid", answer.row);
+    for (const auto& [uid, answer] : her_answers()) {
+        const std::set<std::string> sent = members_sent(paths, "answer_row_uid", uid);
         if (sent.empty())
             continue; // lost whole, which the answers' own judge tells
-        const json row = backend.row("checklist_rows", "answer_row_uid", answer.row);
+        const json row = backend.row("checklist_rows", "answer_row_uid", uid);
         Expected expected;
-        expected.is("answer_row_uid", answer.row)
+        expected.is("answer_row_uid", uid)
             .is("answer_value_1", answer.values[0])
             .is("answer_category_1", answer.values[1])
             .is("answer_value_2", answer.values[2])
             .is("answer_category_2", answer.values[3])
             .is("answer_comment", answer.comment)
-            .by("answer_date", moment(tap("answer " + answer.tapped_on), seconds, utc))
+            .by("answer_date", moment(every_tap("answer " + answer.tapped_on), seconds, utc))
             .is("answer_user_uid", Users::lucia.alias)
             .is("answer_user_name", her_name);
         const char* why = "which the server keeps nowhere: compared by its rule in each body that carried it";
-        compare(lost, "the answer " + answer.row, expected, part_sent(row, sent),
-                {{"IsCompleted", why}, {"Is_Blocked", why}});
+        compare(lost, "the answer " + uid, expected, part_sent(row, sent), {{"IsCompleted", why}, {"Is_Blocked", why}});
     }
 }
 
@@ -207,6 +191,25 @@ void judge_counters(Test_Backend& backend, QStringList& lost) {
 
 } // namespace
 
+std::map<QString, Her_Answer> her_answers() {
+    std::map<QString, Her_Answer> all;
+    for (const Safety_Round::Answer& answer : Safety_Round::answers) {
+        // Her correction of the descender, red on an earlier visit, empties its comment.
+        const json none = answer.row == Demo::descender ? json("") : json();
+        all[answer.row] = {{answer.value, Colour::green, nullptr, nullptr},
+                           answer.comment.isEmpty() ? none : json(answer.comment),
+                           answer.row};
+    }
+    const Safety_Round::Two_Readings& readings = Safety_Round::coolant_readings;
+    all[readings.row] = {
+        {readings.first, readings.first_colour, readings.second, readings.second_colour}, nullptr, readings.row};
+    all[Job_Task::row] = {{"NO OK", Colour::red, nullptr, nullptr}, nullptr, Job_Task::row};
+    all[Demo::purge] = {{"OK", Colour::green, nullptr, nullptr}, nullptr, Demo::purge}; // on her way back
+    // Emptied by the correction of the descender, which closes it.
+    all[Safety_Round::descender_use] = {{"", "", "", ""}, "", Demo::descender};
+    return all;
+}
+
 /// A key of a file that the server holds.
 Rule has_file(Test_Backend& backend) {
     return [&backend](const json& value) -> QString {
@@ -232,6 +235,56 @@ Rule photo_name(const Taps& taken) {
         at.setTimeZone(local());
         return moment(taken, seconds, utc)(at.toTimeZone(utc).toString(seconds));
     };
+}
+
+Rule ten_days_after(const QString& format, const Taps& raised) {
+    return [=](const json& value) -> QString {
+        const QString sent = value.is_string() ? value.get<QString>() : QString();
+        QStringList expected;
+        for (const QDateTime& tap : raised) {
+            const QDateTime minute = tap.addSecs(-(tap.time().second())).addMSecs(-(tap.time().msec()));
+            expected << minute.addDays(10).toTimeZone(utc).toString(format);
+        }
+        return expected.contains(sent) ? QString()
+                                       : "sent " + QString::fromStdString(value.dump()) +
+                                             ", not ten days after she raised it, " + expected.join(" or ");
+    };
+}
+
+std::map<QString, std::vector<qint64>> phase_times(Test_Backend& backend) {
+    std::map<QString, std::vector<qint64>> times{{Shared::Group_Type_Decommissioning, {0}},
+                                                 {Shared::Group_Type_Commissioning, {0}}};
+    const json report = backend.row("oc_reports", "report_header_explanation", Operation_Round::explanation);
+    std::map<QString, std::pair<int, QString>> groups; // their order and type
+    for (const json& group : where(backend, "oc_report_groups", "report_header_uid", text(report, "report_header_uid")))
+        groups[text(group, "report_group_uid")] = {number(group, "report_group_order"),
+                                                   text(group, "template_group_type_uid")};
+    std::vector<json> rows = backend.rows("oc_report_rows");
+    std::erase_if(rows, [&](const json& row) { return !groups.contains(text(row, "report_group_uid")); });
+    std::ranges::sort(rows, {}, [&](const json& row) {
+        return std::pair{groups[text(row, "report_group_uid")].first, number(row, "report_row_order")};
+    });
+    if (rows.size() != Operation_Round::steps.size())
+        return times;
+    // In whole seconds, as the device keeps its moments in its reports.
+    const auto last_second = [](const QString& what) {
+        const Taps taps = tap(what);
+        const QDateTime moment = taps.empty() ? QDateTime() : std::ranges::max(taps);
+        return moment.addMSecs(-moment.time().msec());
+    };
+    std::map<QString, QDateTime> started;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        if (!rows[index].value("completed", false))
+            continue;
+        const QString& type = groups[text(rows[index], "report_group_uid")].second;
+        if (!started.contains(type))
+            started[type] = last_second(Operation_Round::opened + Operation_Round::steps[index].name);
+        times[type].push_back(started[type].secsTo(last_second(Operation_Round::steps[index].name)));
+    }
+    if (started.contains(Shared::Group_Type_Commissioning))
+        times[Shared::Group_Type_Commissioning].push_back(
+            started[Shared::Group_Type_Commissioning].secsTo(last_second(Operation_Round::report_ended)));
+    return times;
 }
 
 namespace {
@@ -260,29 +313,13 @@ Rule target_of(const json& template_row, const std::vector<json>& steps) {
     };
 }
 
-/// Whole seconds in each phase, from its first step to the last change of the report in it: at least the minutes that
-/// her steps took her after the first in it, and no more than the whole report took; the total is their sum.
-void judge_time_spent(Expected& header, const json& report) {
-    const Taps started = tap("open the lock-out report");
-    const Taps ended = tap(Operation_Round::report_ended);
-    const qint64 longest =
-        started.empty() || ended.empty() ? 0 : std::ranges::min(started).secsTo(std::ranges::max(ended));
-    const auto whole_seconds = [longest](qint64 least) -> Rule {
-        return [=](const json& value) -> QString {
-            if (!value.is_number_integer())
-                return "not whole seconds";
-            const qint64 spent = value.get<qint64>();
-            if (spent < least || spent > longest)
-                return QString("%1 seconds, out of %2 to %3").arg(spent).arg(least).arg(longest);
-            return {};
-        };
-    };
-    // A step of each phase follows another of its phase.
-    const qint64 a_step = Operation_Round::minutes_on_a_step * 60;
-    header.by("spend_time_decommissioning", whole_seconds(a_step))
-        .by("spend_time_commissioning", whole_seconds(a_step))
-        .is("spend_total_time",
-            number(report, "spend_time_decommissioning") + number(report, "spend_time_commissioning"));
+void judge_time_spent(Expected& header, Test_Backend& backend) {
+    std::map<QString, std::vector<qint64>> times = phase_times(backend);
+    const qint64 decommissioning = times[Shared::Group_Type_Decommissioning].back();
+    const qint64 commissioning = times[Shared::Group_Type_Commissioning].back();
+    header.is("spend_time_decommissioning", decommissioning)
+        .is("spend_time_commissioning", commissioning)
+        .is("spend_total_time", decommissioning + commissioning);
 }
 
 void judge_report(Test_Backend& backend, QStringList& lost) {
@@ -320,8 +357,6 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
         .by("report_header_id", present())
         .is("closed", "0")
         .is("enabled", true);
-    judge_time_spent(header, report);
-    compare(lost, "the lock-out report's header", header, report, {{"changed_at", "the server's change mark"}});
 
     // Its steps, in the order of the phases.
     std::vector<json> groups = where(backend, "oc_report_groups", "report_header_uid", uid);
@@ -335,9 +370,11 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
     std::ranges::sort(rows, {}, [&](const json& row) {
         return std::pair{order_of_group[text(row, "report_group_uid")], number(row, "report_row_order")};
     });
+    if (rows.size() == Operation_Round::steps.size())
+        judge_time_spent(header, backend);
+    compare(lost, "the lock-out report's header", header, report, {{"changed_at", "the server's change mark"}});
     if (rows.size() != Operation_Round::steps.size())
         return; // which the report's own judge tells
-    const QDateTime start = started.empty() ? QDateTime() : std::ranges::min(started);
     for (size_t index = 0; index < rows.size(); ++index) {
         const json& row = rows[index];
         const Operation_Round::Step& step = Operation_Round::steps[index];
@@ -350,13 +387,14 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
                 names(finder(backend, "oc_report_groups", "report_group_uid"), "report_header_uid", uid))
             .is("template_row_uid", template_row["template_row_uid"])
             .is("report_row_description", template_row["template_row_description"])
-            .is("template_row_img", template_row.value("template_row_img", json()))
+            .is("template_row_img",
+                text(template_row, "template_row_img").isEmpty() ? json() : template_row["template_row_img"])
             .is("template_row_photo_option", template_row.value("template_row_photo_option", json()))
             .is("signature", step.signature)
             .is("report_row_accomplished", step.done)
             .is("report_row_comment", step.done ? QString() : Operation_Round::not_done_comment)
             .by("photo_uid", step.photo || step.signature ? present() : Rule([](const json&) { return QString(); }))
-            .by("start_date", after(start, milliseconds, utc))
+            .by("start_date", moment(tap(Operation_Round::opened + step.name), milliseconds, utc))
             .by("end_date", moment(tap(step.name), milliseconds, utc))
             .is("user_uid", Users::lucia.alias)
             .is("completed", true)
@@ -447,20 +485,6 @@ json ticket_of(Test_Backend& backend, bool on_the_step) {
     return json();
 }
 
-/// The target start that the job proposes: ten days after it was raised, to the minute, in UTC.
-Rule ten_days_after(const Taps& raised) {
-    return [=](const json& value) -> QString {
-        QDateTime sent = QDateTime::fromString(value.is_string() ? value.get<QString>() : QString(), seconds);
-        sent.setTimeZone(utc);
-        const QString shown = "sent " + QString::fromStdString(value.dump());
-        if (!sent.isValid())
-            return shown + ", not a moment";
-        return moment(raised, seconds, utc)(sent.addDays(-10).toString(seconds)).isEmpty()
-                   ? QString()
-                   : shown + ", not ten days after she raised it";
-    };
-}
-
 const std::vector<Left_Out> maximo_made{
     {"_created_from", "the body as it was sent, which the journal's judge compares whole"},
     {"_machine_id", "the stand-in's own note of the turbine"},
@@ -511,7 +535,7 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
             .is("seguridad", task["seguridad"])
             .is("obligatoriedad", 'O' + text(task, "obligatorio"))
             .is("reqmat", "1")
-            .by("targetstart", ten_days_after(tap("report the lifeline")));
+            .by("targetstart", ten_days_after(seconds, tap("report the lifeline")));
         compare(lost, "the job of the lifeline", expected, ticket, maximo_made);
         for (const json& material : where(backend, "job_materials", "ticketid", text(ticket, "ticketid"))) {
             Expected line;
@@ -557,7 +581,7 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
             .is("reqmat", "2")
             .is("seguridad", "0")
             .is("obligatoriedad", "")
-            .by("targetstart", ten_days_after(tap("raise the job on the step")));
+            .by("targetstart", ten_days_after(seconds, tap("raise the job on the step")));
         compare(lost, "the job on the inspection's step", expected, ticket, maximo_made);
         std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", "inspection under way group 1");
         std::ranges::sort(steps, {}, [](const json& step) { return number(step, "report_row_order"); });
@@ -1053,8 +1077,8 @@ void judge_request_mail(Test_Backend& backend, QStringList& lost) {
             .is("sender_uid", Users::lucia.alias)
             .is("subject", "Solicitud Abierta -" + text(type, "type_acronym") + "-SAT-ID" + text(sent, "report_id"))
             .by("to", addresses(recipients, ","))
-            .is("from", App_Config::email())
-            .is("sender", App_Config::sender())
+            .is("from", or_null(App_Config::email()))
+            .is("sender", or_null(App_Config::sender()))
             .is("email_uid", nullptr)
             .by("body", tells({request.title, request.description, request.type_name, date,
                                "SAT-ID" + text(sent, "report_id"), "report_uid=" + text(sent, "report_uid")},
@@ -1113,7 +1137,9 @@ void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
             const bool is_sent = communication.value(sent, 0) == 1;
             expected.is(sent, is_sent ? 1 : 0);
             if (is_sent) {
-                expected.by(date, after(QDateTime(), milliseconds, utc));
+                // Of the document, when the device fetched it for her, which no tap of hers tells.
+                expected.by(date, its_status == 2 ? moment(every_tap(Notice_Task::marked_read), milliseconds, utc)
+                                                  : after(QDateTime(), milliseconds, utc));
                 status = its_status;
             } else {
                 expected.is(date, nullptr);
@@ -1159,7 +1185,7 @@ void judge_device_and_people(Test_Backend& backend, Losses& losses) {
         expected.by("offline_uid", present())
             .is("user_uid", Users::lucia.upn)
             .is("consent", 1)
-            .by("logged_at", moment({}, seconds, utc))
+            .by("logged_at", moment(every_tap(Offline_Login::launched), seconds, utc))
             .is("product_enviroment", Server_Config::Server())
             .is("product_name", App_Config::Product_Name)
             .is("product_version", App_Config::Version);
@@ -1187,8 +1213,8 @@ void judge_device_and_people(Test_Backend& backend, Losses& losses) {
         Expected expected;
         expected.by("user_change_notification_uid", present())
             .by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
-            .is("user_uid", Users::marcos.alias) // made once the successor has signed in
-            .by("date", moment({}, seconds, utc))
+            .is("user_uid", Users::marcos.alias) // made as he brings the application back
+            .by("date", moment(every_tap(User_Change::handed_over), seconds, utc))
             .by("package_uids",
                 [](const json& value) -> QString {
                     const json packages =

@@ -15,10 +15,28 @@ namespace Whole_Records {
 
 Losses judge(Test_Backend& backend);
 
+/// Her last answer to a question: null where the row never had a value, as the device's row has it, empty where a rule
+/// emptied it.
+struct Her_Answer {
+    std::array<nlohmann::json, 4> values; ///< first value and colour, second value and colour
+    nlohmann::json comment;
+    QString tapped_on; ///< the row whose tap made it
+};
+/// By row, each question that she answered on the day.
+std::map<QString, Her_Answer> her_answers();
+
 /// A key of a file that the server holds.
 Record_Check::Rule has_file(Test_Backend& backend);
 /// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone.
 Record_Check::Rule photo_name(const Record_Check::Taps& taken);
+/// The target start that a job that she raised proposes, written so: ten days after the minute at which she chose its
+/// priority, or its classification chose it, in UTC; that minute is the minute of her tap that raised it.
+Record_Check::Rule ten_days_after(const QString& format, const Record_Check::Taps& raised);
+/// The whole seconds that her report counts in each phase, by the phase's type, from each of her taps that changes
+/// them: none at first, then from the moment that the first step of the phase that she kept showed to the end of each
+/// step of it that she kept and, for the return to service, to the end of the report. The last is what the report ends
+/// with.
+std::map<QString, std::vector<qint64>> phase_times(Test_Backend& backend);
 /// An HTML body that tells each value, escaped, and after the caption, if any, the moment of her tap in the device's
 /// zone.
 Record_Check::Rule tells(const QStringList& values, const QString& caption, const Record_Check::Taps& tapped);
