@@ -62,7 +62,9 @@ Losses judge(Test_Backend& backend) {
     qsizetype token = registered.size() - registrations - 1;
     const QUrl server(Server_Config::url({}));
     const QString host = server.host() + ':' + QString::number(server.port());
-    const Record_Check::Rule moment = Record_Check::moment({}, spanish_moment, Record_Check::local());
+    // The queue, not a tap of hers, chooses when a request leaves: of its moment only the pattern, the zone and the day
+    // are known.
+    const Record_Check::Rule moment = Record_Check::after(QDateTime(), spanish_moment, Record_Check::local());
 
     for (const Received_Request& request : journal) {
         std::map<QString, QString> expected{
