@@ -1,6 +1,7 @@
 #include "support/device/event_loop.h"
 #include "support/figures.h"
 #include "support/journey/journey.h"
+#include "ui/viewers/pdf_document.h"
 #include "ui/viewers/pdf_page.h"
 #include "ui/viewers/pdf_trial.h"
 
@@ -17,10 +18,11 @@ namespace {
 constexpr const char* manual = "/usr/share/doc/octave/octave.pdf";
 constexpr int manual_pages = 1158;
 
-/// The limits: the screen never waits longer than a frame, and reading in the viewer costs little more than the
-/// reader alone.
+/// The limits: the screen never waits longer than a frame, reading in the viewer costs little more than the reader
+/// alone, and the first page is drawn well before the reader could have measured every page.
 constexpr double longest_stall_limit_ms = 16;
 constexpr double opening_over_reader_limit = 1.1;
+constexpr double first_page_over_reader_limit = 0.5;
 
 struct Long_Manual : Journey {
     Long_Manual() {
@@ -62,12 +64,17 @@ struct Long_Manual : Journey {
         return opened;
     }
 
-    /// The reader program alone on the same bytes, to the pages' shapes.
-    double reader_ms() const {
-        Pdf_Reader_Process::Reading reading;
-        const double time = milliseconds_of([&] { reading = Pdf_Reader_Process::read(bytes); });
-        EXPECT_EQ(reading.page_shapes.size(), manual_pages);
-        return time;
+    /// The reader program alone on the same bytes, to the first page's shape; the time to every page's shape is noted.
+    double reader_ms() {
+        std::shared_ptr<Pdf_Document> document;
+        QElapsedTimer clock;
+        clock.start();
+        const double read = milliseconds_of([&] { document = Pdf_Document::load(bytes); });
+        EXPECT_TRUE(document && document->page_count() == manual_pages);
+        while (document && document->measure_more(manual_pages)) {
+        }
+        whole_readings.push_back(double(clock.nsecsElapsed()) / 1e6);
+        return read;
     }
 
     static double median(std::vector<double> values) {
@@ -76,6 +83,7 @@ struct Long_Manual : Journey {
     }
 
     QByteArray bytes;
+    std::vector<double> whole_readings;
     std::vector<double> first_pages;
     std::vector<double> stalls;
 };
@@ -85,11 +93,16 @@ TEST_F(Long_Manual, opens_without_a_stall) {
     resize(phone);
     const double over_reader = median_ratio(7, [this] { return opening_ms(); }, [this] { return reader_ms(); });
     const double stall = median(stalls);
+    std::vector<double> first_page_over_reader;
+    for (std::size_t run = 0; run < first_pages.size(); ++run)
+        first_page_over_reader.push_back(first_pages[run] / whole_readings[run]);
     report("files.manual_first_page_ms", median(first_pages));
     report("files.manual_longest_stall_ms", stall);
     report("files.manual_opening_over_reader", over_reader);
+    report("files.manual_first_page_over_reader", median(first_page_over_reader));
     EXPECT_LE(stall, longest_stall_limit_ms);
     EXPECT_LE(over_reader, opening_over_reader_limit);
+    EXPECT_LE(median(first_page_over_reader), first_page_over_reader_limit);
 }
 
 } // namespace

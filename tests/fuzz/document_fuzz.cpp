@@ -25,12 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto document = Pdf_Document::read_here(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!document)
         return 0;
-    const QList<double>& shapes = document->page_shapes();
-    check(!shapes.isEmpty());
-    for (qsizetype page = 0; page < shapes.size() && page < pages_drawn; ++page) {
-        check(std::isfinite(shapes[page]) && shapes[page] > 0);
-        const QImage drawn = document->render(int(page), 96);
+    check(document->page_count() > 0);
+    for (int page = 0; page < document->page_count() && page < pages_drawn; ++page) {
+        const QImage drawn = document->render(page, 96);
+        const double shape = document->page_shapes()[page];
+        check(std::isfinite(shape) && shape > 0);
         check(!drawn.isNull() && drawn.width() <= 96 && drawn.height() >= 1);
     }
+    document->measure_more(pages_drawn);
     return 0;
 }

@@ -177,11 +177,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto document = Pdf_Document::read_here(spoiled({data, size}));
     if (!document)
         return 0;
-    const QList<double>& shapes = document->page_shapes();
-    check(!shapes.isEmpty());
-    for (qsizetype page = 0; page < shapes.size() && page < 2; ++page) {
-        check(std::isfinite(shapes[page]) && shapes[page] > 0);
-        check(!document->render(int(page), 48).isNull());
+    check(document->page_count() > 0);
+    for (int page = 0; page < document->page_count() && page < 2; ++page) {
+        check(!document->render(page, 48).isNull());
+        const double shape = document->page_shapes()[page];
+        check(std::isfinite(shape) && shape > 0);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "ui/viewers/pdf_document.h"
+#include "ui/viewers/pdf_page_tree.h"
 #include "ui/viewers/pdf_reader_protocol.h"
 #include "ui/viewers/pdf_trial.h"
 
@@ -83,7 +84,7 @@ QByteArray nested_pages(int depth) {
 std::optional<qsizetype> pages_loaded(const QByteArray& bytes) {
     std::packaged_task<std::optional<qsizetype>()> load([bytes] {
         const auto document = Pdf_Document::load(bytes);
-        return document ? std::optional(document->page_shapes().size()) : std::nullopt;
+        return document ? std::optional(qsizetype(document->page_count())) : std::nullopt;
     });
     auto pages = load.get_future();
     std::thread(std::move(load)).detach();
@@ -150,6 +151,50 @@ TEST(Pdf_Document, a_page_tree_is_read_only_when_each_node_lists_its_own_kids_in
     }
 }
 
+TEST(Pdf_Document, a_page_tree_that_lists_more_nodes_than_the_most_is_refused_before_they_are_walked) {
+    // Pages from 3 0 obj on, under the tree 2 0 obj, or under three nodes of four pages each.
+    const auto flat = [](int count) {
+        std::map<int, QByteArray> objects{{1, catalog}};
+        QByteArray kids;
+        for (int at = 0; at < count; ++at) {
+            kids += QByteArray::number(3 + at) + " 0 R ";
+            objects[3 + at] = page;
+        }
+        objects[2] = pages('[' + kids + ']', count);
+        return pdf_of(objects);
+    };
+    std::map<int, QByteArray> branches{{1, catalog}, {2, pages("[3 0 R 4 0 R 5 0 R]", 12)}};
+    for (int node = 0; node < 3; ++node) {
+        QByteArray kids;
+        for (int leaf = 0; leaf < 4; ++leaf) {
+            const int number = 6 + 4 * node + leaf;
+            kids += QByteArray::number(number) + " 0 R ";
+            branches[number] = "<< /Type /Page /Parent " + QByteArray::number(3 + node) + " 0 R >>";
+        }
+        branches[3 + node] = pages('[' + kids + ']', 4, " /Parent 2 0 R");
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::size_t most_nodes;
+        bool sound;
+        int steps;
+    } cases[] = {
+        {"ten pages under the tree, of eleven nodes at most", flat(10), 11, true, 11},
+        {"ten pages under the tree, of ten nodes at most", flat(10), 10, false, 0},
+        {"twelve pages under three nodes, of sixteen nodes at most", pdf_of(branches), 16, true, 16},
+        {"twelve pages under three nodes, of fifteen nodes at most", pdf_of(branches), 15, false, 11},
+    };
+    for (const auto& [what, bytes, most_nodes, sound, steps] : cases) {
+        int walked = 0;
+        EXPECT_EQ(pdf_page_tree_is_sound(
+                      bytes.constData(), std::size_t(bytes.size()), [&walked] { ++walked; }, most_nodes),
+                  sound)
+            << what;
+        EXPECT_EQ(walked, steps) << what;
+    }
+}
+
 TEST(Pdf_Document, a_document_that_the_library_never_finishes_reading_is_given_up_at_the_deadline) {
     // Stand-ins for the reader program, on a document that the page-tree check lets through.
     const QTemporaryDir folder;
@@ -185,7 +230,7 @@ TEST(Pdf_Document, a_document_that_the_library_never_finishes_reading_is_given_u
     pdf_reader() = before;
 }
 
-TEST(Pdf_Document, a_reader_is_waited_for_while_it_moves_on_and_given_up_once_it_stops) {
+TEST(Pdf_Document, a_reader_is_waited_for_while_it_moves_on_until_the_documents_size_allows_no_more) {
     // The real reader behind a stand-in that shows progress, for longer than the deadline, before it reads.
     const QTemporaryDir folder;
     const QString real = QCoreApplication::applicationDirPath() + "/" + pdf_reader_program;
@@ -205,13 +250,27 @@ TEST(Pdf_Document, a_reader_is_waited_for_while_it_moves_on_and_given_up_once_it
         {"a slow reader that keeps moving", stand_in("slow", steps + "exec " + real), Pdf_Trial::read},
         {"a reader that moves, then stops", stand_in("stops", steps + "exec sleep 600"), Pdf_Trial::too_slow},
         {"a reader that moves, then answers nonsense", stand_in("nonsense", steps + "printf X"), Pdf_Trial::unreadable},
+        {"a reader that moves for ever", stand_in("for_ever", "while printf .; do sleep 0.2; done"),
+         Pdf_Trial::too_slow},
     };
+    const QByteArray bytes = leaflet();
+    ASSERT_FALSE(bytes.isEmpty());
     const Pdf_Reader before = pdf_reader();
     for (const auto& [what, program, trial] : cases) {
-        pdf_reader() = {.program = program, .deadline = std::chrono::milliseconds(1000)};
-        const Pdf_Reader_Process::Reading reading = Pdf_Reader_Process::read(leaflet());
+        // A second of silence, and four in all for the leaflet's size.
+        pdf_reader() = {.program = program,
+                        .deadline = std::chrono::milliseconds(1000),
+                        .per_megabyte = std::chrono::milliseconds(std::int64_t(3000) * (1 << 20) / bytes.size())};
+        std::packaged_task<Pdf_Reader_Process::Reading()> read([&bytes] { return Pdf_Reader_Process::read(bytes); });
+        auto answered = read.get_future();
+        std::thread(std::move(read)).detach();
+        if (answered.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << what << ": the reading never ended";
+            std::_Exit(EXIT_FAILURE);
+        }
+        const Pdf_Reader_Process::Reading reading = answered.get();
         EXPECT_EQ(reading.trial, trial) << what;
-        EXPECT_EQ(reading.page_shapes.size(), trial == Pdf_Trial::read ? 1 : 0) << what;
+        EXPECT_EQ(reading.page_count, trial == Pdf_Trial::read ? 1 : 0) << what;
     }
     pdf_reader() = before;
 }

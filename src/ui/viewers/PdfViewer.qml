@@ -172,6 +172,13 @@ ViewerPage {
             current: page.current
             onDragged_to: index => page.turn_to(index)
         }
+        // Pages measured while she reads move those below them: what she has in view stays there.
+        Connections {
+            target: page.handler
+            function onPages_measured() {
+                area.move_to(area.contentX, area.sheet.y + page.handler.moved((area.contentY - area.sheet.y) / page.page_width) * page.page_width);
+            }
+        }
         ViewerNotice {
             objectName: "pnl_Reading"
             visible: page.handler.reading

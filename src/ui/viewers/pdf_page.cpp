@@ -15,6 +15,8 @@ Routine Pdf_Page::draw() {
         drawn = {index_, pixel_width_};
         set_image(co_await in_background(
             [document = viewer_->document(), drawn] { return document->render(drawn.first, drawn.second); }));
+        if (viewer_)
+            viewer_->drew_page();
     }
     if (pixel_width_ <= 0)
         clear();

@@ -24,12 +24,13 @@ bool of_page_tree_type(QPDFObjectHandle node) {
 }
 
 /// The nodes under a page-tree node, none for a page; nothing when its /Kids, once its references are followed, is
-/// anything but an array of dictionaries. A reference that leads nowhere is no page: readers differ on where it leads.
-std::optional<std::vector<QPDFObjectHandle>> kids_of(QPDFObjectHandle node) {
+/// anything but an array of dictionaries, or lists more than `most` of them. A reference that leads nowhere is no
+/// page: readers differ on where it leads.
+std::optional<std::vector<QPDFObjectHandle>> kids_of(QPDFObjectHandle node, std::size_t most) {
     QPDFObjectHandle kids = node.getKey("/Kids");
     if (kids.isNull() && !kids.isIndirect())
         return std::vector<QPDFObjectHandle>{};
-    if (!kids.isArray())
+    if (!kids.isArray() || std::size_t(kids.getArrayNItems()) > most)
         return std::nullopt;
     std::vector<QPDFObjectHandle> nodes;
     for (int kid = 0; kid < kids.getArrayNItems(); ++kid) {
@@ -43,7 +44,8 @@ std::optional<std::vector<QPDFObjectHandle>> kids_of(QPDFObjectHandle node) {
 
 } // namespace
 
-bool pdf_page_tree_is_sound(const char* bytes, std::size_t size, const std::function<void()>& step) {
+bool pdf_page_tree_is_sound(const char* bytes, std::size_t size, const std::function<void()>& step,
+                            std::size_t most_nodes) {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -59,15 +61,19 @@ bool pdf_page_tree_is_sound(const char* bytes, std::size_t size, const std::func
             return !object.isIndirect() || seen.insert(object.getObjGen()).second;
         };
         std::vector<std::pair<QPDFObjectHandle, int>> waiting{{top, 1}};
+        std::size_t listed = 1; // the nodes that the tree has named so far, walked or waiting
+        if (listed > most_nodes)
+            return false;
         while (!waiting.empty()) {
             auto [node, depth] = waiting.back();
             waiting.pop_back();
             if (depth > deepest_tree || !first_time(node) || !first_time(node.getKey("/Kids")) ||
                 !of_page_tree_type(node))
                 return false;
-            const auto kids = kids_of(node);
+            const auto kids = kids_of(node, most_nodes - listed);
             if (!kids)
                 return false;
+            listed += kids->size();
             for (const QPDFObjectHandle& child : *kids)
                 waiting.emplace_back(child, depth + 1);
             if (step)

@@ -1,21 +1,33 @@
 #include "ui/viewers/pdf_reading.h"
 
-#include "ui/viewers/pdf_page_tree.h"
+#include "ui/viewers/pdf_reader_protocol.h"
 
 #include <QPainter>
 
-Pdf_Reading::Pdf_Reading(const QByteArray& bytes, const std::function<void()>& step) {
-    if (!pdf_page_tree_is_sound(bytes.constData(), std::size_t(bytes.size()), step))
-        return;
+#include <cmath>
+
+Pdf_Reading::Pdf_Reading(const QByteArray& bytes) {
     file.setData(bytes);
+    // Of no thread, so that any may load and draw: neither waits for an event.
+    file.moveToThread(nullptr);
+    document.moveToThread(nullptr);
+}
+
+void Pdf_Reading::load() {
     file.open(QIODevice::ReadOnly);
     document.load(&file);
-    for (int page = 0; document.status() == QPdfDocument::Status::Ready && page < document.pageCount(); ++page) {
+    const int pages = document.status() == QPdfDocument::Status::Ready ? document.pageCount() : 0;
+    page_count = pages > 0 && std::uint32_t(pages) <= pdf_reader_most_pages ? pages : 0;
+    shapes.fill(0, page_count);
+}
+
+double Pdf_Reading::shape_of(int page) {
+    if (shapes[page] == 0) {
         const QSizeF size = document.pagePointSize(page);
-        page_shapes << (size.isEmpty() ? 1 : size.height() / size.width());
-        if (step)
-            step();
+        const double shape = size.height() / size.width();
+        shapes[page] = std::isfinite(shape) && shape > 0 ? shape : 1;
     }
+    return shapes[page];
 }
 
 QSize pdf_paper_size(double shape, int width) {
@@ -25,13 +37,12 @@ QSize pdf_paper_size(double shape, int width) {
 }
 
 QImage Pdf_Reading::render(int page, int width) {
-    const QSize size = pdf_paper_size(page_shapes.value(page, 1), width);
+    const QSize size = pdf_paper_size(shape_of(page), width);
 
     QPdfDocumentRenderOptions options;
     options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
     QImage paper(size, QImage::Format_RGB32);
     paper.fill(Qt::white);
-    if (page >= 0 && page < page_shapes.size())
-        QPainter(&paper).drawImage(0, 0, document.render(page, size, options));
+    QPainter(&paper).drawImage(0, 0, document.render(page, size, options));
     return paper;
 }

@@ -8,23 +8,30 @@
 #include <QList>
 #include <QPdfDocument>
 
-#include <functional>
-
 /// The size of a page `width` wide of the given height over width, no larger than a texture.
 QSize pdf_paper_size(double shape, int width);
 
-/// A document as Qt's PDF library reads it from memory, on the calling thread and without a deadline: the
-/// application reads in the PDF reader program (pdf_trial.h), which keeps one.
+/// A document as Qt's PDF library reads it from memory, without a deadline: the application reads in the PDF reader
+/// program (pdf_trial.h), which keeps one. Pages are measured when first asked for, so that a long manual's first
+/// page is drawn before its last is measured. Any one thread at a time may use it.
 struct Pdf_Reading {
-    /// `step` is called after each part of the reading: each page-tree node checked, each page measured.
-    explicit Pdf_Reading(const QByteArray& bytes, const std::function<void()>& step = {});
+    /// Holds the bytes, for `load` once their page tree is found sound (pdf_page_tree.h), or while it is checked in a
+    /// process that ends as soon as it is not.
+    explicit Pdf_Reading(const QByteArray& bytes);
 
-    /// A page on white paper, `width` wide and no larger than a texture. It is slow.
+    /// Has the library read the bytes and count their pages.
+    void load();
+
+    /// The height over width of a page that the document holds.
+    double shape_of(int page);
+
+    /// A page that the document holds, on white paper, `width` wide and no larger than a texture. It is slow.
     QImage render(int page, int width);
 
     QBuffer file;
     QPdfDocument document;
-    /// The height over width of each page; none for bytes that are no PDF, that need a password, or whose page tree
-    /// never ends (pdf_page_tree.h).
-    QList<double> page_shapes;
+    /// None for bytes that are no PDF, that need a password, or that hold more pages than a reader takes.
+    int page_count = 0;
+    /// The shape of each page once measured; 0 until then.
+    QList<double> shapes;
 };

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -33,10 +34,11 @@ std::string reader_path() {
 
 enum class Heard { whole, refused, late };
 
-/// One exchange with the reader: each byte that goes through is progress, and moves the deadline on.
+/// One exchange with the reader: each byte that goes through is progress, and moves the deadline on, but never past
+/// the exchange's end.
 class Exchange {
 public:
-    explicit Exchange(int socket) : socket_(socket) {}
+    Exchange(int socket, std::chrono::milliseconds longest) : socket_(socket), end_(Clock::now() + longest) {}
 
     Heard send(const void* from, std::size_t size) {
         const auto* at = static_cast<const char*>(from);
@@ -50,7 +52,7 @@ public:
                 return Heard::refused;
             at += put;
             size -= std::size_t(put);
-            until_ = Clock::now() + pdf_reader().deadline;
+            moved();
         }
         return Heard::whole;
     }
@@ -67,7 +69,7 @@ public:
                 return Heard::refused; // it ended without a word
             at += got;
             size -= std::size_t(got);
-            until_ = Clock::now() + pdf_reader().deadline;
+            moved();
         }
         return Heard::whole;
     }
@@ -83,6 +85,8 @@ public:
     }
 
 private:
+    void moved() { until_ = std::min(Clock::now() + pdf_reader().deadline, end_); }
+
     /// Waits for the socket to be ready for `events`, until the deadline at most.
     Heard wait_for(short events) const {
         for (;;) {
@@ -100,35 +104,33 @@ private:
     }
 
     int socket_;
-    Clock::time_point until_ = Clock::now() + pdf_reader().deadline;
+    Clock::time_point end_;
+    Clock::time_point until_ = std::min(Clock::now() + pdf_reader().deadline, end_);
 };
+
+/// The deadline and the time for so many megabytes.
+std::chrono::milliseconds time_for_bytes(std::uint64_t bytes) {
+    return pdf_reader().deadline + std::chrono::milliseconds(std::int64_t(double(pdf_reader().per_megabyte.count()) *
+                                                                          double(bytes) / double(1 << 20)));
+}
 
 Pdf_Trial trial_of(Heard heard) {
     return heard == Heard::late ? Pdf_Trial::too_slow : Pdf_Trial::unreadable;
 }
 
-/// The reader's answer once it has read, past its signs of progress.
+/// The reader's answer once it has read, past its signs of progress: no more than one for each node of a tree that
+/// can be read.
 Heard answer_of(Exchange& exchange, char& answer) {
-    for (;;) {
+    for (std::uint32_t steps = 0; steps <= pdf_reader_most_pages; ++steps) {
         if (const Heard heard = exchange.receive(answer); heard != Heard::whole || answer != pdf_reader_step)
             return heard;
     }
+    return Heard::refused;
 }
 
-/// The shapes that the reader found, each a height over a width that a page can have.
-Heard shapes_of(Exchange& exchange, QList<double>& shapes) {
-    std::uint32_t pages = 0;
-    if (const Heard heard = exchange.receive(pages); heard != Heard::whole)
-        return heard;
-    if (pages == 0 || pages > pdf_reader_most_pages)
-        return Heard::refused;
-    shapes.resize(qsizetype(pages));
-    if (const Heard heard = exchange.receive(shapes.data(), shapes.size() * sizeof(double)); heard != Heard::whole)
-        return heard;
-    for (double& shape : shapes)
-        if (!std::isfinite(shape) || shape <= 0)
-            shape = 1;
-    return Heard::whole;
+/// A height over a width that a page can have.
+double shape_of(double shape) {
+    return std::isfinite(shape) && shape > 0 ? shape : 1;
 }
 
 } // namespace
@@ -162,8 +164,10 @@ Pdf_Reader_Process::Reading Pdf_Reader_Process::read(const QByteArray& bytes) {
     }
     std::unique_ptr<Pdf_Reader_Process> reader(new Pdf_Reader_Process(ends[0], process));
 
-    Exchange exchange(reader->socket_);
+    Exchange exchange(reader->socket_, time_for_bytes(size));
     char answer = 0;
+    std::uint32_t pages = 0;
+    double first_shape = 1;
     Heard heard = exchange.send(size);
     if (heard == Heard::whole)
         heard = exchange.send(bytes.constData(), std::size_t(size));
@@ -171,12 +175,18 @@ Pdf_Reader_Process::Reading Pdf_Reader_Process::read(const QByteArray& bytes) {
         heard = answer_of(exchange, answer);
     if (heard == Heard::whole && answer != pdf_reader_read)
         heard = Heard::refused;
-    QList<double> shapes;
     if (heard == Heard::whole)
-        heard = shapes_of(exchange, shapes);
+        heard = exchange.receive(pages);
+    if (heard == Heard::whole && (pages == 0 || pages > pdf_reader_most_pages))
+        heard = Heard::refused;
+    if (heard == Heard::whole)
+        heard = exchange.receive(first_shape);
     if (heard != Heard::whole)
         return {.trial = trial_of(heard)};
-    return {.trial = Pdf_Trial::read, .reader = std::move(reader), .page_shapes = std::move(shapes)};
+    return {.trial = Pdf_Trial::read,
+            .reader = std::move(reader),
+            .page_count = int(pages),
+            .first_shape = shape_of(first_shape)};
 }
 
 Pdf_Reader_Process::Pdf_Reader_Process(int socket, pid_t process) : socket_(socket), process_(process) {}
@@ -188,11 +198,40 @@ Pdf_Reader_Process::~Pdf_Reader_Process() {
     }
 }
 
+void Pdf_Reader_Process::fail() {
+    failed_ = true;
+    ::kill(process_, SIGKILL);
+}
+
+std::optional<QList<double>> Pdf_Reader_Process::measure(int first, int count) {
+    const std::lock_guard asking(asking_);
+    if (failed_)
+        return std::nullopt;
+    Exchange exchange(socket_, pdf_reader().deadline + count * pdf_reader().per_page);
+    const std::int32_t asked[] = {first, count};
+    char answer = 0;
+    QList<double> shapes(count);
+    Heard heard = exchange.send(pdf_reader_measure);
+    if (heard == Heard::whole)
+        heard = exchange.send(asked);
+    if (heard == Heard::whole)
+        heard = exchange.receive(answer);
+    if (heard == Heard::whole && answer == pdf_reader_measured)
+        heard = exchange.receive(shapes.data(), shapes.size() * sizeof(double));
+    if (heard != Heard::whole || answer != pdf_reader_measured) {
+        fail(); // it cannot measure the pages that the document holds: it is no longer to be believed
+        return std::nullopt;
+    }
+    for (double& shape : shapes)
+        shape = shape_of(shape);
+    return shapes;
+}
+
 QImage Pdf_Reader_Process::draw(int page, double shape, int width) {
     const QSize size = pdf_paper_size(shape, width);
-    const std::lock_guard drawing(drawing_);
+    const std::lock_guard asking(asking_);
     if (!failed_) {
-        Exchange exchange(socket_);
+        Exchange exchange(socket_, time_for_bytes(std::uint64_t(size.width()) * std::uint64_t(size.height()) * 4));
         const std::int32_t asked[] = {page, width};
         char answer = 0;
         std::int32_t drawn[2] = {0, 0};
@@ -211,9 +250,8 @@ QImage Pdf_Reader_Process::draw(int page, double shape, int width) {
             if (heard == Heard::whole)
                 return picture;
         }
-        failed_ = heard != Heard::whole || answer != pdf_reader_unreadable;
-        if (failed_)
-            ::kill(process_, SIGKILL);
+        if (heard != Heard::whole || answer != pdf_reader_unreadable)
+            fail();
     }
     QImage paper(size, QImage::Format_RGB32);
     paper.fill(Qt::white);

@@ -7,30 +7,38 @@
 
 #include <QCoreApplication>
 
+#include <optional>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace {
 
-/// Goes on with the document once the reader program has read it, which may take seconds over a long manual or a
-/// damaged one. It waits on a thread of its own: no worker that pages are drawn on is held, nor is a change of user.
-struct Read_Aside : Pause {
-    std::shared_ptr<std::shared_ptr<Pdf_Document>> read;
+/// Pages measured at a time while she reads: a drawing that she waits for waits little behind them.
+constexpr int pages_measured_together = 64;
 
-    std::shared_ptr<Pdf_Document> await_resume() const { return std::move(*read); }
-};
+/// Goes on with what `work` gives once it has done with the reader program, which may take seconds over a long
+/// manual or a damaged one. It waits on a thread of its own: no worker that pages are drawn on is held, nor is a change
+/// of user.
+template <class Work>
+auto aside(Work work) {
+    using Result = std::invoke_result_t<Work&>;
+    struct Aside : Pause {
+        std::shared_ptr<std::optional<Result>> result;
 
-Read_Aside read_aside(QByteArray bytes) {
-    auto read = std::make_shared<std::shared_ptr<Pdf_Document>>();
-    const auto arm = [bytes = std::move(bytes), read](const Routine::Suspension& routine) {
-        std::thread([bytes, read, viewer = QPointer(routine.context), resume = routine.resume] {
-            *read = Pdf_Document::load(bytes);
+        Result await_resume() const { return std::move(**result); }
+    };
+    auto result = std::make_shared<std::optional<Result>>();
+    const auto arm = [work = std::move(work), result](const Routine::Suspension& routine) {
+        std::thread([work, result, viewer = QPointer(routine.context), resume = routine.resume]() mutable {
+            result->emplace(work());
             post(qApp, [viewer, resume] {
                 if (viewer)
                     resume();
             });
         }).detach();
     };
-    return {{.arm = arm}, read};
+    return Aside{{.arm = arm}, result};
 }
 
 } // namespace
@@ -53,14 +61,9 @@ SH_PDF_Viewer* SH_PDF_Viewer::open(const QString& title) {
 }
 
 Routine SH_PDF_Viewer::read(QByteArray bytes, bool closes_unread, Ending ended) {
-    std::shared_ptr<Pdf_Document> document = co_await read_aside(std::move(bytes));
+    std::shared_ptr<Pdf_Document> document = co_await aside([bytes] { return Pdf_Document::load(bytes); });
     if (document) {
-        constexpr double gap = 0.02;
-        for (const double height : document->page_shapes()) {
-            tops_ << (tops_.isEmpty() ? 0 : length_ + gap);
-            length_ = tops_.last() + height;
-        }
-        shortest_ = *std::ranges::min_element(document->page_shapes());
+        lay_out(document->page_shapes());
         document_ = std::move(document);
     } else if (closes_unread) {
         Destroy();
@@ -75,10 +78,56 @@ Routine SH_PDF_Viewer::read(QByteArray bytes, bool closes_unread, Ending ended) 
     } catch (const std::exception& error) {
         report_failure(error);
     }
+
+    // The other pages are laid out by the first page's shape until they are measured, while she reads the first: the
+    // reader draws it before it measures another.
+    if (!document_)
+        co_return;
+    if (!drawn_)
+        co_await until(this, &SH_PDF_Viewer::page_drawn);
+    for (bool more = true; more;) {
+        QList<double> shapes;
+        std::tie(more, shapes) = co_await aside([document = document_] {
+            const bool more = document->measure_more(pages_measured_together);
+            return std::pair(more, document->page_shapes());
+        });
+        if (shapes != shapes_) {
+            moved_tops_ = tops_;
+            moved_shapes_ = shapes_;
+            lay_out(shapes);
+            emit document_changed();
+            emit pages_measured();
+            moved_tops_.clear();
+            moved_shapes_.clear();
+        }
+    }
 }
 
-int SH_PDF_Viewer::page_at(double place) const {
-    return std::max(0, int(std::upper_bound(tops_.begin(), tops_.end(), place) - tops_.begin()) - 1);
+void SH_PDF_Viewer::lay_out(const QList<double>& shapes) {
+    constexpr double gap = 0.02;
+    shapes_ = shapes;
+    tops_.clear();
+    for (const double height : shapes_) {
+        tops_ << (tops_.isEmpty() ? 0 : length_ + gap);
+        length_ = tops_.last() + height;
+    }
+    shortest_ = shapes_.isEmpty() ? 1 : *std::ranges::min_element(shapes_);
+}
+
+void SH_PDF_Viewer::drew_page() {
+    if (!std::exchange(drawn_, true))
+        emit page_drawn();
+}
+
+double SH_PDF_Viewer::moved(double place) const {
+    if (moved_tops_.isEmpty())
+        return place;
+    const int page = page_in(moved_tops_, place);
+    return tops_[page] + (place - moved_tops_[page]) / moved_shapes_[page] * shapes_[page];
+}
+
+int SH_PDF_Viewer::page_in(const QList<double>& tops, double place) {
+    return std::max(0, int(std::upper_bound(tops.begin(), tops.end(), place) - tops.begin()) - 1);
 }
 
 int SH_PDF_Viewer::typed_page() const {

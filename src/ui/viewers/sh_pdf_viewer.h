@@ -10,7 +10,8 @@
 #include <functional>
 
 /// Shows a PDF on the whole screen, its pages one below the other. Places in that column are measured in page widths,
-/// and so hold at any zoom. It opens at once, and reads its document in the background meanwhile.
+/// and so hold at any zoom. It opens at once, and reads its document in the background meanwhile; once a page is
+/// drawn, it measures the others, laid out by the first page's shape until then.
 class SH_PDF_Viewer : public Handler {
     Q_OBJECT
     QML_ELEMENT
@@ -43,8 +44,13 @@ public:
     bool unreadable() const { return !reading_ && !document_; }
 
     Q_INVOKABLE double top_of(int page) const { return tops_.value(page); }
-    Q_INVOKABLE double height_of(int page) const { return document_ ? document_->page_shapes().value(page) : 0; }
-    Q_INVOKABLE int page_at(double place) const;
+    Q_INVOKABLE double height_of(int page) const { return shapes_.value(page); }
+    Q_INVOKABLE int page_at(double place) const { return page_in(tops_, place); }
+    /// Where a place of the column lies now, within the page that held it, while pages measured move the others.
+    Q_INVOKABLE double moved(double place) const;
+
+    /// Told by the pages as each is drawn.
+    void drew_page();
 
     Q_INVOKABLE void Btn_Exit_OnClick() { Destroy(); }
 
@@ -57,15 +63,25 @@ public:
 
 signals:
     void document_changed();
+    /// Pages measured while she reads have changed the layout: `moved` says where each place has gone.
+    void pages_measured();
+    /// The first page drawn.
+    void page_drawn();
 
 private:
     static SH_PDF_Viewer* open(const QString& title);
     Routine read(QByteArray bytes, bool closes_unread, Ending ended);
+    void lay_out(const QList<double>& shapes);
+    static int page_in(const QList<double>& tops, double place);
 
     Routine loading_;
     bool reading_ = true;
     std::shared_ptr<Pdf_Document> document_;
+    bool drawn_ = false;
+    QList<double> shapes_;
     QList<double> tops_;
+    QList<double> moved_shapes_; ///< the layout before the last pages measured, while it moves
+    QList<double> moved_tops_;
     double length_ = 0;
     double shortest_ = 1;
 };

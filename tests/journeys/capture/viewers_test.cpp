@@ -13,8 +13,9 @@
 
 namespace {
 
-/// A manual of many pages of text, as long as the longest that the technicians carry.
-QByteArray long_manual(int pages) {
+/// A manual of many pages of text, as long as the longest that the technicians carry; its last page may be a wide
+/// drawing.
+QByteArray long_manual(int pages, bool wide_last = false) {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     QPdfWriter writer(&file);
@@ -22,6 +23,8 @@ QByteArray long_manual(int pages) {
     QPainter painter(&writer);
     painter.setFont(QFont("Inter", 12));
     for (int page = 1; page <= pages; ++page) {
+        if (page == pages && wide_last)
+            writer.setPageOrientation(QPageLayout::Landscape);
         if (page > 1)
             writer.newPage();
         painter.drawText(QRect(50, 80, 475, 600), Qt::TextWordWrap,
@@ -126,6 +129,22 @@ TEST_F(Viewers, a_long_manual_opens_at_once_and_is_read_once) {
     QFile counted(starts);
     ASSERT_TRUE(counted.open(QIODevice::ReadOnly));
     EXPECT_EQ(counted.readAll().count("started"), 1) << "the document is read once, by one reader";
+}
+
+TEST_F(Viewers, a_long_manual_shows_its_first_page_before_its_last_is_measured) {
+    constexpr int pages = 1500;
+    SH_PDF_Viewer::Open_PDF_Viewer(long_manual(pages, true), "Manual de la multiplicadora.pdf");
+    wait_until([this] { return shows("page 1") && !drawn_page(1).isNull(); }, "the first page drawn");
+    const auto* viewer = find_in_scene<SH_PDF_Viewer>();
+    const double upright = viewer->height_of(0);
+    EXPECT_GT(upright, 1);
+    EXPECT_EQ(viewer->height_of(pages - 1), upright) << "the last page was measured before the first was drawn";
+    EXPECT_EQ(viewer->page_count(), pages);
+    wait_until([&] { return viewer->height_of(pages - 1) < 1; }, "the last page measured as she reads");
+    EXPECT_DOUBLE_EQ(viewer->height_of(pages - 1), 1 / upright);
+    EXPECT_DOUBLE_EQ(viewer->height_of(pages - 2), upright);
+    EXPECT_EQ(read("txt_Page"), QString("1 / %1").arg(pages));
+    tap("btn_Close");
 }
 
 TEST_F(Viewers, a_second_picture_replaces_the_first_and_a_damaged_one_says_so) {

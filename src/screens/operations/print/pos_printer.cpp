@@ -120,7 +120,7 @@ Routine POSPrinter::TryPrintPDF(QString filePath, int firstPage, int lastPage, O
             return std::nullopt;
         }
         QByteArray commands;
-        const int last = std::min(lastPage, int(document->page_shapes().size()) - 1);
+        const int last = std::min(lastPage, document->page_count() - 1);
         for (int page = std::max(firstPage, 0); page <= last; ++page)
             commands +=
                 Label_Raster::blocks(Label_Raster::fit(document->render(page, Label_Raster::dots), true), density);
