@@ -235,7 +235,7 @@ TEST_F(Editor, a_wrong_first_measurement_needs_a_second_and_a_refused_change_lea
     edit(Demo::oil_pressure);
     first().enter("if_Form", "3.0");
     IH_PopUp_Row_Handler::Instance()->btn_Aceptar_OnClick(); // as when that very tap has ended the edit
-    answer_question("txt_Message_ChangeColor_Popup", false);
+    answer_question("txt_Message_ChangeColor_Answer", false);
     EXPECT_EQ(first().read("if_Form"), "1,9");
     EXPECT_EQ(second().read("if_Form"), "2,8");
     accept();
@@ -243,7 +243,7 @@ TEST_F(Editor, a_wrong_first_measurement_needs_a_second_and_a_refused_change_lea
 
     edit(Demo::oil_pressure);
     first().enter("if_Form", "3.0");
-    answer_question("txt_Message_ChangeColor_Popup", true);
+    answer_question("txt_Message_ChangeColor_Answer", true);
     EXPECT_FALSE(shows("second"));
     accept();
     EXPECT_EQ(stored(Demo::oil_pressure), "3.0 green");
@@ -268,11 +268,11 @@ TEST_F(Editor, a_change_of_colour_asks_only_when_it_loses_a_stored_answer_or_her
     accept();
     EXPECT_EQ(stored(Demo::earthing), "30 red Pica corroída");
 
-    // And so would the stored answer, now that there is one.
+    // And so would the stored answer, now that there is one: with no comment to lose, the question names none.
     edit(Demo::earthing);
     type("if_Comentarios", "");
     first().enter("if_Form", "5");
-    answer_question("txt_Message_ChangeColor_Popup", true);
+    answer_question("txt_Message_ChangeColor_Answer", true);
     accept();
     EXPECT_EQ(stored(Demo::earthing), "5 green");
 }
@@ -305,7 +305,7 @@ TEST_F(Editor, photos_are_listed_and_removed_and_nothing_counts_until_it_is_acce
     device.set_online(false);
     edit(Demo::slip_rings);
     tap("btn_NA");
-    answer_question("txt_Message_ChangeColor_Popup", true);
+    answer_question("txt_Message_ChangeColor_Answer", true);
     answer_question("txt_Message_Change_Photos", true);
     accept();
     EXPECT_THAT(stored_photos(Demo::slip_rings), testing::IsEmpty());

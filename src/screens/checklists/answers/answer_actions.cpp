@@ -60,9 +60,11 @@ bool store_from_editor(const DO_CLD_Answer_Row& row) {
 
 } // namespace CLD_Tools
 
-void confirm_colour_change(QObject* owner, std::function<void()> on_yes, std::function<void()> on_no) {
-    Pop_Up_Handler::Create_Yes_No(word("txt_Aviso"), word("txt_Message_ChangeColor_Popup"),
-                                  owned(owner, std::move(on_yes)),
+void confirm_colour_change(QObject* owner, const QString& comment, std::function<void()> on_yes,
+                           std::function<void()> on_no) {
+    const char* question =
+        comment.trimmed().isEmpty() ? "txt_Message_ChangeColor_Answer" : "txt_Message_ChangeColor_Popup";
+    Pop_Up_Handler::Create_Yes_No(word("txt_Aviso"), word(question), owned(owner, std::move(on_yes)),
                                   on_no ? Button_Action(owned(owner, std::move(on_no))) : Button_Action());
 }
 

@@ -33,8 +33,10 @@ bool store_from_editor(const DO_CLD_Answer_Row& row);
 
 } // namespace CLD_Tools
 
-/// Asks before an answer takes another colour. Both actions are dropped with the owner.
-void confirm_colour_change(QObject* owner, std::function<void()> on_yes, std::function<void()> on_no = {});
+/// Asks before an answer takes another colour, saying that its `comment` goes with it where it has one. Both actions
+/// are dropped with the owner.
+void confirm_colour_change(QObject* owner, const QString& comment, std::function<void()> on_yes,
+                           std::function<void()> on_no = {});
 
 /// Whether the open checklist has been closed, and so takes no more answers.
 bool is_checklist_closed();

@@ -115,7 +115,7 @@ void IH_PopUp_Row_Handler::confirm(const Row_Draft::Entry& entry) {
     confirming_ = true;
     controls_of(entry.slot).show(entry.answer);
     confirm_colour_change(
-        this,
+        this, draft_.row().Answer_comment,
         [this, entry] {
             confirming_ = false;
             change_colour(entry);

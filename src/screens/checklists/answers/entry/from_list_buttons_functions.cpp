@@ -15,8 +15,8 @@ using Slot = Row_Draft::Slot;
 using Source = Row_Draft::Source;
 
 /// The photos and the pending jobs may not fit the new colour.
-void change_after_asking(const Row& row) {
-    confirm_colour_change(&Answer_Events::Instance(), [row] {
+void change_after_asking(const Row& row, const QString& comment) {
+    confirm_colour_change(&Answer_Events::Instance(), comment, [row] {
         if (row.Answer_category_1 != Colour::red)
             IH_Pending_Jobs_Pop_Up::offer_to_delete_jobs(row, Shared::from_Where::answer_list);
         CLD_Tools::Answer_Click_Actions(row, true);
@@ -31,7 +31,7 @@ void answer(const Row& row, Source source, const QString& text) {
     const bool changes_colour = draft.changes_colour(*entry);
     draft.take(*entry);
     if (changes_colour)
-        change_after_asking(draft.row());
+        change_after_asking(draft.row(), row.Answer_comment);
     else
         CLD_Tools::Answer_Click_Actions(draft.row(), false);
 }
@@ -47,7 +47,7 @@ void toggle_good_answer(const Row& row, const QString& good_value) {
     else
         draft.take({Slot::first, Source::button, {good_value, Colour::green}});
     draft.set_comment("");
-    change_after_asking(draft.row());
+    change_after_asking(draft.row(), row.Answer_comment);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void GH_Question_Numeric_Value::btn_Accept_OnClick() {
         return finish_in_editor(reading->value);
     if (Numeric_Entry::changes_colour(data_, *reading))
         return confirm_colour_change(
-            this, [this, reading] { ContinueChangeIF(*reading); },
+            this, data_.Answer_comment, [this, reading] { ContinueChangeIF(*reading); },
             [this] { show_number(data_.Answer_value_1, data_.Answer_category_1); });
 
     const DO_CLD_Answer_Row row = Numeric_Entry::answered(data_, *reading);
