@@ -467,9 +467,19 @@ struct Jobs_Left_Out {
             }
     }
 
-    /// The keys of the rows served for that table that belong to those jobs.
-    QSet<QString> of(const QString& table, const json& served) const {
+    /// The keys of the rows served for that table that belong to those jobs, and of those that the device holds of
+    /// them, as they were.
+    QSet<QString> of(const QString& table, const json& served, const QString& file, const Row_Field& key) const {
         QSet<QString> keys;
+        const QString owner = table == "DO_Attach_Document" ? "Ownerid" : "Ticketid";
+        const QSet<QString>& jobs = table == "DO_Attach_Document" ? owners : tickets;
+        const bool of_jobs = table == "DO_Pending" || table == "DO_Pending_Materials" || table == "DO_Attach_Document";
+        if (of_jobs && !jobs.isEmpty() && database(file).Has_Table(table))
+            for (const QString& held : database(file).Query<QString>(
+                     "SELECT CAST(" + quoted(QString::fromUtf8(key.name.data(), key.name.size())) + " AS TEXT) FROM " +
+                         table + " WHERE " + owner + " IN (?)",
+                     QStringList(jobs.begin(), jobs.end())))
+                keys << held;
         for (const json& row : served) {
             if (table == "DO_Pending" && tickets.contains(member_text(row, "ticketid")))
                 keys << member_text(row, "ticketid");
@@ -547,7 +557,8 @@ QStringList maximo_lists(Test_Backend& backend) {
             missing << QString("%1: not compared, for the server does not list %2").arg(table, list.request->URL);
             continue;
         }
-        missing += compared(*list.row, *list.row->key(), served, list.file, "now", left_out.of(table, served));
+        missing += compared(*list.row, *list.row->key(), served, list.file, "now",
+                            left_out.of(table, served, list.file, *list.row->key()));
     }
     return missing;
 }

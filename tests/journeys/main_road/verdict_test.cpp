@@ -837,7 +837,7 @@ TEST_F(Verdict, finds_a_downloaded_value_or_page_that_the_device_holds_otherwise
 namespace {
 
 /// Before the hand-over: each table held as no download of hers would hold it, in a way that a looser comparison takes
-/// for the same: a code without its zeros, a text with a space before it, a lenient flag written as text, the jobs that
+/// for the same: a code without its zeros or with a space before it, a lenient flag written as text, the jobs that
 /// a narrower window than the year would leave out (with the device's clock where the device's own request for her
 /// jobs would ask for a week), a row that was never served, a table of the same name in another file, a work order of
 /// her checklists and the detector's labels otherwise than served, and a checklist's share of answers that her answers
@@ -930,9 +930,9 @@ TEST_F(Verdict, finds_a_table_held_otherwise_than_served_for_her_however_alike) 
          set("DO_CLD_Answer_Header", "Workorder_code", "CAST(CAST(Workorder_code AS INTEGER) AS TEXT)",
              "Workorder_code LIKE '0%'"),
          "DO_CLD_Answer_Header.Workorder_code: 1 "},
-        {"a text with a space before it", App_Config::DB_KEL,
-         set("DO_KEL_machine", "Machine_uid", "' ' || Machine_uid", "Machine_uid <> ''"),
-         "DO_KEL_machine.Machine_uid: 1 "},
+        {"a code with a space before it", App_Config::DB_CheckList,
+         set("DO_CLD_Answer_Header", "Workorder_code", "' ' || Workorder_code", "Workorder_code <> ''"),
+         "DO_CLD_Answer_Header.Workorder_code: 1 "},
         {"a lenient flag written as text", App_Config::DB_CheckList,
          set("DO_CLD_Answer_Header", "Mandatory_Sign", "CASE Mandatory_Sign WHEN 1 THEN 'Si' ELSE 'no' END", "1"),
          "DO_CLD_Answer_Header.Mandatory_Sign: 1 "},
