@@ -117,6 +117,11 @@ QString text_of(const json& value) {
     return value.is_null() ? QString() : QString::fromStdString(value.dump());
 }
 
+/// The rows of an answer, which may come as they are or wrapped in "items".
+json items_of(const json& answer) {
+    return answer.is_object() && answer.contains("items") ? answer["items"] : answer;
+}
+
 QSet<QString> keys_held(const QString& file, const QString& table, const QString& key) {
     QSet<QString> held;
     SQLiteConnection& db = database(file);
@@ -520,8 +525,7 @@ json answered(Test_Backend& backend, const QString& path) {
         body = {{"item", ""}, {"date", "0"}, {"page", "1"}, {"pagesize", "1000000"}};
     else if (path.contains("/maximo/person/"))
         body = {{"item", person}, {"date", "0"}, {"timezone", zone}, {"page", "1"}, {"pagesize", "1000000"}};
-    const json answer = backend.answer(path, body);
-    return answer.is_object() && answer.contains("items") ? answer["items"] : answer;
+    return items_of(backend.answer(path, body));
 }
 
 /// Maximo's lists and the page sizes, which come outside the modules' downloads, each compared with what the server
@@ -708,9 +712,8 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
         const QString mark = !downloaded.isEmpty() ? downloaded : empty ? backend.populated_at() : stored;
         const QByteArray asked = download.body({DAO_User_Auth::alias(), mark, true, std::nullopt, std::nullopt});
         const json body = json::parse(asked.begin(), asked.end());
-        json served = by_codes ? backend.answer(download.path, body) : backend.served(download.path, body, mark);
-        if (served.is_object() && served.contains("items"))
-            served = served["items"];
+        const json served =
+            items_of(by_codes ? backend.answer(download.path, body) : backend.served(download.path, body, mark));
         if (!served.is_array()) {
             missing << QString("%1: not compared, for the server does not download %2").arg(table, download.path);
             continue;
@@ -719,15 +722,14 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
         of_table.rows.insert(of_table.rows.end(), served.begin(), served.end());
         // Beside the rows served, those that the server serves her now; and of the work orders, asked for by the codes
         // of what she holds, any that she held before, since nothing takes them off.
-        json now = backend.served(download.path, body, "9999-12-31");
-        if (by_codes) {
+        const auto every_code = [&backend] {
             json every = json::object();
             for (const json& order : backend.rows("work_orders"))
                 every["workorder_code"].push_back(order.value("workorder_code", json()));
-            now = backend.answer(download.path, every);
-        }
-        if (now.is_object() && now.contains("items"))
-            now = now["items"];
+            return every;
+        };
+        const json now = items_of(by_codes ? backend.answer(download.path, every_code())
+                                           : backend.served(download.path, body, "9999-12-31"));
         if (now.is_array())
             of_table.now.insert(of_table.now.end(), now.begin(), now.end());
         of_table.when << (by_codes ? "now" : empty && downloaded.isEmpty() ? "the start of the day" : mark);
@@ -738,9 +740,8 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
             const Row_Field& code = *naming(download);
             const QSet<QString> codes =
                 keys_held(copy.file, table, QString::fromUtf8(code.name.data(), code.name.size()));
-            json orders = backend.answer(download.path, {{"workorder_code", QStringList(codes.begin(), codes.end())}});
-            if (orders.is_object() && orders.contains("items"))
-                orders = orders["items"];
+            const json orders =
+                items_of(backend.answer(download.path, {{"workorder_code", QStringList(codes.begin(), codes.end())}}));
             compared_tables.insert({copy.file, table});
             tables.try_emplace({copy.file, table}, Served{download.row, &code, orders, json::array(), {"now"}});
         }
