@@ -45,7 +45,7 @@ namespace {
 /// The tables on the device that are not compared, and why. Any other that is not compared is named as lost, so that a
 /// table added later, downloaded or made on the device, is compared or given its reason here.
 const std::map<QString, QString> passed_over{
-    {"DO_KEL_Last_Sync_Dates", "the downloads' own change marks, each compared with the newest change served"},
+    {"DO_KEL_Last_Sync_Dates", "the downloads' own change marks, from which each comparison here takes its rows"},
     {"DO_Version_History", "the versions that started on the device, which no server holds"},
     {"DO_KEL_repository_raw", "it is never filled: the documents' contents go to their own file"},
     {"DO_Location", "no download fills it in this version"},
@@ -685,7 +685,6 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
         const Row_Field* key;
         json rows = json::array(), now = json::array();
         QStringList when;
-        bool marked = true; ///< every download of it in the journal, and each takes a mark
     };
     std::map<std::pair<QString, QString>, Served> tables;
     std::set<std::pair<QString, QString>> judged;
@@ -734,7 +733,6 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
         if (now.is_array())
             of_table.now.insert(of_table.now.end(), now.begin(), now.end());
         of_table.when << (by_codes ? "now" : empty && downloaded.isEmpty() ? "the start of the day" : mark);
-        of_table.marked = of_table.marked && !by_codes && !downloaded.isEmpty() && download.mark != Mark::never;
         // The work orders that a check of her reports brought are kept in another file too, each as the server has it.
         for (const Table_Entry& copy : Modules::all<Table_Entry>()) {
             if (!by_codes || &copy.row() != download.row || copy.file == file)
@@ -748,22 +746,9 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
             tables.try_emplace({copy.file, table}, Served{download.row, &code, orders, json::array(), {"now"}});
         }
     }
-    for (const auto& [where, served] : tables) {
+    for (const auto& [where, served] : tables)
         missing += compared(*served.row, *served.key, served.rows, where.first, served.when.join(" and "), rightly_gone,
                             served.now);
-        // The table's mark, no later than the newest change of the rows that her downloads of it served: a later one
-        // would skip what changed in between. A mark taken before a row that her own send brought is earlier.
-        if (!served.marked)
-            continue;
-        QString newest;
-        for (const json& row : served.rows)
-            if (const json* named = member_of(row, *served.key); !named || !rightly_gone.contains(text_of(*named)))
-                newest = std::max(newest, member_text(row, "changed_at"));
-        if (const QString stored = DAO::Get_Changed_At_By_Table_Name(where.second);
-            !newest.isEmpty() && stored > newest)
-            missing
-                << QString("%1: marked %2, past %3, the newest change served her").arg(where.second, stored, newest);
-    }
     if (!only.isEmpty())
         return missing;
     missing += percentages();

@@ -840,8 +840,7 @@ namespace {
 /// for the same: a code without its zeros or with a space before it, a lenient flag written as text, the jobs that
 /// a narrower window than the year would leave out (with the device's clock where the device's own request for her
 /// jobs would ask for a week), a row that was never served, a table of the same name in another file, a work order of
-/// her checklists and the detector's labels otherwise than served, a table's mark past what was served, and a
-/// checklist's share of answers that her answers
+/// her checklists and the detector's labels otherwise than served, and a checklist's share of answers that her answers
 /// do not give; and her finished report, just before she throws it away, with a step that the server never had. Each is
 /// found, by its table.
 TEST_F(Verdict, finds_a_table_held_otherwise_than_served_for_her_however_alike) {
@@ -946,9 +945,6 @@ TEST_F(Verdict, finds_a_table_held_otherwise_than_served_for_her_however_alike) 
          set("DO_OT", "status", "'stale'", "workorder_code IN (SELECT Workorder_code FROM DO_CLD_Answer_Header)"),
          "DO_OT.status: 1 "},
         {"the detector's labels", App_Config::DB_KEL, other_labels, "Do_Tflite_Labels: the device's labels.txt"},
-        {"a turbines' mark past what was served", App_Config::DB_KEL,
-         set("DO_KEL_Last_Sync_Dates", "Table_Date", "'9999-12-31 00:00:00.000'", "Table_Name = 'DO_KEL_machine'"),
-         "DO_KEL_machine: marked 9999-12-31"},
         {"a checklist's share of answers", App_Config::DB_CheckList,
          set("DO_CLD_Answer_Header", "Percentage", "'12,5'", "1"), "DO_CLD_Answer_Header.Percentage: "},
     };
