@@ -3,6 +3,8 @@
 #include "core/app_config.h"
 #include "core/json/value.h"
 #include "core/modules.h"
+#include "core/numbers.h"
+#include "core/rows/field_access.h"
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "db/dao.h"
@@ -11,9 +13,15 @@
 #include "db/table_entry.h"
 #include "journeys/main_road/operation_round.h"
 #include "modules/checklists/download/checklist_requests.h"
+#include "modules/checklists/rows/colours.h"
+#include "modules/checklists/rows/do_cld_answer_group.h"
+#include "modules/checklists/rows/do_cld_answer_row.h"
+#include "modules/checklists/rows/do_cld_answer_row_photo.h"
 #include "modules/checklists/rows/do_ot.h"
+#include "modules/checklists/rows/reference_files.h"
 #include "modules/documents/download/data_sync_repository.h"
 #include "modules/operations/download/data_sync_oc.h"
+#include "modules/operations/rows/detector_rows.h"
 #include "modules/operations/rows/template_rows.h"
 #include "modules/pending_jobs/download/maximo_master_manager.h"
 #include "modules/pending_jobs/rows/do_pending.h"
@@ -37,10 +45,6 @@ namespace {
 /// The tables on the device that are not compared, and why. Any other that is not compared is named as lost, so that a
 /// table added later, downloaded or made on the device, is compared or given its reason here.
 const std::map<QString, QString> passed_over{
-    {"DO_Tflite_Model", "the detector's files are kept outside the databases"},
-    {"Do_Tflite_Labels", "the detector's files are kept outside the databases"},
-    {"DO_Tflite_Scores", "the detector's files are kept outside the databases"},
-    {"DO_OT", "Maximo's work orders of the stored checklists, asked for by their codes, keep no change mark"},
     {"DO_KEL_Last_Sync_Dates", "the downloads' own change marks, from which each comparison here takes its rows"},
     {"DO_Version_History", "the versions that started on the device, which no server holds"},
     {"DO_KEL_repository_raw", "it is never filled: the documents' contents go to their own file"},
@@ -96,6 +100,14 @@ Table_Downloads all_downloads() {
         templates << header.template_header_uid;
     add(Data_Sync_OC::second_wave(templates));
     all.emplace_back(DAO_CLD::Request_Update<DO_OT>());
+    // The questions of each checklist that she downloaded by itself, asked for by its uid: one with rows has them.
+    for (const QString& header :
+         database(App_Config::DB_CheckList).Query<QString>("SELECT DISTINCT Answer_header_uid FROM DO_CLD_Answer_Row"))
+        add({DAO_CLD::Request_Update<DO_CLD_Answer_Row>(header),
+             DAO_CLD::Request_Update<DO_CLD_Answer_Row_Image>(header),
+             DAO_CLD::Request_Update<DO_CLD_Answer_Row_Photo>(header),
+             DAO_CLD::Request_Update<DO_CLD_Answer_Group>(header),
+             DAO_CLD::Request_Update<DO_CLD_Answer_Row_Repository>(header)});
     return all;
 }
 
@@ -103,6 +115,11 @@ QString text_of(const json& value) {
     if (value.is_string())
         return value.get<QString>();
     return value.is_null() ? QString() : QString::fromStdString(value.dump());
+}
+
+/// The rows of an answer, which may come as they are or wrapped in "items".
+json items_of(const json& answer) {
+    return answer.is_object() && answer.contains("items") ? answer["items"] : answer;
 }
 
 QSet<QString> keys_held(const QString& file, const QString& table, const QString& key) {
@@ -124,8 +141,6 @@ const Row_Field* naming(const Table_Download& download) {
 
 /// Why the download cannot be compared, or nothing.
 QString uncomparable(const Table_Download& download) {
-    if (download.write_object)
-        return "it is kept outside the databases";
     if (download.mark == Mark::never)
         return "it keeps no change mark";
     if (download.path.isEmpty())
@@ -137,7 +152,7 @@ QString uncomparable(const Table_Download& download) {
     return {};
 }
 
-QStringList found;
+QStringList found, report_found;
 bool came_back = false;
 
 /// The server's mark at the start of her last download of that path that was answered: the first page of it, or the
@@ -162,8 +177,12 @@ const std::map<QString, QString> kept_by_the_device{
     {"DO_OC_Template_Header.repository_group_status", "how far the device has fetched the template's pictures"},
     {"DO_OC_Report_Header.repository_group_status", "how far the device has fetched the report's pictures"},
     {"DO_SAT_Document.Downloaded", "whether the device has fetched the document's content"},
-    {"DO_CLD_Answer_Header.Percentage", "the device's own count of the answers that it holds, which the server keeps "
-                                        "with the checklist's counters"},
+    {"DO_CLD_Answer_Header.Percentage", "the device's own count of her answers, compared with them (`percentages`)"},
+};
+
+/// The columns that the device keeps of its own for her own rows only (`her_rows`), and why: of every other row, they
+/// hold what the server serves.
+const std::map<QString, QString> kept_for_her_rows{
     // Of the photo that she attached to a job, the device's moment of it, until a refresh brings the job again.
     {"DO_Attach_Document.Createdate", "the device's own moment of the photos that she attached"},
     // The receipts that she has made of a communication, which reach the server when it takes them; one that it did
@@ -177,40 +196,62 @@ const std::map<QString, QString> kept_by_the_device{
     {"DO_KEL_notification.Sent_date_document_requested", "the receipts that she has made"},
 };
 
+/// By table, the keys of her own rows: the communications that she sent a receipt of, the attachments that she added.
+std::map<QString, QSet<QString>> her_rows;
+
 QString quoted(const QString& name) {
     return '"' + QString(name).replace('"', "\"\"") + '"';
 }
 
-/// "TABLE.COLUMN: N of the rows held differ from those served: KEY (held X, served Y), ...": the rows served, stored
-/// as the download stores them in a database of their own, against those that the device holds, column by column.
-/// A value as text, so that the server's JSON and the device's column compare: null as empty, a flag as 1 or 0, a
-/// number without a needless fraction.
-QString normal(const QString& text) {
-    const QString lower = text.trimmed().toLower();
-    // A flag as the server may write it.
-    if (lower == "true" || lower == "si" || lower == "sí" || lower == "y" || lower == "yes")
-        return "1";
-    if (lower == "false" || lower == "no" || lower == "n")
-        return "0";
-    // A moment to the second, kept without its whole milliseconds.
-    static const QRegularExpression whole_milliseconds(R"(^(\d{4}-\d\d-\d\d[ T]\d\d:\d\d:\d\d)\.0+$)");
-    if (const auto moment = whole_milliseconds.match(text); moment.hasMatch())
-        return moment.captured(1);
-    bool is_number = false;
-    const double number = text.toDouble(&is_number);
-    if (is_number && !text.trimmed().isEmpty())
-        return QString::number(number, 'g', 15);
+/// What the device stores in that field's column for a served member, as the field types it, or nothing for null: a
+/// text as served, with its spaces and leading zeros, and null apart from ""; a flag as 1 or 0, read as a lenient flag
+/// ("Si", "y", "yes", and null as no) only where the field is one; a whole number as its digits, and a lenient
+/// number's null as 0; a real as a number; a moment to the second.
+std::optional<QString> stored_as(const Row_Field& field, const json& value) {
+    const QString text = text_of(value);
+    const bool absent = value.is_null() || (value.is_string() && text.isEmpty());
+    switch (plain_kind(field)) {
+    case Value_Kind::boolean: {
+        const QString lower = text.trimmed().toLower();
+        if (field.tolerant)
+            return lower == "true" || lower == "yes" || lower == "y" || lower == "1" || lower == "si" ? "1" : "0";
+        if (value.is_number())
+            return value.get<double>() != 0 ? "1" : "0";
+        return lower == "true" ? "1" : lower == "false" ? std::optional<QString>("0") : std::nullopt;
+    }
+    case Value_Kind::int32:
+    case Value_Kind::int64:
+        if (absent)
+            return field.tolerant ? std::optional<QString>("0") : std::nullopt;
+        return QString::number(value.is_number() ? value.get<qint64>() : text.toLongLong());
+    case Value_Kind::float32:
+    case Value_Kind::float64:
+        if (absent)
+            return field.tolerant ? std::optional<QString>("0") : std::nullopt;
+        return QString::number(value.is_number() ? value.get<double>() : text.toDouble(), 'g', 15);
+    case Value_Kind::date_time: {
+        for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz",
+                                   "yyyy-MM-ddTHH:mm:ss", "dd/MM/yyyy HH:mm:ss"})
+            if (const QDateTime moment = QDateTime::fromString(text, format); moment.isValid())
+                return moment.toString("yyyy-MM-dd HH:mm:ss");
+        return absent ? std::nullopt : std::optional(text);
+    }
+    default: return value.is_null() ? std::nullopt : std::optional(text);
+    }
+}
+
+/// As the column holds it, in the form of `stored_as`: a real as a number, anything else as SQLite writes it as text.
+std::optional<QString> held_as(const Row_Field& field, const QString& type, const QString& text) {
+    if (type == "null")
+        return std::nullopt;
+    const Value_Kind kind = plain_kind(field);
+    if (kind == Value_Kind::float32 || kind == Value_Kind::float64)
+        return QString::number(text.toDouble(), 'g', 15);
     return text;
 }
 
-QString normal(const json& value) {
-    if (value.is_null())
-        return {};
-    if (value.is_boolean())
-        return value.get<bool>() ? "1" : "0";
-    if (value.is_number())
-        return normal(QString::fromStdString(value.dump()));
-    return value.is_string() ? normal(value.get<QString>()) : QString::fromStdString(value.dump());
+QString shown(const std::optional<QString>& value) {
+    return value ? '"' + value->left(80) + '"' : "null";
 }
 
 /// The member of the served row that a column reads, in the server's own case.
@@ -242,25 +283,31 @@ QStringList differing_values(const Row_Description& description, const json& ser
         if (!field.stored || !field.in_json || field.computed() || field.from_json || field.filter ||
             column == key_name || !columns.contains(column) || kept_by_the_device.contains(table + '.' + column))
             continue;
-        std::map<QString, QString> held_values;
-        for (const QString& line :
-             held.Query<QString>("SELECT CAST(" + quoted(key_name) + " AS TEXT) || char(31) || IFNULL(CAST(" +
-                                 quoted(column) + " AS TEXT), '') FROM " + quoted(table)))
-            held_values[line.section(QChar(31), 0, 0)] = line.section(QChar(31), 1);
+        std::map<QString, std::optional<QString>> held_values;
+        for (const QString& line : held.Query<QString>(
+                 "SELECT CAST(" + quoted(key_name) + " AS TEXT) || char(31) || typeof(" + quoted(column) +
+                 ") || char(31) || IFNULL(CAST(" + quoted(column) + " AS TEXT), '') FROM " + quoted(table)))
+            held_values[line.section(QChar(31), 0, 0)] =
+                held_as(field, line.section(QChar(31), 1, 1), line.section(QChar(31), 2));
         // Where the server serves several rows that the device keys alike, the device holds one of them.
-        std::map<QString, QStringList> served_values;
+        std::map<QString, std::vector<std::optional<QString>>> served_values;
         for (const json& row : served)
             if (const json *named = member_of(row, key), *value = member_of(row, field); named && value)
-                served_values[text_of(*named)] << normal(*value);
+                served_values[text_of(*named)].push_back(stored_as(field, *value));
+        const bool only_hers = kept_for_her_rows.contains(table + '.' + column);
         QStringList examples;
         int count = 0;
         for (const auto& [row, values] : served_values) {
-            const auto kept = held_values.find(row);
-            if (kept == held_values.end() || values.contains(normal(kept->second)))
+            if (only_hers && her_rows[table].contains(row))
                 continue;
+            const auto kept = held_values.find(row);
+            if (kept == held_values.end() || std::ranges::find(values, kept->second) != values.end())
+                continue;
+            QStringList served_as;
+            for (const std::optional<QString>& value : values)
+                served_as << shown(value);
             if (++count <= 3)
-                examples
-                    << QString("%1 (held %2, served %3)").arg(row, kept->second.left(80), values.join(" or ").left(80));
+                examples << QString("%1 (held %2, served %3)").arg(row, shown(kept->second), served_as.join(" or "));
         }
         if (count > 0)
             differing << QString("%1.%2: %3 of the rows held differ from those served: %4")
@@ -273,7 +320,18 @@ QStringList differing_values(const Row_Description& description, const json& ser
 
 /// The tables that this reading has compared, or found that it cannot: any other on the device must be named in
 /// `passed_over`.
-QSet<QString> compared_tables;
+std::set<std::pair<QString, QString>> compared_tables;
+
+/// Whether the table of that file is one that `passed_over` names: in the file that its module declares for it.
+bool is_passed_over(const QString& file, const QString& table) {
+    if (!passed_over.contains(table))
+        return false;
+    bool declared = false;
+    for (const Table_Entry& entry : Modules::all<Table_Entry>())
+        if (table_name(entry.row()) == table && (declared = true) && entry.file == file)
+            return true;
+    return !declared;
+}
 
 /// Every table of every database in the device's data folder, read from the files themselves, as (file, table).
 std::set<std::pair<QString, QString>> tables_on_the_device() {
@@ -318,32 +376,50 @@ const std::map<QString, std::function<QString(const json&)>> made_keys{
     {"DO_Classification_Material", made_of({"classstructureid", "itemnum"}, {"_"})},
 };
 
-/// "TABLE: N of the M rows served up to WHEN are missing: KEY, ...", and the columns that hold otherwise than served,
-/// of the rows that the server serves for a table of `file`, but for those rightly gone.
+/// "TABLE: N of the M rows served up to WHEN are missing: KEY, ...", "TABLE: N rows held were never served her: KEY,
+/// ..." and the columns that hold otherwise than served, of the rows that the server serves for a table of `file`, but
+/// for those rightly gone. Beside those served, the device may hold those that the server serves her now (`now`): the
+/// rows that her own sends made since, or that the server changed since.
 QStringList compared(const Row_Description& description, const Row_Field& key, const json& served_as_is,
-                     const QString& file, const QString& when, const QSet<QString>& rightly_gone) {
+                     const QString& file, const QString& when, const QSet<QString>& rightly_gone,
+                     const json& now = json::array()) {
     const QString table = table_name(description);
     const QString key_name = QString::fromUtf8(key.name.data(), key.name.size());
     const QSet<QString> held = keys_held(file, table, key_name);
     // A key that the device makes from the row's members, made from those served.
     json served = served_as_is;
+    json served_now = now.is_array() ? now : json::array();
     if (key.computed()) {
         const auto made = made_keys.find(table);
         if (made == made_keys.end())
             return {QString("%1: not compared, for the device makes its key").arg(table)};
-        for (json& row : served)
-            row[key_name.toStdString()] = made->second(row);
+        for (json* rows : {&served, &served_now})
+            for (json& row : *rows)
+                row[key_name.toStdString()] = made->second(row);
     }
     QStringList lacking;
+    QSet<QString> may_hold;
     json kept = json::array();
     for (const json& row : served) {
         const json* named = member_of(row, key);
         const bool is_rightly_gone = named && rightly_gone.contains(text_of(*named));
         if (named && !is_rightly_gone && !held.contains(text_of(*named)))
             lacking << text_of(*named);
+        if (named)
+            may_hold << text_of(*named);
         if (!is_rightly_gone)
             kept.push_back(row);
     }
+    // What is rightly gone may rightly stay too.
+    may_hold += rightly_gone;
+    for (const json& row : served_now)
+        if (const json* named = member_of(row, key))
+            may_hold << text_of(*named);
+    QStringList strangers;
+    for (const QString& row : held)
+        if (!may_hold.contains(row))
+            strangers << row;
+    strangers.sort();
     QStringList missing;
     if (!lacking.isEmpty())
         missing << QString("%1: %2 of the %3 rows served up to %4 are missing: %5")
@@ -351,6 +427,11 @@ QStringList compared(const Row_Description& description, const Row_Field& key, c
                        .arg(lacking.size())
                        .arg(served.size())
                        .arg(when, lacking.mid(0, 10).join(", "));
+    if (!strangers.isEmpty())
+        missing << QString("%1: %2 rows held were never served her: %3")
+                       .arg(table)
+                       .arg(strangers.size())
+                       .arg(strangers.mid(0, 10).join(", "));
     return missing + differing_values(description, kept, file, table, key);
 }
 
@@ -391,9 +472,19 @@ struct Jobs_Left_Out {
             }
     }
 
-    /// The keys of the rows served for that table that belong to those jobs.
-    QSet<QString> of(const QString& table, const json& served) const {
+    /// The keys of the rows served for that table that belong to those jobs, and of those that the device holds of
+    /// them, as they were.
+    QSet<QString> of(const QString& table, const json& served, const QString& file, const Row_Field& key) const {
         QSet<QString> keys;
+        const QString owner = table == "DO_Attach_Document" ? "Ownerid" : "Ticketid";
+        const QSet<QString>& jobs = table == "DO_Attach_Document" ? owners : tickets;
+        const bool of_jobs = table == "DO_Pending" || table == "DO_Pending_Materials" || table == "DO_Attach_Document";
+        if (of_jobs && !jobs.isEmpty() && database(file).Has_Table(table))
+            for (const QString& held : database(file).Query<QString>(
+                     "SELECT CAST(" + quoted(QString::fromUtf8(key.name.data(), key.name.size())) + " AS TEXT) FROM " +
+                         table + " WHERE " + owner + " IN (?)",
+                     QStringList(jobs.begin(), jobs.end())))
+                keys << held;
         for (const json& row : served) {
             if (table == "DO_Pending" && tickets.contains(member_text(row, "ticketid")))
                 keys << member_text(row, "ticketid");
@@ -406,22 +497,35 @@ struct Jobs_Left_Out {
     }
 };
 
-/// What the server answers at that path for the body of a request of the device, from its first row and on one page.
-json answered(Test_Backend& backend, const WebRequest& request) {
-    json body = json::parse(request.JSON.begin(), request.JSON.end(), nullptr, false);
-    if (!body.is_object())
-        body = json::object();
-    // From the first row stamp, or up to the end of time, on one page.
-    if (body.contains("date"))
-        body["date"] = "0";
-    if (body.contains("date_end"))
-        body["date_end"] = "31/12/9999 23:59:59";
-    if (body.contains("page"))
-        body["page"] = "1";
-    if (body.contains("pagesize"))
-        body["pagesize"] = "1000000";
-    const json answer = backend.answer(QUrl(request.URL).path().mid(1), body);
-    return answer.is_object() && answer.contains("items") ? answer["items"] : answer;
+/// What Maximo answers her at that path when asked as the protocol asks, whatever the device asked: by her alias, her
+/// person and its zone, each domain and list of her person's from its first row, and her jobs of the twelve months
+/// before her last first download of them began, to the end of time, on one page.
+json answered(Test_Backend& backend, const QString& path) {
+    const QString alias = DAO_User_Auth::alias();
+    const QString person = backend.row("users", "AliasUsuario", alias).value("_personid", QString());
+    QString first_download;
+    for (const Received_Request& request : backend.requests(Server_Config::PENDING_JOBS_LIST))
+        if (request.applied)
+            first_download = request.received_at;
+    const QDateTime from = first_download.isEmpty() ? QDateTime::currentDateTimeUtc()
+                                                    : QDateTime::fromString(first_download, "yyyy-MM-dd HH:mm:ss.zzz");
+    const QString zone = backend.row("persons", "personid", person).value("timezone", QString());
+    json body = json::object();
+    if (path.contains("/pending_jobs/"))
+        body = {{"user_uid", alias},
+                {"item", person},
+                {"date_init", from.addMonths(-12).toString("dd/MM/yyyy HH:mm:ss")},
+                {"date_end", "31/12/9999 23:59:59"},
+                {"timezone", zone},
+                {"pagesize", "1000000"},
+                {"page", "1"}};
+    else if (path.contains("/classification_material/"))
+        body = {{"user", person}};
+    else if (path.contains("/maximo/master/"))
+        body = {{"item", ""}, {"date", "0"}, {"page", "1"}, {"pagesize", "1000000"}};
+    else if (path.contains("/maximo/person/"))
+        body = {{"item", person}, {"date", "0"}, {"timezone", zone}, {"page", "1"}, {"pagesize", "1000000"}};
+    return items_of(backend.answer(path, body));
 }
 
 /// Maximo's lists and the page sizes, which come outside the modules' downloads, each compared with what the server
@@ -441,32 +545,32 @@ QStringList maximo_lists(Test_Backend& backend) {
     json jobs = json::array();
     for (const List& list : lists)
         if (list.row == &description_of<DO_Pending>())
-            jobs = answered(backend, *list.request);
+            jobs = answered(backend, QUrl(list.request->URL).path().mid(1));
     const Jobs_Left_Out left_out(backend, jobs);
     QStringList missing;
     for (const List& list : lists) {
         const QString table = table_name(*list.row);
-        if (passed_over.contains(table) || compared_tables.contains(table))
+        if (is_passed_over(list.file, table) || !compared_tables.insert({list.file, table}).second)
             continue;
-        compared_tables.insert(table);
         if (!list.row->key()) {
             missing << QString("%1: not compared, for nothing names its rows").arg(table);
             continue;
         }
-        const json served = answered(backend, *list.request);
+        const json served = answered(backend, QUrl(list.request->URL).path().mid(1));
         if (!served.is_array()) {
             missing << QString("%1: not compared, for the server does not list %2").arg(table, list.request->URL);
             continue;
         }
-        missing += compared(*list.row, *list.row->key(), served, list.file, "now", left_out.of(table, served));
+        missing += compared(*list.row, *list.row->key(), served, list.file, "now",
+                            left_out.of(table, served, list.file, *list.row->key()));
     }
     return missing;
 }
 
-/// The links to the rows of each checklist that the server holds as closed and the device no longer holds: it takes a
-/// checklist off with its rows and their links once the server has accepted its closing, or no longer lists it, though
-/// the server may serve those links still.
-QSet<QString> links_of_closed_checklists(Test_Backend& backend) {
+/// The links to the rows of each checklist that the server holds as closed and the device no longer holds, and its
+/// groups: it takes a checklist off with its rows and their links once the server has accepted its closing, or no
+/// longer lists it, though the server may serve those links still; and it keeps the groups, which the removal leaves.
+QSet<QString> of_closed_checklists(Test_Backend& backend) {
     const QSet<QString> held = keys_held(App_Config::DB_CheckList, "DO_CLD_Answer_Header", "Answer_header_uid");
     QSet<QString> closed;
     for (const json& checklist : backend.rows("checklists"))
@@ -477,51 +581,180 @@ QSet<QString> links_of_closed_checklists(Test_Backend& backend) {
     for (const json& row : backend.rows("checklist_rows"))
         if (closed.contains(text_of(row.value("answer_header_uid", json()))))
             rows << text_of(row.value("answer_row_uid", json()));
-    QSet<QString> links;
+    QSet<QString> left;
     for (const json& link : backend.rows("checklist_job_links"))
         if (rows.contains(text_of(link.value("row_Uid", json()))))
-            links << text_of(link.value("row_pending_jobs_uid", json()));
-    return links;
+            left << text_of(link.value("row_pending_jobs_uid", json()));
+    for (const json& group : backend.rows("checklist_groups"))
+        if (closed.contains(text_of(group.value("answer_header_uid", json()))))
+            left << text_of(group.value("answer_group_uid", json()));
+    return left;
+}
+
+/// "DO_CLD_Answer_Header.Percentage: ..." for each checklist whose share of answered questions is not the one that her
+/// answers on the device give, as the device counts them: of the questions that are not information, those completed,
+/// but for the dependent ones that their parent's answer leaves out (one that follows a red answer, while its parent is
+/// not red; one whose ranges hang on a green parent, while it is not green), to a tenth, and below 100 at most 99.9.
+QStringList percentages() {
+    const QString counted =
+        "FROM DO_CLD_Answer_Row r LEFT JOIN DO_CLD_Answer_Row p ON p.Answer_row_uid = "
+        "r.Dependence_answer_row_uid AND r.Dependence_answer_row_uid <> '' "
+        "WHERE r.Answer_header_uid = h.Answer_header_uid AND r.Question_type_uid IS NOT :information";
+    const QString left_out = "p.rowid IS NOT NULL AND ((r.Question_row_screen_type_uid = :simple AND "
+                             "p.Answer_category_1 IS NOT :red) OR (r.Question_row_screen_type_uid IN (:table, :double) "
+                             "AND p.Answer_category_1 IS NOT :green))";
+    QString query = "SELECT h.Answer_header_uid || char(31) || IFNULL(h.Percentage, '') || char(31) || "
+                    "(SELECT COUNT(*) " +
+                    counted + ") || char(31) || (SELECT IFNULL(SUM(r.IsCompleted), 0) " + counted +
+                    ") || char(31) || (SELECT COUNT(*) " + counted + " AND " + left_out +
+                    ") || char(31) || (SELECT COUNT(*) " + counted + " AND r.IsCompleted AND " + left_out +
+                    ") FROM DO_CLD_Answer_Header h";
+    for (const auto& [name, value] :
+         std::map<QString, QString>{{":information", Shared::Question_Type_Informa_Uid},
+                                    {":simple", Shared::Question_Row_Screen_Simple_D_Uid},
+                                    {":table", Shared::Question_Row_Screen_Simple_D_Tabla_Uid},
+                                    {":double", Shared::Question_Row_Screen_Doble_D_Tabla_Uid},
+                                    {":red", Colour::red},
+                                    {":green", Colour::green}})
+        query.replace(name, '\'' + value + '\'');
+    QStringList differing;
+    for (const QString& line : database(App_Config::DB_CheckList).Query<QString>(query)) {
+        const QStringList part = line.split(QChar(31));
+        const double total = part[2].toDouble() - part[4].toDouble();
+        const double share = total == 0 ? 0 : (part[3].toDouble() - part[5].toDouble()) * 100 / total;
+        const double tenths = std::round(share * 10) / 10;
+        const QString expected = QString::number(share < 100 ? std::min(tenths, 99.9) : tenths)
+                                     .replace('.', Data_Tools::decimal_separator());
+        if (part[1] != expected)
+            differing << QString("DO_CLD_Answer_Header.Percentage: %1 holds %2, not the %3 of her answers")
+                             .arg(part[0], part[1], expected);
+    }
+    return differing;
+}
+
+/// Her own rows of the tables of `kept_for_her_rows`, from what the server has of her.
+std::map<QString, QSet<QString>> rows_of_hers(Test_Backend& backend) {
+    std::map<QString, QSet<QString>> hers;
+    for (const char* path : {Server_Config::Send_Read, Server_Config::Send_Document_Read, Server_Config::Send_Notify})
+        for (const Received_Request& request : backend.requests(path))
+            hers["DO_KEL_notification"] << member_text(request.json(), "communication_uid");
+    const QString alias = DAO_User_Auth::alias();
+    const QString person = backend.row("users", "AliasUsuario", alias).value("_personid", QString());
+    for (const json& attachment : backend.rows("job_attachments"))
+        if (const QString by = member_text(attachment, "createby");
+            by.compare(person, Qt::CaseInsensitive) == 0 || by.compare(alias, Qt::CaseInsensitive) == 0)
+            hers["DO_Attach_Document"] << made_keys.at("DO_Attach_Document")(attachment);
+    return hers;
+}
+
+/// The files of the detector, which the device keeps in its data folder, each as its download serves it.
+QStringList detector_files(Test_Backend& backend, const Table_Download& download) {
+    const std::map<const Row_Description*, QString> files{
+        {&description_of<DO_Tflite_Model>(), DO_Tflite_Model::file_name},
+        {&description_of<Do_Tflite_Labels>(), Do_Tflite_Labels::file_name},
+        {&description_of<DO_Tflite_Scores>(), DO_Tflite_Scores::file_name}};
+    const auto file = files.find(download.row);
+    if (file == files.end())
+        return {QString("%1: not compared, for nothing names the file that it is written to")
+                    .arg(table_name(*download.row))};
+    // From no copy of its own: the whole file.
+    const json answer = backend.answer(download.path, json{{"changed_at", ""}});
+    const QByteArray served = QByteArray::fromBase64(QByteArray::fromStdString(answer.value("data", std::string())));
+    QFile held(device().folders().in_data(file->second));
+    const QByteArray kept = held.open(QIODevice::ReadOnly) ? held.readAll() : QByteArray();
+    if (kept == served)
+        return {};
+    return {QString("%1: the device's %2 holds %3 bytes, not the %4 served")
+                .arg(table_name(*download.row), file->second)
+                .arg(kept.size())
+                .arg(served.size())};
 }
 
 } // namespace
 
-QStringList missing_rows(Test_Backend& backend) {
+QStringList missing_rows(Test_Backend& backend, const QString& only) {
     QStringList missing;
     // The rows of the report that she threw away, and the links of her closed checklists, are served still, and
-    // rightly gone.
-    const QSet<QString> rightly_gone = Operation_Round::thrown_away(backend) + links_of_closed_checklists(backend);
+    // rightly gone; the groups of those checklists rightly stay.
+    const QSet<QString> rightly_gone = Operation_Round::thrown_away(backend) + of_closed_checklists(backend);
     compared_tables.clear();
+    her_rows = rows_of_hers(backend);
+    // A table that several paths fill holds the rows of all of them.
+    struct Served {
+        const Row_Description* row;
+        const Row_Field* key;
+        json rows = json::array(), now = json::array();
+        QStringList when;
+    };
+    std::map<std::pair<QString, QString>, Served> tables;
     std::set<std::pair<QString, QString>> judged;
     for (const Table_Download& download : all_downloads()) {
         const QString table = table_name(*download.row);
-        if (passed_over.contains(table) || !judged.insert({table, download.path}).second)
+        const QString file = file_of(*download.row);
+        if (!table.startsWith(only) || is_passed_over(file, table) || !judged.insert({table, download.path}).second)
             continue;
-        compared_tables.insert(table);
-        if (const QString why = uncomparable(download); !why.isEmpty()) {
+        compared_tables.insert({file, table});
+        if (download.write_object) {
+            missing += detector_files(backend, download);
+            continue;
+        }
+        const bool by_codes = download.mark == Mark::never && download.body && !download.path.isEmpty();
+        if (const QString why = uncomparable(download); !why.isEmpty() && !by_codes) {
             missing << QString("%1: not compared, for %2").arg(table, why);
             continue;
         }
-        const Row_Field& key = *naming(download);
-        const QString file = file_of(*download.row);
         // Every row that the server had for her choice when her last download of the table began; with no download of
-        // it in the journal, those up to the table's change mark, or those that the fleet began with.
+        // it in the journal, those up to the table's change mark, or those that the fleet began with. What is asked
+        // for by codes, with no mark, is what the server answers now for the codes that the device holds.
         const QString stored = DAO::Get_Changed_At_By_Table_Name(table);
         const bool empty = stored == DAO::never_synchronised;
         const QString downloaded = last_download(backend, download.path);
         const QString mark = !downloaded.isEmpty() ? downloaded : empty ? backend.populated_at() : stored;
         const QByteArray asked = download.body({DAO_User_Auth::alias(), mark, true, std::nullopt, std::nullopt});
-        const json served = backend.served(download.path, json::parse(asked.begin(), asked.end()), mark);
+        const json body = json::parse(asked.begin(), asked.end());
+        const json served =
+            items_of(by_codes ? backend.answer(download.path, body) : backend.served(download.path, body, mark));
         if (!served.is_array()) {
             missing << QString("%1: not compared, for the server does not download %2").arg(table, download.path);
             continue;
         }
-        missing += compared(*download.row, key, served, file,
-                            empty && downloaded.isEmpty() ? "the start of the day" : mark, rightly_gone);
+        Served& of_table = tables.try_emplace({file, table}, Served{download.row, naming(download)}).first->second;
+        of_table.rows.insert(of_table.rows.end(), served.begin(), served.end());
+        // Beside the rows served, those that the server serves her now; and of the work orders, asked for by the codes
+        // of what she holds, any that she held before, since nothing takes them off.
+        const auto every_code = [&backend] {
+            json every = json::object();
+            for (const json& order : backend.rows("work_orders"))
+                every["workorder_code"].push_back(order.value("workorder_code", json()));
+            return every;
+        };
+        const json now = items_of(by_codes ? backend.answer(download.path, every_code())
+                                           : backend.served(download.path, body, "9999-12-31"));
+        if (now.is_array())
+            of_table.now.insert(of_table.now.end(), now.begin(), now.end());
+        of_table.when << (by_codes ? "now" : empty && downloaded.isEmpty() ? "the start of the day" : mark);
+        // The work orders that a check of her reports brought are kept in another file too, each as the server has it.
+        for (const Table_Entry& copy : Modules::all<Table_Entry>()) {
+            if (!by_codes || &copy.row() != download.row || copy.file == file)
+                continue;
+            const Row_Field& code = *naming(download);
+            const QSet<QString> codes =
+                keys_held(copy.file, table, QString::fromUtf8(code.name.data(), code.name.size()));
+            const json orders =
+                items_of(backend.answer(download.path, {{"workorder_code", QStringList(codes.begin(), codes.end())}}));
+            compared_tables.insert({copy.file, table});
+            tables.try_emplace({copy.file, table}, Served{download.row, &code, orders, json::array(), {"now"}});
+        }
     }
+    for (const auto& [where, served] : tables)
+        missing += compared(*served.row, *served.key, served.rows, where.first, served.when.join(" and "), rightly_gone,
+                            served.now);
+    if (!only.isEmpty())
+        return missing;
+    missing += percentages();
     missing += maximo_lists(backend);
     for (const auto& [file, table] : tables_on_the_device())
-        if (!compared_tables.contains(table) && !passed_over.contains(table))
+        if (!compared_tables.contains({file, table}) && !is_passed_over(file, table))
             missing << QString("%1: not compared, for nothing compares or names that table of %2").arg(table, file);
     return missing;
 }
@@ -532,9 +765,15 @@ void take(Test_Backend& backend) {
     came_back = Operation_Round::the_report().has_value();
 }
 
+void look_at_the_report(Test_Backend& backend) {
+    report_found.clear();
+    for (const QString& missing : missing_rows(backend, "DO_OC_Report_"))
+        report_found << "before she threw her report away, " + missing;
+}
+
 Losses judge(Test_Backend& backend) {
     Losses losses;
-    losses.lost["downloads"] = std::exchange(found, {});
+    losses.lost["downloads"] = std::exchange(found, {}) + std::exchange(report_found, {});
     // The successor's, once the device is his.
     if (const QString alias = DAO_User_Auth::alias(); !alias.isEmpty() && alias != Users::lucia.alias)
         for (const QString& missing : missing_rows(backend))

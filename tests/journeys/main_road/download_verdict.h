@@ -13,11 +13,15 @@ namespace Download_Verdict {
 
 /// "TABLE: N of the M rows served up to MARK are missing: KEY, ..." for each table that lacks rows, "TABLE.COLUMN: N
 /// of the rows held differ from those served: ..." for each column that holds otherwise, and "TABLE: not compared, for
-/// WHY" for each that cannot be compared and has no reason to be passed over.
-QStringList missing_rows(Test_Backend& backend);
+/// WHY" for each that cannot be compared and has no reason to be passed over. With `only`, of the tables whose name
+/// begins so.
+QStringList missing_rows(Test_Backend& backend, const QString& only = {});
 
 /// Reads the device for the verdict, before she hands it over.
 void take(Test_Backend& backend);
+
+/// Reads the tables of the lock-out reports for the verdict, before she throws hers away.
+void look_at_the_report(Test_Backend& backend);
 
 /// What `take` found in this process, and what the successor's device lacks or holds otherwise, as "downloads".
 Losses judge(Test_Backend& backend);

@@ -47,6 +47,7 @@ public:
             Disabled_Report::look_at_the_device(backend);
             Notice_Task::note_what_was_taken();
         };
+        Operation_Round::before_throwing_away = [this] { Download_Verdict::look_at_the_report(backend); };
         In_Flight::hold_at_the_base(technician, backend);
         tell_the_server_of_each_lost_signal(device, backend);
     }

@@ -338,6 +338,7 @@ void throw_the_report_away(Journey& app) {
     const QString ended_so = word("txt_Finished_No_OK");
     if (!app.finds_text(ended_so) || !app.with_text(ended_so).shows("btn_Bin"))
         return app.advance(10s);
+    before_throwing_away();
     app.with_text(ended_so).tap("btn_Bin");
     if (app.shows("accept_Button"))
         app.tap("accept_Button");

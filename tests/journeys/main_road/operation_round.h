@@ -99,6 +99,9 @@ Losses lost_on_server(Test_Backend& backend);
 /// server nothing. Empty while the device holds her report, or while the server has it unfinished.
 QSet<QString> thrown_away(Test_Backend& backend);
 
+/// What reads the device just before she throws her report away, while it still holds it whole.
+inline std::function<void()> before_throwing_away = [] {};
+
 /// The subjects of the mails whose answers died with a killed run, one for each run.
 inline QStringList mails_unread;
 

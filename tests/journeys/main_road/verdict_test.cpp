@@ -14,7 +14,9 @@
 #include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/user_change.h"
 #include "modules/operations/queries/dao_oc_report.h"
+#include "modules/operations/rows/detector_rows.h"
 #include "net/endpoints.h"
+#include "platform/device.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -834,6 +836,164 @@ TEST_F(Verdict, finds_a_downloaded_value_or_page_that_the_device_holds_otherwise
         for (const QString& finding : spoilt[at])
             EXPECT_TRUE(finding.startsWith(spoilings[at].found)) << finding.toStdString();
     }
+    EXPECT_FALSE(judged(backend).second) << "not put right again";
+}
+
+} // namespace
+
+namespace {
+
+/// Before the hand-over: each table held as no download of hers would hold it, in a way that a looser comparison takes
+/// for the same: a code without its zeros or with a space before it, a lenient flag written as text, the jobs that
+/// a narrower window than the year would leave out (with the device's clock where the device's own request for her
+/// jobs would ask for a week), a row that was never served, a table of the same name in another file, a work order of
+/// her checklists and the detector's labels otherwise than served, and a checklist's share of answers that her answers
+/// do not give; and her finished report, just before she throws it away, with a step that the server never had. Each is
+/// found, by its table.
+TEST_F(Verdict, finds_a_table_held_otherwise_than_served_for_her_however_alike) {
+    using Undo = std::function<void()>;
+    struct Spoiling {
+        QString name, file;
+        std::function<Undo(SQLiteConnection&)> spoil;
+        QString found; ///< how a finding begins
+    };
+    // Sets that column of the first row that the condition picks, and gives what sets it back.
+    const auto set = [](const QString& table, const QString& column, const QString& value, const QString& which) {
+        return [=](SQLiteConnection& db) -> Undo {
+            const QString row = "(SELECT MIN(rowid) FROM " + table + " WHERE " + which + ")";
+            const qint64 rowid = db.Scalar<qint64>("SELECT " + row);
+            EXPECT_GT(rowid, 0) << "no row to spoil in " << table.toStdString();
+            db.Execute("CREATE TEMP TABLE kept AS SELECT \"" + column + "\" AS value FROM " + table +
+                           " WHERE rowid = ?",
+                       rowid);
+            db.Execute("UPDATE " + table + " SET \"" + column + "\" = " + value + " WHERE rowid = ?", rowid);
+            return [&db, table, column, rowid] {
+                db.Execute("UPDATE " + table + " SET \"" + column +
+                               "\" = (SELECT value FROM temp.kept) WHERE rowid = ?",
+                           rowid);
+                db.Execute("DROP TABLE temp.kept");
+            };
+        };
+    };
+    const auto a_stranger = [](SQLiteConnection& db) -> Undo {
+        db.Execute("CREATE TEMP TABLE stranger AS SELECT * FROM DO_KEL_machine WHERE rowid = "
+                   "(SELECT MAX(rowid) FROM DO_KEL_machine)");
+        const QString key = db.Scalar<QString>("SELECT name FROM pragma_table_info('DO_KEL_machine') WHERE pk = 1");
+        const QString column = '"' + key + '"';
+        db.Execute("UPDATE temp.stranger SET " + column + " = " + column + " + 100000");
+        db.Execute("INSERT INTO DO_KEL_machine SELECT * FROM temp.stranger");
+        return [&db, column] {
+            db.Execute("DELETE FROM DO_KEL_machine WHERE " + column + " IN (SELECT " + column + " FROM temp.stranger)");
+            db.Execute("DROP TABLE temp.stranger");
+        };
+    };
+    const auto a_copy_elsewhere = [](SQLiteConnection& db) -> Undo {
+        db.Execute("CREATE TABLE DO_Material (Itemnum TEXT PRIMARY KEY)");
+        return [&db] { db.Execute("DROP TABLE DO_Material"); };
+    };
+    // What a download of a week would have stored of her jobs, while the device's own request asks for a week.
+    const auto a_week_of_jobs = [this](SQLiteConnection& db) -> Undo {
+        const QDateTime now = device.clock().now_utc();
+        const QString week_ago = now.addDays(-7).toString("yyyy-MM-dd HH:mm:ss");
+        QStringList tickets, owners;
+        for (const json& job : backend.rows("pending_jobs"))
+            if (job.value("changedate", QString()) < week_ago) {
+                tickets << job.value("ticketid", QString());
+                owners << job.value("ticketuid", QString());
+            }
+        const std::vector<std::pair<QString, QString>> of_jobs{{"DO_Pending", "Ticketid IN (?)"},
+                                                               {"DO_Pending_Materials", "Ticketid IN (?)"},
+                                                               {"DO_Attach_Document", "Ownerid IN (?)"}};
+        for (const auto& [table, which] : of_jobs) {
+            const QStringList& keys = table == "DO_Attach_Document" ? owners : tickets;
+            db.Execute("CREATE TEMP TABLE kept_" + table + " AS SELECT * FROM " + table + " WHERE " + which, keys);
+            db.Execute("DELETE FROM " + table + " WHERE " + which, keys);
+        }
+        device.clock().set_now(now.addMonths(12).addDays(-7));
+        return [this, &db, now, of_jobs] {
+            device.clock().set_now(now);
+            for (const auto& [table, which] : of_jobs) {
+                db.Execute("INSERT INTO " + table + " SELECT * FROM temp.kept_" + table);
+                db.Execute("DROP TABLE temp.kept_" + table);
+            }
+        };
+    };
+    const auto other_labels = [](SQLiteConnection&) -> Undo {
+        const QString path = ::device().folders().in_data(Do_Tflite_Labels::file_name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite)) << "no labels of the detector";
+        const QByteArray labels = file.readAll();
+        file.resize(0);
+        file.write(labels + "\nboots");
+        file.close();
+        return [path, labels] {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(labels);
+        };
+    };
+    const std::vector<Spoiling> spoilings{
+        {"a code without its zeros", App_Config::DB_CheckList,
+         set("DO_CLD_Answer_Header", "Workorder_code", "CAST(CAST(Workorder_code AS INTEGER) AS TEXT)",
+             "Workorder_code LIKE '0%'"),
+         "DO_CLD_Answer_Header.Workorder_code: 1 "},
+        {"a code with a space before it", App_Config::DB_CheckList,
+         set("DO_CLD_Answer_Header", "Workorder_code", "' ' || Workorder_code", "Workorder_code <> ''"),
+         "DO_CLD_Answer_Header.Workorder_code: 1 "},
+        {"a lenient flag written as text", App_Config::DB_CheckList,
+         set("DO_CLD_Answer_Header", "Mandatory_Sign", "CASE Mandatory_Sign WHEN 1 THEN 'Si' ELSE 'no' END", "1"),
+         "DO_CLD_Answer_Header.Mandatory_Sign: 1 "},
+        {"a week of her jobs", Shared::READ_DB_NAME, a_week_of_jobs, "DO_"},
+        {"a row that was never served", App_Config::DB_KEL, a_stranger,
+         "DO_KEL_machine: 1 rows held were never served"},
+        {"a table of the same name in another file", App_Config::DB_KEL, a_copy_elsewhere,
+         "DO_Material: not compared, for nothing compares or names that table of DB_KEL.db"},
+        {"a work order of her checklists", App_Config::DB_CheckList,
+         set("DO_OT", "status", "'stale'", "workorder_code IN (SELECT Workorder_code FROM DO_CLD_Answer_Header)"),
+         "DO_OT.status: 1 "},
+        {"the detector's labels", App_Config::DB_KEL, other_labels, "Do_Tflite_Labels: the device's labels.txt"},
+        {"a checklist's share of answers", App_Config::DB_CheckList,
+         set("DO_CLD_Answer_Header", "Percentage", "'12,5'", "1"), "DO_CLD_Answer_Header.Percentage: "},
+    };
+    // Her finished report, just before she throws it away, with a step that the server never had.
+    QStringList her_report;
+    Operation_Round::before_throwing_away = [&] {
+        SQLiteConnection& db = database(App_Config::DB_Instructions);
+        db.Execute("CREATE TEMP TABLE stray AS SELECT * FROM DO_OC_Report_Row WHERE report_group_uid IN "
+                   "(SELECT report_group_uid FROM DO_OC_Report_Group WHERE report_header_uid = ?) LIMIT 1",
+                   Operation_Round::the_report()->report_header_uid);
+        db.Execute("UPDATE temp.stray SET report_row_uid = 'a stray step'");
+        db.Execute("INSERT INTO DO_OC_Report_Row SELECT * FROM temp.stray");
+        her_report = Download_Verdict::missing_rows(backend, "DO_OC_Report_");
+        db.Execute("DELETE FROM DO_OC_Report_Row WHERE report_row_uid = 'a stray step'");
+        db.Execute("DROP TABLE temp.stray");
+        Download_Verdict::look_at_the_report(backend);
+    };
+    std::vector<QStringList> spoilt;
+    QStringList sound;
+    technician.before_hand_over = [&] {
+        sound = Download_Verdict::missing_rows(backend);
+        for (const Spoiling& spoiling : spoilings) {
+            const Undo undo = spoiling.spoil(database(spoiling.file));
+            spoilt.push_back(Download_Verdict::missing_rows(backend));
+            undo();
+        }
+        Download_Verdict::take(backend);
+    };
+    EXPECT_NO_THROW(technician.work());
+    EXPECT_THAT(sound, testing::IsEmpty());
+    ASSERT_EQ(spoilt.size(), spoilings.size());
+    for (size_t at = 0; at < spoilings.size(); ++at) {
+        SCOPED_TRACE(spoilings[at].name.toStdString());
+        EXPECT_FALSE(spoilt[at].isEmpty());
+        for (const QString& finding : spoilt[at])
+            EXPECT_TRUE(finding.startsWith(spoilings[at].found)) << finding.toStdString();
+    }
+    // Her jobs, their materials and the attachment of one.
+    EXPECT_EQ(spoilt[3].size(), 3) << spoilt[3].join('\n').toStdString();
+    ASSERT_EQ(her_report.size(), 1) << her_report.join('\n').toStdString();
+    EXPECT_TRUE(her_report.front().startsWith("DO_OC_Report_Row: 1 rows held were never served her: a stray step"))
+        << her_report.front().toStdString();
     EXPECT_FALSE(judged(backend).second) << "not put right again";
 }
 

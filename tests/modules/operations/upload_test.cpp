@@ -247,6 +247,13 @@ TEST_F(Operation_Upload, the_work_order_check_records_its_outcome_and_the_header
         EXPECT_EQ(DAO_Pending::Get_Pending_By_Ticketid(job.Ticketid)->Otactual,
                   c.wo_validated == 1 ? header->workorder_code : before)
             << c.typed.toStdString();
+        // A job made from one of its steps takes Maximo's identifier of the work order that the check brought.
+        const auto order = backend.rows("work_orders");
+        const auto known = std::ranges::find_if(
+            order, [&](const nlohmann::json& row) { return row["workorder_code"] == header->workorder_code; });
+        EXPECT_EQ(Row_Owner::of(Shared::PJ_Types::OC).work_order_id(header->workorder_code),
+                  known == order.end() ? QString() : (*known)["workorderid"].get<QString>())
+            << c.typed.toStdString();
     }
     // Maximo knows the last two, closed: the technician is to be warned.
     EXPECT_EQ(warned, QStringList({"16", "6"}));

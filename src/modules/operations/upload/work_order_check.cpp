@@ -124,8 +124,11 @@ bool Work_Order_Check::is_queued(const QString& report_header_uid) {
 
 void Work_Order_Check::answered(const QString& report_header_uid, const QString& code,
                                 const std::vector<DO_OT>& orders) {
-    if (!orders.empty())
+    // The checklists read the work orders from their own file, and the operations' jobs from the links' file.
+    if (!orders.empty()) {
         checklist_db().InsertOrReplace(orders.front());
+        links_db().InsertOrReplace(orders.front());
+    }
     if (orders.empty())
         return failed(report_header_uid, code, true);
     if (orders.front().has_ended()) {
