@@ -172,11 +172,17 @@ ViewerPage {
             current: page.current
             onDragged_to: index => page.turn_to(index)
         }
-        // Pages measured while she reads move those below them: what she has in view stays there.
+        // Pages measured while she reads move those below them: the line that she reads stays on the same place of the
+        // same page, and so does the counter, even at the end of the document.
         Connections {
+            property real line: 0
+
             target: page.handler
+            function onPages_moving() {
+                line = page.progress * page.handler.length;
+            }
             function onPages_measured() {
-                area.move_to(area.contentX, area.sheet.y + page.handler.moved((area.contentY - area.sheet.y) / page.page_width) * page.page_width);
+                area.move_to(area.contentX, page.handler.moved(line) / page.handler.length * (area.contentHeight - area.height));
             }
         }
         ViewerNotice {

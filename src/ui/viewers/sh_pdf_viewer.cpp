@@ -92,6 +92,7 @@ Routine SH_PDF_Viewer::read(QByteArray bytes, bool closes_unread, Ending ended) 
             return std::pair(more, document->page_shapes());
         });
         if (shapes != shapes_) {
+            emit pages_moving();
             moved_tops_ = tops_;
             moved_shapes_ = shapes_;
             lay_out(shapes);

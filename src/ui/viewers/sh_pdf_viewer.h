@@ -63,6 +63,8 @@ public:
 
 signals:
     void document_changed();
+    /// Pages measured while she reads are about to change the layout: what is in view is as it was.
+    void pages_moving();
     /// Pages measured while she reads have changed the layout: `moved` says where each place has gone.
     void pages_measured();
     /// The first page drawn.

@@ -151,7 +151,7 @@ TEST_F(Answering, a_text_that_changes_the_colour_stores_nothing_until_it_is_conf
     const auto answer_text = [this] {
         tap_quick(grease_batch);
         type("if_Value", "L-77\n");
-        EXPECT_TRUE(dialog().shows_text(word("txt_Message_ChangeColor_Popup")));
+        EXPECT_TRUE(dialog().shows_text(word("txt_Message_ChangeColor_Answer")));
         EXPECT_FALSE(stored_row(grease_batch).Pending) << "stored while it is asked";
     };
 
