@@ -42,6 +42,12 @@ namespace {
 
 /// When the steps last showed another step to her.
 QDateTime step_shown;
+/// The step that she last tried to keep, and since when it showed: a step that the device refused to store stays
+/// where it was, shown since then, and she tries it again.
+struct Try {
+    size_t index = SIZE_MAX;
+    QDateTime shown;
+} last_try;
 
 QString technician() {
     return "Ferrer, " + technician_first_name + " (LFERRER)";
@@ -243,6 +249,9 @@ void keep_step(Journey& app, size_t index) {
     // Signed and stored by an End that could not then end the report: she taps End again at once.
     if (const auto stored = stored_step(index); step.signature && stored && stored->completed)
         return finish_again(app);
+    if (last_try.index == index)
+        step_shown = last_try.shown;
+    last_try = {index, step_shown};
     Record_Check::tapped(opened + step.name, step_shown);
     // Each step takes her a few minutes, in both phases, which the report counts. Only the clock moves: what the
     // device waits for keeps its length, as while she works.
@@ -394,6 +403,7 @@ Safety_Round::Task print_label() {
 
 void prepare(Test_Backend& backend) {
     work_orders_typed.clear();
+    last_try = {};
     copies_seen = 0;
     label_expected.reset();
     label_page.clear();
