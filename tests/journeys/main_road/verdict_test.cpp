@@ -597,6 +597,12 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
          an_hour_later},
         {"the signer's id", "signatures", "checklist_signatures", is("user_name", Safety_Round::signer), "user_uid",
          to(Users::marcos.alias)},
+        {"the closure's moment a minute late", "requests", "sat_requests",
+         is("title", Desk_Answers::asked_to_close_title), "close_date",
+         [](const json& date) {
+             const QString seconds = "yyyy-MM-dd HH:mm:ss";
+             return json(QDateTime::fromString(date.get<QString>(), seconds).addSecs(60).toString(seconds));
+         }},
         {"the request's farm", "requests", "sat_requests", is("title", Support_Tasks::request.title), "deployment_id",
          to(2)},
         {"the request's assembly", "requests", "sat_requests", is("title", Support_Tasks::request.title),
