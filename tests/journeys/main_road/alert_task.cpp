@@ -2,14 +2,13 @@
 
 #include "core/app_config.h"
 #include "db/db_access.h"
+#include "journeys/main_road/record_check.h"
 #include "modules/notifications/rows/do_kel_notification.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
 #include "support/device/event_loop.h"
 #include "sync/binaries/dao_binary.h"
 #include "sync/binaries/data_sync_binary.h"
-
-#include <QDateTime>
 
 using namespace std::chrono_literals;
 using nlohmann::json;
@@ -61,13 +60,15 @@ void download_the_pdf(Journey& app) {
     app.tap("btn_Close");
 }
 
-/// In this run of the application: when the viewer showed the alert's PDF, by the device's clock.
-QDateTime opened_at;
+/// In this run of the application: that the viewer showed the alert's PDF.
+bool read_here = false;
 
 /// The viewer, or what tells her that it cannot open: a dialog, or a toast when the device could not store that she
 /// opened it.
 void read_the_pdf(Journey& app) {
     const QString toast = app.toast();
+    // The device stores that she opened it once it is read, with the clock standing still.
+    Record_Check::tapped(opened, app);
     app.with_text(alert).tap("btn_PDF");
     (void)eventually(
         [&] {
@@ -84,17 +85,8 @@ void read_the_pdf(Journey& app) {
     // The device stores that she opened it once it is read, over the viewer: a toast says so when it cannot.
     app.draw();
     if (app.read("txt_Title").startsWith(alert) && app.toast() == toast)
-        opened_at = app.device.clock().now_utc();
+        read_here = true;
     app.tap("btn_Close");
-}
-
-QDateTime parsed(const QString& date) {
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
-        QDateTime moment = QDateTime::fromString(date.left(QString(format).size()), format);
-        if (moment.isValid())
-            return moment;
-    }
-    return QDateTime::fromString(date, Qt::ISODateWithMs);
 }
 
 } // namespace
@@ -117,19 +109,19 @@ std::vector<Safety_Round::Task> tasks() {
              },
          .scene = App_Config::Notificaciones,
          .way = {"btn_Notification"},
-         .look = [](Journey&) { return QString(opened_at.isValid() ? "read" : "unread"); },
+         .look = [](Journey&) { return QString(read_here ? "read" : "unread"); },
          .needs_signal = true},
     };
 }
 
 void prepare() {
-    opened_at = {};
+    read_here = false;
 }
 
 Losses judge(Test_Backend& backend) {
     Losses losses;
-    if (!opened_at.isValid())
-        return losses; // opened in an earlier run, whose clock this one does not know
+    if (!read_here)
+        return losses; // opened in an earlier run, which this one does not know
     const auto communications = backend.rows("communications");
     const auto opened = std::ranges::find_if(communications, [](const json& row) {
         return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(alert);
@@ -145,14 +137,7 @@ Losses judge(Test_Backend& backend) {
         });
         if (!failed)
             losses.lost["notices"] << "the receipt of the alert's PDF";
-        return losses;
     }
-    // In UTC, to the minute that she opened it.
-    QDateTime sent = parsed(text(*opened, "date_document_requested"));
-    sent.setTimeSpec(Qt::UTC);
-    if (!sent.isValid() || std::abs(sent.secsTo(opened_at)) > 60)
-        losses.lost["notices"] << "the moment that the alert's PDF was opened, sent as " +
-                                      text(*opened, "date_document_requested");
     return losses;
 }
 

@@ -8,6 +8,8 @@
 namespace Alert_Task {
 
 inline const QString alert = "Alerta de seguridad";
+/// Her tap that opens its PDF, whose moment its receipt of reading carries.
+inline const QString opened = "open the alert's PDF";
 
 /// The download, then the reading.
 std::vector<Safety_Round::Task> tasks();
@@ -15,7 +17,7 @@ std::vector<Safety_Round::Task> tasks();
 /// For a new play of the road.
 void prepare();
 
-/// What the server lacks of her reading, as "notices": the alert opened, with the moment she opened it. A receipt
+/// What the server lacks of her reading, as "notices": the alert opened (its moment is compared whole). A receipt
 /// whose send failed waits, as the notice's does, for the next change of a communication, which her day does not
 /// reach; one opened in an earlier run, which a kill ended, is not known to this one.
 Losses judge(Test_Backend& backend);

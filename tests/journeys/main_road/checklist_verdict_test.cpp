@@ -73,7 +73,7 @@ TEST_F(Checklist_Verdict, finds_each_value_counter_stroke_and_receipt_that_diffe
              painter.end();
              backend.set_file(signature["binary_uid"].get<QString>(), Samples::png(other));
          }},
-        {"date_read sent \"2026-01-02 08:00:00.000\", not the moment of her tap",
+        {"date_read sent \"2026-01-02 08:00:00.000\", not the moment that made it",
          [&] {
              for (const json& row : backend.rows("communications"))
                  if (row.value("user_uid", "") == Users::lucia.alias.toStdString() &&

@@ -6,8 +6,6 @@
 #include "journeys/main_road/record_check.h"
 #include "support/device/event_loop.h"
 
-#include <QDateTime>
-
 using namespace std::chrono_literals;
 using nlohmann::json;
 
@@ -33,9 +31,6 @@ struct Earlier {
 const Earlier asked_to_close{asked_to_close_title, Shared::Solicitud_de_Cierre_Uid};
 const Earlier assigned{assigned_title, Shared::Asignado_Uid};
 const Earlier deleted{deleted_title, Shared::Borrado_Uid};
-
-/// In this run of the application: when she confirmed the closure, by the device's clock.
-QDateTime closed_at;
 
 /// From the sent tab, as she finds it there; false when the device does not hold it.
 bool open_sent(Journey& app, const Earlier& request) {
@@ -69,7 +64,6 @@ void confirm_the_closure(Journey& app) {
     app.tap(QString("img_star_%1").arg(stars));
     app.enter("if_Comentarios_Cierre_Confirmar", evaluation);
     evaluation = app.read("if_Comentarios_Cierre_Confirmar"); // what reaches the desk is what the field holds
-    closed_at = app.device.clock().now_utc();
     Record_Check::tapped("confirm the desk's closure", app);
     app.tap("btn_Aceptar_Confirmar_Cierre_SAT");
     back_to_the_list(app);
@@ -132,28 +126,18 @@ json on_server(Test_Backend& backend, const Earlier& request) {
     return backend.row("sat_requests", "title", request.title);
 }
 
-QDateTime parsed(const QString& date) {
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss"}) {
-        QDateTime moment = QDateTime::fromString(date.left(QString(format).size()), format);
-        if (moment.isValid())
-            return moment;
-    }
-    return {};
-}
-
 void judge_closure(const json& row, QStringList& lost) {
     const QString evaluation_sent = text(row, "evaluation");
     const bool hers = text(row, "changed_by") == Users::lucia.alias;
     if (text(row, "status_uid") != Shared::Cerrada_Uid || row.value("rating", 0) != stars || !hers ||
         !evaluation_sent.endsWith("] " + evaluation))
         lost << "the closure of " + asked_to_close.title + ": " + QString::fromStdString(row.dump()).left(300);
-    if (!closed_at.isValid())
-        return; // confirmed in an earlier run, whose clock this one does not know
-    // In UTC, to the minute that she confirmed it.
-    QDateTime sent = parsed(text(row, "close_date"));
-    sent.setTimeSpec(Qt::UTC);
-    if (!sent.isValid() || std::abs(sent.secsTo(closed_at)) > 60)
-        lost << "the moment of the closure, sent as " + text(row, "close_date");
+    // In UTC, at the moment that she confirmed it, in any run.
+    const Record_Check::Taps confirmed = Record_Check::every_tap("confirm the desk's closure");
+    if (const QString wrong =
+            Record_Check::moment(confirmed, "yyyy-MM-dd HH:mm:ss", QTimeZone::utc())(row.value("close_date", json()));
+        !confirmed.empty() && !wrong.isEmpty())
+        lost << "the closure of " + asked_to_close.title + ": close_date " + wrong;
 }
 
 void judge_comment(const json& row, QStringList& lost, QStringList& doubled) {
@@ -176,7 +160,6 @@ std::vector<Safety_Round::Task> tasks() {
 }
 
 void prepare(Test_Backend& backend) {
-    closed_at = {};
     for (const Earlier* request : {&asked_to_close, &assigned, &deleted}) {
         const auto is_it = [&](const json& row) {
             return text(row, "user_uid") == Users::lucia.alias && text(row, "status_uid") == request->status &&

@@ -29,7 +29,7 @@ std::vector<Safety_Round::Task> tasks();
 void prepare(Test_Backend& backend);
 
 /// What the server lacks of her answers, or has more than once, as "requests": the closure, with its stars, her word
-/// and the minute that she gave it; the comment, once, at the head of the request's notes; the removal. Each as hers.
+/// and the moment that she gave it; the comment, once, at the head of the request's notes; the removal. Each as hers.
 Losses judge(Test_Backend& backend);
 
 } // namespace Desk_Answers

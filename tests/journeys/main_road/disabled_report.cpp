@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "journeys/main_road/checklist_verdict.h"
+#include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/operations/open_report.h"
@@ -114,6 +115,8 @@ void take_it_up(Journey& app) {
     QQuickItem* cell = cell_of_the_report(app);
     if (!cell)
         throw std::runtime_error("The operations' menu does not list the inspection of the blades");
+    // Taken up, it shows her step.
+    Record_Check::tapped(Operation_Round::opened + step_tap, app);
     app.page().inside(cell->objectName()).tap("txt_Maneuver");
     app.advance(200ms);
 }

@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/desk_bodies.h"
 #include "journeys/main_road/disabled_report.h"
@@ -14,6 +15,7 @@
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
+#include "journeys/main_road/technician.h"
 #include "journeys/main_road/user_change.h"
 #include "journeys/main_road/whole_records.h"
 #include "journeys/operations/lock_out_moves.h"
@@ -438,6 +440,7 @@ Shape step_shape(Test_Backend& backend, const Context& context, const json& step
             .is("end_date", "");
         return shape;
     }
+    const Operation_Round::Step* hers = her_step(backend, text(step, "report_row_uid"));
     expected.is("completed", "1")
         .is("report_row_comment", done ? QString() : Operation_Round::not_done_comment)
         .by("report_row_accomplished", one_of({json("0"), json("1")}))
@@ -448,20 +451,14 @@ Shape step_shape(Test_Backend& backend, const Context& context, const json& step
                                    template_row.value("signature", false) == true;
                 return has || !needs ? QString() : QString("empty, for a step with a photo or signature");
             })
-        // On the short list: a step of a report of an earlier day that she takes up is of the day, as the moment
-        // that it showed her is not noted; those of her lock-out follow, by her taps.
-        .by("start_date", after(QDateTime(), milliseconds, utc))
-        .by("end_date", after(QDateTime(), milliseconds, utc));
-    // Hers, by the moments of her taps: shown, then kept.
-    if (const Operation_Round::Step* hers = her_step(backend, text(step, "report_row_uid"));
-        hers && hers->name != Disabled_Report::step_tap)
-        expected.by("start_date", moment(every_tap(Operation_Round::opened + hers->name), milliseconds, utc))
-            .by("end_date", moment(every_tap(hers->name), milliseconds, utc));
+        // Hers, by the moments of her taps: shown, then kept; those of the reports of earlier days too.
+        .by("start_date", moment(hers ? every_tap(Operation_Round::opened + hers->name) : Taps{}, milliseconds, utc))
+        .by("end_date", moment(hers ? every_tap(hers->name) : Taps{}, milliseconds, utc));
     return shape;
 }
 
 Shape step_link_shape(Test_Backend& backend) {
-    std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", "inspection under way group 1");
+    std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", Step_Job_Task::step_group);
     std::ranges::sort(steps, {}, [](const json& step) { return text(step, "report_row_order").toInt(); });
     Shape shape;
     shape.expected.by("report_row_pending_jobs_uid", present())
@@ -483,23 +480,22 @@ Shape receipt_shape(Test_Backend& backend, const QString& path, const json& rece
     shape.expected
         .by("communication_uid", names(finder(backend, "communications", "communication_uid"), "user_uid", user))
         .is("user_uid", user)
-        // On the short list: her successor's receipts, and hers of a document fetched, which no tap marks, are of the
-        // day.
-        .by("date", !hers                     ? after(QDateTime(), milliseconds, utc)
-                    : path.endsWith("notify") ? moment(every_tap("read the news"), milliseconds, utc)
-                    : path.endsWith("/read")  ? moment(every_tap(Notice_Task::marked_read), milliseconds, utc)
-                                              : after(QDateTime(), milliseconds, utc));
+        // Made as the news of what was downloaded is accepted, as she marks the notice read, or as the alert's PDF
+        // shows her.
+        .by("date", moment(every_tap(!hers                     ? successor_reads_the_news
+                                     : path.endsWith("notify") ? QString("read the news")
+                                     : path.endsWith("/read")  ? Notice_Task::marked_read
+                                                               : Alert_Task::opened),
+                           milliseconds, utc));
     return shape;
 }
 
 Shape confirmation_shape(Test_Backend& backend, const json& confirmation) {
-    const Taps asked = every_tap("download a document");
     Shape shape;
     shape.expected.by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
         .by("repository_id", names(finder(backend, "documents", "repository_id"), "repository_id",
                                    confirmation.value("repository_id", json())))
-        // On the short list: a confirmation goes again at a resend, whose moment no tap marks, so only after the first.
-        .by("date", after(asked.empty() ? QDateTime() : std::ranges::min(asked), milliseconds, utc))
+        .by("date", Whole_Records::confirmed_at())
         .is("language", text(backend.rows("devices").front(), "device_language"))
         .is("user_uid", Users::lucia.alias);
     return shape;
@@ -1046,9 +1042,13 @@ Shape phase_shape(Test_Backend& backend, const json& phase) {
 /// The step of her day that a step of her report stands for, by its place among the report's steps on the server,
 /// phase by phase; or the step of the inspection that she paused on an earlier day.
 const Operation_Round::Step* her_step(Test_Backend& backend, const QString& report_row_uid) {
+    // Of the reports of earlier days that she takes up, the step that she does.
     static const Operation_Round::Step paused{Disabled_Report::step_tap, Disabled_Report::photo_size};
+    static const Operation_Round::Step under_way{Step_Job_Task::step_tap};
     if (report_row_uid == Disabled_Report::step_uid)
         return &paused;
+    if (report_row_uid.startsWith(Step_Job_Task::step_group + ' '))
+        return &under_way;
     const QString report = text(her_report(backend), "report_header_uid");
     std::map<QString, int> order_of_phase;
     for (const json& phase : where(backend, "oc_report_groups", "report_header_uid", report))

@@ -41,7 +41,6 @@ public:
         Resends::prepare(backend);
         In_Flight::prepare();
         Record_Check::forget_taps();
-        Record_Check::begin_day(device.clock().now_utc());
         technician.before_hand_over = [this] {
             Download_Verdict::take(backend);
             Disabled_Report::look_at_the_device(backend);

@@ -2,7 +2,12 @@
 
 #include "journeys/main_road/checklist_verdict.h"
 
+#include "net/transfer/one_shot_body.h"
+#include "platform/device.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QNetworkReply>
 #include <QSaveFile>
 
 #include <set>
@@ -68,9 +73,45 @@ void keep() {
         throw std::runtime_error("Cannot keep the taps in " + kept_in().toStdString());
 }
 
-QDateTime& day_start() {
-    static QDateTime start = QDateTime(QDate(2026, 3, 10), QTime(9, 0), Qt::UTC);
-    return start;
+/// Notes each request as it leaves the device, when the application hands its body to the network: the moment by
+/// the device's clock, which stands still while the application runs between the test's moves.
+class Send_Watch : public QObject {
+public:
+    Send_Watch() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded)
+            if (auto* reply = qobject_cast<QNetworkReply*>(watched);
+                reply && dynamic_cast<One_Shot_Body*>(static_cast<QChildEvent*>(event)->child()))
+                note(*reply);
+        return false;
+    }
+
+private:
+    void note(const QNetworkReply& reply) {
+        const QDateTime now = device().clock().now_utc();
+        QObject* client = reply.parent();
+        const qsizetype others =
+            client ? client->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).size() - 1 : 0;
+        // Its client sends six at a time: beside five others, not yet let go, it may have waited since the client
+        // filled, which a send beside fewer ends.
+        QDateTime& since = filled_since_[client];
+        if (others < 5)
+            since = {};
+        else if (!since.isValid())
+            since = now;
+        const QString path = reply.url().path().mid(1);
+        runs().back()["made " + path].push_back(others < 5 ? now : since);
+        tapped("sent " + path, now);
+    }
+
+    std::map<const QObject*, QDateTime> filled_since_;
+};
+
+void watch_the_sends() {
+    static const Send_Watch* const watch = new Send_Watch;
+    (void)watch;
 }
 
 QDateTime parsed(const QString& text, const QString& format, const QTimeZone& zone) {
@@ -155,34 +196,32 @@ Rule each(const std::function<Shape(const json& element)>& shape) {
 }
 
 Rule moment(const Taps& tapped, const QString& format, const QTimeZone& zone) {
-    return [=](const json& value) -> QString {
-        const QString sent = as_text(value);
-        if (!parsed(sent, format, zone).isValid())
-            return "sent " + shown(value) + ", not a moment written " + format;
-        const auto at = [&](const QDateTime& tap) {
-            const QDateTime whole = tap.addMSecs(-(tap.time().msec()));
-            return sent == tap.toTimeZone(zone).toString(format) || sent == whole.toTimeZone(zone).toString(format);
-        };
-        if (std::ranges::any_of(tapped, at))
-            return {};
-        QStringList taps;
-        for (const QDateTime& tap : tapped)
-            taps << tap.toTimeZone(zone).toString(format);
-        return "sent " + shown(value) + ", not the moment of her tap, " +
-               (taps.isEmpty() ? "none" : taps.join(" or ")) + " (" + zone.id() + ")";
-    };
+    Sends at;
+    for (const QDateTime& tap : tapped)
+        at.push_back({tap, tap});
+    return moment(at, format, zone);
 }
 
-Rule after(const QDateTime& earliest, const QString& format, const QTimeZone& zone) {
+Rule moment(const Sends& made, const QString& format, const QTimeZone& zone) {
     return [=](const json& value) -> QString {
-        const QDateTime sent = parsed(as_text(value), format, zone);
+        const QString text = as_text(value);
+        const QDateTime sent = parsed(text, format, zone);
         if (!sent.isValid())
             return "sent " + shown(value) + ", not a moment written " + format;
-        if (sent < day_start().addSecs(-60) || sent > day_start().addSecs(12 * 3600))
-            return "sent " + shown(value) + ", not on the day of the journey";
-        if (earliest.isValid() && sent < earliest)
-            return "sent " + shown(value) + ", before " + earliest.toTimeZone(zone).toString(format);
-        return {};
+        const auto written = [&](const QDateTime& moment) { return moment.toTimeZone(zone).toString(format); };
+        // Its text, or its whole second where the device keeps whole seconds; or within the span that may have made it.
+        const auto by = [&](const Sent& one) {
+            const QDateTime whole = one.made.addMSecs(-one.made.time().msec());
+            return text == written(one.left) || text == written(whole) ||
+                   (one.made < one.left && sent >= whole && sent <= one.left);
+        };
+        if (std::ranges::any_of(made, by))
+            return {};
+        QStringList moments;
+        for (const Sent& one : made)
+            moments << (one.made == one.left ? "" : written(one.made) + " to ") + written(one.left);
+        return "sent " + shown(value) + ", not the moment that made it, " +
+               (moments.isEmpty() ? "none" : moments.join(" or ")) + " (" + zone.id() + ")";
     };
 }
 
@@ -321,6 +360,15 @@ Taps tap(const QString& what) {
     return taps;
 }
 
+Sends sends(const QString& path) {
+    const Taps made = every_tap("made " + path);
+    const Taps left = every_tap("sent " + path);
+    Sends all;
+    for (size_t at = 0; at < made.size() && at < left.size(); ++at)
+        all.push_back({made[at], left[at]});
+    return all;
+}
+
 Taps every_tap(const QString& what) {
     Taps all;
     for (const auto& run : runs())
@@ -339,6 +387,7 @@ QStringList tapped_after(const QString& beginning) {
 }
 
 void keep_taps_in(const QString& file) {
+    watch_the_sends();
     runs().clear();
     kept_in() = file;
     QFile saved(file);
@@ -356,11 +405,8 @@ void keep_taps_in(const QString& file) {
     keep();
 }
 
-void begin_day(const QDateTime& now) {
-    day_start() = now;
-}
-
 void forget_taps() {
+    watch_the_sends();
     runs().assign(1, {});
     kept_in().clear();
 }

@@ -60,12 +60,22 @@ Rule each(const std::function<Shape(const nlohmann::json& element)>& shape);
 /// The moments of her taps of one name, by the device's clock.
 using Taps = std::vector<QDateTime>;
 
+/// A request as it left the device: the moment that it left, and the earliest at which it was made. Its client sends
+/// six at a time, so one that left beside five others under way may have waited for its turn since the client filled.
+struct Sent {
+    QDateTime made;
+    QDateTime left;
+};
+using Sends = std::vector<Sent>;
+/// Each request to that path that left the device, in every run, as they left.
+Sends sends(const QString& path);
+
 /// The moment of one of the taps that may have made it, written so, in that zone: the tap's text, or the tap's whole
 /// second where the device keeps whole seconds. With no tap, nothing passes.
 Rule moment(const Taps& tapped, const QString& format, const QTimeZone& zone);
-/// After that moment, written so, in that zone, and on the day of the journey: only for a moment that no tap of hers
-/// tells, which the path's short list names.
-Rule after(const QDateTime& earliest, const QString& format, const QTimeZone& zone);
+/// Likewise, of one of these sends as it left; or, for one that may have waited for its turn, from its making to its
+/// leaving.
+Rule moment(const Sends& made, const QString& format, const QTimeZone& zone);
 /// A key that the server made: not empty, and naming a row of that table whose member has that value.
 Rule names(const std::function<std::optional<nlohmann::json>(const QString& key)>& find, const char* member,
            const nlohmann::json& value);
@@ -102,8 +112,6 @@ QStringList tapped_after(const QString& beginning);
 /// For a day played in one process after another: the taps of the earlier runs are read from the file, and each tap of
 /// this run is written to it as it comes, before the tap that it notes, so that a stop loses none.
 void keep_taps_in(const QString& file);
-/// The start of the journey, which a new day sets.
-void begin_day(const QDateTime& now);
 /// For a new play of the road.
 void forget_taps();
 

@@ -62,10 +62,6 @@ Losses judge(Test_Backend& backend) {
     qsizetype token = registered.size() - registrations - 1;
     const QUrl server(Server_Config::url({}));
     const QString host = server.host() + ':' + QString::number(server.port());
-    // The queue, not a tap of hers, chooses when a request leaves: of its moment only the pattern, the zone and the day
-    // are known.
-    const Record_Check::Rule moment = Record_Check::after(QDateTime(), spanish_moment, Record_Check::local());
-
     for (const Received_Request& request : journal) {
         std::map<QString, QString> expected{
             {"APP-BUNDLE", deployment().bundle},
@@ -84,7 +80,10 @@ Losses judge(Test_Backend& backend) {
         const QString what = request.path + ": ";
         for (const auto& [name, value] : request.headers.asKeyValueRange()) {
             if (name == "APP-TIMESTAMP") {
-                if (const QString wrong = moment(json(value)); !wrong.isEmpty())
+                // The device's moment as the request left it.
+                if (const QString wrong = Record_Check::moment(Record_Check::sends(request.path), spanish_moment,
+                                                               Record_Check::local())(json(value));
+                    !wrong.isEmpty())
                     losses.lost["requests"] << what + name + ' ' + value + ", " + wrong;
             } else if (const auto found = expected.find(name); found != expected.end()) {
                 if (found->second != value)

@@ -105,6 +105,7 @@ void raise_it(Journey& app) {
     app.enter("IF_Duration_Min", "30");
     app.page().choose("dd_Reqmat", "2-Sin Material"); // the brake's own spare clamp is at the turbine
     Record_Check::tapped("raise the job on the step", app);
+    Record_Check::tapped(Operation_Round::opened + step_tap, app);
     app.tap("btn_Add_Pending");
     app.advance(200ms);
     if (app.scene() != App_Config::OC_Pasos || app.pop_up_count() > 0)
@@ -112,7 +113,7 @@ void raise_it(Journey& app) {
     // The job waits with the step, and goes once she has done it.
     if (!app.is_on("tgl_OC_Verify"))
         app.tap("tgl_OC_Verify");
-    Record_Check::tapped("the inspection's step", app);
+    Record_Check::tapped(step_tap, app);
     app.tap("btn_OC_Next");
     app.advance(200ms);
 }

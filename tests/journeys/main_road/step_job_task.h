@@ -13,6 +13,11 @@ namespace Step_Job_Task {
 inline QString description = "Pinza del freno del rotor floja";
 inline QString details = "La pinza del freno del rotor no aprieta; se ha bloqueado el rotor con el pasador.";
 
+/// The first step of the inspection, which she does once the job is raised on it: its phase, as the server keys it, and
+/// her tap that keeps it.
+inline const QString step_group = "inspection under way group 1";
+inline const QString step_tap = "the inspection's step";
+
 Safety_Round::Task task();
 
 /// The inspection under way, of an earlier day, on the turbine of her lock-out.

@@ -264,8 +264,8 @@ void Technician::answer_pop_up() {
         app_.tap("btn_Cancel");
     } else if (app_.shows("btn_Aceptar")) {
         note("read the news");
-        if (!is_handed_over())
-            Record_Check::tapped("read the news", app_); // the moment of the receipts of what she downloaded
+        // The moment of the receipts of what was downloaded, hers or, once she has handed the device over, his.
+        Record_Check::tapped(is_handed_over() ? successor_reads_the_news : "read the news", app_);
         app_.tap("btn_Aceptar");
     } else if (app_.shows("btn_Accept_Filters")) {
         note("filter nothing out");

@@ -21,6 +21,9 @@ struct Work_Done {
 const Safety_Round::Task& task_at(int index);
 int task_count();
 
+/// Her successor's tap that accepts the news of what his device downloaded, whose moment his receipts carry.
+inline const QString successor_reads_the_news = "his news read";
+
 /// Lucía on the main road: launch, register, log in, choose sites, download, go offline, fill in the safety round,
 /// sign, close, come online, upload, record on the operations' scenes the lock-out done meanwhile, its label printed,
 /// and, offline again on her way back, ask the support desks. Then she hands the device to the next technician, whose

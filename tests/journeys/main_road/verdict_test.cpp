@@ -597,6 +597,12 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
          an_hour_later},
         {"the signer's id", "signatures", "checklist_signatures", is("user_name", Safety_Round::signer), "user_uid",
          to(Users::marcos.alias)},
+        {"the closure's moment a minute late", "requests", "sat_requests",
+         is("title", Desk_Answers::asked_to_close_title), "close_date",
+         [](const json& date) {
+             const QString seconds = "yyyy-MM-dd HH:mm:ss";
+             return json(QDateTime::fromString(date.get<QString>(), seconds).addSecs(60).toString(seconds));
+         }},
         {"the request's farm", "requests", "sat_requests", is("title", Support_Tasks::request.title), "deployment_id",
          to(2)},
         {"the request's assembly", "requests", "sat_requests", is("title", Support_Tasks::request.title),
@@ -640,6 +646,12 @@ TEST_F(Verdict, compares_every_field_of_each_record_of_hers) {
          is("filename", Job_Task::photo.name + ".jpg"), "doctype", to("Other")},
         {"a notify receipt's date an hour late", "notices", "communications", is("communication_uid", "COM-lferrer-2"),
          "date_notify", an_hour_later},
+        {"the moment that she opened the alert's PDF", "notices", "communications",
+         [](const json& row) {
+             return row.value("user_uid", QString()) == Users::lucia.alias &&
+                    row.value("description", QString()).startsWith(Alert_Task::alert);
+         },
+         "date_document_requested", an_hour_later},
         {"her new phone", "incidents", "sn_phones", is("user_uid", Users::lucia.alias), "phone", to("000")},
         {"the recipients of the results' mail", "reports", "oc_ppe_mails",
          [](const json& mail) { return mail.value("email_subject", QString()).contains("Resultado"); }, "email_senders",
@@ -1224,6 +1236,13 @@ TEST_F(Verdict, judges_every_header_of_every_request_by_value) {
     const auto set = [](const char* header, const QString& value) {
         return [=](Headers& headers) { headers[header] = value; };
     };
+    const auto moved_by = [](int seconds) {
+        return [=](Headers& headers) {
+            const QString spanish = "dd/MM/yyyy H:mm:ss";
+            headers["APP-TIMESTAMP"] =
+                QDateTime::fromString(headers["APP-TIMESTAMP"], spanish).addSecs(seconds).toString(spanish);
+        };
+    };
     const Spoiling spoilings[] = {
         {"the registration sent by another version", Server_Config::Register_Device, "APP-VERSION",
          set("APP-VERSION", "3.250.04")},
@@ -1238,6 +1257,9 @@ TEST_F(Verdict, judges_every_header_of_every_request_by_value) {
              const QDateTime sent = QDateTime::fromString(headers["APP-TIMESTAMP"], "dd/MM/yyyy H:mm:ss");
              headers["APP-TIMESTAMP"] = QLocale::c().toString(sent, "M/d/yyyy h:mm:ss AP");
          }},
+        // The device's clock as each left: not a minute later, nor by the clock of UTC.
+        {"the registration dated a minute late", Server_Config::Register_Device, "APP-TIMESTAMP", moved_by(60)},
+        {"an answer dated by the clock of UTC", Server_Config::Send_Checklist_Row, "APP-TIMESTAMP", moved_by(-3600)},
         {"the login with a header that nobody sends", Server_Config::Login, "X-FORWARDED-FOR",
          set("X-FORWARDED-FOR", "10.0.0.1")},
         {"the login without its content type", Server_Config::Login, "CONTENT-TYPE",
@@ -1333,6 +1355,20 @@ TEST_F(Verdict, expects_each_value_that_her_taps_tell_and_keeps_distinct_values_
          in_record(kept, [](json& step) { step["start_date"] = step["end_date"]; })},
         {"a step sent as ending a minute before her tap", "reports", "kel/instruction/report/row/create/multiple",
          "end_date", in_record(kept, moved("end_date", milliseconds, -60))},
+        {"the paused inspection's step sent as starting a minute early", "reports",
+         "kel/instruction/report/row/create/multiple", "start_date",
+         in_record(is("report_row_uid", json(Disabled_Report::step_uid.toStdString())),
+                   moved("start_date", milliseconds, -60))},
+        {"the step of the inspection under way sent as ending a minute late", "reports",
+         "kel/instruction/report/row/create/multiple", "end_date",
+         in_record(is("report_group_uid", json(Step_Job_Task::step_group.toStdString())),
+                   moved("end_date", milliseconds, 60))},
+        {"her successor's receipt dated by the device's hour", "notices", "kel/notification/recipient/notify", "date",
+         in_record(is("user_uid", json(Users::marcos.alias.toStdString())), moved("date", milliseconds, 0, true))},
+        {"the receipt of the alert's PDF dated a minute early", "notices", "kel/notification/recipient/document_read",
+         "date", in_record(any, moved("date", milliseconds, -60))},
+        {"a confirmation of a document dated a minute late", "notices", "kel/repository/sync/log", "date",
+         in_record(any, moved("date", milliseconds, 60))},
         {"the notice of a change of user dated in the device's zone", "requests",
          "kel/common/app/user_change_notification/create", "date",
          in_record(any, moved("date", "yyyy-MM-dd HH:mm:ss", 0, true))},

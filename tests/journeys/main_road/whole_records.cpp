@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/notice_task.h"
@@ -235,6 +236,13 @@ Rule photo_name(const Taps& taken) {
         at.setTimeZone(local());
         return moment(taken, seconds, utc)(at.toTimeZone(utc).toString(seconds));
     };
+}
+
+Rule confirmed_at() {
+    Sends made = sends(Server_Config::Repository_Confirmation);
+    for (const QDateTime& asked : every_tap("download a document"))
+        made.push_back({asked, asked});
+    return moment(made, milliseconds, utc);
 }
 
 Rule ten_days_after(const QString& format, const Taps& raised) {
@@ -583,7 +591,7 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
             .is("obligatoriedad", "")
             .by("targetstart", ten_days_after(seconds, tap("raise the job on the step")));
         compare(lost, "the job on the inspection's step", expected, ticket, maximo_made);
-        std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", "inspection under way group 1");
+        std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", Step_Job_Task::step_group);
         std::ranges::sort(steps, {}, [](const json& step) { return number(step, "report_row_order"); });
         const json first = steps.empty() ? json::object() : steps.front();
         for (const json& link : where(backend, "operation_job_links", "ticket_Uid", text(ticket, "ticketuid"))) {
@@ -601,12 +609,14 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
             lost << "the link of the job on the step";
         if (!steps.empty() && steps.front().value("completed", false)) {
             Expected step;
-            step.by("end_date", moment(tap("the inspection's step"), milliseconds, utc))
+            step.by("start_date", moment(tap(Operation_Round::opened + Step_Job_Task::step_tap), milliseconds, utc))
+                .by("end_date", moment(tap(Step_Job_Task::step_tap), milliseconds, utc))
                 .is("user_uid", Users::lucia.alias)
                 .is("report_row_accomplished", true)
                 .is("completed", true);
             compare(lost, "the inspection's step", step,
-                    json{{"end_date", first["end_date"]},
+                    json{{"start_date", first["start_date"]},
+                         {"end_date", first["end_date"]},
                          {"user_uid", first["user_uid"]},
                          {"report_row_accomplished", first["report_row_accomplished"]},
                          {"completed", first["completed"]}},
@@ -719,45 +729,13 @@ void judge_incident(Test_Backend& backend, QStringList& lost) {
 
 // The notices and documents
 
-/// Within the minute of her tap that asked for the document, when its one fetch was answered; after it, when a fetch
-/// failed and the content came later.
-/// The moment of her tap when the document was fetched once and its confirmation sent once, both answered; else, as a
-/// confirmation is dated when it is sent, any moment after her first tap.
-Rule fetched_at(const json& repository) {
-    const QString id = QString::fromStdString(repository.dump()).remove('"');
-    int fetches = 0;
-    int confirmations = 0;
-    bool answered = true;
-    for (const Received_Request& request : journal) {
-        const json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
-        if (request.path == "kel/repository/sync/raw/") {
-            if (!body.is_object() || text(body, "id") != id)
-                continue;
-            ++fetches;
-        } else if (request.path == "kel/repository/sync/log") {
-            if (!body.is_array() || std::ranges::none_of(body, [&](const json& confirmation) {
-                    return confirmation.is_object() && text(confirmation, "repository_id") == id;
-                }))
-                continue;
-            ++confirmations;
-        } else {
-            continue;
-        }
-        answered = answered && request.applied && !request.answer_lost;
-    }
-    const Taps asked = tap("download a document");
-    if (fetches == 1 && confirmations <= 1 && answered)
-        return moment(asked, milliseconds, utc);
-    return after(asked.empty() ? QDateTime() : std::ranges::min(asked), milliseconds, utc);
-}
-
 void judge_confirmations(Test_Backend& backend, QStringList& lost) {
     for (const json& confirmation : where(backend, "document_confirmations", "user_uid", Users::lucia.alias)) {
         Expected expected;
         expected.by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
             .by("repository_id",
                 names(finder(backend, "documents", "repository_id"), "repository_id", confirmation["repository_id"]))
-            .by("date", fetched_at(confirmation["repository_id"]))
+            .by("date", confirmed_at())
             .is("user_uid", Users::lucia.alias);
         compare(lost, "the confirmation of " + QString::fromStdString(confirmation["repository_id"].dump()), expected,
                 confirmation, {{"_id", "the stand-in's own number for a row of a table without a key"}});
@@ -1137,9 +1115,8 @@ void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
             const bool is_sent = communication.value(sent, 0) == 1;
             expected.is(sent, is_sent ? 1 : 0);
             if (is_sent) {
-                // Of the document, when the device fetched it for her, which no tap of hers tells.
-                expected.by(date, its_status == 2 ? moment(every_tap(Notice_Task::marked_read), milliseconds, utc)
-                                                  : after(QDateTime(), milliseconds, utc));
+                expected.by(date, moment(every_tap(its_status == 2 ? Notice_Task::marked_read : Alert_Task::opened),
+                                         milliseconds, utc));
                 status = its_status;
             } else {
                 expected.is(date, nullptr);

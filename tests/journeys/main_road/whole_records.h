@@ -32,6 +32,8 @@ Record_Check::Rule photo_name(const Record_Check::Taps& taken);
 /// The target start that a job that she raised proposes, written so: ten days after the minute at which she chose its
 /// priority, or its classification chose it, in UTC; that minute is the minute of her tap that raised it.
 Record_Check::Rule ten_days_after(const QString& format, const Record_Check::Taps& raised);
+/// A confirmation of a document: made as the device fetched it at her tap, or as a send of confirmations left.
+Record_Check::Rule confirmed_at();
 /// The whole seconds that her report counts in each phase, by the phase's type, from each of her taps that changes
 /// them: none at first, then from the moment that the first step of the phase that she kept showed to the end of each
 /// step of it that she kept and, for the return to service, to the end of the report. The last is what the report ends
