@@ -1,6 +1,7 @@
 #include "journeys/main_road/download_verdict.h"
 
 #include "core/app_config.h"
+#include "core/date_time.h"
 #include "core/json/value.h"
 #include "core/modules.h"
 #include "core/numbers.h"
@@ -45,7 +46,6 @@ namespace {
 /// The tables on the device that are not compared, and why. Any other that is not compared is named as lost, so that a
 /// table added later, downloaded or made on the device, is compared or given its reason here.
 const std::map<QString, QString> passed_over{
-    {"DO_KEL_Last_Sync_Dates", "the downloads' own change marks, from which each comparison here takes its rows"},
     {"DO_Version_History", "the versions that started on the device, which no server holds"},
     {"DO_KEL_repository_raw", "it is never filled: the documents' contents go to their own file"},
     {"DO_Location", "no download fills it in this version"},
@@ -153,6 +153,15 @@ QString uncomparable(const Table_Download& download) {
 }
 
 QStringList found, report_found;
+
+/// What the journal tells of the mark that a download keeps for its table (`DO_KEL_Last_Sync_Dates`).
+struct Mark_Bounds {
+    /// The newest change of the fleet's rows that her last download served, and the newest change served her now; both
+    /// empty for a moment of the device's clock.
+    QString low, high;
+    bool answered = false; ///< a download of hers was answered, so the mark must be there
+};
+std::map<QString, Mark_Bounds> mark_bounds;
 bool came_back = false;
 
 /// The server's mark at the start of her last download of that path that was answered: the first page of it, or the
@@ -556,7 +565,10 @@ QStringList maximo_lists(Test_Backend& backend) {
             missing << QString("%1: not compared, for nothing names its rows").arg(table);
             continue;
         }
-        const json served = answered(backend, QUrl(list.request->URL).path().mid(1));
+        const QString path = QUrl(list.request->URL).path().mid(1);
+        const json served = answered(backend, path);
+        // Of the device's clock, as it stored the list; the page sizes keep none.
+        mark_bounds[table].answered |= !last_download(backend, path).isEmpty() && list.file == Shared::READ_DB_NAME;
         if (!served.is_array()) {
             missing << QString("%1: not compared, for the server does not list %2").arg(table, list.request->URL);
             continue;
@@ -670,6 +682,43 @@ QStringList detector_files(Test_Backend& backend, const Table_Download& download
                 .arg(served.size())};
 }
 
+/// "TABLE: its change mark ..." for each mark of `DO_KEL_Last_Sync_Dates` that the downloads keep otherwise than the
+/// journal tells, both ways: no earlier than the newest change of the fleet's rows that her last download of the table
+/// served, and no later than the newest change served her now; of the device's clock (Maximo's lists, the detector's
+/// files), no later than now; none for a table that no download of hers filled, and one for each that one filled.
+QStringList marks() {
+    compared_tables.insert({App_Config::DB_KEL, "DO_KEL_Last_Sync_Dates"});
+    QStringList wrong;
+    std::set<QString> marked;
+    const QString now = Date_Time::now_utc().to_string("yyyy-MM-dd HH:mm:ss");
+    for (const QString& line : database(App_Config::DB_KEL)
+                                   .Query<QString>("SELECT Table_Name || char(31) || IFNULL(Table_Date, '') FROM "
+                                                   "DO_KEL_Last_Sync_Dates")) {
+        const QString table = line.section(QChar(31), 0, 0), mark = line.section(QChar(31), 1);
+        marked.insert(table);
+        const auto bounds = mark_bounds.find(table);
+        const QString of = table + ": its change mark " + mark + ' ';
+        if (bounds == mark_bounds.end() || (!bounds->second.answered && mark != DAO::never_synchronised)) {
+            wrong << of + "is kept, though no download of hers filled that table";
+            continue;
+        }
+        const Mark_Bounds& of_table = bounds->second;
+        if (!of_table.answered)
+            continue;
+        if (of_table.low.isEmpty()) {
+            if (!QDateTime::fromString(mark, "yyyy-MM-dd HH:mm:ss").isValid() || mark > now)
+                wrong << of + "is no moment of the device's clock up to now, " + now;
+        } else if (mark < of_table.low || mark > of_table.high) {
+            wrong << of + "is not from " + of_table.low + ", the newest change of the fleet's rows served her, to " +
+                         of_table.high + ", the newest change served her";
+        }
+    }
+    for (const auto& [table, bounds] : mark_bounds)
+        if (bounds.answered && !marked.contains(table))
+            wrong << table + ": no change mark is kept, though her download of it was answered";
+    return wrong;
+}
+
 } // namespace
 
 QStringList missing_rows(Test_Backend& backend, const QString& only) {
@@ -678,7 +727,9 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
     // rightly gone; the groups of those checklists rightly stay.
     const QSet<QString> rightly_gone = Operation_Round::thrown_away(backend) + of_closed_checklists(backend);
     compared_tables.clear();
+    mark_bounds.clear();
     her_rows = rows_of_hers(backend);
+    const QString populated = backend.populated_at();
     // A table that several paths fill holds the rows of all of them.
     struct Served {
         const Row_Description* row;
@@ -696,6 +747,7 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
         compared_tables.insert({file, table});
         if (download.write_object) {
             missing += detector_files(backend, download);
+            mark_bounds[table].answered |= !last_download(backend, download.path).isEmpty();
             continue;
         }
         const bool by_codes = download.mark == Mark::never && download.body && !download.path.isEmpty();
@@ -709,7 +761,7 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
         const QString stored = DAO::Get_Changed_At_By_Table_Name(table);
         const bool empty = stored == DAO::never_synchronised;
         const QString downloaded = last_download(backend, download.path);
-        const QString mark = !downloaded.isEmpty() ? downloaded : empty ? backend.populated_at() : stored;
+        const QString mark = !downloaded.isEmpty() ? downloaded : empty ? populated : stored;
         const QByteArray asked = download.body({DAO_User_Auth::alias(), mark, true, std::nullopt, std::nullopt});
         const json body = json::parse(asked.begin(), asked.end());
         const json served =
@@ -732,6 +784,22 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
                                            : backend.served(download.path, body, "9999-12-31"));
         if (now.is_array())
             of_table.now.insert(of_table.now.end(), now.begin(), now.end());
+        if (download.mark != Mark::never && !by_codes) {
+            // The device's mark is the newest change among the rows that it held when it stored its last page: of the
+            // fleet's rows served then, all, but for those rightly gone; of those changed that day by her own sends or
+            // the office, any, since each may have reached it before that page or after.
+            Mark_Bounds& bounds = mark_bounds[table];
+            bounds.answered |= !downloaded.isEmpty();
+            bounds.low = std::max(bounds.low, QString(DAO::never_synchronised));
+            for (const json& row : served)
+                if (const json* named = member_of(row, *naming(download));
+                    named && !rightly_gone.contains(text_of(*named)) && member_text(row, "changed_at") <= populated)
+                    bounds.low = std::max(bounds.low, member_text(row, "changed_at"));
+            bounds.high = std::max(bounds.high, bounds.low);
+            for (const json* rows : {&served, &now})
+                for (const json& row : rows->is_array() ? *rows : json::array())
+                    bounds.high = std::max(bounds.high, member_text(row, "changed_at"));
+        }
         of_table.when << (by_codes ? "now" : empty && downloaded.isEmpty() ? "the start of the day" : mark);
         // The work orders that a check of her reports brought are kept in another file too, each as the server has it.
         for (const Table_Entry& copy : Modules::all<Table_Entry>()) {
@@ -753,6 +821,7 @@ QStringList missing_rows(Test_Backend& backend, const QString& only) {
         return missing;
     missing += percentages();
     missing += maximo_lists(backend);
+    missing += marks();
     for (const auto& [file, table] : tables_on_the_device())
         if (!compared_tables.contains({file, table}) && !is_passed_over(file, table))
             missing << QString("%1: not compared, for nothing compares or names that table of %2").arg(table, file);

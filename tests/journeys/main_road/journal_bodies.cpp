@@ -810,10 +810,10 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
     Shape shape;
     Expected& expected = shape.expected;
     for (const char* member : {"description", "reportedpriority", "siteid", "genericloc", "classstructureid",
-                               "seguridad", "supervisor", "reqmat", "notificar", "origrecordid", "otactual"})
+                               "seguridad", "supervisor", "reqmat", "notificar", "origrecordid", "otactual", "jpnum"})
         expected.is(member, served.value(member, json()));
-    // Maximo's empty job plan goes back as null; a note made away from any open row of a checklist binds nothing.
-    expected.is("jpnum", text(served, "jpnum").isEmpty() ? json() : served["jpnum"]).is("obligatoriedad", nullptr);
+    // A note made away from any open row of a checklist binds nothing.
+    expected.is("obligatoriedad", nullptr);
     std::vector<json> lines = where(backend, "job_materials", "ticketid", text(served, "ticketid"));
     const QString organisation =
         organisation_of(backend, text(served, "siteid") + '.' + text(served, "location").section('.', 0, 1));

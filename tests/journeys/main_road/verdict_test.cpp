@@ -409,7 +409,8 @@ TEST_F(Verdict, finds_a_downloaded_row_that_the_device_lacks_naming_its_table) {
     ASSERT_EQ(spoilt.size(), spoilings.size());
     for (size_t at = 0; at < spoilings.size(); ++at) {
         SCOPED_TRACE(spoilings[at].table.toStdString());
-        EXPECT_EQ(spoilt[at].size(), 1) << spoilt[at].join('\n').toStdString();
+        // A table emptied and marked as never downloaded has its mark found too.
+        EXPECT_EQ(spoilt[at].size(), spoilings[at].whole_table ? 2 : 1) << spoilt[at].join('\n').toStdString();
         const QString named = spoilings[at].table + (spoilings[at].whole_table ? ": " : ": 1 of the ");
         EXPECT_TRUE(!spoilt[at].isEmpty() && spoilt[at].front().startsWith(named))
             << spoilt[at].join('\n').toStdString();
@@ -812,6 +813,12 @@ TEST_F(Verdict, finds_a_downloaded_value_or_page_that_the_device_holds_otherwise
             db.Execute("DROP TABLE temp.kept");
         };
     };
+    // A mark past every change served her, from which the next download would miss what changed before it.
+    const auto a_mark_ahead = [](SQLiteConnection&, const QString& table) -> Undo {
+        const QString mark = DAO::Get_Changed_At_By_Table_Name(table);
+        DAO::Set_Changed_At_By_Table_Name(table, "2099-01-01 00:00:00.000");
+        return [table, mark] { DAO::Set_Changed_At_By_Table_Name(table, mark); };
+    };
     const auto a_new_table = [](SQLiteConnection& db, const QString& table) -> Undo {
         db.Execute("CREATE TABLE " + table + " (uid TEXT PRIMARY KEY)");
         return [&db, table] { db.Execute("DROP TABLE " + table); };
@@ -820,7 +827,11 @@ TEST_F(Verdict, finds_a_downloaded_value_or_page_that_the_device_holds_otherwise
         {"a value of a turbine", App_Config::DB_KEL, "DO_KEL_machine", a_value, "DO_KEL_machine."},
         {"a value of a step of a template", App_Config::DB_Instructions, "DO_OC_Template_Row", a_value,
          "DO_OC_Template_Row."},
-        {"the second page of the alarms", App_Config::DB_KEL, "DO_KEL_system_alarm", a_page, "DO_KEL_system_alarm: "},
+        // Its rows and its mark, which is earlier than what was served.
+        {"the second page of the alarms", App_Config::DB_KEL, "DO_KEL_system_alarm", a_page,
+         "DO_KEL_system_alarm: ", 2},
+        {"a change mark past what was served", App_Config::DB_KEL, "DO_KEL_machine", a_mark_ahead,
+         "DO_KEL_machine: its change mark"},
         {"a text of a job of Maximo's", Shared::READ_DB_NAME, "DO_Pending", a_job_text, "DO_Pending.Description: 1 "},
         {"the page of the jobs' refresh", Shared::READ_DB_NAME, "DO_Pending", the_refresh_page, "DO_Pending.", 0},
         {"a table that nothing compares or names", App_Config::DB_Instructions, "DO_Kept_Aside", a_new_table,

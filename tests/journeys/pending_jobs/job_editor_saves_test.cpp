@@ -6,6 +6,7 @@
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
+#include "modules/pending_jobs/write_back/write_bodies.h"
 #include "net/endpoints.h"
 #include "screens/pending_jobs/editor/ih_pending_job.h"
 #include "screens/pending_jobs/editor/job_views.h"
@@ -69,6 +70,34 @@ TEST_F(Job_Editor_Saves, codes_that_the_master_cannot_show_are_shown_as_codes_an
     EXPECT_EQ(stored[0].Jpnum, "JP-GONE");
     EXPECT_EQ(stored[0].Classstructureid, "999");
     EXPECT_EQ(stored[0].Description_Longdescription, "Revisadas de nuevo");
+}
+
+TEST_F(Job_Editor_Saves, the_codes_that_maximo_served_go_back_as_served_empty_missing_or_given) {
+    // A code and a work order, as Maximo served them and as the write must send them back.
+    const struct {
+        QString code, order;
+        nlohmann::json sent_code, sent_order;
+    } served[] = {
+        {"", "", "", ""}, {QString(), QString(), nullptr, nullptr}, {"JP-GONE", "0004200001", "JP-GONE", "0004200001"}};
+    for (const auto& [code, order, sent_code, sent_order] : served) {
+        SCOPED_TRACE(sent_code.dump());
+        write_db().Execute("DELETE FROM Pending_Write_Data");
+        DO_Pending job = brushes();
+        job.Jpnum = job.Classstructureid = job.Supervisor = job.Genericloc = code;
+        job.Origrecordid = job.Otactual = order;
+        job.Reqmat = "2";
+        read_db().Update(job);
+        open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+        enter("IF_Details", "Revisadas de nuevo");
+        save_and_leave();
+        const auto stored = writes();
+        ASSERT_EQ(stored.size(), 1u);
+        const nlohmann::json body = nlohmann::json::parse(body_of(stored[0]).toStdString());
+        for (const char* member : {"jpnum", "classstructureid", "supervisor", "genericloc"})
+            EXPECT_EQ(body[member], sent_code) << member;
+        for (const char* member : {"origrecordid", "otactual"})
+            EXPECT_EQ(body[member], sent_order) << member;
+    }
 }
 
 TEST_F(Job_Editor_Saves, a_job_gone_from_the_device_is_not_saved_and_the_save_can_be_tried_again) {

@@ -143,7 +143,8 @@ void IH_General_Data_Pending::fill_options() {
 void IH_General_Data_Pending::set_options_keeping(Dropdown& dropdown, QStringList& codes,
                                                   const std::optional<QString>& code) {
     QStringList options{""};
-    codes.clear();
+    // The empty option stands for the job's own empty code, so that it goes back as it came, or for none.
+    codes = {code && code->isEmpty() ? *code : QString()};
     const auto add_all = [&](const auto& rows) {
         for (const auto& row : rows) {
             const QString text = in_language(row.Description_es, row.Description_en);
@@ -157,12 +158,12 @@ void IH_General_Data_Pending::set_options_keeping(Dropdown& dropdown, QStringLis
         add_all(DAO_Master::GetAll<DO_GenericLoc>());
     int index = 0;
     if (code && !code->isEmpty()) {
-        index = static_cast<int>(codes.indexOf(*code)) + 1;
+        index = static_cast<int>(codes.indexOf(*code, 1));
         // A code that the master cannot show is kept, under its own name, unless the user picks another.
-        if (index == 0) {
+        if (index < 0) {
             options << *code;
             codes << *code;
-            index = static_cast<int>(codes.size());
+            index = static_cast<int>(codes.size()) - 1;
         }
     }
     dropdown.set_options(options, index);
@@ -170,12 +171,22 @@ void IH_General_Data_Pending::set_options_keeping(Dropdown& dropdown, QStringLis
 
 std::optional<QString> IH_General_Data_Pending::chosen_code(const Dropdown& dropdown, const QStringList& codes) const {
     const int index = dropdown.index();
-    if (index <= 0 || index > codes.size())
+    if (index < 0 || index >= codes.size() || codes[index].isNull())
         return std::nullopt;
-    return codes[index - 1];
+    return codes[index];
 }
 
 // The form
+
+namespace {
+
+/// The code that a picker's field shows: none once its text is erased, and otherwise as it came, so that a job's empty
+/// code goes back to Maximo as empty and its missing one as missing.
+QString picked(const Input& field, const QString& code) {
+    return field.text().isEmpty() && !code.isEmpty() ? QString() : code;
+}
+
+} // namespace
 
 Job_Form IH_General_Data_Pending::form() const {
     Job_Form form;
@@ -187,8 +198,8 @@ Job_Form IH_General_Data_Pending::form() const {
     form.current_ot = IF_Otactual.text();
     form.notify = tgl_Notificar.checked();
     form.target_date = IF_Target_Date.text().trimmed();
-    form.classification = IF_Clasification.text().isEmpty() ? QString() : clasification_;
-    form.job_plan = IF_Jobplan.text().isEmpty() ? QString() : jobplan_;
+    form.classification = picked(IF_Clasification, clasification_);
+    form.job_plan = picked(IF_Jobplan, jobplan_);
     form.description = IF_Description.text();
     form.details = IF_Details.text();
     form.materials_need = std::max(0, dd_Reqmat.index());

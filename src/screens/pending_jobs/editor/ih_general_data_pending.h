@@ -185,8 +185,8 @@ private:
     bool lines_editable_ = true;
     /// The lines shown when the job was opened, which stay as they are while `lines_editable_` is false.
     QStringList locked_lines_;
-    QStringList supervisor_codes_;       ///< of the options of dd_Supervisor, after the empty one
-    QStringList generic_location_codes_; ///< of the options of dd_Genericloc, after the empty one
+    QStringList supervisor_codes_;       ///< of the options of dd_Supervisor: null for the empty one, or the job's ""
+    QStringList generic_location_codes_; ///< of the options of dd_Genericloc, likewise
     bool options_filled_ = false;
     std::function<void()> leave_;
 };

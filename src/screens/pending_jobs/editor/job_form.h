@@ -9,8 +9,8 @@
 /// job, not the texts shown: a stored code that the master cannot show is kept as it is.
 struct Job_Form {
     int priority = 0;                        ///< option: 0 none, n the code n - 1
-    std::optional<QString> supervisor;       ///< none for the empty option
-    std::optional<QString> generic_location; ///< none for the empty option
+    std::optional<QString> supervisor;       ///< none for the empty option, but the job's own ""
+    std::optional<QString> generic_location; ///< none for the empty option, but the job's own ""
     int unavailability = 0;                  ///< 0 not answered, 1 yes, 2 no
     QString original_ot;
     QString current_ot;

@@ -27,7 +27,12 @@ int unavailability_option(const QString& code) {
 }
 
 std::optional<QString> option(const QString& code) {
-    return code.isEmpty() ? std::nullopt : std::optional(code);
+    return code.isNull() ? std::nullopt : std::optional(code);
+}
+
+/// A work order as shown, without its leading zeros; a missing one stays missing.
+QString shown_order(const QString& code) {
+    return code.isNull() ? code : Extension_Tools::RemoveTrailingZeros(code);
 }
 
 /// A stored duration in decimal hours, with a point or a comma, as hours and whole minutes.
@@ -55,8 +60,8 @@ void fill_common(Job_Form& form, const auto& source) {
     form.supervisor = option(source.Supervisor);
     form.generic_location = option(source.Genericloc);
     form.unavailability = unavailability_option(source.requiereind);
-    form.original_ot = Extension_Tools::RemoveTrailingZeros(source.Origrecordid);
-    form.current_ot = Extension_Tools::RemoveTrailingZeros(source.Otactual);
+    form.original_ot = shown_order(source.Origrecordid);
+    form.current_ot = shown_order(source.Otactual);
     form.notify = source.Notificar == "1";
     form.classification = source.Classstructureid;
     form.job_plan = source.Jpnum;
