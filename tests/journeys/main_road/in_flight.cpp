@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "journeys/main_road/record_check.h"
 #include "net/endpoints.h"
+#include "net/unsent/unsent_work.h"
 #include "support/device/event_loop.h"
 
 #include <set>
@@ -33,6 +34,8 @@ const std::map<QString, QString> kind_of{
 /// In this run of the test: the journal's length when the holds were set and when they were let go.
 std::optional<qsizetype> held_from;
 std::optional<qsizetype> released_at;
+/// The journal's span of the pass that met her answer while the device still awaited it.
+std::optional<std::pair<qsizetype, qsizetype>> awaited;
 /// The send that another fault spoils: its path, the record that it carries and which send of that record it is.
 struct Spoilt {
     QString path;
@@ -108,12 +111,20 @@ std::map<QString, json> answers_in(const Received_Request& request) {
     return answers;
 }
 
+/// An answer as it stands, whatever key it came under.
+json without_key(json answer) {
+    answer.erase("answer_row_uid");
+    return answer;
+}
+
 /// The sends that reached the server while a held send was on its way, and carried one of its records. A record is
 /// named by what it holds, whatever key it came under: a key made at random is no part of its name. A change of user
 /// that has waited long enough for them goes on without them, and sends again what it no longer knows to be on its
 /// way: a record sent again whole, under the same key, after the device stopped listening for the first send's answer,
-/// is its own kind's to count on the server. An answer sent again under its key while the first send is on its way
-/// is doubled whatever it carries: a change of it waits for the send before.
+/// is its own kind's to count on the server; sent again by the pass that met it still awaited, it is doubled. An answer
+/// sent again while the first send is on its way is doubled, whatever the device awaits, if it carries anything
+/// changed under its key, for a change of it waits for the send before, or if it comes whole under another key (but an
+/// emptied one: the dependants that one answer of hers empties are alike but for their keys).
 void judge_sends_on_its_way(Test_Backend& backend, Losses& losses) {
     const std::vector<Received_Request> journal = backend.requests();
     const qsizetype until = std::min<qsizetype>(released_at.value_or(std::ssize(journal)), std::ssize(journal));
@@ -125,13 +136,17 @@ void judge_sends_on_its_way(Test_Backend& backend, Losses& losses) {
             const Received_Request& again = journal[later];
             if (!kind_of.contains(again.path) || kind_of.at(again.path) != kind)
                 continue;
+            const bool still_awaited = awaited && later >= awaited->first && later < awaited->second;
             QStringList doubled;
             for (const QString& record : held.records)
-                if (again.records.contains(record) && !held.answer_lost)
+                if (again.records.contains(record) && (still_awaited || !held.answer_lost))
                     doubled << record;
             for (const auto& [key, answer] : answers_in(again))
-                if (const auto first = answers.find(key); first != answers.end() && first->second != answer)
-                    doubled << key + ", changed";
+                for (const auto& [first_key, first] : answers)
+                    if (key == first_key
+                            ? first != answer
+                            : !text(first, "answer_value_1").isEmpty() && without_key(first) == without_key(answer))
+                        doubled << key + (key == first_key ? ", changed" : ", under another key than " + first_key);
             for (const QString& record : std::as_const(doubled))
                 losses.doubled[kind] << QString("%1 in %2, sent again by %3 while its first send was on its way")
                                             .arg(record, held.path, again.path);
@@ -179,6 +194,7 @@ const QStringList held_paths = [] {
 void prepare() {
     held_from.reset();
     released_at.reset();
+    awaited.reset();
     spoilt.reset();
 }
 
@@ -217,9 +233,32 @@ void release(Test_Backend& backend) {
     }
 }
 
+namespace {
+
+/// While the device still awaits her answer's single send, which the server holds, a pass of the checklists' unsent
+/// work, as the resend loop makes it. The loop itself passes only once the queue is idle, and the logins and the change
+/// of user pass with a queue of their own, so no pass of the application meets that send: the day makes this one, so
+/// that the senders' own record of what they have on their way is walked. None if the send is not awaited.
+void pass_while_awaited(Journey& app, Test_Backend& backend) {
+    for (int seconds = 0; !held(backend).contains(Server_Config::Send_Checklist_Row); ++seconds) {
+        if (seconds == 10)
+            return;
+        app.advance(1s);
+    }
+    const qsizetype from = std::ssize(backend.requests());
+    Unsent::send_all(Shared::modules::CLD, Send_Occasion::resend);
+    // The queue gives a new connection a few seconds.
+    for (int seconds = 0; seconds < 10; ++seconds)
+        app.advance(1s);
+    awaited = {from, std::ssize(backend.requests())};
+}
+
+} // namespace
+
 void hold_at_the_base(Technician& technician, Test_Backend& backend) {
     technician.at_the_base = [&backend] { hold(backend); };
     technician.server_has_her_work = [&backend] { return backend.held() > 0; };
+    technician.while_her_work_is_on_its_way = [&backend](Journey& app) { pass_while_awaited(app, backend); };
     technician.after_first_pass = [&backend] { release(backend); };
 }
 
@@ -229,6 +268,10 @@ QStringList held(Test_Backend& backend) {
     for (const qsizetype at : held_sends(journal))
         paths << journal[at].path;
     return paths;
+}
+
+bool passed_while_awaited() {
+    return awaited.has_value();
 }
 
 Losses judge(Test_Backend& backend) {

@@ -27,14 +27,18 @@ void hold(Test_Backend& backend);
 /// Once the change of user has made its first pass.
 void release(Test_Backend& backend);
 /// Her day at the base as it always goes, whatever process the application runs in: her sends held from the moment she
-/// is there, the server taken to have her work once it holds one of them, and all let go after the first pass.
+/// is there, the server taken to have her work once it holds one of them, a pass made while her answer is awaited, and
+/// all let go after the first pass.
 void hold_at_the_base(Technician& technician, Test_Backend& backend);
 /// The paths of her sends whose answers were held, as far as this run of the test has seen.
 QStringList held(Test_Backend& backend);
+/// Whether a pass met her answer while the device awaited its single send.
+bool passed_while_awaited();
 
-/// A record that a held send carried, sent again while that send was on its way, is doubled; and so is a second answer
-/// to one question of her checklist under another key, which the server keeps one of for each question. (Her report's
-/// steps, photos, job links and requests are counted by their own judges, whatever their keys.)
+/// A record that a held send carried, sent again while that send was on its way, is doubled; and so is one of its
+/// answers sent again under another key, or a second answer to one question of her checklist under another key, which
+/// the server keeps one of for each question. (Her report's steps, photos, job links and requests are counted by their
+/// own judges, whatever their keys.)
 Losses judge(Test_Backend& backend);
 
 } // namespace In_Flight

@@ -58,9 +58,11 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     };
     play();
     picture("main-11-successor");
-    // She handed the device over with her incident and an answer on their way, and the change of user waited for them.
+    // She handed the device over with her incident and an answer on their way, and the change of user waited for them;
+    // before, a pass met that answer while the device awaited it.
     EXPECT_THAT(In_Flight::held(backend), testing::IsSupersetOf({QString(Server_Config::SN_Incident),
                                                                  QString(Server_Config::Send_Checklist_Row)}));
+    EXPECT_TRUE(In_Flight::passed_while_awaited());
 
     EXPECT_THAT(technician.diary(), testing::IsSupersetOf(pictures.keys()));
     EXPECT_TRUE(panel_pictured);
@@ -99,8 +101,15 @@ TEST_F(Main_Journey, a_checklist_filled_in_without_a_signal_reaches_the_server) 
     EXPECT_EQ(backend.count("common/mail/send/mail_ds"), 2 * int(backend.rows("oc_ppe_checks").size()));
     // Every request that the application can make, so that every point of the sweeps reaches it.
     EXPECT_THAT(Every_Road::never_requested(backend.paths()), testing::IsEmpty());
-    // Each body builder is judged: her answers, photos and job links go singly and in a batch, each at least once.
+    // Each body builder is judged: her answers, photos and job links go singly and in a batch, each at least once; the
+    // batch resend of her photos carries both files, each judged by its own photo.
     EXPECT_THAT(Resends::never_applied(backend.requests()), testing::IsEmpty());
+    const auto photo_batch =
+        std::ranges::find(journal, QString(Server_Config::Send_Checklist_Row_Photos), &Received_Request::path);
+    EXPECT_EQ(
+        std::count_if(photo_batch, journal.end(),
+                      [](const Received_Request& sent) { return sent.applied && sent.path == Resends::photo_files; }),
+        2);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ void judge_links(Test_Backend& backend, const QString& table, Losses& losses) {
 void prepare(Test_Backend& backend) {
     for (const QString& path : failed_first)
         backend.set_fault(path, Fault::fail());
-    backend.set_fault(photos_single, Fault::fail().on_request(3));
+    backend.set_fault(photo_files, Fault::fail().times(2));
     for (const QString& path : answer_lost_first)
         backend.set_fault(path, Fault::drop_after_applying());
 }

@@ -5,18 +5,18 @@
 
 /// What reaches the server only after something went wrong, so that every point of the sweeps reaches it too, and
 /// what goes singly once, so that the body of each single send is judged as well: the first send of her answers
-/// fails, and its batch resend carries them; her first photo of the checklist goes singly, and her second fails and
-/// goes with the batch; the answer to the single send of each origin's job link is lost, so that its batch resend
-/// carries the link again; the answers to the first creation of a job and of an attachment in Maximo are lost, and the
-/// look-ups that follow find them made.
+/// fails, and its batch resend carries them; her first photo of the checklist goes singly, its file fails twice, and
+/// the batch resend carries both files with her second photo; the answer to the single send of each origin's job link
+/// is lost, so that its batch resend carries the link again; the answers to the first creation of a job and of an
+/// attachment in Maximo are lost, and the look-ups that follow find them made.
 namespace Resends {
 
 /// The paths whose first request fails, and those whose first answer is lost.
 inline const QStringList failed_first{"kel/checklist/answer/row/update/single"};
-/// As the device comes back, her first photo of the checklist and the removal of the photo that she took back go at
-/// once, in either order, and a removal is always sent alone; her second photo's record waits for the file of the
-/// first, so that the third request to that path is always hers, and fails: the batch resend carries it.
-inline const QString photos_single = "kel/checklist/answer/row/photo/create/single";
+/// As the device comes back, her first photo of the checklist goes singly, and its file after it; her second photo
+/// waits for that file. The file fails, and again when it is sent once more at once: her second photo then goes with
+/// the batch resend, and both files with it, so that each file of a batch is judged by its own photo.
+inline const QString photo_files = "kel/checklist/answer/row/photo/binary/create";
 inline const QStringList answer_lost_first{"kel/common/maximo/pending_jobs/create/", "kel/common/maximo/doc/create/",
                                            "kel/checklist/answer/row/pending_jobs/create/single",
                                            "kel/instruction/report/row/pending_jobs/create/single"};

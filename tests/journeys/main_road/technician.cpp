@@ -153,6 +153,7 @@ void Technician::hand_over() {
             break;
         app_.advance(1s);
     }
+    while_her_work_is_on_its_way(app_);
     QObject::connect(
         &IH_User_Change::Instance(), &IH_User_Change::started, &IH_User_Change::Instance(),
         [this] { see_first_pass(); }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

@@ -61,6 +61,8 @@ public:
     std::function<void()> at_the_base = [] {};
     /// Whether the server has what she has seen begin to go.
     std::function<bool()> server_has_her_work = [] { return true; };
+    /// Once it has, while she still has the device.
+    std::function<void(Journey&)> while_her_work_is_on_its_way = [](Journey&) {};
     /// Once the change of user has made its first pass, or has been seen to make none.
     std::function<void()> after_first_pass = [] {};
     /// The screen has said that a task was not stored. She will try it again.

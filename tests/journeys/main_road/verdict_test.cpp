@@ -1212,18 +1212,19 @@ TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
             EXPECT_EQ(lost, counted({})) << losses.to_json().dump();
         }
     }
-    {
-        // Her answer on its way as she hands the device over, which the change of user's first pass sends again
-        // under its key, but otherwise than the send still on its way.
-        SCOPED_TRACE("an answer sent again by a pass");
+    // Her answer on its way as she hands the device over, which the change of user's first pass sends again under its
+    // key, but otherwise than the send still on its way, or under another key.
+    for (const auto& [what, change, named] : std::vector<std::tuple<QString, std::function<void(json&)>, QString>>{
+             {"changed", set("answer_comment", "Purgada otra vez"), Demo::purge + ", changed in "},
+             {"under another key", set("answer_row_uid", "otra"),
+              "otra, under another key than " + Demo::purge + " in "}}) {
+        SCOPED_TRACE(("an answer sent again by a pass, " + what).toStdString());
         const auto undo = sent_otherwise(backend, Server_Config::Send_Checklist_Rows,
-                                         in_record(is("answer_row_uid", json(Demo::purge.toStdString())),
-                                                   set("answer_comment", "Purgada otra vez")));
+                                         in_record(is("answer_row_uid", json(Demo::purge.toStdString())), change));
         const auto [losses, failed] = judged(backend);
         EXPECT_TRUE(failed);
         const QStringList doubled = losses.doubled.contains("answers") ? losses.doubled.at("answers") : QStringList();
-        EXPECT_FALSE(doubled.filter(Demo::purge + ", changed in " + Server_Config::Send_Checklist_Row).isEmpty())
-            << losses.to_json().dump();
+        EXPECT_FALSE(doubled.filter(named + Server_Config::Send_Checklist_Row).isEmpty()) << losses.to_json().dump();
     }
     EXPECT_FALSE(judged(backend).second) << "not put right again";
 }
@@ -1327,7 +1328,8 @@ std::function<void(json&)> moved(const char* member, const QString& format, int 
 
 /// Where her taps tell a value, the verdict expects that value, not a range about it: a moment a minute off, a step's
 /// start sent as its end, her phases' seconds swapped, a notice dated in the device's zone. A picture is hers by its
-/// pixels, not its size. A text, a number, a flag and null each stand apart as the protocol types them.
+/// pixels, not its size, in a batch as alone. A text, a number, a flag and null each stand apart as the protocol types
+/// them.
 TEST_F(Verdict, expects_each_value_that_her_taps_tell_and_keeps_distinct_values_apart) {
     EXPECT_NO_THROW(technician.work());
     ASSERT_FALSE(judged(backend).second) << "the sound road is judged spoilt";
@@ -1340,6 +1342,11 @@ TEST_F(Verdict, expects_each_value_that_her_taps_tell_and_keeps_distinct_values_
     };
     const QString milliseconds = "yyyy-MM-dd HH:mm:ss.zzz";
     const auto hers = is("report_header_explanation", json(Operation_Round::explanation.toStdString()));
+    // The bytes of the first file of her photos that the server took: the batch resend carries it with the other.
+    const std::vector<Received_Request> files = backend.requests(Resends::photo_files);
+    const auto first_file = std::ranges::find_if(files, &Received_Request::applied);
+    ASSERT_NE(first_file, files.end());
+    const json first_bytes = first_file->json()["binary"];
     const auto kept = [](const json& step) {
         return step.value("completed", json()) == "1" &&
                step.value("start_date", json()) != step.value("end_date", json());
@@ -1393,6 +1400,10 @@ TEST_F(Verdict, expects_each_value_that_her_taps_tell_and_keeps_distinct_values_
          in_record(any, set("np_statusmemo", nullptr))},
         {"a red answer sent as not complete", "answers", "kel/checklist/answer/row/update/single", "IsCompleted",
          in_record(is("answer_category_1", json(Colour::red.toStdString())), set("IsCompleted", 0))},
+        {"her later photo's file in the batch resend with the bytes of the first", "photos", Resends::photo_files,
+         "binary",
+         in_record([first_bytes](const json& file) { return file.value("binary", json()) != first_bytes; },
+                   set("binary", first_bytes))},
         {"a photo's flag written as text", "photos", "kel/checklist/answer/row/photo/create/multiple", "pending",
          in_record(any, set("pending", "1"))},
         {"a step's flag written as a flag, not its text", "reports", "kel/instruction/report/row/create/multiple",
