@@ -61,6 +61,11 @@ std::function<std::optional<json>(const QString&)> finder(Test_Backend& backend,
     };
 }
 
+/// "sent" and the value, as a judgement begins.
+QString as_sent(const json& value) {
+    return "sent " + QString::fromStdString(value.dump());
+}
+
 /// A decimal number as Maximo's form writes it, with a comma or a point.
 Rule decimal(const QString& expected) {
     return [=](const json& value) -> QString {
@@ -68,20 +73,22 @@ Rule decimal(const QString& expected) {
         return QString(sent).replace(',', '.').toDouble() == QString(expected).replace(',', '.').toDouble() &&
                        !sent.isEmpty()
                    ? QString()
-                   : "sent " + QString::fromStdString(value.dump()) + ", not " + expected;
+                   : as_sent(value) + ", not " + expected;
     };
 }
 
 /// The time spent in a phase, counted in whole seconds, and not negative.
 QString time_wrong(const json& value) {
     if (!value.is_number_integer() || value.get<qint64>() < 0)
-        return "sent " + QString::fromStdString(value.dump()) + ", not a whole number of seconds";
+        return as_sent(value) + ", not a whole number of seconds";
     return {};
 }
 
 struct Context {
     Test_Backend& backend;
     const std::vector<Received_Request>& journal;
+    /// The path of the request whose body is judged.
+    QString path;
     /// Every record that an applied request to one of these paths carried, in the order of arrival.
     std::vector<json> records_to(const QStringList& paths) const {
         std::vector<json> records;
@@ -115,9 +122,8 @@ Shape answer_shape(const Context& context, const json& answer) {
     std::erase_if(sends, [&](const json& sent) { return text(sent, "answer_row_uid") != row; });
     const auto found = hers.find(row);
     if (found == hers.end()) {
-        shape.expected.by("answer_row_uid", [](const json& value) {
-            return "sent " + QString::fromStdString(value.dump()) + ", a question that she never answered";
-        });
+        shape.expected.by("answer_row_uid",
+                          [](const json& value) { return as_sent(value) + ", a question that she never answered"; });
         return shape;
     }
     const Her_Answer& her = found->second;
@@ -135,30 +141,26 @@ Shape answer_shape(const Context& context, const json& answer) {
             const int expected = !blocked && answered ? 1 : 0;
             if (value == expected)
                 return {};
-            return "sent " + QString::fromStdString(value.dump()) + ", for an answer " +
-                   (blocked    ? "blocked"
-                    : answered ? "given"
-                               : "not given");
+            return as_sent(value) + ", for an answer " + (blocked ? "blocked" : answered ? "given" : "not given");
         });
-    {
-        if (!sends.empty() && sends.back() == answer) {
-            shape.expected.is("answer_value_1", her.values[0])
-                .is("answer_category_1", her.values[1])
-                .is("answer_value_2", her.values[2])
-                .is("answer_category_2", her.values[3])
-                .is("answer_comment", her.comment);
-        } else {
-            const char* why = "a value that she then changed, which a later send of hers replaces";
-            for (const char* member :
-                 {"answer_value_1", "answer_category_1", "answer_value_2", "answer_category_2", "answer_comment"})
-                shape.left_out.push_back({member, why});
-        }
+    if (!sends.empty() && sends.back() == answer) {
+        shape.expected.is("answer_value_1", her.values[0])
+            .is("answer_category_1", her.values[1])
+            .is("answer_value_2", her.values[2])
+            .is("answer_category_2", her.values[3])
+            .is("answer_comment", her.comment);
+    } else {
+        const char* why = "a value that she then changed, which a later send of hers replaces";
+        for (const char* member :
+             {"answer_value_1", "answer_category_1", "answer_value_2", "answer_category_2", "answer_comment"})
+            shape.left_out.push_back({member, why});
     }
     return shape;
 }
 
 /// A photo of hers, or the withdrawal of the earlier visit's photo, which the server served her.
-Shape photo_shape(Test_Backend& backend, const json& photo, bool in_a_batch) {
+Shape photo_shape(const Context& context, const json& photo) {
+    Test_Backend& backend = context.backend;
     Shape shape;
     const QString uid = text(photo, "answer_row_photo_uid");
     if (uid == Safety_Round::earlier_photo) {
@@ -179,7 +181,7 @@ Shape photo_shape(Test_Backend& backend, const json& photo, bool in_a_batch) {
             .is("enabled", "1");
     }
     shape.expected.is("user_uid", Users::lucia.alias);
-    if (in_a_batch) {
+    if (context.path.endsWith("multiple")) {
         // The batch sends the device's record of the photo whole: not yet on the server, its file on the device.
         shape.expected.is("changed_at", nullptr).is("inserted", false).is("pending", true).is("repository_status", 3);
     }
@@ -227,9 +229,7 @@ Shape new_job_shape(Test_Backend& backend, const json& job) {
             .is("reqmat", "2")
             .is("seguridad", "0")
             .is("obligatoriedad", "")
-            .is("srmaterial", json::array())
-            .by("targetstart",
-                Whole_Records::ten_days_after("yyyy-MM-dd'T'HH:mm:ss'Z'", tap("raise the job on the step")));
+            .is("srmaterial", json::array());
     } else {
         const json checklist = backend.row("checklists", "answer_header_uid", Demo::safety.uid);
         place_of = text(checklist, "siteid") + '.' + text(checklist, "location");
@@ -254,10 +254,12 @@ Shape new_job_shape(Test_Backend& backend, const json& job) {
                         .is("cvariable", 0)
                         .is("orgid", organisation);
                     return line;
-                }))
-            .by("targetstart", Whole_Records::ten_days_after("yyyy-MM-dd'T'HH:mm:ss'Z'", tap("report the lifeline")));
+                }));
     }
     expected.is("ticketid", nullptr)
+        .by("targetstart",
+            Whole_Records::ten_days_after("yyyy-MM-dd'T'HH:mm:ss'Z'",
+                                          tap(on_the_step ? "raise the job on the step" : "report the lifeline")))
         .is("status", nullptr)
         .is("siteid", place_of.section('.', 0, 0))
         .is("location", place_of.section('.', 1, 2))
@@ -301,11 +303,14 @@ Shape report_shape(Test_Backend& backend, const json& report) {
             const json second = report.value("spend_time_commissioning", json());
             if (!first.is_number_integer() || !second.is_number_integer() ||
                 value.get<qint64>() != first.get<qint64>() + second.get<qint64>())
-                return "sent " + QString::fromStdString(value.dump()) + ", not the sum of the phases' " +
-                       QString::fromStdString(first.dump()) + " and " + QString::fromStdString(second.dump());
+                return as_sent(value) + ", not the sum of the phases' " + QString::fromStdString(first.dump()) +
+                       " and " + QString::fromStdString(second.dump());
             return {};
         });
     const json before_her_day = backend.row("oc_reports", "report_header_uid", uid);
+    const Rule any_status =
+        one_of({json(Shared::Report_Status_Discharge), json(Shared::Report_Status_Commissioning),
+                json(Shared::Report_Status_Finished_No_OK), json(Shared::Report_Status_Finished_OK)});
     if (text(report, "report_header_explanation") == Operation_Round::explanation) {
         const json under_way = [&] {
             for (const json& other : backend.rows("oc_reports"))
@@ -338,7 +343,7 @@ Shape report_shape(Test_Backend& backend, const json& report) {
                 [codes](const json& value) {
                     return codes.contains(text(json{{"v", value}}, "v"))
                                ? QString()
-                               : "sent " + QString::fromStdString(value.dump()) + ", not a work order that she typed";
+                               : as_sent(value) + ", not a work order that she typed";
                 })
             // Validated only for the one that Maximo knows; a send made while its look-up waits or has failed says
             // so, and the report as the server keeps it is compared validated (`whole_records.cpp`).
@@ -351,12 +356,10 @@ Shape report_shape(Test_Backend& backend, const json& report) {
                                                         sent == DO_OC_Report_Header::failed
                                                   : sent >= 0 && sent != DO_OC_Report_Header::validated;
                     return allowed ? QString()
-                                   : "sent " + QString::fromStdString(value.dump()) +
+                                   : as_sent(value) +
                                          QString(", for the work order %1").arg(text(report, "workorder_code"));
                 })
-            .by("report_status_uid",
-                one_of({json(Shared::Report_Status_Discharge), json(Shared::Report_Status_Commissioning),
-                        json(Shared::Report_Status_Finished_No_OK), json(Shared::Report_Status_Finished_OK)}))
+            .by("report_status_uid", any_status)
             .is("epi_validation", true)
             .is("has_epi_validation", true);
         // As they stood when the body was made.
@@ -375,16 +378,13 @@ Shape report_shape(Test_Backend& backend, const json& report) {
             const bool looked_up_again =
                 before == DO_OC_Report_Header::validated &&
                 (value == DO_OC_Report_Header::waiting || value == DO_OC_Report_Header::failed);
-            return value == before || looked_up_again ? QString()
-                                                      : "sent " + QString::fromStdString(value.dump()) + ", expected " +
-                                                            QString::fromStdString(before.dump());
+            return value == before || looked_up_again
+                       ? QString()
+                       : as_sent(value) + ", expected " + QString::fromStdString(before.dump());
         });
-        expected.by("report_status_uid",
-                    one_of({json(Shared::Report_Status_Discharge), json(Shared::Report_Status_Commissioning),
-                            json(Shared::Report_Status_Finished_No_OK), json(Shared::Report_Status_Finished_OK)}));
-        expected.by("report_header_end_date", [](const json& value) {
-            return value.is_null() || value == "" ? QString() : "sent " + QString::fromStdString(value.dump());
-        });
+        expected.by("report_status_uid", any_status);
+        expected.by("report_header_end_date",
+                    [](const json& value) { return value.is_null() || value == "" ? QString() : as_sent(value); });
     }
     return shape;
 }
@@ -392,7 +392,8 @@ Shape report_shape(Test_Backend& backend, const json& report) {
 const Operation_Round::Step* her_step(Test_Backend& backend, const QString& report_row_uid);
 
 /// A step of a report: as its template has it, its state by its rule, and the step that a step not done sends her to.
-Shape step_shape(Test_Backend& backend, const Context& context, const json& step) {
+Shape step_shape(const Context& context, const json& step) {
+    Test_Backend& backend = context.backend;
     Shape shape;
     Expected& expected = shape.expected;
     const json template_row =
@@ -419,7 +420,7 @@ Shape step_shape(Test_Backend& backend, const Context& context, const json& step
             const json report = backend.row("oc_reports", "report_header_uid", group["report_header_uid"]);
             // A report of an earlier day keeps the steps that its day made, and the server served them naming none.
             if (target.isEmpty() || text(report, "report_header_explanation") != Operation_Round::explanation)
-                return sent.isEmpty() ? QString() : "sent " + QString::fromStdString(value.dump()) + ", for none";
+                return sent.isEmpty() ? QString() : as_sent(value) + ", for none";
             // The step of the same report that the template's target became.
             for (const json& other : context.records_to({"kel/instruction/report/row/create/multiple"})) {
                 if (text(other, "report_row_uid") != sent || text(other, "template_row_uid") != target)
@@ -428,8 +429,7 @@ Shape step_shape(Test_Backend& backend, const Context& context, const json& step
                 if (its_group["report_header_uid"] == group["report_header_uid"])
                     return {};
             }
-            return "sent " + QString::fromStdString(value.dump()) + ", not the step of the template's target, " +
-                   target;
+            return as_sent(value) + ", not the step of the template's target, " + target;
         });
     if (!completed) {
         expected.is("completed", "0")
@@ -473,12 +473,14 @@ Shape step_link_shape(Test_Backend& backend) {
 // The notices and documents
 
 /// Hers, or her successor's once he has signed in, of a communication of the one who sent it.
-Shape receipt_shape(Test_Backend& backend, const QString& path, const json& receipt) {
+Shape receipt_shape(const Context& context, const json& receipt) {
+    const QString& path = context.path;
     const bool hers = text(receipt, "user_uid") != Users::marcos.alias;
     const QString user = hers ? Users::lucia.alias : Users::marcos.alias;
     Shape shape;
     shape.expected
-        .by("communication_uid", names(finder(backend, "communications", "communication_uid"), "user_uid", user))
+        .by("communication_uid",
+            names(finder(context.backend, "communications", "communication_uid"), "user_uid", user))
         .is("user_uid", user)
         // Made as the news of what was downloaded is accepted, as she marks the notice read, or as the alert's PDF
         // shows her.
@@ -645,14 +647,14 @@ Rule sent_as(const Context& context, const QStringList& paths, const char* membe
         const bool found =
             !text(json{{"v", value}}, "v").isEmpty() &&
             std::ranges::any_of(records, [&](const json& record) { return record.value(member, json()) == value; });
-        return found ? QString() : "sent " + QString::fromStdString(value.dump()) + ", which no record sent names";
+        return found ? QString() : as_sent(value) + ", which no record sent names";
     };
 }
 
 const QStringList signature_paths{"kel/checklist/answer/header/signature/create/single",
                                   "kel/checklist/answer/header/signature/create/multiple"};
 
-Shape signature_shape(const Context& context) {
+Shape signature_shape(const Context& context, const json&) {
     Shape shape;
     shape.expected.by("answer_header_signature_uid", present())
         .is("answer_header_uid", Demo::safety.uid)
@@ -668,13 +670,13 @@ QString signature_named_wrong(const json& value) {
     const QString sent = text(json{{"v", value}}, "v");
     const QString stamp = "dd/MM/yyyy HH:mm:ss";
     if (sent.size() != stamp.size() + 9 || !sent.endsWith("signature"))
-        return "sent " + QString::fromStdString(value.dump()) + ", not named " + stamp + "signature";
+        return as_sent(value) + ", not named " + stamp + "signature";
     QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
     at.setTimeZone(utc);
     return moment(every_tap("sign"), seconds, utc)(at.toString(seconds));
 }
 
-Shape signature_description_shape(const Context& context) {
+Shape signature_description_shape(const Context& context, const json&) {
     Shape shape;
     shape.expected.by("binary_uid", sent_as(context, signature_paths, "binary_uid"))
         .by("binary_filename", signature_named_wrong)
@@ -683,7 +685,7 @@ Shape signature_description_shape(const Context& context) {
     return shape;
 }
 
-Shape signature_file_shape(const Context& context) {
+Shape signature_file_shape(const Context& context, const json&) {
     Shape shape;
     shape.expected.by("binary_uid", sent_as(context, signature_paths, "binary_uid")).by("binary_raw", her_signature());
     return shape;
@@ -735,9 +737,8 @@ Shape user_change_shape(Test_Backend& backend) {
 Rule chosen(Test_Backend& backend, const QString& table, const QString& level, const QString& text_tapped) {
     return [&backend, table, level, text_tapped](const json& id) -> QString {
         const std::string id_member = (level + "_id").toStdString();
-        const char* name_member = nullptr;
         const std::string name = (level + "_txt").toStdString();
-        name_member = name.c_str();
+        const char* name_member = name.c_str();
         for (const json& row : backend.rows(table))
             if (row.contains(id_member) && row[id_member] == id)
                 return text(row, name_member).contains(text_tapped)
@@ -799,8 +800,7 @@ Rule same_moment(const QString& maximo) {
         if (!kept.isValid())
             kept = QDateTime::fromString(maximo, seconds);
         kept.setTimeZone(utc);
-        return sent.isValid() && sent == kept ? QString()
-                                              : "sent " + QString::fromStdString(value.dump()) + ", not " + maximo;
+        return sent.isValid() && sent == kept ? QString() : as_sent(value) + ", not " + maximo;
     };
 }
 
@@ -985,8 +985,7 @@ Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
             const int sent = whole_number(value);
             return (the_close ? sent == 1 : sent == 0 || sent == 1) && jobs.is_array() && int(jobs.size()) == sent
                        ? QString()
-                       : "sent " + QString::fromStdString(value.dump()) + " jobs, of a list of " +
-                             QString::fromStdString(jobs.dump()).left(80);
+                       : as_sent(value) + " jobs, of a list of " + QString::fromStdString(jobs.dump()).left(80);
         });
     return shape;
 }
@@ -1010,7 +1009,7 @@ Shape title_counter_shape(Test_Backend& backend, const json& counter) {
             const int sent = whole_number(value);
             if (hers ? (the_close ? sent == 100 : sent >= 0 && sent <= 100) : sent == 0)
                 return {};
-            return "sent " + QString::fromStdString(value.dump()) + " %";
+            return as_sent(value) + " %";
         });
     return shape;
 }
@@ -1094,7 +1093,7 @@ Shape picture_record_shape(const Context& context, const json& record) {
             for (const json& step : context.records_to(step_paths))
                 if (text(step, "report_row_uid") == step_uid && step.value("photo_uid", json()) == value)
                     return {};
-            return "sent " + QString::fromStdString(value.dump()) + ", not the picture of its step";
+            return as_sent(value) + ", not the picture of its step";
         });
     return shape;
 }
@@ -1117,7 +1116,7 @@ Shape picture_shape(const Context& context, const json& picture) {
     const std::optional<json> step = named_by(step_paths, "photo_uid");
     const Operation_Round::Step* hers = step ? her_step(context.backend, text(*step, "report_row_uid")) : nullptr;
     expected.by("binary_uid", [hers](const json& value) {
-        return hers ? QString() : "sent " + QString::fromStdString(value.dump()) + ", which no step of hers names";
+        return hers ? QString() : as_sent(value) + ", which no step of hers names";
     });
     if (hers && hers->photo)
         expected.by("binary_raw", picture_of(Samples::photo(*hers->photo)));
@@ -1179,7 +1178,7 @@ Shape detector_result_shape(const Context& context, const json& result) {
                 const json item = backend.row("oc_epis", "epi_uid", value);
                 return listed && item.value("detectable", json()) == true
                            ? QString()
-                           : "sent " + QString::fromStdString(value.dump()) + ", not a detectable item of her template";
+                           : as_sent(value) + ", not a detectable item of her template";
             })
         .is("verification_epi_result", text(item, "epi_code") == Operation_Round::missing_item ? "KO" : "OK")
         .by("created_at", checked_at())
@@ -1236,186 +1235,83 @@ Shape equipment_mail_shape(const Context& context, const json& mail) {
     return shape;
 }
 
+/// A judge of the bodies of some paths, from what it needs: nothing, the served rows, those and the record, or the
+/// journal too.
+template <auto shape>
+Shape judged(const Context& context, const json& record) {
+    if constexpr (std::is_invocable_v<decltype(shape)>)
+        return shape();
+    else if constexpr (std::is_invocable_v<decltype(shape), Test_Backend&>)
+        return shape(context.backend);
+    else if constexpr (std::is_invocable_v<decltype(shape), Test_Backend&, const json&>)
+        return shape(context.backend, record);
+    else
+        return shape(context, record);
+}
+
 /// The judge of the bodies to some paths, under the kind of what they carry.
 struct Body_Judge {
     QStringList paths;
     QString kind;
-    std::function<Shape(const Context&, const Received_Request&, const json& record)> shape;
+    std::function<Shape(const Context&, const json& record)> shape;
 };
 
 std::vector<Body_Judge> body_judges() {
     return {
-        {answer_paths, "answers",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return answer_shape(context, record);
-         }},
+        {answer_paths, "answers", judged<answer_shape>},
         {{"kel/checklist/answer/row/photo/create/single", "kel/checklist/answer/row/photo/create/multiple"},
          "photos",
-         [](const Context& context, const Received_Request& request, const json& record) {
-             return photo_shape(context.backend, record, request.path.endsWith("multiple"));
-         }},
+         judged<photo_shape>},
         {{"kel/checklist/answer/row/pending_jobs/create/single",
           "kel/checklist/answer/row/pending_jobs/create/multiple"},
          "jobs",
-         [](const Context& context, const Received_Request&, const json&) {
-             return checklist_link_shape(context.backend);
-         }},
+         judged<checklist_link_shape>},
         {{"kel/instruction/report/row/pending_jobs/create/single",
           "kel/instruction/report/row/pending_jobs/create/multiple"},
          "jobs",
-         [](const Context& context, const Received_Request&, const json&) { return step_link_shape(context.backend); }},
+         judged<step_link_shape>},
         {{"kel/common/maximo/pending_jobs/create/", "kel/common/maximo/pending_jobs/create_get/"},
          "jobs",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return new_job_shape(context.backend, record);
-         }},
-        {{"kel/instruction/report/header/create/multiple"},
-         "reports",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return report_shape(context.backend, record);
-         }},
-        {{"kel/instruction/report/row/create/multiple"},
-         "reports",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return step_shape(context.backend, context, record);
-         }},
+         judged<new_job_shape>},
+        {{"kel/instruction/report/header/create/multiple"}, "reports", judged<report_shape>},
+        {{"kel/instruction/report/row/create/multiple"}, "reports", judged<step_shape>},
         {{"kel/notification/recipient/notify", "kel/notification/recipient/read",
           "kel/notification/recipient/document_read"},
          "notices",
-         [](const Context& context, const Received_Request& request, const json& record) {
-             return receipt_shape(context.backend, request.path, record);
-         }},
+         judged<receipt_shape>},
         {{"kel/common/maximo/doc/create/", "kel/common/maximo/doc/create_get", "kel/common/maximo/doc/delete/"},
          "jobs",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return attachment_shape(context.backend, record);
-         }},
-        {{"kel/common/servicenow/incident"},
-         "incidents",
-         [](const Context&, const Received_Request&, const json&) { return incident_shape(); }},
-        {{"kel/common/servicenow/attachment"},
-         "incidents",
-         [](const Context& context, const Received_Request&, const json&) {
-             return incident_file_shape(context.backend);
-         }},
-        {{"kel/common/servicenow/phone"},
-         "incidents",
-         [](const Context&, const Received_Request&, const json&) { return phone_shape(); }},
-        {{"kel/common/device/register"},
-         "downloads",
-         [](const Context&, const Received_Request&, const json&) { return device_shape(); }},
-        {{"kel/common/user/offline"},
-         "requests",
-         [](const Context&, const Received_Request&, const json&) { return offline_login_shape(); }},
-        {{"kel/scheme/maximo/person/machine/set"},
-         "downloads",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return choice_shape(context.backend, record);
-         }},
-        {{"kel/sat/document/link/single"},
-         "requests",
-         [](const Context& context, const Received_Request&, const json&) {
-             return request_photo_link_shape(context.backend);
-         }},
-        {{"kel/checklist/answer/header/update/multiple"},
-         "answers",
-         [](const Context&, const Received_Request&, const json&) { return close_shape(); }},
-        {signature_paths, "signatures",
-         [](const Context& context, const Received_Request&, const json&) { return signature_shape(context); }},
-        {{"kel/common/binary/create"},
-         "signatures",
-         [](const Context& context, const Received_Request&, const json&) {
-             return signature_description_shape(context);
-         }},
-        {{"kel/common/binary/raw/create"},
-         "signatures",
-         [](const Context& context, const Received_Request&, const json&) { return signature_file_shape(context); }},
-        {{"kel/checklist/answer/row/photo/binary/create"},
-         "photos",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return photo_file_shape(context, record);
-         }},
-        {{"kel/common/app/user_change_notification/create"},
-         "requests",
-         [](const Context& context, const Received_Request&, const json&) {
-             return user_change_shape(context.backend);
-         }},
-        {{"kel/sat/report/importer"},
-         "requests",
-         [](const Context& context, const Received_Request&, const json&) { return request_shape(context.backend); }},
-        {{"kel/sat/document/create"},
-         "requests",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return request_photo_shape(context.backend, record);
-         }},
-        {{"kel/common/maximo/pending_jobs/modify/"},
-         "jobs",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return job_change_shape(context.backend, record);
-         }},
-        {{"kel/checklist/answer/header/update/single"},
-         "answers",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return checklist_counter_shape(context.backend, record);
-         }},
-        {{"kel/checklist/answer/group/update/multiple"},
-         "answers",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return title_counter_shape(context.backend, record);
-         }},
-        {{"kel/instruction/report/group/create/multiple"},
-         "reports",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return phase_shape(context.backend, record);
-         }},
-        {{"kel/instruction/binary/create"},
-         "reports",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return picture_record_shape(context, record);
-         }},
-        {{"kel/instruction/binary/raw/create"},
-         "reports",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return picture_shape(context, record);
-         }},
-        {check_paths, "reports",
-         [](const Context& context, const Received_Request&, const json&) { return check_shape(context.backend); }},
-        {{"kel/instruction/kel_ds_verification/epi/multiple"},
-         "reports",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return detector_result_shape(context, record);
-         }},
-        {{"common/mail/send/mail_ds"},
-         "reports",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return equipment_mail_shape(context, record);
-         }},
-        {{"kel/repository/sync/log"},
-         "notices",
-         [](const Context& context, const Received_Request&, const json& record) {
-             return confirmation_shape(context.backend, record);
-         }},
+         judged<attachment_shape>},
+        {{"kel/common/servicenow/incident"}, "incidents", judged<incident_shape>},
+        {{"kel/common/servicenow/attachment"}, "incidents", judged<incident_file_shape>},
+        {{"kel/common/servicenow/phone"}, "incidents", judged<phone_shape>},
+        {{"kel/common/device/register"}, "downloads", judged<device_shape>},
+        {{"kel/common/user/offline"}, "requests", judged<offline_login_shape>},
+        {{"kel/scheme/maximo/person/machine/set"}, "downloads", judged<choice_shape>},
+        {{"kel/sat/document/link/single"}, "requests", judged<request_photo_link_shape>},
+        {{"kel/checklist/answer/header/update/multiple"}, "answers", judged<close_shape>},
+        {signature_paths, "signatures", judged<signature_shape>},
+        {{"kel/common/binary/create"}, "signatures", judged<signature_description_shape>},
+        {{"kel/common/binary/raw/create"}, "signatures", judged<signature_file_shape>},
+        {{"kel/checklist/answer/row/photo/binary/create"}, "photos", judged<photo_file_shape>},
+        {{"kel/common/app/user_change_notification/create"}, "requests", judged<user_change_shape>},
+        {{"kel/sat/report/importer"}, "requests", judged<request_shape>},
+        {{"kel/sat/document/create"}, "requests", judged<request_photo_shape>},
+        {{"kel/common/maximo/pending_jobs/modify/"}, "jobs", judged<job_change_shape>},
+        {{"kel/checklist/answer/header/update/single"}, "answers", judged<checklist_counter_shape>},
+        {{"kel/checklist/answer/group/update/multiple"}, "answers", judged<title_counter_shape>},
+        {{"kel/instruction/report/group/create/multiple"}, "reports", judged<phase_shape>},
+        {{"kel/instruction/binary/create"}, "reports", judged<picture_record_shape>},
+        {{"kel/instruction/binary/raw/create"}, "reports", judged<picture_shape>},
+        {check_paths, "reports", judged<check_shape>},
+        {{"kel/instruction/kel_ds_verification/epi/multiple"}, "reports", judged<detector_result_shape>},
+        {{"common/mail/send/mail_ds"}, "reports", judged<equipment_mail_shape>},
+        {{"kel/repository/sync/log"}, "notices", judged<confirmation_shape>},
         // Her answers to the technical-assistance desk, and the mail of her request.
-        {{"kel/sat/report/modify/"},
-         "requests",
-         [](const Context& context, const Received_Request&, const json&) {
-             return Desk_Bodies::closure_shape(context.backend);
-         }},
-        {{"kel/sat/report/modify_description"},
-         "requests",
-         [](const Context& context, const Received_Request&, const json&) {
-             return Desk_Bodies::comment_shape(context.backend);
-         }},
-        {{"kel/sat/report/disable"},
-         "requests",
-         [](const Context& context, const Received_Request&, const json&) {
-             return Desk_Bodies::removal_shape(context.backend);
-         }},
-        {{"kel/sat/type/mail/send"},
-         "requests",
-         [](const Context& context, const Received_Request&, const json&) {
-             return Desk_Bodies::mail_shape(context.backend);
-         }},
+        {{"kel/sat/report/modify/"}, "requests", judged<Desk_Bodies::closure_shape>},
+        {{"kel/sat/report/modify_description"}, "requests", judged<Desk_Bodies::comment_shape>},
+        {{"kel/sat/report/disable"}, "requests", judged<Desk_Bodies::removal_shape>},
+        {{"kel/sat/type/mail/send"}, "requests", judged<Desk_Bodies::mail_shape>},
     };
 }
 
@@ -1467,12 +1363,12 @@ QString record_name(const json& record) {
 Losses judge(Test_Backend& backend) {
     Losses losses;
     const std::vector<Received_Request> journal = backend.requests();
-    const Context context{backend, journal};
     const std::vector<Body_Judge> judges = body_judges();
     std::map<QString, bool> is_download;
     for (const Received_Request& request : journal) {
         if (!request.applied)
             continue; // a send that failed changed nothing
+        const Context context{backend, journal, request.path};
         const auto judge =
             std::ranges::find_if(judges, [&](const Body_Judge& one) { return one.paths.contains(request.path); });
         if (judge == judges.end()) {
@@ -1499,7 +1395,7 @@ Losses judge(Test_Backend& backend) {
                 losses.lost[judge->kind] << what + ": not a record";
                 continue;
             }
-            const Shape shape = judge->shape(context, request, record);
+            const Shape shape = judge->shape(context, record);
             losses.lost[judge->kind] += differences(what, shape.expected, record, shape.left_out);
         }
     }
