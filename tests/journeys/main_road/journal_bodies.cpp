@@ -8,6 +8,7 @@
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/job_photo_task.h"
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
@@ -804,9 +805,16 @@ Rule same_moment(const QString& maximo) {
     };
 }
 
-/// Her note on the job of the leaking fitting: the job whole as Maximo served it, but for the note.
+/// Her note on the job of the leaking fitting: the job whole as Maximo held it before the day, with its materials, but
+/// for the note, which follows what the job said then and the note that the office wrote on it as she refreshed.
 Shape job_change_shape(Test_Backend& backend, const json& change) {
-    const json served = backend.row("pending_jobs", "ticketuid", change.value("ticketid", json()));
+    const auto of_job = [&](const char* table, const char* member, const QString& value) {
+        std::vector<json> rows = backend.as_populated(table);
+        std::erase_if(rows, [&](const json& row) { return text(row, member) != value; });
+        return rows;
+    };
+    const std::vector<json> jobs = of_job("pending_jobs", "ticketuid", text(change, "ticketid"));
+    const json served = jobs.empty() ? json::object() : jobs.front();
     Shape shape;
     Expected& expected = shape.expected;
     for (const char* member : {"description", "reportedpriority", "siteid", "genericloc", "classstructureid",
@@ -814,20 +822,15 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
         expected.is(member, served.value(member, json()));
     // A note made away from any open row of a checklist binds nothing.
     expected.is("obligatoriedad", nullptr);
-    std::vector<json> lines = where(backend, "job_materials", "ticketid", text(served, "ticketid"));
+    const std::vector<json> lines = of_job("job_materials", "ticketid", text(served, "ticketid"));
     const QString organisation =
         organisation_of(backend, text(served, "siteid") + '.' + text(served, "location").section('.', 0, 1));
     expected
         .by("ticketid",
             names(finder(backend, "pending_jobs", "ticketuid"), "ticketuid", change.value("ticketid", json())))
-        // Her note, alone or after what the job said.
-        .by("description_longdescription",
-            [](const json& value) {
-                const QString sent = text(json{{"v", value}}, "v");
-                return sent == Conflict_Task::fitting_note || sent.endsWith(' ' + Conflict_Task::fitting_note)
-                           ? QString()
-                           : "sent " + QString::fromStdString(value.dump()).left(120) + ", not ending with her note";
-            })
+        .is("description_longdescription", (QStringList{text(served, "description_longdescription"),
+                                                        Maximo_Refresh::office_note, Conflict_Task::fitting_note})
+                                               .join(' '))
         .is("np_statusmemo", "") // she writes no memo, and the note sends the job's as empty
         .is("status", nullptr)   // nor changes its state
         .is("intchangedate", nullptr)
@@ -839,18 +842,33 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
         .is("intsendersys", "QOD")
         .is("lang", text(backend.rows("devices").front(), "device_language"))
         .is("timezone", local().id())
-        .by("srmaterial", each([lines, organisation](const json& line) {
+        // Each of its lines once, as Maximo held them: she changes none.
+        .by("srmaterial", [lines, organisation](const json& value) {
+            const json sent = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
+            if (!sent.is_array() || sent.size() != lines.size())
+                return as_sent(value).left(200) + QString(", not the job's %1 lines").arg(lines.size());
+            std::vector<json> left(sent.begin(), sent.end());
+            QStringList wrong;
+            for (const json& row : lines) {
                 Shape material;
-                const auto kept = std::ranges::find_if(
-                    lines, [&](const json& row) { return text(row, "itemnum") == text(line, "itemnum"); });
-                const json row = kept == lines.end() ? json::object() : *kept;
-                material.expected.is("itemnum", row.value("itemnum", json("none that Maximo served")))
+                material.expected.is("itemnum", row.value("itemnum", json()))
                     .by("itemqty", decimal(text(row, "itemqty")))
                     // A number in the body, which Maximo serves as its text.
                     .is("cvariable", text(row, "cvariable").toInt())
                     .is("orgid", organisation);
-                return material;
-            }));
+                const auto line = std::ranges::find_if(left, [&](const json& line) {
+                    return line.value("itemnum", json()) == row.value("itemnum", json());
+                });
+                if (line == left.end()) {
+                    wrong << "no line of " + text(row, "itemnum");
+                    continue;
+                }
+                if (const QString differs = whole(material)(*line); !differs.isEmpty())
+                    wrong << differs;
+                left.erase(line);
+            }
+            return wrong.join("; ");
+        });
     return shape;
 }
 

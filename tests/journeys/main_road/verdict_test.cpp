@@ -1096,6 +1096,16 @@ TEST_F(Verdict, compares_each_body_that_the_server_applied_from_its_journal) {
          in_record(lifeline, set("np_statusmemo", "Revisar"))},
         {"a memo that she never wrote on a job that she changed", "jobs", "kel/common/maximo/pending_jobs/modify/",
          "np_statusmemo", in_record(any, set("np_statusmemo", "Revisar"))},
+        {"a changed job's second material sent with the first's item", "jobs", "kel/common/maximo/pending_jobs/modify/",
+         "srmaterial",
+         in_record(any, [](json& job) { job["srmaterial"][1]["itemnum"] = job["srmaterial"][0]["itemnum"]; })},
+        {"a changed job's note that loses the office's", "jobs", "kel/common/maximo/pending_jobs/modify/",
+         "description_longdescription",
+         in_record(any,
+                   [](json& job) {
+                       job["description_longdescription"] =
+                           job["description_longdescription"].get<QString>().remove(' ' + Maximo_Refresh::office_note);
+                   })},
         {"a confirmation's language", "notices", "kel/repository/sync/log", "language",
          in_record(any, set("language", "en_GB"))},
         {"a negative time", "reports", "kel/instruction/report/header/create/multiple", "spend_time_commissioning",

@@ -100,6 +100,29 @@ TEST_F(Job_Editor_Saves, the_codes_that_maximo_served_go_back_as_served_empty_mi
     }
 }
 
+TEST_F(Job_Editor_Saves, a_target_date_left_as_shown_goes_back_to_the_second_and_one_changed_as_typed) {
+    // The form shows it to the minute, in the device's zone.
+    const Date_Time served(2026, 4, 16, 9, 27, 18);
+    const auto shown = [](const Date_Time& utc) { return utc.to_local().to_string(Shared::Hour_Format()); };
+    const Date_Time later(2026, 4, 17, 10, 15);
+    for (const auto& [typed, sent] : {std::pair{shown(served), QString("2026-04-16T09:27:18Z")},
+                                      std::pair{shown(later), QString("2026-04-17T10:15:00Z")}}) {
+        SCOPED_TRACE(typed.toStdString());
+        write_db().Execute("DELETE FROM Pending_Write_Data");
+        DO_Pending job = brushes();
+        job.Targetstart = served;
+        read_db().Update(job);
+        open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+        EXPECT_EQ(read("IF_Target_Date"), shown(served));
+        enter("IF_Target_Date", typed);
+        enter("IF_Details", "Revisadas de nuevo");
+        save_and_leave();
+        const auto stored = writes();
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(nlohmann::json::parse(body_of(stored[0]).toStdString())["targetstart"], sent);
+    }
+}
+
 TEST_F(Job_Editor_Saves, a_job_gone_from_the_device_is_not_saved_and_the_save_can_be_tried_again) {
     const DO_Pending job = brushes();
     open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));

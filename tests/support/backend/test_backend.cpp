@@ -130,6 +130,10 @@ QString Test_Backend::populated_at() {
     return control("populated").get<QString>();
 }
 
+json Test_Backend::as_populated(const QString& table) {
+    return control("as_populated", {{"table", table}});
+}
+
 json Test_Backend::put(const QString& table, const Row& row) {
     return control("put", {{"table", table}, {"row", row}});
 }

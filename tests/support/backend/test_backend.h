@@ -95,6 +95,8 @@ public:
     /// The moment by which the server's fleet was populated, as a change mark: every later change was made by a client
     /// or a test.
     QString populated_at();
+    /// A list of a table's rows as the fleet was populated, before any client or test changed them.
+    nlohmann::json as_populated(const QString& table);
     /// Every text that the server holds in its tables, in no order: what a screen may show as the server sent it.
     QStringList texts();
 

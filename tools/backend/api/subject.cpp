@@ -24,9 +24,11 @@ void Subject::serve_all(Api& api) {
 }
 
 void Subject::populate_all(Store& store, const Fleet_Plan& plan) {
+    bool populated = false;
     for (const Subject* subject : subjects()) {
         if (!subject->populate_ || store["populated"].find(subject->name_))
             continue;
+        populated = true;
         Fleet fleet(store, plan, subject->name_);
         subject->populate_(fleet);
         // Earlier than any later change.
@@ -34,4 +36,6 @@ void Subject::populate_all(Store& store, const Fleet_Plan& plan) {
         store["populated"].put({{"subject", subject->name_},
                                 {"at", QDateTime::fromMSecsSinceEpoch(done, Qt::UTC).toString(to_the_millisecond)}});
     }
+    if (populated)
+        store.keep_as_populated();
 }

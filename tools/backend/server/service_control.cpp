@@ -83,6 +83,8 @@ void Service::serve_control_path() {
     control_.post("control/file", file);
     control_.post("control/served", served_up_to);
     control_.post("control/populated", populated_at);
+    control_.post("control/as_populated",
+                  [](const Call& call) { return call.store.as_populated(call.body().text("table")); });
     // What a read at that path answers for that body, past the journal and the faults: what a device that asked it
     // must hold.
     control_.post("control/answer", [this](const Call& call) {

@@ -67,10 +67,30 @@ qint64 Store::revision() const {
     return sum;
 }
 
+void Store::keep_as_populated() {
+    as_populated_ = {};
+    for (const auto& [name, table] : tables_) {
+        QJsonArray rows;
+        for (const Row& row : table.rows())
+            rows.append(row);
+        as_populated_.insert(name, rows);
+    }
+}
+
+QJsonArray Store::as_populated(const QString& table) const {
+    if (!tables_.contains(table))
+        throw not_found("table " + table);
+    return as_populated_.value(table).toArray();
+}
+
+/// Under a name that no table can have.
+const QString as_populated_name = "(as populated)";
+
 void Store::save(const QString& file) const {
     QJsonObject all;
     for (const auto& [name, table] : tables_)
         all.insert(name, table.saved());
+    all.insert(as_populated_name, as_populated_);
 
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(all).toJson(QJsonDocument::Compact)) < 0 ||
@@ -85,4 +105,5 @@ void Store::load(const QString& file) {
     const QJsonObject all = QJsonDocument::fromJson(in.readAll()).object();
     for (auto& [name, table] : tables_)
         table.restore(all[name].toArray());
+    as_populated_ = all[as_populated_name].toObject();
 }

@@ -3,6 +3,9 @@
 #include "backend/state/server_clock.h"
 #include "backend/state/table.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 /// Everything that the server remembers: its tables, by name.
 class Store {
 public:
@@ -25,6 +28,11 @@ public:
     /// Grows with every write to any table.
     qint64 revision() const;
 
+    /// Keeps every table as it stands, as the fleet was populated, before any client or test changes it.
+    void keep_as_populated();
+    /// The rows of a table as `keep_as_populated` kept them, in the order of change.
+    QJsonArray as_populated(const QString& table) const;
+
     void save(const QString& file) const;
     /// A missing file leaves the tables empty.
     void load(const QString& file);
@@ -32,4 +40,5 @@ public:
 private:
     Server_Clock clock_;
     std::map<QString, Table> tables_;
+    QJsonObject as_populated_;
 };

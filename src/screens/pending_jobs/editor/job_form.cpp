@@ -41,6 +41,11 @@ std::optional<Date_Time> typed_date(const QString& text) {
     return Date_Time::parse(text, Shared::Hour_Format());
 }
 
+/// A moment as the form shows it: to the minute, in the device's zone.
+QString as_shown(const Date_Time& utc) {
+    return TimeZones::Get_TimeZone_Date(utc).to_string(Shared::Hour_Format());
+}
+
 bool after_start_of_work(const std::optional<QString>& status_before) {
     return status_before && (*status_before == Job_Status::reviewed || *status_before == Job_Status::in_progress ||
                              *status_before == Job_Status::checked);
@@ -116,7 +121,10 @@ std::optional<DO_Pending> apply_form(const Job_Form& form, DO_Pending job, bool 
     job.Notificar = form.notify ? "1" : "0";
     if (form.target_date.isEmpty())
         job.Targetstart = Date_Time::missing();
-    else if (const auto typed = typed_date(form.target_date))
+    else if (const auto typed = typed_date(form.target_date);
+             typed && !(job.Targetstart && *job.Targetstart != Date_Time::missing() &&
+                        form.target_date == as_shown(*job.Targetstart)))
+        // A date left as it was shown keeps Maximo's seconds.
         job.Targetstart = TimeZones::Get_UTC_Date(*typed);
     if (!form.classification.isEmpty() || modifying)
         job.Classstructureid = form.classification;
