@@ -15,20 +15,6 @@ using namespace Record_Check;
 namespace Desk_Bodies {
 namespace {
 
-const QTimeZone utc = QTimeZone::utc();
-
-QString text(const json& row, const char* member) {
-    if (!row.is_object() || !row.contains(member) || row[member].is_null())
-        return {};
-    if (row[member].is_string())
-        return row[member].get<QString>();
-    return QString::fromStdString(row[member].dump());
-}
-
-QString shown(const json& value) {
-    return QString::fromStdString(value.dump()).left(120);
-}
-
 /// The first row of the table whose member has that value, or none.
 std::optional<json> first(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
     for (const json& row : backend.rows(table))

@@ -9,6 +9,7 @@
 #include <set>
 
 using nlohmann::json;
+using Record_Check::text;
 using namespace std::chrono_literals;
 
 namespace In_Flight {
@@ -43,14 +44,6 @@ struct Spoilt {
     int nth = 0;
 };
 std::optional<Spoilt> spoilt;
-
-QString text(const json& row, const char* member) {
-    if (!row.is_object() || !row.contains(member))
-        return {};
-    if (row[member].is_number())
-        return QString::fromStdString(row[member].dump());
-    return row[member].is_string() ? row[member].get<QString>() : QString();
-}
 
 bool is_enabled(const json& row) {
     const json enabled = row.value("enabled", json(true));

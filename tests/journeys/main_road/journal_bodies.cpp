@@ -35,33 +35,6 @@ using namespace Record_Check;
 namespace Journal_Bodies {
 namespace {
 
-const QString seconds = "yyyy-MM-dd HH:mm:ss";
-const QString milliseconds = "yyyy-MM-dd HH:mm:ss.zzz";
-const QTimeZone utc = QTimeZone::utc();
-const QString her_name = "Lucía Ferrer";
-
-QString text(const json& row, const char* member) {
-    if (!row.is_object() || !row.contains(member) || row[member].is_null())
-        return {};
-    if (row[member].is_string())
-        return row[member].get<QString>();
-    return QString::fromStdString(row[member].dump());
-}
-
-std::vector<json> where(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
-    std::vector<json> rows = backend.rows(table);
-    std::erase_if(rows, [&](const json& row) { return text(row, member) != value; });
-    return rows;
-}
-
-std::function<std::optional<json>(const QString&)> finder(Test_Backend& backend, const QString& table,
-                                                          const char* member) {
-    return [&backend, table, member](const QString& value) -> std::optional<json> {
-        const std::vector<json> found = where(backend, table, member, value);
-        return found.empty() ? std::nullopt : std::optional(found.front());
-    };
-}
-
 /// "sent" and the value, as a judgement begins.
 QString as_sent(const json& value) {
     return "sent " + QString::fromStdString(value.dump());

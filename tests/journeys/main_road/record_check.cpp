@@ -15,11 +15,34 @@
 using nlohmann::json;
 
 namespace Record_Check {
-namespace {
+
+QString text(const json& row, const char* member) {
+    if (!row.is_object() || !row.contains(member) || row[member].is_null())
+        return {};
+    if (row[member].is_string())
+        return row[member].get<QString>();
+    return QString::fromStdString(row[member].dump());
+}
 
 QString shown(const json& value) {
     return QString::fromStdString(value.dump()).left(120);
 }
+
+std::vector<json> where(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
+    std::vector<json> rows = backend.rows(table);
+    std::erase_if(rows, [&](const json& row) { return text(row, member) != value; });
+    return rows;
+}
+
+std::function<std::optional<json>(const QString&)> finder(Test_Backend& backend, const QString& table,
+                                                          const char* member) {
+    return [&backend, table, member](const QString& value) -> std::optional<json> {
+        const std::vector<json> found = where(backend, table, member, value);
+        return found.empty() ? std::nullopt : std::optional(found.front());
+    };
+}
+
+namespace {
 
 /// As text: a string as it is, a number without a needless ".0", a flag as "1" or "0", null as empty.
 QString as_text(const json& value) {

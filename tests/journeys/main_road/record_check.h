@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/backend/json.h"
+#include "support/backend/test_backend.h"
 #include "support/journey/journey.h"
 
 #include <QDateTime>
@@ -17,6 +18,24 @@
 /// server's row is expected, by value or by rule, or left out by name with the reason; any other is a field that
 /// nobody listed, and fails as much as a wrong value does. So a field added to a body later is compared too.
 namespace Record_Check {
+
+/// How the server's bodies write a moment: to the second, or to the millisecond.
+inline const QString seconds = "yyyy-MM-dd HH:mm:ss";
+inline const QString milliseconds = "yyyy-MM-dd HH:mm:ss.zzz";
+inline const QTimeZone utc = QTimeZone::utc();
+/// Her name as the server's people know her.
+inline const QString her_name = "Lucía Ferrer";
+
+/// A member of a row as text: a string as it is, null or none as empty, anything else as its JSON.
+QString text(const nlohmann::json& row, const char* member);
+/// A value as it stands in a message, cut short.
+QString shown(const nlohmann::json& value);
+/// The rows of the table whose member has that value.
+std::vector<nlohmann::json> where(Test_Backend& backend, const QString& table, const char* member,
+                                  const QString& value);
+/// The first row of the table whose member has that value.
+std::function<std::optional<nlohmann::json>(const QString&)> finder(Test_Backend& backend, const QString& table,
+                                                                    const char* member);
 
 /// Empty when the value holds, or else what is wrong with it.
 using Rule = std::function<QString(const nlohmann::json& value)>;

@@ -16,6 +16,7 @@
 #include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/record_check.h"
 #include "journeys/main_road/request_headers.h"
 #include "journeys/main_road/resends.h"
 #include "journeys/main_road/safety_round.h"
@@ -28,16 +29,13 @@
 #include <QRegularExpression>
 
 using nlohmann::json;
+using Record_Check::text;
 using testing::_;
 using testing::Each;
 using testing::IsEmpty;
 using testing::Pair;
 
 namespace {
-
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
 
 std::vector<json> enabled_rows(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
     std::vector<json> rows = backend.rows(table);

@@ -27,19 +27,6 @@ using namespace Record_Check;
 namespace Whole_Records {
 namespace {
 
-const QString seconds = "yyyy-MM-dd HH:mm:ss";
-const QString milliseconds = "yyyy-MM-dd HH:mm:ss.zzz";
-const QTimeZone utc = QTimeZone::utc();
-const QString her_name = "Lucía Ferrer";
-
-QString text(const json& row, const char* member) {
-    if (!row.is_object() || !row.contains(member))
-        return {};
-    if (row[member].is_number())
-        return QString::fromStdString(row[member].dump());
-    return row[member].is_string() ? row[member].get<QString>() : QString();
-}
-
 /// A setting that the device sends as it holds it: null where it has none.
 json or_null(const QString& setting) {
     return setting.isNull() ? json() : json(setting);
@@ -47,21 +34,6 @@ json or_null(const QString& setting) {
 
 int number(const json& row, const char* member) {
     return text(row, member).toInt();
-}
-
-std::vector<json> where(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
-    std::vector<json> rows = backend.rows(table);
-    std::erase_if(rows, [&](const json& row) { return text(row, member) != value; });
-    return rows;
-}
-
-/// The first row of the table whose member has that value.
-std::function<std::optional<json>(const QString&)> finder(Test_Backend& backend, const QString& table,
-                                                          const char* member) {
-    return [&backend, table, member](const QString& value) -> std::optional<json> {
-        const std::vector<json> found = where(backend, table, member, value);
-        return found.empty() ? std::nullopt : std::optional(found.front());
-    };
 }
 
 /// The server's journal, read once for each verdict.
@@ -92,6 +64,9 @@ json part_sent(const json& row, const std::set<std::string>& members) {
         part[member] = row.contains(member) ? row[member] : json("kept nowhere on the server");
     return part;
 }
+
+const Left_Out change_mark{"changed_at", "the server's change mark"};
+const Left_Out stand_in_number{"_id", "the stand-in's own number for a row of a table without a key"};
 
 void compare(QStringList& lost, const QString& what, const Expected& expected, const json& actual,
              const std::vector<Left_Out>& left_out) {
@@ -148,7 +123,7 @@ void judge_signature(Test_Backend& backend, QStringList& lost) {
             .is("enabled", "1")
             .is("user_name", Safety_Round::signer)
             .is("user_uid", Users::lucia.alias);
-        compare(lost, "the signature", expected, row, {{"changed_at", "the server's change mark"}});
+        compare(lost, "the signature", expected, row, {change_mark});
     }
 }
 
@@ -165,8 +140,7 @@ void judge_photos(Test_Backend& backend, QStringList& lost) {
             .is("answer_row_photo_mime", "image/jpeg")
             .is("user_uid", Users::lucia.alias)
             .is("enabled", "1");
-        compare(lost, "the photo " + text(photo, "answer_row_photo_name"), expected, photo,
-                {{"changed_at", "the server's change mark"}});
+        compare(lost, "the photo " + text(photo, "answer_row_photo_name"), expected, photo, {change_mark});
     }
 }
 
@@ -211,11 +185,10 @@ std::map<QString, Her_Answer> her_answers() {
     return all;
 }
 
-/// A key of a file that the server holds.
 Rule has_file(Test_Backend& backend) {
     return [&backend](const json& value) -> QString {
         const QString uid = value.is_string() ? value.get<QString>() : QString();
-        const QString wrong = "sent " + QString::fromStdString(value.dump()) + ", which names no file";
+        const QString wrong = "sent " + shown(value) + ", which names no file";
         try {
             return uid.isEmpty() || backend.file(uid).isEmpty() ? wrong : QString();
         } catch (const std::runtime_error&) {
@@ -224,14 +197,12 @@ Rule has_file(Test_Backend& backend) {
     };
 }
 
-/// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone; the name is her first name as the device
-/// shortens it for a file, which is not compared.
 Rule photo_name(const Taps& taken) {
     return [=](const json& value) -> QString {
         const QString sent = value.is_string() ? value.get<QString>() : QString();
         const QString stamp = "yyyyMMdd_HHmmss";
         if (sent.size() <= stamp.size() + 5 || sent[stamp.size()] != '_' || !sent.endsWith(".jpg"))
-            return "sent " + QString::fromStdString(value.dump()) + ", not named " + stamp + "_NAME.jpg";
+            return "sent " + shown(value) + ", not named " + stamp + "_NAME.jpg";
         QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
         at.setTimeZone(local());
         return moment(taken, seconds, utc)(at.toTimeZone(utc).toString(seconds));
@@ -253,25 +224,34 @@ Rule ten_days_after(const QString& format, const Taps& raised) {
             const QDateTime minute = tap.addSecs(-(tap.time().second())).addMSecs(-(tap.time().msec()));
             expected << minute.addDays(10).toTimeZone(utc).toString(format);
         }
-        return expected.contains(sent) ? QString()
-                                       : "sent " + QString::fromStdString(value.dump()) +
-                                             ", not ten days after she raised it, " + expected.join(" or ");
+        return expected.contains(sent)
+                   ? QString()
+                   : "sent " + shown(value) + ", not ten days after she raised it, " + expected.join(" or ");
     };
 }
+
+namespace {
+
+/// The steps of the report, in the order of its phases and of each phase's steps.
+std::vector<json> steps_of(Test_Backend& backend, const QString& report_uid) {
+    std::map<QString, int> order_of_group;
+    for (const json& group : where(backend, "oc_report_groups", "report_header_uid", report_uid))
+        order_of_group[text(group, "report_group_uid")] = number(group, "report_group_order");
+    std::vector<json> rows = backend.rows("oc_report_rows");
+    std::erase_if(rows, [&](const json& row) { return !order_of_group.contains(text(row, "report_group_uid")); });
+    std::ranges::sort(rows, {}, [&](const json& row) {
+        return std::pair{order_of_group[text(row, "report_group_uid")], number(row, "report_row_order")};
+    });
+    return rows;
+}
+
+} // namespace
 
 std::map<QString, std::vector<qint64>> phase_times(Test_Backend& backend) {
     std::map<QString, std::vector<qint64>> times{{Shared::Group_Type_Decommissioning, {0}},
                                                  {Shared::Group_Type_Commissioning, {0}}};
     const json report = backend.row("oc_reports", "report_header_explanation", Operation_Round::explanation);
-    std::map<QString, std::pair<int, QString>> groups; // their order and type
-    for (const json& group : where(backend, "oc_report_groups", "report_header_uid", text(report, "report_header_uid")))
-        groups[text(group, "report_group_uid")] = {number(group, "report_group_order"),
-                                                   text(group, "template_group_type_uid")};
-    std::vector<json> rows = backend.rows("oc_report_rows");
-    std::erase_if(rows, [&](const json& row) { return !groups.contains(text(row, "report_group_uid")); });
-    std::ranges::sort(rows, {}, [&](const json& row) {
-        return std::pair{groups[text(row, "report_group_uid")].first, number(row, "report_row_order")};
-    });
+    const std::vector<json> rows = steps_of(backend, text(report, "report_header_uid"));
     if (rows.size() != Operation_Round::steps.size())
         return times;
     // In whole seconds, as the device keeps its moments in its reports.
@@ -284,7 +264,8 @@ std::map<QString, std::vector<qint64>> phase_times(Test_Backend& backend) {
     for (size_t index = 0; index < rows.size(); ++index) {
         if (!rows[index].value("completed", false))
             continue;
-        const QString& type = groups[text(rows[index], "report_group_uid")].second;
+        const QString type = text(backend.row("oc_report_groups", "report_group_uid", rows[index]["report_group_uid"]),
+                                  "template_group_type_uid");
         if (!started.contains(type))
             started[type] = last_second(Operation_Round::opened + Operation_Round::steps[index].name);
         times[type].push_back(started[type].secsTo(last_second(Operation_Round::steps[index].name)));
@@ -317,7 +298,7 @@ Rule target_of(const json& template_row, const std::vector<json>& steps) {
         });
         return (target.isEmpty() && sent.isEmpty()) || (!target.isEmpty() && is_target)
                    ? QString()
-                   : "sent " + QString::fromStdString(value.dump()) + ", not the step of the template's target";
+                   : "sent " + shown(value) + ", not the step of the template's target";
     };
 }
 
@@ -328,6 +309,18 @@ void judge_time_spent(Expected& header, Test_Backend& backend) {
     header.is("spend_time_decommissioning", decommissioning)
         .is("spend_time_commissioning", commissioning)
         .is("spend_total_time", decommissioning + commissioning);
+}
+
+/// Her report as the server keeps it, and the checks of her equipment, the last made last.
+std::pair<json, std::vector<json>> her_checks(Test_Backend& backend) {
+    const std::vector<json> reports =
+        where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
+    if (reports.empty())
+        return {json(), {}};
+    std::vector<json> checks =
+        where(backend, "oc_ppe_checks", "report_header_uid", text(reports.front(), "report_header_uid"));
+    std::ranges::sort(checks, {}, [](const json& check) { return text(check, "kel_ds_verification_date"); });
+    return {reports.front(), checks};
 }
 
 void judge_report(Test_Backend& backend, QStringList& lost) {
@@ -366,21 +359,10 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
         .is("closed", "0")
         .is("enabled", true);
 
-    // Its steps, in the order of the phases.
-    std::vector<json> groups = where(backend, "oc_report_groups", "report_header_uid", uid);
-    std::map<QString, int> order_of_group;
-    for (const json& group : groups)
-        order_of_group[text(group, "report_group_uid")] = number(group, "report_group_order");
-    std::vector<json> rows;
-    for (const json& row : backend.rows("oc_report_rows"))
-        if (order_of_group.contains(text(row, "report_group_uid")))
-            rows.push_back(row);
-    std::ranges::sort(rows, {}, [&](const json& row) {
-        return std::pair{order_of_group[text(row, "report_group_uid")], number(row, "report_row_order")};
-    });
+    const std::vector<json> rows = steps_of(backend, uid);
     if (rows.size() == Operation_Round::steps.size())
         judge_time_spent(header, backend);
-    compare(lost, "the lock-out report's header", header, report, {{"changed_at", "the server's change mark"}});
+    compare(lost, "the lock-out report's header", header, report, {change_mark});
     if (rows.size() != Operation_Round::steps.size())
         return; // which the report's own judge tells
     for (size_t index = 0; index < rows.size(); ++index) {
@@ -409,12 +391,12 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
             .is("enabled", true)
             .by("following_row_uid", target_of(template_row, rows));
         compare(lost, "the step \"" + step.name + '"', expected, row,
-                {{"changed_at", "the server's change mark"},
+                {change_mark,
                  {"report_row_order", "its place among the template's steps, by which it is matched to hers"}});
     }
 
     // Its phases, as the template has them.
-    for (const json& group : groups) {
+    for (const json& group : where(backend, "oc_report_groups", "report_header_uid", uid)) {
         const json template_group =
             backend.row("oc_template_groups", "template_group_uid", group.value("template_group_uid", json()));
         Expected expected;
@@ -428,8 +410,7 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
             .is("enabled", true);
         if (text(template_group, "template_header_uid") != text(report, "template_header_uid"))
             lost << "the lock-out report's phase " + text(group, "report_group_uid") + ", of another template";
-        compare(lost, "the phase " + text(group, "report_group_uid"), expected, group,
-                {{"changed_at", "the server's change mark"}});
+        compare(lost, "the phase " + text(group, "report_group_uid"), expected, group, {change_mark});
     }
     // The record of each picture of a step, named by the moment of the step.
     for (size_t index = 0; index < rows.size(); ++index) {
@@ -444,14 +425,12 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
                 .by("binary_filename", moment(tap(step.name), milliseconds, utc))
                 .is("created_at", photo.value("binary_filename", json()))
                 .is("enabled", true);
-            compare(lost, "the picture of the step \"" + step.name + '"', expected, photo,
-                    {{"changed_at", "the server's change mark"}});
+            compare(lost, "the picture of the step \"" + step.name + '"', expected, photo, {change_mark});
         }
     }
 
     // The checks of her equipment: the last made at her tap, any earlier on that day.
-    std::vector<json> checks = where(backend, "oc_ppe_checks", "report_header_uid", uid);
-    std::ranges::sort(checks, {}, [](const json& check) { return text(check, "kel_ds_verification_date"); });
+    const std::vector<json> checks = her_checks(backend).second;
     for (const json& check : checks) {
         const Taps made = &check == &checks.back() ? tap("check the protective equipment") : Taps();
         Expected expected;
@@ -470,7 +449,7 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
             .is("user_uid", Users::lucia.alias)
             .is("verification_result", "KO")
             .is("enabled", true);
-        compare(lost, "the check of the equipment", expected, check, {{"changed_at", "the server's change mark"}});
+        compare(lost, "the check of the equipment", expected, check, {change_mark});
         for (const json& photo :
              where(backend, "oc_ppe_photos", "binary_uid", text(check, "epi_validation_photo_uid"))) {
             Expected taken;
@@ -479,7 +458,7 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
                 .is("binary_ext", "jpg")
                 .is("binary_mime", "image/jpeg")
                 .by("binary_filename", photo_name(made));
-            compare(lost, "the photo of the equipment", taken, photo, {{"changed_at", "the server's change mark"}});
+            compare(lost, "the photo of the equipment", taken, photo, {change_mark});
         }
     }
 }
@@ -526,6 +505,18 @@ Expected job_expected(Test_Backend& backend, const QString& place_of, const QStr
     return expected;
 }
 
+/// The link of a job that she raised to the answer or the step that she raised it on.
+Expected job_link(const json& raised_on, const json& ticket, const char* origin) {
+    Expected linked;
+    linked.by("row_pending_jobs_uid", present())
+        .is("row_Uid", raised_on)
+        .is("ticket_Uid", ticket["ticketuid"])
+        .is("relation_Origin", origin)
+        .is("user_uid", Users::lucia.alias)
+        .is("enabled", 1);
+    return linked;
+}
+
 void judge_jobs(Test_Backend& backend, QStringList& lost) {
     const json checklist = backend.row("checklists", "answer_header_uid", Demo::safety.uid);
     if (const json ticket = ticket_of(backend, false); ticket.is_object()) {
@@ -566,17 +557,9 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
             compare(lost, "the photo of the job of the lifeline", photo, attachment,
                     {{"createdate", "Maximo's, by its own clock"}});
         }
-        for (const json& link : where(backend, "checklist_job_links", "ticket_Uid", text(ticket, "ticketuid"))) {
-            Expected linked;
-            linked.by("row_pending_jobs_uid", present())
-                .is("row_Uid", Job_Task::row)
-                .is("ticket_Uid", ticket["ticketuid"])
-                .is("relation_Origin", "CLD")
-                .is("user_uid", Users::lucia.alias)
-                .is("enabled", 1);
-            compare(lost, "the link of the job of the lifeline", linked, link,
-                    {{"changed_at", "the server's change mark"}});
-        }
+        for (const json& link : where(backend, "checklist_job_links", "ticket_Uid", text(ticket, "ticketuid")))
+            compare(lost, "the link of the job of the lifeline", job_link(Job_Task::row, ticket, "CLD"), link,
+                    {change_mark});
     }
     if (const json ticket = ticket_of(backend, true); ticket.is_object()) {
         const json under_way = backend.row("oc_reports", "report_header_uid", "inspection under way");
@@ -594,18 +577,11 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
         std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", Step_Job_Task::step_group);
         std::ranges::sort(steps, {}, [](const json& step) { return number(step, "report_row_order"); });
         const json first = steps.empty() ? json::object() : steps.front();
-        for (const json& link : where(backend, "operation_job_links", "ticket_Uid", text(ticket, "ticketuid"))) {
-            Expected linked;
-            linked.by("row_pending_jobs_uid", present())
-                .is("row_Uid", first.value("report_row_uid", json()))
-                .is("ticket_Uid", ticket["ticketuid"])
-                .is("relation_Origin", "OC")
-                .is("user_uid", Users::lucia.alias)
-                .is("enabled", 1);
-            compare(lost, "the link of the job on the step", linked, link,
-                    {{"changed_at", "the server's change mark"}});
-        }
-        if (where(backend, "operation_job_links", "ticket_Uid", text(ticket, "ticketuid")).empty())
+        const std::vector<json> links = where(backend, "operation_job_links", "ticket_Uid", text(ticket, "ticketuid"));
+        for (const json& link : links)
+            compare(lost, "the link of the job on the step",
+                    job_link(first.value("report_row_uid", json()), ticket, "OC"), link, {change_mark});
+        if (links.empty())
             lost << "the link of the job on the step";
         if (!steps.empty() && steps.front().value("completed", false)) {
             Expected step;
@@ -615,11 +591,7 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
                 .is("report_row_accomplished", true)
                 .is("completed", true);
             compare(lost, "the inspection's step", step,
-                    json{{"start_date", first["start_date"]},
-                         {"end_date", first["end_date"]},
-                         {"user_uid", first["user_uid"]},
-                         {"report_row_accomplished", first["report_row_accomplished"]},
-                         {"completed", first["completed"]}},
+                    part_sent(first, {"start_date", "end_date", "user_uid", "report_row_accomplished", "completed"}),
                     {});
         }
     }
@@ -638,9 +610,9 @@ void judge_request(Test_Backend& backend, QStringList& lost) {
                 if (row.contains(id_member) && row[id_member] == id)
                     return row.value(name_member, QString()).contains(chosen)
                                ? QString()
-                               : "sent " + QString::fromStdString(id.dump()) + ", which names " +
-                                     row.value(name_member, QString()) + ", not " + chosen;
-            return "sent " + QString::fromStdString(id.dump()) + ", which names nothing";
+                               : "sent " + shown(id) + ", which names " + row.value(name_member, QString()) + ", not " +
+                                     chosen;
+            return "sent " + shown(id) + ", which names nothing";
         };
     };
     std::vector<json> sent = where(backend, "sat_requests", "title", request.title);
@@ -660,7 +632,7 @@ void judge_request(Test_Backend& backend, QStringList& lost) {
         .by("date", moment(tap("raise a request"), milliseconds, utc))
         .by("created_at",
             [date = text(row, "date")](const json& value) {
-                return value == date.left(19) ? QString() : "sent " + QString::fromStdString(value.dump());
+                return value == date.left(19) ? QString() : "sent " + shown(value);
             })
         .by("deployment_id", choice("deployments", "deployment", "Alto del Viento"))
         .by("machine_template_id", choice("machine_templates", "machine_template", "Aura 90"))
@@ -672,8 +644,7 @@ void judge_request(Test_Backend& backend, QStringList& lost) {
         .is("priority_id", 3)
         .is("disabled_by_user", 0)
         .is("enabled", "1");
-    compare(lost, "the request", expected, row,
-            {{"changed_at", "the server's change mark"}, {"status_uid", "the desk's, which it moves on its own"}});
+    compare(lost, "the request", expected, row, {change_mark, {"status_uid", "the desk's, which it moves on its own"}});
     for (const json& document : where(backend, "sat_documents", "report_uid", text(row, "report_uid"))) {
         Expected photo;
         photo.by("document_uid", has_file(backend))
@@ -686,8 +657,7 @@ void judge_request(Test_Backend& backend, QStringList& lost) {
             .is("enabled", "1")
             .is("_user_uid", Users::lucia.alias);
         compare(lost, "the photo of the request", photo, document,
-                {{"changed_at", "the server's change mark"},
-                 {"_local_uid", "the device's own key, by which the server knows a photo sent again"}});
+                {change_mark, {"_local_uid", "the device's own key, by which the server knows a photo sent again"}});
         for (const json& link : where(backend, "sat_links", "document_uid", text(document, "document_uid"))) {
             Expected linked;
             linked.is("document_sat_relation_uid", text(document, "document_uid") + '_' + text(row, "report_uid"))
@@ -696,8 +666,7 @@ void judge_request(Test_Backend& backend, QStringList& lost) {
                 .is("inserted", true)
                 .is("enabled", "1")
                 .is("_user_uid", Users::lucia.alias);
-            compare(lost, "the link of the photo of the request", linked, link,
-                    {{"changed_at", "the server's change mark"}});
+            compare(lost, "the link of the photo of the request", linked, link, {change_mark});
         }
     }
 }
@@ -738,7 +707,7 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost) {
             .by("date", confirmed_at())
             .is("user_uid", Users::lucia.alias);
         compare(lost, "the confirmation of " + QString::fromStdString(confirmation["repository_id"].dump()), expected,
-                confirmation, {{"_id", "the stand-in's own number for a row of a table without a key"}});
+                confirmation, {stand_in_number});
     }
 }
 
@@ -798,7 +767,7 @@ Rule share(int part, int whole, double within) {
     return [=](const json& value) -> QString {
         return value.is_number() && std::abs(value.get<double>() - expected) < within
                    ? QString()
-                   : "sent " + QString::fromStdString(value.dump()) + ", expected " + QString::number(expected);
+                   : "sent " + shown(value) + ", expected " + QString::number(expected);
     };
 }
 
@@ -826,8 +795,7 @@ void judge_title_counters(Test_Backend& backend, QStringList& lost) {
                 [rows](const json& value) {
                     return value.is_number_integer() && value.get<int>() > 0 && value.get<int>() <= rows
                                ? QString()
-                               : "sent " + QString::fromStdString(value.dump()) + ", not up to " +
-                                     QString::number(rows) + " questions";
+                               : "sent " + shown(value) + ", not up to " + QString::number(rows) + " questions";
                 })
             .by("count_categories_data", unanswered(counter.value("total_question", 0), true, green))
             .is("count_pending_jobs", 0)
@@ -858,18 +826,6 @@ void judge_title_counters(Test_Backend& backend, QStringList& lost) {
     }
 }
 
-/// Her report as the server keeps it, and the checks of her equipment, the last made last.
-std::pair<json, std::vector<json>> her_checks(Test_Backend& backend) {
-    const std::vector<json> reports =
-        where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
-    if (reports.empty())
-        return {json(), {}};
-    std::vector<json> checks =
-        where(backend, "oc_ppe_checks", "report_header_uid", text(reports.front(), "report_header_uid"));
-    std::ranges::sort(checks, {}, [](const json& check) { return text(check, "kel_ds_verification_date"); });
-    return {reports.front(), checks};
-}
-
 void judge_detector_results(Test_Backend& backend, QStringList& lost) {
     const auto [report, checks] = her_checks(backend);
     for (const json& check : checks) {
@@ -885,8 +841,7 @@ void judge_detector_results(Test_Backend& backend, QStringList& lost) {
                     text(equipment, "epi_code") == Operation_Round::missing_item ? "KO" : "OK")
                 .by("created_at", moment(made, milliseconds, utc))
                 .is("enabled", true);
-            compare(lost, "the detector's result for " + text(equipment, "epi_code"), expected, item,
-                    {{"changed_at", "the server's change mark"}});
+            compare(lost, "the detector's result for " + text(equipment, "epi_code"), expected, item, {change_mark});
         }
     }
 }
@@ -897,7 +852,7 @@ Rule stamped(const Taps& tapped, const QString& name) {
         const QString sent = value.is_string() ? value.get<QString>() : QString();
         const QString stamp = "dd/MM/yyyy HH:mm:ss";
         if (sent.size() != stamp.size() + name.size() || !sent.endsWith(name))
-            return "sent " + QString::fromStdString(value.dump()) + ", not named " + stamp + name;
+            return "sent " + shown(value) + ", not named " + stamp + name;
         QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
         at.setTimeZone(utc);
         return moment(tapped, seconds, utc)(at.toString(seconds));
@@ -929,7 +884,6 @@ QString escaped(const QString& plain) {
     return plain.toHtmlEscaped().replace("'", "&#39;");
 }
 
-/// The body tells each value, escaped, and the moment of her tap in the device's zone after that caption.
 Rule tells(const QStringList& values, const QString& caption, const Taps& tapped) {
     return [=](const json& value) -> QString {
         const QString body = value.is_string() ? value.get<QString>() : QString();
@@ -948,7 +902,6 @@ Rule tells(const QStringList& values, const QString& caption, const Taps& tapped
     };
 }
 
-/// The photo of the check, named for its moment, and in the results' mail the detector's file of that check.
 Rule mail_files(Test_Backend& backend, const json& check, const Taps& made, bool results) {
     return [&backend, check, made, results](const json& value) -> QString {
         if (!value.is_array())
@@ -1026,8 +979,7 @@ void judge_equipment_mails(Test_Backend& backend, QStringList& lost) {
                 .by("email_senders", addresses(of_results ? followers : in_charge, ";"))
                 .by("email_body", tells(told, of_results ? QString() : "<b>Fecha:</b> ", made))
                 .by("files", mail_files(backend, *check, made, of_results));
-            const QStringList against = differences(
-                what, expected, mail, {{"_id", "the stand-in's own number for a row of a table without a key"}});
+            const QStringList against = differences(what, expected, mail, {stand_in_number});
             if (against.isEmpty()) {
                 wrong.clear();
                 break;
@@ -1062,8 +1014,7 @@ void judge_request_mail(Test_Backend& backend, QStringList& lost) {
                                "SAT-ID" + text(sent, "report_id"), "report_uid=" + text(sent, "report_uid")},
                               {}, {}));
         compare(lost, "the mail of the request", expected, mail,
-                {{"_id", "the stand-in's own number for a row of a table without a key"},
-                 {"_sent_at", "the stand-in's own note of its arrival, by its own clock"}});
+                {stand_in_number, {"_sent_at", "the stand-in's own note of its arrival, by its own clock"}});
     }
 }
 
@@ -1075,7 +1026,7 @@ void judge_conflict_photo(Test_Backend& backend, QStringList& lost) {
              where(backend, "job_attachments", "ownerid", QString::fromStdString(owner.dump()).remove('"')))
             if (text(other, "filename") == Conflict_Task::photo.name + ".jpg")
                 return {};
-        return "sent " + QString::fromStdString(owner.dump()) + ", a job without the photo of that name";
+        return "sent " + shown(owner) + ", a job without the photo of that name";
     };
     for (const json& attachment : where(backend, "job_attachments", "createby", Users::lucia.personid)) {
         if (lifeline.is_object() && text(attachment, "ownerid") == text(lifeline, "ticketuid"))
@@ -1094,7 +1045,7 @@ void judge_conflict_photo(Test_Backend& backend, QStringList& lost) {
 
 void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
     const std::vector<Left_Out> the_servers{
-        {"changed_at", "the server's change mark"},
+        change_mark,
         {"date", "the server's, from before her day, which no receipt carries"},
         {"description", "the server's, from before her day, which no receipt carries"},
         {"enabled", "the server's, from before her day, which no receipt carries"}};
@@ -1134,8 +1085,7 @@ void judge_phone(Test_Backend& backend, QStringList& lost) {
         expected.by("telephone_id", present())
             .is("user_uid", Users::lucia.alias)
             .is("phone", Support_Tasks::incident.phone);
-        compare(lost, "her new phone", expected, phone,
-                {{"_id", "the stand-in's own number for a row of a table without a key"}});
+        compare(lost, "her new phone", expected, phone, {stand_in_number});
     }
 }
 
@@ -1180,9 +1130,7 @@ void judge_device_and_people(Test_Backend& backend, Losses& losses) {
                 json sent = value;
                 if (sent.is_array())
                     std::sort(sent.begin(), sent.end());
-                return sent == every_turbine
-                           ? QString()
-                           : "sent " + QString::fromStdString(value.dump()).left(120) + ", not every turbine";
+                return sent == every_turbine ? QString() : "sent " + shown(value) + ", not every turbine";
             });
         compare(lost, "the choice of turbines", expected, choice, {});
     }
@@ -1202,7 +1150,7 @@ void judge_device_and_people(Test_Backend& backend, Losses& losses) {
                     };
                     return packages.is_array() && std::ranges::all_of(packages, is_package)
                                ? QString()
-                               : "sent " + QString::fromStdString(value.dump()).left(120) + ", not a list of packages";
+                               : "sent " + shown(value) + ", not a list of packages";
                 })
             .is("app_version", App_Config::Version);
         compare(losses.lost["requests"], "the notice of the change of user", expected, notification, {});

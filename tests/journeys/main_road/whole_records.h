@@ -27,7 +27,8 @@ std::map<QString, Her_Answer> her_answers();
 
 /// A key of a file that the server holds.
 Record_Check::Rule has_file(Test_Backend& backend);
-/// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone.
+/// "yyyyMMdd_HHmmss_NAME.jpg", at the device's time of the photo, in its zone; the name is her first name as the device
+/// shortens it for a file, which is not compared.
 Record_Check::Rule photo_name(const Record_Check::Taps& taken);
 /// The target start that a job that she raised proposes, written so: ten days after the minute at which she chose its
 /// priority, or its classification chose it, in UTC; that minute is the minute of her tap that raised it.
