@@ -3,12 +3,12 @@
 #include "core/app_config.h"
 #include "core/words.h"
 #include "journeys/main_road/job_photo_task.h"
+#include "journeys/main_road/rows.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/write_rows.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
-#include "support/journey/capture.h"
 
 #include <QImage>
 
@@ -24,9 +24,7 @@ const QString leak = "Fuga de aceite en el latiguillo de retorno";
 const QString changed_meanwhile = "BMXAA4129E - El trabajo ha cambiado en Maximo desde que se descargó";
 const QString name_taken = "BMXAA7901E - El trabajo ya tiene un documento con ese nombre";
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using namespace Rows;
 
 QString file_name(const QString& name) {
     return name + ".jpg";
@@ -94,12 +92,7 @@ void photograph_the_fitting(Journey& app) {
     app.wait_for_scene(App_Config::Pending_Job_OT);
     app.tap("btn_Doc_Adjuntos");
     app.tap("Btn_New_Row");
-    app.tap("btn_Camera");
-    take_photo(app, Samples::photo(photo.size));
-    app.wait_for("img_Muestra");
-    app.enter("IF_Doc_Name", photo.name);
-    photo.name = app.read("IF_Doc_Name");
-    app.tap("btn_Save");
+    Safety_Round::attach(app, photo);
     app.draw();
     if (app.pop_up_count() > 0)
         return;

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/do_pending.h"
@@ -22,9 +23,7 @@ namespace {
 const QString report_uid = "inspection under way";
 const QString work_order = "0004200002"; ///< which Maximo knows for her turbine
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using namespace Rows;
 
 /// The inspection opens once its pictures are here: asked for them, she fetches them with her signal, and waits for all
 /// of them. False when anything else stands in the way.
@@ -149,52 +148,10 @@ Safety_Round::Task task() {
 }
 
 void prepare(Test_Backend& backend) {
-    json lock_out;
-    for (const json& report : backend.rows("oc_reports"))
-        if (text(report, "report_status_uid") == Shared::Report_Status_Discharge)
-            lock_out = report;
-    const json paused = backend.row("oc_templates", "template_header_name", "Pausa segura para inspección de palas");
-    const QString template_uid = text(paused, "template_header_uid");
-    json report = lock_out;
-    report.update({{"report_header_uid", report_uid},
-                   {"template_header_uid", template_uid},
-                   {"report_header_name", paused["template_header_name"]},
-                   {"report_header_description", paused["template_header_description"]},
-                   {"report_header_explanation", "Inspección de palas tras la tormenta"},
-                   {"workorder_code", work_order},
-                   {"report_header_id", 5900}});
-    backend.put("oc_reports", report);
-    int order = 1;
-    for (const json& group : backend.rows("oc_template_groups")) {
-        if (text(group, "template_header_uid") != template_uid)
-            continue;
-        const QString group_uid = QString("%1 group %2").arg(report_uid).arg(order);
-        backend.put("oc_report_groups", {{"report_group_uid", group_uid},
-                                         {"report_group_description", group["template_group_description"]},
-                                         {"report_group_order", order++},
-                                         {"template_group_uid", group["template_group_uid"]},
-                                         {"report_header_uid", report_uid},
-                                         {"template_group_type_uid", group["template_group_type_uid"]},
-                                         {"user_uid", "lferrer"},
-                                         {"enabled", true}});
-        for (const json& step : backend.rows("oc_template_rows")) {
-            if (text(step, "template_group_uid") != text(group, "template_group_uid"))
-                continue;
-            backend.put("oc_report_rows", {{"report_row_uid", group_uid + " step " + text(step, "template_row_uid")},
-                                           {"report_row_description", step["template_row_description"]},
-                                           {"report_row_order", step["template_row_order"]},
-                                           {"report_row_accomplished", false},
-                                           {"template_row_uid", step["template_row_uid"]},
-                                           {"report_group_uid", group_uid},
-                                           {"signature", step["signature"]},
-                                           {"user_uid", "lferrer"},
-                                           {"photo_uid", ""},
-                                           {"template_row_img", step["template_row_img"]},
-                                           {"template_row_photo_option", step["template_row_photo_option"]},
-                                           {"completed", false},
-                                           {"enabled", true}});
-        }
-    }
+    Operation_Round::put_paused_report(backend, {.uid = report_uid,
+                                                 .explanation = "Inspección de palas tras la tormenta",
+                                                 .work_order = work_order,
+                                                 .id = 5900});
 }
 
 bool is_its_ticket(const json& ticket) {
