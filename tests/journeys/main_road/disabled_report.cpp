@@ -300,15 +300,9 @@ Losses judge(Test_Backend& backend) {
     const QString image = text(step, "photo_uid");
     if (!flag(step, "completed") || !flag(step, "report_row_accomplished") || image.isEmpty())
         lost << "the step of the paused inspection";
-    const QSize size = [&] {
-        try {
-            return QImage::fromData(backend.file(image)).size();
-        } catch (const std::runtime_error&) {
-            return QSize();
-        }
-    }();
     const std::vector<json> records = where(backend, "oc_report_photos", "report_row_uid", {step_uid});
-    if (image.isEmpty() || size != photo_size ||
+    if (image.isEmpty() ||
+        !Record_Check::unlike(stored_picture(backend, image), Samples::photo(photo_size)).isEmpty() ||
         std::ranges::none_of(records, [&](const json& record) { return text(record, "binary_uid") == image; }))
         lost << "the photo of the paused inspection's step";
     if (records.size() > 1)

@@ -9,6 +9,7 @@
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/attachment_rows.h"
 #include "modules/pending_jobs/rows/write_rows.h"
+#include "support/journey/capture.h"
 
 #include <QImage>
 
@@ -146,14 +147,10 @@ Losses judge(Test_Backend& backend) {
     if (attachments.size() > 1)
         doubled << QString("the photo of the job, there %1 times").arg(attachments.size());
     const auto is_the_photo = [&](const json& attachment) {
-        if (text(attachment, "filename") != photo.name + ".jpg")
-            return false;
-        try {
-            return QImage::fromData(backend.file("attachment-" + text(attachment, "docinfoid")), "JPEG").size() ==
-                   photo.size;
-        } catch (const std::runtime_error&) {
-            return false;
-        }
+        return text(attachment, "filename") == photo.name + ".jpg" &&
+               Record_Check::unlike(stored_picture(backend, "attachment-" + text(attachment, "docinfoid")),
+                                    Samples::photo(photo.size))
+                   .isEmpty();
     };
     if (std::ranges::none_of(attachments, is_the_photo))
         lost << "the photo of the job";

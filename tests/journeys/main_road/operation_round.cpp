@@ -679,18 +679,13 @@ QStringList mail_subjects(const json& report) {
             "KEL: Validación EPIs NO encontradas – OPC " + number_text};
 }
 
-QStringList lost_mails(Test_Backend& backend, const json& report, size_t checks) {
+QStringList lost_mails(Test_Backend& backend, const json& report) {
     QStringList lost;
     const QStringList subjects = mail_subjects(report);
     for (const bool results : {true, false}) {
         const QString& subject = subjects[results ? 0 : 1];
         const QString name = results ? "the mail of the results" : "the mail of the missing equipment";
         const std::vector<json> copies = where(backend, "oc_ppe_mails", "email_subject", {subject});
-        // The sends whose answers a killed run never took include those that the server could not deliver to it:
-        // the larger count holds them all, each once.
-        EXPECT_LE(copies.size(),
-                  checks + std::max(answers_lost_of(backend, subject), size_t(mails_unread.count(subject))))
-            << name.toStdString() << " came more often than the checks";
         if (copies.empty()) {
             lost << name;
             continue;
@@ -882,7 +877,9 @@ Losses lost_on_server(Test_Backend& backend) {
     for (const json& check : checks)
         lost += lost_check(backend, *report, check, doubled);
     const size_t made = std::max<size_t>(checks.size(), 1);
-    lost += lost_mails(backend, *report, made);
+    lost += lost_mails(backend, *report);
+    // The sends whose answers a killed run never took include those that the server could not deliver to it: the
+    // larger count holds them all, each once.
     for (const QString& subject : mail_subjects(*report)) {
         const auto copies = where(backend, "oc_ppe_mails", "email_subject", {subject}).size();
         if (copies > made + std::max(answers_lost_of(backend, subject), size_t(mails_unread.count(subject))))

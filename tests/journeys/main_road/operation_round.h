@@ -102,7 +102,7 @@ Losses lost_on_printer(Journey& app);
 /// What the server lacks of the report, and what it has more than once, as "reports": its header, its phases, each
 /// step with its image, each check of the equipment with its photo and items, and each of their two mails.
 ///
-/// A mail that reached the server more often than the checks is lost too, but for each send whose answer the server
+/// A mail that reached the server more often than the checks is doubled, but for each send whose answer the server
 /// could not deliver, or that a killed run had not taken (`mails_unread`): the application sends such a mail again,
 /// as it must.
 Losses lost_on_server(Test_Backend& backend);

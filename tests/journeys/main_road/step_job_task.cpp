@@ -12,8 +12,6 @@
 #include "support/device/event_loop.h"
 #include "sync/binaries/data_sync_binary.h"
 
-#include <QRegularExpression>
-
 using namespace std::chrono_literals;
 using nlohmann::json;
 
@@ -168,19 +166,8 @@ Losses judge(Test_Backend& backend) {
         losses.lost["jobs"] << "the job on the step";
         return losses;
     }
-    // On the turbine of the report, as Maximo names it: the site, and the two parts of its code after it.
-    const json& ticket = tickets.front();
-    const json under_way = backend.row("oc_reports", "report_header_uid", report_uid);
-    const json turbine = backend.row("machines", "machine_uid", text(under_way, "machine_uid"));
-    const QString code = text(turbine, "machine_code");
-    const auto unpadded = [](QString number) { return number.remove(QRegularExpression("^0+")); };
-    if (text(ticket, "siteid") != code.section('.', 0, 0) || text(ticket, "location") != code.section('.', 1, 2))
-        losses.lost["jobs"] << "the job on the step, on its turbine";
-    if (unpadded(text(ticket, "otactual")) != unpadded(text(under_way, "workorder_code")))
-        losses.lost["jobs"] << "the job on the step, under its work order";
-    if (text(ticket, "description_longdescription") != details || text(ticket, "reportedpriority") != "1")
-        losses.lost["jobs"] << "the details of the job on the step";
-    // And the step that it waited for.
+    // What the job says, on its turbine and under its work order, is compared whole with what she entered
+    // (`Whole_Records`); here, that it is there once, and the step that it waited for, done.
     std::vector<json> steps;
     for (const json& step : backend.rows("oc_report_rows"))
         if (text(step, "report_group_uid") == report_uid + " group 1")
