@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "db/db_access.h"
 #include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "modules/notifications/rows/do_kel_notification.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
@@ -16,9 +17,7 @@ using nlohmann::json;
 namespace Alert_Task {
 namespace {
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using namespace Rows;
 
 SQLiteConnection& kel() {
     return database(App_Config::DB_KEL);

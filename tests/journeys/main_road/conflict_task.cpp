@@ -3,6 +3,8 @@
 #include "core/app_config.h"
 #include "core/words.h"
 #include "journeys/main_road/job_photo_task.h"
+#include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/write_rows.h"
@@ -24,9 +26,7 @@ const QString leak = "Fuga de aceite en el latiguillo de retorno";
 const QString changed_meanwhile = "BMXAA4129E - El trabajo ha cambiado en Maximo desde que se descargó";
 const QString name_taken = "BMXAA7901E - El trabajo ya tiene un documento con ese nombre";
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using namespace Rows;
 
 QString file_name(const QString& name) {
     return name + ".jpg";
@@ -94,12 +94,7 @@ void photograph_the_fitting(Journey& app) {
     app.wait_for_scene(App_Config::Pending_Job_OT);
     app.tap("btn_Doc_Adjuntos");
     app.tap("Btn_New_Row");
-    app.tap("btn_Camera");
-    take_photo(app, Samples::photo(photo.size));
-    app.wait_for("img_Muestra");
-    app.enter("IF_Doc_Name", photo.name);
-    photo.name = app.read("IF_Doc_Name");
-    app.tap("btn_Save");
+    Safety_Round::attach(app, photo);
     app.draw();
     if (app.pop_up_count() > 0)
         return;
@@ -287,12 +282,9 @@ Losses judge(Test_Backend& backend) {
     if (renamed.size() > 1)
         losses.doubled["jobs"] << QString("the renamed photo of the fitting, there %1 times").arg(renamed.size());
     const auto whole = [&](const json& attachment) {
-        try {
-            return QImage::fromData(backend.file("attachment-" + text(attachment, "docinfoid")), "JPEG").size() ==
-                   photo.size;
-        } catch (const std::runtime_error&) {
-            return false;
-        }
+        return Record_Check::unlike(stored_picture(backend, "attachment-" + text(attachment, "docinfoid")),
+                                    Samples::photo(photo.size))
+            .isEmpty();
     };
     // She removed it later from the job: it reached Maximo whole under its new name, and is there no more.
     if (!Job_Photo_Task::removed_link().isEmpty()) {
@@ -301,8 +293,9 @@ Losses judge(Test_Backend& backend) {
         const auto reached = [](const Received_Request& sent) {
             const json body = json::parse(sent.body.begin(), sent.body.end(), nullptr, false);
             return sent.applied && body.is_object() && text(body, "docname") == file_name(new_name) &&
-                   QImage::fromData(QByteArray::fromBase64(text(body, "documentdata").toLatin1()), "JPEG").size() ==
-                       photo.size;
+                   Record_Check::unlike(QImage::fromData(QByteArray::fromBase64(text(body, "documentdata").toLatin1())),
+                                        Samples::photo(photo.size))
+                       .isEmpty();
         };
         if (std::ranges::none_of(backend.requests(Server_Config::ATTACH_CREATE), reached))
             lost << "the photo of the fitting, renamed";

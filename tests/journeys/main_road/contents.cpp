@@ -6,6 +6,7 @@
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/job_task.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/rows.h"
 #include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
 #include "net/endpoints.h"
@@ -43,21 +44,7 @@ std::vector<json> rows_where(Test_Backend& backend, const QString& table, const 
     return rows;
 }
 
-/// As HTML must carry a text, where it is written as text.
-QString escaped(const QString& plain) {
-    QString out;
-    for (const QChar c : plain) {
-        switch (c.unicode()) {
-        case u'&': out += "&amp;"; break;
-        case u'<': out += "&lt;"; break;
-        case u'>': out += "&gt;"; break;
-        case u'"': out += "&quot;"; break;
-        case u'\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+using Rows::escaped;
 
 /// The body tells the value as text: escaped, and not also as markup.
 bool tells(const QString& body, const QString& value) {

@@ -4,6 +4,7 @@
 #include "core/shared_identifiers.h"
 #include "db/db_access.h"
 #include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "support/device/event_loop.h"
 
 using namespace std::chrono_literals;
@@ -12,9 +13,7 @@ using nlohmann::json;
 namespace Desk_Answers {
 namespace {
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using namespace Rows;
 
 SQLiteConnection& kel() {
     return database(App_Config::DB_KEL);

@@ -5,6 +5,7 @@
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
@@ -25,7 +26,7 @@ namespace Disabled_Report {
 namespace {
 
 const QString report_uid = "blades paused";
-const QString template_name = "Pausa segura para inspección de palas";
+const QString& template_name = Operation_Round::paused_template;
 
 Test_Backend* server = nullptr;
 /// In this run of the application.
@@ -33,21 +34,7 @@ bool switched_on = false;
 bool taken_whole = false;
 QStringList found_on_device;
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
-
-bool flag(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_boolean() && row[member].get<bool>();
-}
-
-std::vector<json> where(Test_Backend& backend, const QString& table, const char* member, const QStringList& values) {
-    std::vector<json> rows;
-    for (const json& row : backend.rows(table))
-        if (values.contains(text(row, member)))
-            rows.push_back(row);
-    return rows;
-}
+using namespace Rows;
 
 /// Of the report on the server, in their tables.
 QStringList groups_on(Test_Backend& backend) {
@@ -246,57 +233,11 @@ void prepare(Test_Backend& backend) {
     switched_on = false;
     taken_whole = false;
     found_on_device.clear();
-    // On the turbine of her lock-out, as the server's other reports of hers.
-    json report;
-    for (const json& row : backend.rows("oc_reports"))
-        if (text(row, "report_status_uid") == Shared::Report_Status_Discharge)
-            report = row;
-    const json paused = backend.row("oc_templates", "template_header_name", template_name);
-    const QString template_uid = text(paused, "template_header_uid");
-    report.update({{"report_header_uid", report_uid},
-                   {"template_header_uid", template_uid},
-                   {"report_header_name", paused["template_header_name"]},
-                   {"report_header_description", paused["template_header_description"]},
-                   {"report_header_explanation", "Palas revisadas desde la góndola tras el temporal"},
-                   {"workorder_code", "0004200002"},
-                   {"report_header_id", 5800}});
-    backend.put("oc_reports", report);
-    int order = 1;
-    for (const json& group : backend.rows("oc_template_groups")) {
-        if (text(group, "template_header_uid") != template_uid)
-            continue;
-        const QString group_uid = QString("%1 group %2").arg(report_uid).arg(order);
-        backend.put("oc_report_groups", {{"report_group_uid", group_uid},
-                                         {"report_group_description", group["template_group_description"]},
-                                         {"report_group_order", order},
-                                         {"template_group_uid", group["template_group_uid"]},
-                                         {"report_header_uid", report_uid},
-                                         {"template_group_type_uid", group["template_group_type_uid"]},
-                                         {"user_uid", "lferrer"},
-                                         {"enabled", true}});
-        for (const json& step : backend.rows("oc_template_rows")) {
-            if (text(step, "template_group_uid") != text(group, "template_group_uid"))
-                continue;
-            // The pause itself, on the earlier day.
-            const bool done = order == 1 && step["template_row_order"] == 1;
-            backend.put(
-                "oc_report_rows",
-                {{"report_row_uid", QString("%1 step %2").arg(group_uid).arg(step["template_row_order"].get<int>())},
-                 {"report_row_description", step["template_row_description"]},
-                 {"report_row_order", step["template_row_order"]},
-                 {"report_row_accomplished", done},
-                 {"template_row_uid", step["template_row_uid"]},
-                 {"report_group_uid", group_uid},
-                 {"signature", step["signature"]},
-                 {"user_uid", "lferrer"},
-                 {"photo_uid", ""},
-                 {"template_row_img", step["template_row_img"]},
-                 {"template_row_photo_option", step["template_row_photo_option"]},
-                 {"completed", done},
-                 {"enabled", true}});
-        }
-        ++order;
-    }
+    Operation_Round::put_paused_report(backend, {.uid = report_uid,
+                                                 .explanation = "Palas revisadas desde la góndola tras el temporal",
+                                                 .work_order = "0004200002",
+                                                 .id = 5800,
+                                                 .first_step_done = true});
 }
 
 void serve_from(Test_Backend& backend) {
@@ -359,15 +300,9 @@ Losses judge(Test_Backend& backend) {
     const QString image = text(step, "photo_uid");
     if (!flag(step, "completed") || !flag(step, "report_row_accomplished") || image.isEmpty())
         lost << "the step of the paused inspection";
-    const QSize size = [&] {
-        try {
-            return QImage::fromData(backend.file(image)).size();
-        } catch (const std::runtime_error&) {
-            return QSize();
-        }
-    }();
     const std::vector<json> records = where(backend, "oc_report_photos", "report_row_uid", {step_uid});
-    if (image.isEmpty() || size != photo_size ||
+    if (image.isEmpty() ||
+        !Record_Check::unlike(stored_picture(backend, image), Samples::photo(photo_size)).isEmpty() ||
         std::ranges::none_of(records, [&](const json& record) { return text(record, "binary_uid") == image; }))
         lost << "the photo of the paused inspection's step";
     if (records.size() > 1)

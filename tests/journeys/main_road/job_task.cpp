@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "journeys/main_road/step_job_task.h"
 #include "modules/checklists/rows/colours.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
@@ -22,9 +23,7 @@ const QString classification = "142";
 const QString cable = "100009";
 const QString proposal_uid = "classification of " + row;
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using namespace Rows;
 
 std::vector<json> rows_where(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
     std::vector<json> rows = backend.rows(table);
@@ -55,12 +54,7 @@ void fill_in_the_job(Journey& app) {
 
     app.tap("btn_Doc_Adjuntos");
     app.tap("Btn_New_Row");
-    app.tap("btn_Camera");
-    take_photo(app, Samples::photo(photo.size));
-    app.wait_for("img_Muestra");
-    app.enter("IF_Doc_Name", photo.name);
-    photo.name = app.read("IF_Doc_Name");
-    app.tap("btn_Save");
+    Safety_Round::attach(app, photo);
     app.tap("btn_General");
 }
 
@@ -138,15 +132,13 @@ Losses judge(Test_Backend& backend) {
         lost << "the job";
         return losses;
     }
+    // What the job and its lines say is compared whole with what she entered (`Whole_Records`); here, that each is
+    // there once.
     const json& ticket = tickets.front();
-    if (text(ticket, "description") != description || text(ticket, "description_longdescription") != details)
-        lost << "the last edit of the job";
     const auto materials = rows_where(backend, "job_materials", "ticketid", text(ticket, "ticketid"));
     const auto cables =
         std::ranges::count_if(materials, [](const json& line) { return text(line, "itemnum") == cable; });
-    if (std::ranges::none_of(materials, [](const json& line) {
-            return text(line, "itemnum") == cable && text(line, "itemqty") == quantity;
-        }))
+    if (cables == 0)
         lost << "the cable of the job";
     if (cables > 1)
         doubled << QString("the cable of the job, there %1 times").arg(cables);
@@ -155,14 +147,10 @@ Losses judge(Test_Backend& backend) {
     if (attachments.size() > 1)
         doubled << QString("the photo of the job, there %1 times").arg(attachments.size());
     const auto is_the_photo = [&](const json& attachment) {
-        if (text(attachment, "filename") != photo.name + ".jpg")
-            return false;
-        try {
-            return QImage::fromData(backend.file("attachment-" + text(attachment, "docinfoid")), "JPEG").size() ==
-                   photo.size;
-        } catch (const std::runtime_error&) {
-            return false;
-        }
+        return text(attachment, "filename") == photo.name + ".jpg" &&
+               Record_Check::unlike(stored_picture(backend, "attachment-" + text(attachment, "docinfoid")),
+                                    Samples::photo(photo.size))
+                   .isEmpty();
     };
     if (std::ranges::none_of(attachments, is_the_photo))
         lost << "the photo of the job";

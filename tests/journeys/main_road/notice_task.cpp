@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "db/db_access.h"
 #include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "net/endpoints.h"
 #include "sync/binaries/dao_binary.h"
 
@@ -15,9 +16,7 @@ using nlohmann::json;
 namespace Notice_Task {
 namespace {
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using namespace Rows;
 
 void read_the_notice(Journey& app) {
     app.tap_text(notice);

@@ -1,6 +1,7 @@
 #include "journeys/main_road/offline_login.h"
 
 #include "core/app_config.h"
+#include "journeys/main_road/rows.h"
 
 #include <QDateTime>
 
@@ -9,9 +10,7 @@ using nlohmann::json;
 namespace Offline_Login {
 namespace {
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using namespace Rows;
 
 /// In this run of the test: she has closed the application, and when, by the device's clock.
 bool closed = false;

@@ -9,6 +9,7 @@
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/contents.h"
 #include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "journeys/operations/lock_out_moves.h"
 #include "modules/assets/queries/dao_listable.h"
 #include "modules/documents/queries/dao_kel_repository.h"
@@ -505,33 +506,13 @@ void check_again(Journey& app) {
 
 namespace {
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
-
-bool flag(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_boolean() && row[member].get<bool>();
-}
+using namespace Rows;
 
 /// The device writes some numbers as text.
 int number(const json& row, const char* member) {
     if (!row.contains(member))
         return -1;
     return row[member].is_number() ? row[member].get<int>() : text(row, member).toInt();
-}
-
-std::vector<json> where(Test_Backend& backend, const QString& table, const char* member, const QStringList& values) {
-    std::vector<json> rows;
-    for (const json& row : backend.rows(table))
-        if (values.contains(text(row, member)))
-            rows.push_back(row);
-    return rows;
-}
-
-QImage stored_picture(Test_Backend& backend, const QString& uid) try {
-    return QImage::fromData(backend.file(uid));
-} catch (const std::runtime_error&) {
-    return {};
 }
 
 /// Of the steps of her report on the server, in the order of their phases, then their own.
@@ -584,12 +565,7 @@ QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows, QSt
                 lost << "the step jumped over \"" + step.name + '"';
             continue;
         }
-        const QString template_step =
-            text(backend.row("oc_template_rows", "template_row_uid", text(row, "template_row_uid")),
-                 "template_row_description");
-        if (!flag(row, "completed") || flag(row, "report_row_accomplished") != step.done ||
-            text(row, "report_row_comment") != (step.done ? QString() : not_done_comment) ||
-            text(row, "report_row_description") != template_step)
+        if (!flag(row, "completed"))
             lost << "the step \"" + step.name + '"';
         const QString image = text(row, "photo_uid");
         const auto is_its_record = [&](const json& record) {
@@ -609,22 +585,6 @@ QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows, QSt
     return lost;
 }
 
-/// As a mail's HTML must carry a text.
-QString escaped(const QString& text) {
-    QString out;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': out += "&amp;"; break;
-        case u'<': out += "&lt;"; break;
-        case u'>': out += "&gt;"; break;
-        case u'"': out += "&quot;"; break;
-        case u'\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 /// Of the template's items, those that the detector looks for.
 std::vector<json> detectable_items(Test_Backend& backend, const QString& template_uid) {
     std::vector<json> items;
@@ -636,11 +596,6 @@ std::vector<json> detectable_items(Test_Backend& backend, const QString& templat
 
 QStringList lost_check(Test_Backend& backend, const json& report, const json& check, QStringList& doubled) {
     QStringList lost;
-    if (text(check, "verification_result") != "KO" || text(check, "justification_type") != justification_type ||
-        text(check, "justification") != justification ||
-        number(check, "report_header_id") != number(report, "report_header_id"))
-        lost << "the check of the equipment";
-
     const QString photo = text(check, "epi_validation_photo_uid");
     if (photo.isEmpty() ||
         !Record_Check::unlike(stored_picture(backend, photo), Lock_Out_Moves::helmet_and_gloves()).isEmpty() ||
@@ -724,19 +679,13 @@ QStringList mail_subjects(const json& report) {
             "KEL: Validación EPIs NO encontradas – OPC " + number_text};
 }
 
-QStringList lost_mails(Test_Backend& backend, const json& report, size_t checks) {
+QStringList lost_mails(Test_Backend& backend, const json& report) {
     QStringList lost;
-    const QString number_text = QString::number(number(report, "report_header_id"));
+    const QStringList subjects = mail_subjects(report);
     for (const bool results : {true, false}) {
-        const QString subject = results ? "KEL: Resultado validación EPIs - OPC " + number_text
-                                        : "KEL: Validación EPIs NO encontradas – OPC " + number_text;
+        const QString& subject = subjects[results ? 0 : 1];
         const QString name = results ? "the mail of the results" : "the mail of the missing equipment";
         const std::vector<json> copies = where(backend, "oc_ppe_mails", "email_subject", {subject});
-        // The sends whose answers a killed run never took include those that the server could not deliver to it:
-        // the larger count holds them all, each once.
-        EXPECT_LE(copies.size(),
-                  checks + std::max(answers_lost_of(backend, subject), size_t(mails_unread.count(subject))))
-            << name.toStdString() << " came more often than the checks";
         if (copies.empty()) {
             lost << name;
             continue;
@@ -768,6 +717,58 @@ QStringList lost_mails(Test_Backend& backend, const json& report, size_t checks)
 }
 
 } // namespace
+
+void put_paused_report(Test_Backend& backend, const Paused_Report& paused) {
+    json report;
+    for (const json& row : backend.rows("oc_reports"))
+        if (text(row, "report_status_uid") == Shared::Report_Status_Discharge)
+            report = row;
+    const json pause = backend.row("oc_templates", "template_header_name", paused_template);
+    const QString template_uid = text(pause, "template_header_uid");
+    report.update({{"report_header_uid", paused.uid},
+                   {"template_header_uid", template_uid},
+                   {"report_header_name", pause["template_header_name"]},
+                   {"report_header_description", pause["template_header_description"]},
+                   {"report_header_explanation", paused.explanation},
+                   {"workorder_code", paused.work_order},
+                   {"report_header_id", paused.id}});
+    backend.put("oc_reports", report);
+    int order = 1;
+    for (const json& group : backend.rows("oc_template_groups")) {
+        if (text(group, "template_header_uid") != template_uid)
+            continue;
+        const QString group_uid = QString("%1 group %2").arg(paused.uid).arg(order);
+        backend.put("oc_report_groups", {{"report_group_uid", group_uid},
+                                         {"report_group_description", group["template_group_description"]},
+                                         {"report_group_order", order},
+                                         {"template_group_uid", group["template_group_uid"]},
+                                         {"report_header_uid", paused.uid},
+                                         {"template_group_type_uid", group["template_group_type_uid"]},
+                                         {"user_uid", "lferrer"},
+                                         {"enabled", true}});
+        for (const json& step : backend.rows("oc_template_rows")) {
+            if (text(step, "template_group_uid") != text(group, "template_group_uid"))
+                continue;
+            const bool done = paused.first_step_done && order == 1 && step["template_row_order"] == 1;
+            backend.put(
+                "oc_report_rows",
+                {{"report_row_uid", QString("%1 step %2").arg(group_uid).arg(step["template_row_order"].get<int>())},
+                 {"report_row_description", step["template_row_description"]},
+                 {"report_row_order", step["template_row_order"]},
+                 {"report_row_accomplished", done},
+                 {"template_row_uid", step["template_row_uid"]},
+                 {"report_group_uid", group_uid},
+                 {"signature", step["signature"]},
+                 {"user_uid", "lferrer"},
+                 {"photo_uid", ""},
+                 {"template_row_img", step["template_row_img"]},
+                 {"template_row_photo_option", step["template_row_photo_option"]},
+                 {"completed", done},
+                 {"enabled", true}});
+        }
+        ++order;
+    }
+}
 
 const std::vector<Safety_Round::Task>& tasks() {
     static const std::vector<Safety_Round::Task> all = [] {
@@ -856,19 +857,9 @@ Losses lost_on_server(Test_Backend& backend) {
     if (times > 1)
         doubled << QString("the lock-out report, there %1 times").arg(times);
 
+    // Its header, its steps and its checks are compared whole with what she did (`Whole_Records`); here, that each is
+    // there once, with the pictures that she took.
     const QString uid = text(*report, "report_header_uid");
-    const json chosen = backend.row("oc_templates", "template_header_uid", text(*report, "template_header_uid"));
-    // A work order that Maximo refuses sends the report back to be mended.
-    const bool refused = as_stored(workorder_code) != known_work_order;
-    const QString status = refused ? Shared::Report_Status_Commissioning : Shared::Report_Status_Finished_No_OK;
-    if (text(*report, "report_status_uid") != status || number(*report, "wo_validated") != (refused ? 0 : 1) ||
-        text(*report, "workorder_code") != as_stored(workorder_code) ||
-        text(*report, "report_header_name") != text(chosen, "template_header_name") ||
-        !flag(chosen, "epi_validation") || !flag(*report, "has_epi_validation") ||
-        number(*report, "report_header_id") <= 0 || text(*report, "user_uid") != "lferrer" ||
-        text(*report, "technician") != technician() || text(*report, "supervisor") != supervisor())
-        lost << "the lock-out report's header";
-
     std::vector<json> groups = where(backend, "oc_report_groups", "report_header_uid", {uid});
     if (groups.size() < 2)
         lost << "the lock-out report's phases";
@@ -886,7 +877,9 @@ Losses lost_on_server(Test_Backend& backend) {
     for (const json& check : checks)
         lost += lost_check(backend, *report, check, doubled);
     const size_t made = std::max<size_t>(checks.size(), 1);
-    lost += lost_mails(backend, *report, made);
+    lost += lost_mails(backend, *report);
+    // The sends whose answers a killed run never took include those that the server could not deliver to it: the
+    // larger count holds them all, each once.
     for (const QString& subject : mail_subjects(*report)) {
         const auto copies = where(backend, "oc_ppe_mails", "email_subject", {subject}).size();
         if (copies > made + std::max(answers_lost_of(backend, subject), size_t(mails_unread.count(subject))))

@@ -59,6 +59,19 @@ const std::vector<Safety_Round::Task>& tasks();
 /// Lucía tries the photo check of the equipment.
 void prepare(Test_Backend& backend);
 
+/// Of a pause for the inspection of the blades: another report of hers under way, on the turbine of her lock-out.
+inline const QString paused_template = "Pausa segura para inspección de palas";
+struct Paused_Report {
+    QString uid;
+    QString explanation;
+    QString work_order; ///< which Maximo knows for her turbine
+    int id = 0;
+    /// The pause itself, done on the earlier day.
+    bool first_step_done = false;
+};
+/// Puts such a report on the server, as its other reports of hers, with the phases and the steps of the template.
+void put_paused_report(Test_Backend& backend, const Paused_Report& paused);
+
 /// On the operations' menu: takes up her report, or starts it. False when she has nothing to do there.
 bool from_the_menu(Journey& app);
 /// The lock-out of an earlier day that she has under way on her turbine, whose work orders Maximo knows.
@@ -89,7 +102,7 @@ Losses lost_on_printer(Journey& app);
 /// What the server lacks of the report, and what it has more than once, as "reports": its header, its phases, each
 /// step with its image, each check of the equipment with its photo and items, and each of their two mails.
 ///
-/// A mail that reached the server more often than the checks is lost too, but for each send whose answer the server
+/// A mail that reached the server more often than the checks is doubled, but for each send whose answer the server
 /// could not deliver, or that a killed run had not taken (`mails_unread`): the application sends such a mail again,
 /// as it must.
 Losses lost_on_server(Test_Backend& backend);

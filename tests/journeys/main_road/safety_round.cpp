@@ -52,16 +52,6 @@ Task measure(const QString& name, const QString& row, const QString& value) {
     return {name, perform, has_value(row, value)};
 }
 
-/// In the attachment dialog.
-void attach(Journey& app, Photo& photo) {
-    app.tap("btn_Camera");
-    take_photo(app, Samples::photo(photo.size));
-    app.wait_for("img_Muestra");
-    app.enter("IF_Doc_Name", photo.name);
-    photo.name = app.read("IF_Doc_Name"); // what reaches the server is what the field holds
-    app.tap("btn_Save");
-}
-
 void photograph_seal(Journey& app) {
     question(app, Demo::extinguisher).tap("btn_Quick_Answer");
     app.tap("img_Camera");
@@ -132,6 +122,15 @@ bool is_closed() {
 }
 
 } // namespace
+
+void attach(Journey& app, Photo& photo) {
+    app.tap("btn_Camera");
+    take_photo(app, Samples::photo(photo.size));
+    app.wait_for("img_Muestra");
+    app.enter("IF_Doc_Name", photo.name);
+    photo.name = app.read("IF_Doc_Name");
+    app.tap("btn_Save");
+}
 
 const std::vector<Task>& tasks() {
     static const std::vector<Task> all{

@@ -23,6 +23,10 @@ struct Photo {
     QSize size;
 };
 
+/// In the attachment dialog: takes the photo and names it; what reaches the server is the name that the field then
+/// holds, which the photo keeps.
+void attach(Journey& app, Photo& photo);
+
 /// The last value of each.
 inline std::array<Answer, 4> answers{{{Demo::emergency_stop, "OK"},
                                       {Demo::extinguisher, "OK", "Precinto nuevo"},

@@ -4,14 +4,13 @@
 #include "core/shared.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/rows/do_pending.h"
 #include "modules/pending_jobs/rows/write_rows.h"
 #include "support/device/event_loop.h"
 #include "sync/binaries/data_sync_binary.h"
-
-#include <QRegularExpression>
 
 using namespace std::chrono_literals;
 using nlohmann::json;
@@ -22,9 +21,7 @@ namespace {
 const QString report_uid = "inspection under way";
 const QString work_order = "0004200002"; ///< which Maximo knows for her turbine
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using namespace Rows;
 
 /// The inspection opens once its pictures are here: asked for them, she fetches them with her signal, and waits for all
 /// of them. False when anything else stands in the way.
@@ -149,52 +146,10 @@ Safety_Round::Task task() {
 }
 
 void prepare(Test_Backend& backend) {
-    json lock_out;
-    for (const json& report : backend.rows("oc_reports"))
-        if (text(report, "report_status_uid") == Shared::Report_Status_Discharge)
-            lock_out = report;
-    const json paused = backend.row("oc_templates", "template_header_name", "Pausa segura para inspección de palas");
-    const QString template_uid = text(paused, "template_header_uid");
-    json report = lock_out;
-    report.update({{"report_header_uid", report_uid},
-                   {"template_header_uid", template_uid},
-                   {"report_header_name", paused["template_header_name"]},
-                   {"report_header_description", paused["template_header_description"]},
-                   {"report_header_explanation", "Inspección de palas tras la tormenta"},
-                   {"workorder_code", work_order},
-                   {"report_header_id", 5900}});
-    backend.put("oc_reports", report);
-    int order = 1;
-    for (const json& group : backend.rows("oc_template_groups")) {
-        if (text(group, "template_header_uid") != template_uid)
-            continue;
-        const QString group_uid = QString("%1 group %2").arg(report_uid).arg(order);
-        backend.put("oc_report_groups", {{"report_group_uid", group_uid},
-                                         {"report_group_description", group["template_group_description"]},
-                                         {"report_group_order", order++},
-                                         {"template_group_uid", group["template_group_uid"]},
-                                         {"report_header_uid", report_uid},
-                                         {"template_group_type_uid", group["template_group_type_uid"]},
-                                         {"user_uid", "lferrer"},
-                                         {"enabled", true}});
-        for (const json& step : backend.rows("oc_template_rows")) {
-            if (text(step, "template_group_uid") != text(group, "template_group_uid"))
-                continue;
-            backend.put("oc_report_rows", {{"report_row_uid", group_uid + " step " + text(step, "template_row_uid")},
-                                           {"report_row_description", step["template_row_description"]},
-                                           {"report_row_order", step["template_row_order"]},
-                                           {"report_row_accomplished", false},
-                                           {"template_row_uid", step["template_row_uid"]},
-                                           {"report_group_uid", group_uid},
-                                           {"signature", step["signature"]},
-                                           {"user_uid", "lferrer"},
-                                           {"photo_uid", ""},
-                                           {"template_row_img", step["template_row_img"]},
-                                           {"template_row_photo_option", step["template_row_photo_option"]},
-                                           {"completed", false},
-                                           {"enabled", true}});
-        }
-    }
+    Operation_Round::put_paused_report(backend, {.uid = report_uid,
+                                                 .explanation = "Inspección de palas tras la tormenta",
+                                                 .work_order = work_order,
+                                                 .id = 5900});
 }
 
 bool is_its_ticket(const json& ticket) {
@@ -211,19 +166,8 @@ Losses judge(Test_Backend& backend) {
         losses.lost["jobs"] << "the job on the step";
         return losses;
     }
-    // On the turbine of the report, as Maximo names it: the site, and the two parts of its code after it.
-    const json& ticket = tickets.front();
-    const json under_way = backend.row("oc_reports", "report_header_uid", report_uid);
-    const json turbine = backend.row("machines", "machine_uid", text(under_way, "machine_uid"));
-    const QString code = text(turbine, "machine_code");
-    const auto unpadded = [](QString number) { return number.remove(QRegularExpression("^0+")); };
-    if (text(ticket, "siteid") != code.section('.', 0, 0) || text(ticket, "location") != code.section('.', 1, 2))
-        losses.lost["jobs"] << "the job on the step, on its turbine";
-    if (unpadded(text(ticket, "otactual")) != unpadded(text(under_way, "workorder_code")))
-        losses.lost["jobs"] << "the job on the step, under its work order";
-    if (text(ticket, "description_longdescription") != details || text(ticket, "reportedpriority") != "1")
-        losses.lost["jobs"] << "the details of the job on the step";
-    // And the step that it waited for.
+    // What the job says, on its turbine and under its work order, is compared whole with what she entered
+    // (`Whole_Records`); here, that it is there once, and the step that it waited for, done.
     std::vector<json> steps;
     for (const json& step : backend.rows("oc_report_rows"))
         if (text(step, "report_group_uid") == report_uid + " group 1")

@@ -117,6 +117,11 @@ void Technician::note(const QString& turn) {
     on_turn(turn);
 }
 
+void Technician::note_and_tap(const QString& turn, const QString& button) {
+    note(turn);
+    app_.tap(button);
+}
+
 void Technician::launch() {
     note("launch");
     choice_sent_ = false;
@@ -188,22 +193,18 @@ void Technician::take_turn() {
         User_Change::give_up(app_);
     } else if (app_.shows_text(word("txt_Change_User_Error"))) {
         // All of it can be sent, once the fault has passed: nothing is given up.
-        note("try to send the previous work again");
-        app_.tap("cancel_Button");
+        note_and_tap("try to send the previous work again", "cancel_Button");
     } else if (app_.shows("bar_Progress") && app_.shows("lst_Notification")) {
         note("wait while the previous work is sent");
         app_.advance(5s);
     } else if (app_.pop_up_count() > 0) {
         answer_pop_up();
     } else if (scene == App_Config::OC_Pasos && next_task() && Operation_Round::shows_a_stored_step()) {
-        note("leave the steps, to take the report up where it stands");
-        app_.tap("btn_Return");
+        note_and_tap("leave the steps, to take the report up where it stands", "btn_Return");
     } else if (scene == App_Config::OC_Pasos && next_task() && Disabled_Report::shows_her_step_unstored()) {
-        note("leave the steps, to take the inspection up again");
-        app_.tap("btn_Return");
+        note_and_tap("leave the steps, to take the inspection up again", "btn_Return");
     } else if (scene == App_Config::OC_Pasos && next_task() && next_task()->scene.isEmpty()) {
-        note("leave the steps, for the checklist");
-        app_.tap("btn_Return");
+        note_and_tap("leave the steps, for the checklist", "btn_Return");
     } else if (follows_the_way()) {
         // which has taken the turn
     } else if (scene == App_Config::BV_Home) {
@@ -225,17 +226,13 @@ void Technician::take_turn() {
         note("finish the lock-out report again");
         Operation_Round::finish_again(app_);
     } else if (scene == App_Config::Pending_Job_OT) {
-        note("leave the job");
-        app_.tap("btn_Cerrar");
+        note_and_tap("leave the job", "btn_Cerrar");
     } else if (scene == App_Config::Pending_Jobs_List) {
-        note("leave the jobs");
-        app_.tap("btn_Cerrar_Pending");
+        note_and_tap("leave the jobs", "btn_Cerrar_Pending");
     } else if (app_.shows("btn_Back")) {
-        note("go back");
-        app_.tap("btn_Back");
+        note_and_tap("go back", "btn_Back");
     } else if (app_.shows("registration_Retry_Button")) {
-        note("register again");
-        app_.tap("registration_Retry_Button");
+        note_and_tap("register again", "registration_Retry_Button");
     } else {
         wait(10s);
     }
@@ -243,8 +240,7 @@ void Technician::take_turn() {
 
 void Technician::answer_pop_up() {
     if (app_.shows("accept_Button")) {
-        note("accept \"" + app_.read_all("message").join(' ').simplified().left(60) + '"');
-        app_.tap("accept_Button");
+        note_and_tap("accept \"" + app_.read_all("message").join(' ').simplified().left(60) + '"', "accept_Button");
     } else if (app_.shows("Btn_Select_All")) {
         choose_sites();
     } else if (app_.shows("btn_Descargar_Seleccion")) {
@@ -254,26 +250,21 @@ void Technician::answer_pop_up() {
         if (const Safety_Round::Task* task = next_task();
             task && task->scene == App_Config::Pending_Conflict_List && app_.scene() == task->scene)
             return do_task();
-        note("leave Maximo's refusal for later");
-        app_.tap("btn_Resolve_Later");
+        note_and_tap("leave Maximo's refusal for later", "btn_Resolve_Later");
     } else if (app_.shows("btn_Cancelar")) {
-        note("cancel");
-        app_.tap("btn_Cancelar");
+        note_and_tap("cancel", "btn_Cancelar");
     } else if (app_.shows("btn_Cancel")) {
         // Such as a step's own dialog, left open under a refusal: she starts the step again.
-        note("cancel");
-        app_.tap("btn_Cancel");
+        note_and_tap("cancel", "btn_Cancel");
     } else if (app_.shows("btn_Aceptar")) {
         note("read the news");
         // The moment of the receipts of what was downloaded, hers or, once she has handed the device over, his.
         Record_Check::tapped(is_handed_over() ? successor_reads_the_news : "read the news", app_);
         app_.tap("btn_Aceptar");
     } else if (app_.shows("btn_Accept_Filters")) {
-        note("filter nothing out");
-        app_.tap("btn_Accept_Filters");
+        note_and_tap("filter nothing out", "btn_Accept_Filters");
     } else if (app_.read_all("txt_Porcentaje_Descarga").contains("100 %")) {
-        note("downloaded");
-        app_.tap("btn_Close");
+        note_and_tap("downloaded", "btn_Close");
     } else if (app_.shows("btn_Continue") && follows_the_way()) {
         // The justification of her equipment, left open by a check that was not stored: she gives it again.
     } else {
@@ -286,23 +277,20 @@ void Technician::choose_sites() {
         return wait(1s);
     if (!app_.is_on("Btn_Select_All"))
         app_.tap("Btn_Select_All");
-    note("choose sites");
-    app_.tap("Btn_Accept");
+    note_and_tap("choose sites", "Btn_Accept");
     choice_sent_ = true;
 }
 
 void Technician::download_pictures() {
     if (is_handed_over()) {
-        note("leave the pictures for later");
-        return app_.tap("btn_Close");
+        return note_and_tap("leave the pictures for later", "btn_Close");
     }
     // With a signal, she takes the lock-out's too: from the checklist she opens the one under way on her turbine.
     if (ConnectionManager::Connected() && Operation_Round::download_for_it(app_))
         return note("download the lock-out's pictures");
 
     if (DAO_CLD::has_all_pictures(Demo::safety.uid)) {
-        note("pictures downloaded");
-        return app_.tap("btn_Close");
+        return note_and_tap("pictures downloaded", "btn_Close");
     }
     note("download pictures");
     if (const Screen_Area line = app_.with_text(Safety_Round::name); !line.is_on("tgl_Seleccion"))
@@ -329,12 +317,11 @@ void Technician::at_home() {
         }
         if (!ConnectionManager::Connected())
             return upload();
-        note("go to the operations");
-        return app_.tap("btn_OC");
+        return note_and_tap("go to the operations", "btn_OC");
     }
     // A first login that stopped before the choice of sites does not offer it again.
-    note(progress_.sites_chosen ? "go to the checklists" : "go to the settings");
-    app_.tap(progress_.sites_chosen ? "btn_CheckList" : "btn_Configuration");
+    note_and_tap(progress_.sites_chosen ? "go to the checklists" : "go to the settings",
+                 progress_.sites_chosen ? "btn_CheckList" : "btn_Configuration");
 }
 
 void Technician::in_settings() {
@@ -344,13 +331,11 @@ void Technician::in_settings() {
         progress_.total() > 0 && task_at(progress_.total() - 1).scene == App_Config::Configuracion;
     if (came_for_a_task && task && task->scene != App_Config::Configuracion &&
         !task->way.contains("btn_Configuration")) {
-        note("leave the settings");
-        return app_.tap("btn_Return");
+        return note_and_tap("leave the settings", "btn_Return");
     }
     wait(1min); // for whatever is unsent or still downloading, which would be in the way
     await_answers();
-    note("reconfigure");
-    app_.tap("Btn_Load_Configuration");
+    note_and_tap("reconfigure", "Btn_Load_Configuration");
 }
 
 void Technician::in_menu() {
@@ -360,8 +345,7 @@ void Technician::in_menu() {
     if (is_close && task->is_stored())
         return finish_task();
     if (!task || !task->scene.isEmpty()) {
-        note("go home");
-        return app_.tap("btn_Return");
+        return note_and_tap("go home", "btn_Return");
     }
 
     const Screen_Area cell = app_.inside("cell " + Demo::safety.uid);
@@ -385,8 +369,7 @@ bool Technician::lock_out_left() const {
 /// She takes up her report, starts it, or leaves.
 void Technician::in_operations_menu() {
     if (!lock_out_left()) {
-        note("go home");
-        return app_.tap("btn_Return");
+        return note_and_tap("go home", "btn_Return");
     }
     const bool in_the_report = progress_.operations_done < std::ssize(Operation_Round::tasks());
     // Killed before the screen showed it, what she did last is there when she comes back to it.
@@ -402,8 +385,7 @@ void Technician::in_operations_menu() {
     }
     note(report ? "take up the lock-out report" : "choose the lock-out");
     if (!Operation_Round::from_the_menu(app_)) {
-        note("go home");
-        app_.tap("btn_Return");
+        note_and_tap("go home", "btn_Return");
     }
 }
 
@@ -420,8 +402,7 @@ bool Technician::follows_the_way() {
     }
     for (const QString& button : task->way | std::views::reverse) {
         if (app_.shows(button)) {
-            note("on the way to \"" + task->name + '"');
-            app_.tap(button);
+            note_and_tap("on the way to \"" + task->name + '"', button);
             return true;
         }
     }

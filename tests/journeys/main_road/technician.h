@@ -70,6 +70,8 @@ public:
 
 private:
     void note(const QString& turn);
+    /// Her turn, done by a tap on that button.
+    void note_and_tap(const QString& turn, const QString& button);
     void launch();
     void hand_over();
     void take_turn();
