@@ -43,20 +43,9 @@ std::vector<json> rows_where(Test_Backend& backend, const QString& table, const 
     return rows;
 }
 
-/// As HTML must carry a text, where it is written as text.
+/// As HTML must carry a text, where it is written as text: its apostrophes too.
 QString escaped(const QString& plain) {
-    QString out;
-    for (const QChar c : plain) {
-        switch (c.unicode()) {
-        case u'&': out += "&amp;"; break;
-        case u'<': out += "&lt;"; break;
-        case u'>': out += "&gt;"; break;
-        case u'"': out += "&quot;"; break;
-        case u'\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return plain.toHtmlEscaped().replace('\'', "&#39;");
 }
 
 /// The body tells the value as text: escaped, and not also as markup.
@@ -75,26 +64,13 @@ QString cell_after(const QString& body, const QString& caption) {
     return start < 0 || end < 0 ? QString() : body.mid(start + 4, end - start - 4).trimmed();
 }
 
-/// Her report as the server keeps it, when it has it once at least.
-std::optional<json> the_report(Test_Backend& backend) {
-    for (const json& row : backend.rows("oc_reports"))
-        if (text(row, "report_header_explanation") == Operation_Round::explanation)
-            return row;
-    return std::nullopt;
-}
-
-QByteArray decoded(const json& file) {
-    return QByteArray::fromBase64(text(file, "data").toLatin1());
-}
-
 } // namespace
 
 Losses request_mail(Test_Backend& backend) {
     Losses losses;
     QStringList& lost = losses.lost["requests"];
     const Support_Tasks::Request& request = Support_Tasks::request;
-    std::vector<json> sent = backend.rows("sat_requests");
-    std::erase_if(sent, [&](const json& row) { return text(row, "title") != request.title; });
+    const std::vector<json> sent = rows_where(backend, "sat_requests", "title", request.title);
     if (sent.empty())
         return losses; // lost whole, which the request's own judge tells
     const QString uid = text(sent.front(), "report_uid");
@@ -147,17 +123,20 @@ Losses request_mail(Test_Backend& backend) {
 Losses equipment_mails(Test_Backend& backend) {
     Losses losses;
     QStringList& lost = losses.lost["reports"];
-    const std::optional<json> report = the_report(backend);
-    if (!report)
+    // Her report as the server keeps it, when it has it once at least.
+    const std::vector<json> reports =
+        rows_where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
+    if (reports.empty())
         return losses;
-    const QString number = text(*report, "report_header_id");
-    const json machine = backend.row("machines", "machine_uid", text(*report, "machine_uid"));
-    const json farm = backend.row("deployments", "deployment_uid", text(*report, "deployment_uid"));
+    const json& report = reports.front();
+    const QString number = text(report, "report_header_id");
+    const json machine = backend.row("machines", "machine_uid", text(report, "machine_uid"));
+    const json farm = backend.row("deployments", "deployment_uid", text(report, "deployment_uid"));
     const json person = backend.row("persons", "personid", Users::lucia.personid);
     const QString her_name = text(person, "lastname") + ", " + text(person, "firstname");
     QStringList results_files;
     for (const json& check :
-         rows_where(backend, "oc_ppe_checks", "report_header_uid", text(*report, "report_header_uid")))
+         rows_where(backend, "oc_ppe_checks", "report_header_uid", text(report, "report_header_uid")))
         results_files << "ResultsFromTensor_" + text(check, "kel_ds_verification_uid") + ".txt";
 
     for (const bool results : {true, false}) {
@@ -178,7 +157,7 @@ Losses equipment_mails(Test_Backend& backend) {
             int logs = 0;
             const json files = mail.value("files", json::array());
             for (const json& file : files) {
-                if (!QImage::fromData(decoded(file)).isNull())
+                if (!QImage::fromData(QByteArray::fromBase64(text(file, "data").toLatin1())).isNull())
                     ++photos;
                 else if (results_files.contains(text(file, "name")))
                     ++logs;

@@ -2,14 +2,12 @@
 
 #include "core/app_config.h"
 #include "core/date_time.h"
-#include "core/json/value.h"
 #include "core/modules.h"
 #include "core/numbers.h"
 #include "core/rows/field_access.h"
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "db/dao.h"
-#include "db/mapping/row_view.h"
 #include "db/system/system_rows.h"
 #include "db/table_entry.h"
 #include "journeys/main_road/operation_round.h"
@@ -30,11 +28,9 @@
 #include "net/queue/web_request.h"
 #include "net/users/dao_user_auth.h"
 #include "platform/device.h"
-#include "sync/download/data_sync.h"
 #include "sync/download/sync_manager.h"
 
 #include <QDirIterator>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 
@@ -263,16 +259,20 @@ QString shown(const std::optional<QString>& value) {
     return value ? '"' + value->left(80) + '"' : "null";
 }
 
-/// The member of the served row that a column reads, in the server's own case.
-const json* member_of(const json& row, const Row_Field& field) {
-    for (const std::string_view name : {field.json_key, field.name}) {
-        if (name.empty())
-            continue;
+/// The member of that name, in whatever case the server writes it.
+const json* member_named(const json& row, const QString& name) {
+    if (row.is_object())
         for (const auto& [member, value] : row.items())
-            if (QString::fromStdString(member).compare(QString::fromUtf8(name.data(), name.size()),
-                                                       Qt::CaseInsensitive) == 0)
+            if (QString::fromStdString(member).compare(name, Qt::CaseInsensitive) == 0)
                 return &value;
-    }
+    return nullptr;
+}
+
+/// The member of the served row that a column reads.
+const json* member_of(const json& row, const Row_Field& field) {
+    for (const std::string_view name : {field.json_key, field.name})
+        if (const json* value = name.empty() ? nullptr : member_named(row, QString::fromUtf8(name.data(), name.size())))
+            return value;
     return nullptr;
 }
 
@@ -356,14 +356,9 @@ std::set<std::pair<QString, QString>> tables_on_the_device() {
     return tables;
 }
 
-/// The member of that name, in whatever case the server writes it.
 QString member_text(const json& row, const char* member) {
-    if (!row.is_object())
-        return {};
-    for (const auto& [name, value] : row.items())
-        if (QString::fromStdString(name).compare(QString::fromUtf8(member), Qt::CaseInsensitive) == 0)
-            return text_of(value);
-    return {};
+    const json* value = member_named(row, QString::fromUtf8(member));
+    return value ? text_of(*value) : QString();
 }
 
 /// The key that the device makes of those members of a row, as it makes it.
@@ -484,24 +479,23 @@ struct Jobs_Left_Out {
     /// The keys of the rows served for that table that belong to those jobs, and of those that the device holds of
     /// them, as they were.
     QSet<QString> of(const QString& table, const json& served, const QString& file, const Row_Field& key) const {
+        const bool attachments = table == "DO_Attach_Document";
+        if (!attachments && table != "DO_Pending" && table != "DO_Pending_Materials")
+            return {};
+        // The column, and the member, that names the job of a row.
+        const char* owner = attachments ? "ownerid" : "ticketid";
+        const QSet<QString>& jobs = attachments ? owners : tickets;
         QSet<QString> keys;
-        const QString owner = table == "DO_Attach_Document" ? "Ownerid" : "Ticketid";
-        const QSet<QString>& jobs = table == "DO_Attach_Document" ? owners : tickets;
-        const bool of_jobs = table == "DO_Pending" || table == "DO_Pending_Materials" || table == "DO_Attach_Document";
-        if (of_jobs && !jobs.isEmpty() && database(file).Has_Table(table))
+        if (!jobs.isEmpty() && database(file).Has_Table(table))
             for (const QString& held : database(file).Query<QString>(
                      "SELECT CAST(" + quoted(QString::fromUtf8(key.name.data(), key.name.size())) + " AS TEXT) FROM " +
                          table + " WHERE " + owner + " IN (?)",
                      QStringList(jobs.begin(), jobs.end())))
                 keys << held;
-        for (const json& row : served) {
-            if (table == "DO_Pending" && tickets.contains(member_text(row, "ticketid")))
-                keys << member_text(row, "ticketid");
-            if (table == "DO_Pending_Materials" && tickets.contains(member_text(row, "ticketid")))
-                keys << member_text(row, "srmaterialid");
-            if (table == "DO_Attach_Document" && owners.contains(member_text(row, "ownerid")))
-                keys << made_keys.at(table)(row);
-        }
+        for (const json& row : served)
+            if (jobs.contains(member_text(row, owner)))
+                keys << (attachments ? made_keys.at(table)(row)
+                                     : member_text(row, table == "DO_Pending" ? "ticketid" : "srmaterialid"));
         return keys;
     }
 };
