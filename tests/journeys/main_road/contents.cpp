@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "db/mapping/table_mapping.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/job_task.h"
@@ -360,10 +361,6 @@ struct Read_Only {
     sqlite3* db = nullptr;
 };
 
-QString quoted(const QString& name) {
-    return '"' + QString(name).replace('"', "\"\"") + '"';
-}
-
 } // namespace
 
 QStringList hers_on_the_device() {
@@ -383,8 +380,8 @@ QStringList hers_on_the_device() {
             if (table == "DO_Row_Pending_Job")
                 continue;
             for (const QString& column : db.column("SELECT name FROM pragma_table_info(?)", {table})) {
-                const QString from = " FROM " + quoted(table) + " WHERE ";
-                const QString value = "CAST(" + quoted(column) + " AS TEXT)";
+                const QString from = " FROM " + quoted_name(table) + " WHERE ";
+                const QString value = "CAST(" + quoted_name(column) + " AS TEXT)";
                 const QString where = QFileInfo(path).fileName() + ' ' + table + '.' + column + ": ";
                 for (const QString& name : her_names)
                     if (!db.column("SELECT 1" + from + value + " = ? COLLATE NOCASE LIMIT 1", {name}).isEmpty())

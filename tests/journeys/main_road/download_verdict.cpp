@@ -8,6 +8,7 @@
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "db/dao.h"
+#include "db/mapping/table_mapping.h"
 #include "db/system/system_rows.h"
 #include "db/table_entry.h"
 #include "journeys/main_road/operation_round.h"
@@ -204,10 +205,6 @@ const std::map<QString, QString> kept_for_her_rows{
 /// By table, the keys of her own rows: the communications that she sent a receipt of, the attachments that she added.
 std::map<QString, QSet<QString>> her_rows;
 
-QString quoted(const QString& name) {
-    return '"' + QString(name).replace('"', "\"\"") + '"';
-}
-
 /// What the device stores in that field's column for a served member, as the field types it, or nothing for null: a
 /// text as served, with its spaces and leading zeros, and null apart from ""; a flag as 1 or 0, read as a lenient flag
 /// ("Si", "y", "yes", and null as no) only where the field is one; a whole number as its digits, and a lenient
@@ -294,8 +291,8 @@ QStringList differing_values(const Row_Description& description, const json& ser
             continue;
         std::map<QString, std::optional<QString>> held_values;
         for (const QString& line : held.Query<QString>(
-                 "SELECT CAST(" + quoted(key_name) + " AS TEXT) || char(31) || typeof(" + quoted(column) +
-                 ") || char(31) || IFNULL(CAST(" + quoted(column) + " AS TEXT), '') FROM " + quoted(table)))
+                 "SELECT CAST(" + quoted_name(key_name) + " AS TEXT) || char(31) || typeof(" + quoted_name(column) +
+                 ") || char(31) || IFNULL(CAST(" + quoted_name(column) + " AS TEXT), '') FROM " + quoted_name(table)))
             held_values[line.section(QChar(31), 0, 0)] =
                 held_as(field, line.section(QChar(31), 1, 1), line.section(QChar(31), 2));
         // Where the server serves several rows that the device keys alike, the device holds one of them.
@@ -488,8 +485,8 @@ struct Jobs_Left_Out {
         QSet<QString> keys;
         if (!jobs.isEmpty() && database(file).Has_Table(table))
             for (const QString& held : database(file).Query<QString>(
-                     "SELECT CAST(" + quoted(QString::fromUtf8(key.name.data(), key.name.size())) + " AS TEXT) FROM " +
-                         table + " WHERE " + owner + " IN (?)",
+                     "SELECT CAST(" + quoted_name(QString::fromUtf8(key.name.data(), key.name.size())) +
+                         " AS TEXT) FROM " + table + " WHERE " + owner + " IN (?)",
                      QStringList(jobs.begin(), jobs.end())))
                 keys << held;
         for (const json& row : served)
@@ -583,18 +580,18 @@ QSet<QString> of_closed_checklists(Test_Backend& backend) {
         if (text_of(checklist.value("answer_header_status_uid", json())) != Shared::Answer_Header_Status_Uid_Abierto &&
             !held.contains(text_of(checklist.value("answer_header_uid", json()))))
             closed << text_of(checklist.value("answer_header_uid", json()));
-    QSet<QString> rows;
-    for (const json& row : backend.rows("checklist_rows"))
-        if (closed.contains(text_of(row.value("answer_header_uid", json()))))
-            rows << text_of(row.value("answer_row_uid", json()));
-    QSet<QString> left;
-    for (const json& link : backend.rows("checklist_job_links"))
-        if (rows.contains(text_of(link.value("row_Uid", json()))))
-            left << text_of(link.value("row_pending_jobs_uid", json()));
-    for (const json& group : backend.rows("checklist_groups"))
-        if (closed.contains(text_of(group.value("answer_header_uid", json()))))
-            left << text_of(group.value("answer_group_uid", json()));
-    return left;
+    // The `member` of each row of the server's table whose `by` is among those.
+    const auto of_rows = [&backend](const QString& table, const char* by, const QSet<QString>& among,
+                                    const char* member) {
+        QSet<QString> found;
+        for (const json& row : backend.rows(table))
+            if (among.contains(member_text(row, by)))
+                found << member_text(row, member);
+        return found;
+    };
+    const QSet<QString> rows = of_rows("checklist_rows", "answer_header_uid", closed, "answer_row_uid");
+    return of_rows("checklist_job_links", "row_Uid", rows, "row_pending_jobs_uid") +
+           of_rows("checklist_groups", "answer_header_uid", closed, "answer_group_uid");
 }
 
 /// "DO_CLD_Answer_Header.Percentage: ..." for each checklist whose share of answered questions is not the one that her
