@@ -161,11 +161,7 @@ void judge_answer_sends(Test_Backend& backend, QStringList& doubled) {
     }
 }
 
-} // namespace
-
 /// The stroke that she drew on the pad, at `t` from 0 to 1, in parts of the pad.
-namespace {
-
 QPointF stroke(double t) {
     return {0.15 + 0.7 * t + 0.06 * std::sin(30 * t), 0.5 + (0.28 - 0.2 * t) * std::cos(30 * t)};
 }

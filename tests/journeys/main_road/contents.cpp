@@ -2,6 +2,7 @@
 
 #include "core/app_config.h"
 #include "core/shared.h"
+#include "db/mapping/table_mapping.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/job_task.h"
@@ -62,26 +63,13 @@ QString cell_after(const QString& body, const QString& caption) {
     return start < 0 || end < 0 ? QString() : body.mid(start + 4, end - start - 4).trimmed();
 }
 
-/// Her report as the server keeps it, when it has it once at least.
-std::optional<json> the_report(Test_Backend& backend) {
-    for (const json& row : backend.rows("oc_reports"))
-        if (text(row, "report_header_explanation") == Operation_Round::explanation)
-            return row;
-    return std::nullopt;
-}
-
-QByteArray decoded(const json& file) {
-    return QByteArray::fromBase64(text(file, "data").toLatin1());
-}
-
 } // namespace
 
 Losses request_mail(Test_Backend& backend) {
     Losses losses;
     QStringList& lost = losses.lost["requests"];
     const Support_Tasks::Request& request = Support_Tasks::request;
-    std::vector<json> sent = backend.rows("sat_requests");
-    std::erase_if(sent, [&](const json& row) { return text(row, "title") != request.title; });
+    const std::vector<json> sent = rows_where(backend, "sat_requests", "title", request.title);
     if (sent.empty())
         return losses; // lost whole, which the request's own judge tells
     const QString uid = text(sent.front(), "report_uid");
@@ -134,17 +122,20 @@ Losses request_mail(Test_Backend& backend) {
 Losses equipment_mails(Test_Backend& backend) {
     Losses losses;
     QStringList& lost = losses.lost["reports"];
-    const std::optional<json> report = the_report(backend);
-    if (!report)
+    // Her report as the server keeps it, when it has it once at least.
+    const std::vector<json> reports =
+        rows_where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
+    if (reports.empty())
         return losses;
-    const QString number = text(*report, "report_header_id");
-    const json machine = backend.row("machines", "machine_uid", text(*report, "machine_uid"));
-    const json farm = backend.row("deployments", "deployment_uid", text(*report, "deployment_uid"));
+    const json& report = reports.front();
+    const QString number = text(report, "report_header_id");
+    const json machine = backend.row("machines", "machine_uid", text(report, "machine_uid"));
+    const json farm = backend.row("deployments", "deployment_uid", text(report, "deployment_uid"));
     const json person = backend.row("persons", "personid", Users::lucia.personid);
     const QString her_name = text(person, "lastname") + ", " + text(person, "firstname");
     QStringList results_files;
     for (const json& check :
-         rows_where(backend, "oc_ppe_checks", "report_header_uid", text(*report, "report_header_uid")))
+         rows_where(backend, "oc_ppe_checks", "report_header_uid", text(report, "report_header_uid")))
         results_files << "ResultsFromTensor_" + text(check, "kel_ds_verification_uid") + ".txt";
 
     for (const bool results : {true, false}) {
@@ -165,7 +156,7 @@ Losses equipment_mails(Test_Backend& backend) {
             int logs = 0;
             const json files = mail.value("files", json::array());
             for (const json& file : files) {
-                if (!QImage::fromData(decoded(file)).isNull())
+                if (!QImage::fromData(QByteArray::fromBase64(text(file, "data").toLatin1())).isNull())
                     ++photos;
                 else if (results_files.contains(text(file, "name")))
                     ++logs;
@@ -368,10 +359,6 @@ struct Read_Only {
     sqlite3* db = nullptr;
 };
 
-QString quoted(const QString& name) {
-    return '"' + QString(name).replace('"', "\"\"") + '"';
-}
-
 } // namespace
 
 QStringList hers_on_the_device() {
@@ -391,8 +378,8 @@ QStringList hers_on_the_device() {
             if (table == "DO_Row_Pending_Job")
                 continue;
             for (const QString& column : db.column("SELECT name FROM pragma_table_info(?)", {table})) {
-                const QString from = " FROM " + quoted(table) + " WHERE ";
-                const QString value = "CAST(" + quoted(column) + " AS TEXT)";
+                const QString from = " FROM " + quoted_name(table) + " WHERE ";
+                const QString value = "CAST(" + quoted_name(column) + " AS TEXT)";
                 const QString where = QFileInfo(path).fileName() + ' ' + table + '.' + column + ": ";
                 for (const QString& name : her_names)
                     if (!db.column("SELECT 1" + from + value + " = ? COLLATE NOCASE LIMIT 1", {name}).isEmpty())

@@ -2,14 +2,13 @@
 
 #include "core/app_config.h"
 #include "core/date_time.h"
-#include "core/json/value.h"
 #include "core/modules.h"
 #include "core/numbers.h"
 #include "core/rows/field_access.h"
 #include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "db/dao.h"
-#include "db/mapping/row_view.h"
+#include "db/mapping/table_mapping.h"
 #include "db/system/system_rows.h"
 #include "db/table_entry.h"
 #include "journeys/main_road/operation_round.h"
@@ -30,11 +29,9 @@
 #include "net/queue/web_request.h"
 #include "net/users/dao_user_auth.h"
 #include "platform/device.h"
-#include "sync/download/data_sync.h"
 #include "sync/download/sync_manager.h"
 
 #include <QDirIterator>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 
@@ -208,10 +205,6 @@ const std::map<QString, QString> kept_for_her_rows{
 /// By table, the keys of her own rows: the communications that she sent a receipt of, the attachments that she added.
 std::map<QString, QSet<QString>> her_rows;
 
-QString quoted(const QString& name) {
-    return '"' + QString(name).replace('"', "\"\"") + '"';
-}
-
 /// What the device stores in that field's column for a served member, as the field types it, or nothing for null: a
 /// text as served, with its spaces and leading zeros, and null apart from ""; a flag as 1 or 0, read as a lenient flag
 /// ("Si", "y", "yes", and null as no) only where the field is one; a whole number as its digits, and a lenient
@@ -263,16 +256,20 @@ QString shown(const std::optional<QString>& value) {
     return value ? '"' + value->left(80) + '"' : "null";
 }
 
-/// The member of the served row that a column reads, in the server's own case.
-const json* member_of(const json& row, const Row_Field& field) {
-    for (const std::string_view name : {field.json_key, field.name}) {
-        if (name.empty())
-            continue;
+/// The member of that name, in whatever case the server writes it.
+const json* member_named(const json& row, const QString& name) {
+    if (row.is_object())
         for (const auto& [member, value] : row.items())
-            if (QString::fromStdString(member).compare(QString::fromUtf8(name.data(), name.size()),
-                                                       Qt::CaseInsensitive) == 0)
+            if (QString::fromStdString(member).compare(name, Qt::CaseInsensitive) == 0)
                 return &value;
-    }
+    return nullptr;
+}
+
+/// The member of the served row that a column reads.
+const json* member_of(const json& row, const Row_Field& field) {
+    for (const std::string_view name : {field.json_key, field.name})
+        if (const json* value = name.empty() ? nullptr : member_named(row, QString::fromUtf8(name.data(), name.size())))
+            return value;
     return nullptr;
 }
 
@@ -294,8 +291,8 @@ QStringList differing_values(const Row_Description& description, const json& ser
             continue;
         std::map<QString, std::optional<QString>> held_values;
         for (const QString& line : held.Query<QString>(
-                 "SELECT CAST(" + quoted(key_name) + " AS TEXT) || char(31) || typeof(" + quoted(column) +
-                 ") || char(31) || IFNULL(CAST(" + quoted(column) + " AS TEXT), '') FROM " + quoted(table)))
+                 "SELECT CAST(" + quoted_name(key_name) + " AS TEXT) || char(31) || typeof(" + quoted_name(column) +
+                 ") || char(31) || IFNULL(CAST(" + quoted_name(column) + " AS TEXT), '') FROM " + quoted_name(table)))
             held_values[line.section(QChar(31), 0, 0)] =
                 held_as(field, line.section(QChar(31), 1, 1), line.section(QChar(31), 2));
         // Where the server serves several rows that the device keys alike, the device holds one of them.
@@ -356,14 +353,9 @@ std::set<std::pair<QString, QString>> tables_on_the_device() {
     return tables;
 }
 
-/// The member of that name, in whatever case the server writes it.
 QString member_text(const json& row, const char* member) {
-    if (!row.is_object())
-        return {};
-    for (const auto& [name, value] : row.items())
-        if (QString::fromStdString(name).compare(QString::fromUtf8(member), Qt::CaseInsensitive) == 0)
-            return text_of(value);
-    return {};
+    const json* value = member_named(row, QString::fromUtf8(member));
+    return value ? text_of(*value) : QString();
 }
 
 /// The key that the device makes of those members of a row, as it makes it.
@@ -484,24 +476,23 @@ struct Jobs_Left_Out {
     /// The keys of the rows served for that table that belong to those jobs, and of those that the device holds of
     /// them, as they were.
     QSet<QString> of(const QString& table, const json& served, const QString& file, const Row_Field& key) const {
+        const bool attachments = table == "DO_Attach_Document";
+        if (!attachments && table != "DO_Pending" && table != "DO_Pending_Materials")
+            return {};
+        // The column, and the member, that names the job of a row.
+        const char* owner = attachments ? "ownerid" : "ticketid";
+        const QSet<QString>& jobs = attachments ? owners : tickets;
         QSet<QString> keys;
-        const QString owner = table == "DO_Attach_Document" ? "Ownerid" : "Ticketid";
-        const QSet<QString>& jobs = table == "DO_Attach_Document" ? owners : tickets;
-        const bool of_jobs = table == "DO_Pending" || table == "DO_Pending_Materials" || table == "DO_Attach_Document";
-        if (of_jobs && !jobs.isEmpty() && database(file).Has_Table(table))
+        if (!jobs.isEmpty() && database(file).Has_Table(table))
             for (const QString& held : database(file).Query<QString>(
-                     "SELECT CAST(" + quoted(QString::fromUtf8(key.name.data(), key.name.size())) + " AS TEXT) FROM " +
-                         table + " WHERE " + owner + " IN (?)",
+                     "SELECT CAST(" + quoted_name(QString::fromUtf8(key.name.data(), key.name.size())) +
+                         " AS TEXT) FROM " + table + " WHERE " + owner + " IN (?)",
                      QStringList(jobs.begin(), jobs.end())))
                 keys << held;
-        for (const json& row : served) {
-            if (table == "DO_Pending" && tickets.contains(member_text(row, "ticketid")))
-                keys << member_text(row, "ticketid");
-            if (table == "DO_Pending_Materials" && tickets.contains(member_text(row, "ticketid")))
-                keys << member_text(row, "srmaterialid");
-            if (table == "DO_Attach_Document" && owners.contains(member_text(row, "ownerid")))
-                keys << made_keys.at(table)(row);
-        }
+        for (const json& row : served)
+            if (jobs.contains(member_text(row, owner)))
+                keys << (attachments ? made_keys.at(table)(row)
+                                     : member_text(row, table == "DO_Pending" ? "ticketid" : "srmaterialid"));
         return keys;
     }
 };
@@ -589,18 +580,18 @@ QSet<QString> of_closed_checklists(Test_Backend& backend) {
         if (text_of(checklist.value("answer_header_status_uid", json())) != Shared::Answer_Header_Status_Uid_Abierto &&
             !held.contains(text_of(checklist.value("answer_header_uid", json()))))
             closed << text_of(checklist.value("answer_header_uid", json()));
-    QSet<QString> rows;
-    for (const json& row : backend.rows("checklist_rows"))
-        if (closed.contains(text_of(row.value("answer_header_uid", json()))))
-            rows << text_of(row.value("answer_row_uid", json()));
-    QSet<QString> left;
-    for (const json& link : backend.rows("checklist_job_links"))
-        if (rows.contains(text_of(link.value("row_Uid", json()))))
-            left << text_of(link.value("row_pending_jobs_uid", json()));
-    for (const json& group : backend.rows("checklist_groups"))
-        if (closed.contains(text_of(group.value("answer_header_uid", json()))))
-            left << text_of(group.value("answer_group_uid", json()));
-    return left;
+    // The `member` of each row of the server's table whose `by` is among those.
+    const auto of_rows = [&backend](const QString& table, const char* by, const QSet<QString>& among,
+                                    const char* member) {
+        QSet<QString> found;
+        for (const json& row : backend.rows(table))
+            if (among.contains(member_text(row, by)))
+                found << member_text(row, member);
+        return found;
+    };
+    const QSet<QString> rows = of_rows("checklist_rows", "answer_header_uid", closed, "answer_row_uid");
+    return of_rows("checklist_job_links", "row_Uid", rows, "row_pending_jobs_uid") +
+           of_rows("checklist_groups", "answer_header_uid", closed, "answer_group_uid");
 }
 
 /// "DO_CLD_Answer_Header.Percentage: ..." for each checklist whose share of answered questions is not the one that her
