@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/words.h"
 #include "journeys/main_road/job_photo_task.h"
+#include "journeys/main_road/maximo_refresh.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/rows.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
@@ -272,7 +273,13 @@ Losses judge(Test_Backend& backend) {
         lost << "the discard of the note on the brushes, which reached Maximo";
 
     const json leaking = backend.row("pending_jobs", "description", leak);
-    if (!text(leaking, "description_longdescription").endsWith(' ' + fitting_note))
+    // After what the job said before the day and what the office wrote on it as she refreshed.
+    QString before_the_day;
+    for (const json& job : backend.as_populated("pending_jobs"))
+        if (text(job, "description") == leak)
+            before_the_day = text(job, "description_longdescription");
+    if (text(leaking, "description_longdescription") !=
+        QStringList({before_the_day, Maximo_Refresh::office_note, fitting_note}).join(' '))
         lost << "the note on the leaking fitting, which Maximo took";
     const QString owner = text(leaking, "ticketuid");
     std::vector<json> renamed;

@@ -172,7 +172,10 @@ void open_report(Journey& app) {
     workorder_code = app.read("if_OC_Work_Order"); // what reaches the server is what the field holds
     app.enter("if_OC_Explanation", explanation);
     explanation = app.read("if_OC_Explanation");
-    Record_Check::tapped("open the lock-out report", app);
+    // The report starts at the moment that its form shows her, to the second in the device's zone: when it opened.
+    const QDateTime shown = QDateTime::fromString(app.read("if_OC_Accomplishment_Date"), Shared::time_Format());
+    Record_Check::tapped("open the lock-out report",
+                         QDateTime(shown.date(), shown.time(), Record_Check::local()).toUTC());
     app.tap("btn_Init");
     app.advance(200ms);
 }

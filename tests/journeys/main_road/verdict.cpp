@@ -24,6 +24,7 @@
 #include "journeys/main_road/user_change.h"
 #include "journeys/main_road/whole_records.h"
 #include "net/unsent/unsent_work.h"
+#include "support/journey/capture.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -69,7 +70,9 @@ void judge_photos(Test_Backend& backend, Losses& losses) {
         const auto is_it = [&](const json& row) { return text(row, "answer_row_photo_name") == photo.name + ".jpg"; };
         const auto copies = std::ranges::count_if(rows, is_it);
         const bool whole = std::ranges::any_of(rows, [&](const json& row) {
-            return is_it(row) && picture(backend, text(row, "answer_row_photo_uid")).size() == photo.size;
+            return is_it(row) &&
+                   Record_Check::unlike(picture(backend, text(row, "answer_row_photo_uid")), Samples::photo(photo.size))
+                       .isEmpty();
         });
         if (!whole)
             losses.lost["photos"] << "the photo " + photo.name;

@@ -200,6 +200,21 @@ TEST_F(Verdict, reads_the_contents_of_what_reaches_the_server_and_counts_every_s
         std::function<std::shared_ptr<void>(Test_Backend&)> spoil;
     };
     const std::vector<Spoiling> spoilings{
+        {"a photo of her checklist kept with its colours spoilt", "photos", false,
+         [](Test_Backend& backend) {
+             QString uid;
+             for (const json& photo : backend.rows("checklist_photos"))
+                 if (photo.value("answer_row_photo_name", json("")) == json(Safety_Round::photos[0].name + ".jpg"))
+                     uid = photo.value("answer_row_photo_uid", json("")).get<QString>();
+             const QByteArray before = backend.file(uid);
+             QImage picture = QImage::fromData(before, "JPEG");
+             picture.invertPixels();
+             QBuffer file;
+             file.open(QIODevice::WriteOnly);
+             picture.save(&file, "JPEG", App_Config::qualityPhoto);
+             backend.set_file(uid, file.data());
+             return std::shared_ptr<void>(nullptr, [&backend, uid, before](void*) { backend.set_file(uid, before); });
+         }},
         {"the risk and the stop swapped in the request's mail", "requests", false,
          [](Test_Backend& backend) {
              return rewritten(backend, "sat_mails", [](json& mail) {
