@@ -123,6 +123,40 @@ TEST_F(Job_Editor_Saves, a_target_date_left_as_shown_goes_back_to_the_second_and
     }
 }
 
+TEST_F(Job_Editor_Saves, a_duration_left_as_shown_goes_back_as_served_and_one_changed_as_typed) {
+    // The form shows it in whole minutes: 1.33 hours are 1 h 20 min, which are 1.3333333 hours. Every duration is
+    // sent with a decimal comma.
+    const struct {
+        QString served;
+        bool left_as_shown;
+        QString hours, minutes;
+        nlohmann::json sent;
+    } cases[] = {{"1.33", true, "1", "20", "1,33"},
+                 {"2,5", true, "2", "30", "2,5"},
+                 {"1.33", false, "1", "25", "1,4166667"},
+                 {"1.33", false, "2", "20", "2,3333333"}};
+    for (const auto& [served, left_as_shown, hours, minutes, sent] : cases) {
+        SCOPED_TRACE((served + " as " + hours + " h " + minutes + " min").toStdString());
+        write_db().Execute("DELETE FROM Pending_Write_Data");
+        DO_Pending job = brushes();
+        job.Duration = served;
+        read_db().Update(job);
+        open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+        if (left_as_shown) {
+            EXPECT_EQ(read("IF_Duration_H"), hours);
+            EXPECT_EQ(read("IF_Duration_Min"), minutes);
+        } else {
+            enter("IF_Duration_H", hours);
+            enter("IF_Duration_Min", minutes);
+        }
+        enter("IF_Details", "Revisadas de nuevo");
+        save_and_leave();
+        const auto stored = writes();
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(nlohmann::json::parse(body_of(stored[0]).toStdString())["duration"], sent);
+    }
+}
+
 TEST_F(Job_Editor_Saves, a_job_gone_from_the_device_is_not_saved_and_the_save_can_be_tried_again) {
     const DO_Pending job = brushes();
     open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));

@@ -106,6 +106,17 @@ std::optional<float> duration_hours(const QString& stored) {
     return value && *value >= 0 ? std::optional(static_cast<float>(*value)) : std::nullopt;
 }
 
+std::optional<std::pair<int, int>> duration_as_shown(const QString& stored) {
+    const auto hours = duration_hours(stored);
+    if (!hours)
+        return std::nullopt;
+    const int whole_hours = static_cast<int>(*hours);
+    const int minutes = static_cast<int>(std::lround((*hours - static_cast<float>(whole_hours)) * 60));
+    if (minutes == 60)
+        return std::pair(whole_hours + 1, 0);
+    return std::pair(whole_hours, minutes);
+}
+
 std::optional<DO_Pending> apply_form(const Job_Form& form, DO_Pending job, bool modifying, const QString& memo) {
     const auto duration = Data_Tools::HourMin_To_DecimalHour(QString::number(whole(form.hours).value_or(0)),
                                                              QString::number(whole(form.minutes).value_or(0)));
@@ -132,7 +143,10 @@ std::optional<DO_Pending> apply_form(const Job_Form& form, DO_Pending job, bool 
     job.Description = form.description;
     job.Description_Longdescription = form.details;
     job.Reqmat = QString::number(form.materials_need + 1);
-    job.Duration = *duration;
+    // A duration left as it was shown keeps Maximo's value, which whole minutes may not hold exactly.
+    if (job.Duration.trimmed().isEmpty() ||
+        duration_as_shown(job.Duration) != std::pair(*whole(form.hours), *whole(form.minutes)))
+        job.Duration = *duration;
     job.Seguridad = form.safety ? "1" : "0";
     job.Obligatorio = form.mandatory ? "1" : "0";
     if (modifying && form.changes_status())

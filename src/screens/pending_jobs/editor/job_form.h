@@ -71,6 +71,9 @@ std::optional<QString> quantity_for_write(const QString& typed);
 /// Hours in decimals ("2.5") from a stored duration, which may have a point or a comma; none when it is no number.
 std::optional<float> duration_hours(const QString& stored);
 
+/// A stored duration as the form shows it, in hours and whole minutes; none when it is no number.
+std::optional<std::pair<int, int>> duration_as_shown(const QString& stored);
+
 /// Where a new job is, as Maximo names it.
 struct Job_Place {
     QString siteid;

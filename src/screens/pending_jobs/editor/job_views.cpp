@@ -37,15 +37,10 @@ QString shown_order(const QString& code) {
 
 /// A stored duration in decimal hours, with a point or a comma, as hours and whole minutes.
 void show_duration(Job_Form& form, const QString& stored) {
-    const auto hours = duration_hours(stored);
-    if (!hours)
-        return;
-    int whole_hours = static_cast<int>(*hours);
-    int minutes = static_cast<int>(std::lround((*hours - static_cast<float>(whole_hours)) * 60));
-    if (minutes == 60)
-        ++whole_hours, minutes = 0;
-    form.hours = QString::number(whole_hours);
-    form.minutes = QString::number(minutes);
+    if (const auto shown = duration_as_shown(stored)) {
+        form.hours = QString::number(shown->first);
+        form.minutes = QString::number(shown->second);
+    }
 }
 
 QString shown_date(const std::optional<Date_Time>& utc) {
