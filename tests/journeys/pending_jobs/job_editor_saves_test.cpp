@@ -41,6 +41,22 @@ struct Job_Editor_Saves : Field_Journey {
     }
 
     static std::vector<Pending_Write_Data> writes() { return write_db().Table<Pending_Write_Data>().ToList(); }
+
+    /// Her job as Maximo served it, stored and opened, with nothing queued yet.
+    void open_served(const DO_Pending& job) {
+        write_db().Execute("DELETE FROM Pending_Write_Data");
+        read_db().Update(job);
+        open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+    }
+
+    /// Her note added and saved: the body of the one write that it queues (null if it queued none or more).
+    nlohmann::json saved_with_a_note() {
+        enter("IF_Details", "Revisadas de nuevo");
+        save_and_leave();
+        const auto stored = writes();
+        EXPECT_EQ(stored.size(), 1u);
+        return stored.size() == 1 ? nlohmann::json::parse(body_of(stored[0]).toStdString()) : nlohmann::json();
+    }
 };
 
 TEST_F(Job_Editor_Saves, codes_that_the_master_cannot_show_are_shown_as_codes_and_saved_back_unchanged) {
@@ -81,18 +97,12 @@ TEST_F(Job_Editor_Saves, the_codes_that_maximo_served_go_back_as_served_empty_mi
         {"", "", "", ""}, {QString(), QString(), nullptr, nullptr}, {"JP-GONE", "0004200001", "JP-GONE", "0004200001"}};
     for (const auto& [code, order, sent_code, sent_order] : served) {
         SCOPED_TRACE(sent_code.dump());
-        write_db().Execute("DELETE FROM Pending_Write_Data");
         DO_Pending job = brushes();
         job.Jpnum = job.Classstructureid = job.Supervisor = job.Genericloc = code;
         job.Origrecordid = job.Otactual = order;
         job.Reqmat = "2";
-        read_db().Update(job);
-        open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
-        enter("IF_Details", "Revisadas de nuevo");
-        save_and_leave();
-        const auto stored = writes();
-        ASSERT_EQ(stored.size(), 1u);
-        const nlohmann::json body = nlohmann::json::parse(body_of(stored[0]).toStdString());
+        open_served(job);
+        const nlohmann::json body = saved_with_a_note();
         for (const char* member : {"jpnum", "classstructureid", "supervisor", "genericloc"})
             EXPECT_EQ(body[member], sent_code) << member;
         for (const char* member : {"origrecordid", "otactual"})
@@ -108,18 +118,12 @@ TEST_F(Job_Editor_Saves, a_target_date_left_as_shown_goes_back_to_the_second_and
     for (const auto& [typed, sent] : {std::pair{shown(served), QString("2026-04-16T09:27:18Z")},
                                       std::pair{shown(later), QString("2026-04-17T10:15:00Z")}}) {
         SCOPED_TRACE(typed.toStdString());
-        write_db().Execute("DELETE FROM Pending_Write_Data");
         DO_Pending job = brushes();
         job.Targetstart = served;
-        read_db().Update(job);
-        open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+        open_served(job);
         EXPECT_EQ(read("IF_Target_Date"), shown(served));
         enter("IF_Target_Date", typed);
-        enter("IF_Details", "Revisadas de nuevo");
-        save_and_leave();
-        const auto stored = writes();
-        ASSERT_EQ(stored.size(), 1u);
-        EXPECT_EQ(nlohmann::json::parse(body_of(stored[0]).toStdString())["targetstart"], sent);
+        EXPECT_EQ(saved_with_a_note()["targetstart"], sent);
     }
 }
 
@@ -137,11 +141,9 @@ TEST_F(Job_Editor_Saves, a_duration_left_as_shown_goes_back_as_served_and_one_ch
                  {"1.33", false, "2", "20", "2,3333333"}};
     for (const auto& [served, left_as_shown, hours, minutes, sent] : cases) {
         SCOPED_TRACE((served + " as " + hours + " h " + minutes + " min").toStdString());
-        write_db().Execute("DELETE FROM Pending_Write_Data");
         DO_Pending job = brushes();
         job.Duration = served;
-        read_db().Update(job);
-        open_editor(Shared::Current_Pending::NORMAL, VDO_Pending::from(job));
+        open_served(job);
         if (left_as_shown) {
             EXPECT_EQ(read("IF_Duration_H"), hours);
             EXPECT_EQ(read("IF_Duration_Min"), minutes);
@@ -149,11 +151,7 @@ TEST_F(Job_Editor_Saves, a_duration_left_as_shown_goes_back_as_served_and_one_ch
             enter("IF_Duration_H", hours);
             enter("IF_Duration_Min", minutes);
         }
-        enter("IF_Details", "Revisadas de nuevo");
-        save_and_leave();
-        const auto stored = writes();
-        ASSERT_EQ(stored.size(), 1u);
-        EXPECT_EQ(nlohmann::json::parse(body_of(stored[0]).toStdString())["duration"], sent);
+        EXPECT_EQ(saved_with_a_note()["duration"], sent);
     }
 }
 
