@@ -2,27 +2,16 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "journeys/pending_jobs/queued_jobs.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
-#include "modules/operations/open_report.h"
-#include "modules/operations/queries/dao_oc_report.h"
-#include "modules/operations/upload/operation_work.h"
-#include "modules/pending_jobs/operation_reports.h"
-#include "modules/pending_jobs/queries/dao_materials.h"
-#include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/dao_write_saved_data.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/row_owner.h"
-#include "modules/pending_jobs/rows/link_rows.h"
-#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
-#include "support/checklist_journey/checklist_journey.h"
-#include "ui/scenes/navigation.h"
 
 namespace {
-
-using Writes = Maximo_Write_Requests_Manager;
 
 enum class Below { job_list, conflicts, row_jobs, step_jobs, editor };
 /// What Maximo refuses: a change of a job that it has, or a job new to it, which has no ticket yet.
@@ -38,7 +27,7 @@ struct Case {
 const QString corrected = "Corregido desde el aviso";
 const QString brushes = "Escobillas de fase cerca del límite de desgaste";
 
-struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
+struct Below_A_Notice : Queued_Jobs, testing::WithParamInterface<Case> {
     Below below() const { return GetParam().below; }
     bool creation() const { return GetParam().refused == Refused::creation; }
     Done done() const { return GetParam().done; }
@@ -58,7 +47,7 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
             open_checklist(Demo::annual);
             // Queued without a signal, a new job is listed among the writes, and opens as one.
             if (creation())
-                queue_a_creation(annual_turbine());
+                queue_a_creation(turbine_of_checklist());
             tap("btn_More");
             tap("btn_Pending_Jobs");
             wait_for_scene(App_Config::Pending_Jobs_List);
@@ -72,7 +61,7 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
         case Below::conflicts:
             open_checklist(Demo::annual);
             if (creation())
-                queue_a_creation(annual_turbine());
+                queue_a_creation(turbine_of_checklist());
             Shared::conflict_Page = Shared::Conflict_Page::Pending;
             open(App_Config::Pending_Conflict_List);
             wait_for_scene(App_Config::Pending_Conflict_List);
@@ -82,8 +71,7 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
             IH_PopUp_Row_Handler::Create_Row(DAO_CLD_Answer_Row::Select_Row_By_Uid(Demo::oil_leaks).value());
             tap("btn_NoOk");
             wait_for("btn_Show_Pending_Jobs");
-            const QString code = Shared::CLD_Answer_Header->Siteid + '.' + Shared::CLD_Answer_Header->Location;
-            return refuse_a_creation(Demo::oil_leaks, Shared::PJ_Types::CLD, code);
+            return refuse_a_creation(Demo::oil_leaks, Shared::PJ_Types::CLD, turbine_of_checklist());
         }
         case Below::step_jobs: {
             reach_home();
@@ -93,48 +81,11 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
         }
     }
 
-    /// Her lock-out on the fleet's first turbine, at its steps. Returns the turbine's code.
-    QString open_steps() {
-        QString lock_out;
-        for (const auto& row : backend.rows("oc_templates"))
-            if (row["template_header_name"].get<QString>() == "Consignación de media tensión")
-                lock_out = row["template_header_uid"].get<QString>();
-        const auto machine = backend.rows("machines")[0];
-        const QString report = Operation_Work::create({.template_header_uid = lock_out,
-                                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
-                                                       .machine_uid = machine["machine_uid"].get<QString>(),
-                                                       .workorder_code = "4200001",
-                                                       .explanation = "Cambio del transformador",
-                                                       .technician = "Ferrer, Lucía (LFERRER)",
-                                                       .supervisor = "Navarro, Elena (ENAVARRO)"});
-        Operation_Work::change_work_order(report, "4200001", true);
-        tap("btn_OC");
-        wait_for_scene(App_Config::OC_Menu);
-        close_pop_ups();
-        Shared::Actual_Report_Header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report);
-        Navigation::To_Next_Scene(App_Config::OC_Pasos);
-        wait_for_scene(App_Config::OC_Pasos);
-        return machine["machine_code"].get<QString>();
-    }
-
-    /// The turbine of the annual checklist, A-07.
-    static QString annual_turbine() {
-        return Shared::CLD_Answer_Header->Siteid + '.' + Shared::CLD_Answer_Header->Location;
-    }
-
     /// A new job of the turbine, queued while offline; Maximo is to refuse it.
     Pending_Write_Data queue_a_creation(const QString& machine_code) {
-        device.set_online(false);
         backend.set_fault(Server_Config::PENDING_JOBS_CREATE,
                           Fault::refuse("500", "BMXAA0024E - Falta el activo").times(1));
-        DO_Pending job;
-        job.Siteid = machine_code.section('.', 0, 0);
-        job.Location = machine_code.section('.', 1);
-        job.Description = refused_text();
-        job.Reportedpriority = "2";
-        job.Duration = "1";
-        job.Reqmat = "2";
-        return Writes::Create_Pending_Request(new_write_key().toLower(), job, {});
+        return Queued_Jobs::queue_a_creation(machine_code, refused_text());
     }
 
     /// The signal comes back, and Maximo refuses the new job queued.
@@ -148,21 +99,7 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
     /// Queued for the row or step while offline, as its acceptance leaves it, it is listed with its jobs; then Maximo
     /// refuses it.
     void refuse_a_creation(const QString& row_uid, Shared::PJ_Types origin, const QString& machine_code) {
-        const Pending_Write_Data write = queue_a_creation(machine_code);
-        // Linked to the row until Maximo gives it a ticket.
-        DO_Row_Pending_Job_Temporal link;
-        link.row_Pending_Jobs_Temporal_Uid = new_write_key();
-        link.pending_Write_Data_PK = write.PK;
-        link.row_Uid = row_uid;
-        link.relation_Origin = Shared::to_string(origin);
-        link.pending_Job_Status = "CREATING";
-        links_db().Insert(link);
-        if (origin == Shared::PJ_Types::CLD)
-            IH_PopUp_Row_Handler::Instance()->Update_Pending_Job_Counter();
-        else
-            Operation_Reports::get().refresh_steps();
-        draw();
-        tap("btn_Show_Pending_Jobs");
+        link_and_show(row_uid, origin, queue_a_creation(machine_code));
         wait_for_text(refused_text());
         refuse_the_queued_creation();
     }
@@ -170,12 +107,7 @@ struct Below_A_Notice : Checklist_Journey, testing::WithParamInterface<Case> {
     void refuse_a_change() {
         backend.set_fault(Server_Config::PENDING_JOBS_MODIFY,
                           Fault::refuse("500", "BMXAA4129E - El estado no es válido").times(1));
-        DO_Pending job = DAO_Pending::Get_Pending_By_Ticketid("1006").value();
-        job.Description = refused_text();
-        std::vector<Material_Write> materials;
-        for (const DO_Pending_Materials& line : DAO_Pending_Materials::Get_Local_Pending_Materials(job.Ticketid))
-            materials.push_back(Material_Write::from(line));
-        Writes::Modify_Pending_Request(new_write_key(), job, materials, "n");
+        queue_a_change(refused_text());
         wait_until([] { return DAO_Write_Saved_Data::Get_Pending_Conflicts().size() == 1; }, "the refusal");
         wait_for("btn_Resolve_Later");
     }

@@ -3,26 +3,15 @@
 #include "core/app_config.h"
 #include "core/shared.h"
 #include "core/words.h"
+#include "journeys/pending_jobs/queued_jobs.h"
 #include "modules/checklists/open_checklist.h"
 #include "modules/checklists/queries/dao_cld_answer_row.h"
-#include "modules/operations/open_report.h"
-#include "modules/operations/queries/dao_oc_report.h"
-#include "modules/operations/upload/operation_work.h"
-#include "modules/pending_jobs/operation_reports.h"
-#include "modules/pending_jobs/queries/dao_materials.h"
-#include "modules/pending_jobs/queries/dao_pending.h"
 #include "modules/pending_jobs/queries/tables.h"
 #include "modules/pending_jobs/row_owner.h"
-#include "modules/pending_jobs/rows/link_rows.h"
-#include "modules/pending_jobs/write_back/maximo_write_requests_manager.h"
 #include "net/endpoints.h"
 #include "screens/checklists/editor/ih_popup_row_handler.h"
-#include "support/checklist_journey/checklist_journey.h"
-#include "ui/scenes/navigation.h"
 
 namespace {
-
-using Writes = Maximo_Write_Requests_Manager;
 
 /// The jobs of a checklist's row or of an operation's step, or the editor of a queued write.
 enum class Screen { row_jobs, step_jobs, editor };
@@ -39,9 +28,8 @@ struct Case {
 const QString brushes = "Escobillas de fase cerca del límite de desgaste";
 const QString crack = "Grieta en la carcasa";
 const QString changed = "Escobillas cambiadas";
-const QString work_order = "4200001";
 
-struct Maximo_Outcomes : Checklist_Journey, testing::WithParamInterface<Case> {
+struct Maximo_Outcomes : Queued_Jobs, testing::WithParamInterface<Case> {
     Screen screen() const { return GetParam().screen; }
     bool creation() const { return GetParam().write == Write::creation; }
     bool dropped() const { return GetParam().outcome == Outcome::dropped; }
@@ -57,7 +45,7 @@ struct Maximo_Outcomes : Checklist_Journey, testing::WithParamInterface<Case> {
         case Screen::editor:
             open_checklist(Demo::annual);
             if (creation())
-                queue_a_creation(turbine_of_checklist());
+                queue_a_creation(turbine_of_checklist(), crack);
             else
                 queue_a_change();
             tap("btn_More");
@@ -83,73 +71,15 @@ struct Maximo_Outcomes : Checklist_Journey, testing::WithParamInterface<Case> {
         }
     }
 
-    static QString turbine_of_checklist() {
-        return Shared::CLD_Answer_Header->Siteid + '.' + Shared::CLD_Answer_Header->Location;
-    }
-
-    /// Her lock-out on the fleet's first turbine, at its steps. Returns the turbine's code.
-    QString open_steps() {
-        QString lock_out;
-        for (const auto& row : backend.rows("oc_templates"))
-            if (row["template_header_name"].get<QString>() == "Consignación de media tensión")
-                lock_out = row["template_header_uid"].get<QString>();
-        const auto machine = backend.rows("machines")[0];
-        const QString report = Operation_Work::create({.template_header_uid = lock_out,
-                                                       .deployment_uid = machine["deployment_uid"].get<QString>(),
-                                                       .machine_uid = machine["machine_uid"].get<QString>(),
-                                                       .workorder_code = work_order,
-                                                       .explanation = "Cambio del transformador",
-                                                       .technician = "Ferrer, Lucía (LFERRER)",
-                                                       .supervisor = "Navarro, Elena (ENAVARRO)"});
-        Operation_Work::change_work_order(report, work_order, true);
-        tap("btn_OC");
-        wait_for_scene(App_Config::OC_Menu);
-        close_pop_ups();
-        Shared::Actual_Report_Header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report);
-        Navigation::To_Next_Scene(App_Config::OC_Pasos);
-        wait_for_scene(App_Config::OC_Pasos);
-        return machine["machine_code"].get<QString>();
-    }
-
-    Pending_Write_Data queue_a_creation(const QString& machine_code) {
-        device.set_online(false);
-        DO_Pending job;
-        job.Siteid = machine_code.section('.', 0, 0);
-        job.Location = machine_code.section('.', 1);
-        job.Description = crack;
-        job.Reportedpriority = "2";
-        job.Duration = "1";
-        job.Reqmat = "2";
-        return Writes::Create_Pending_Request(new_write_key().toLower(), job, {});
-    }
-
     void queue_a_change() {
         device.set_online(false);
-        DO_Pending job = DAO_Pending::Get_Pending_By_Ticketid("1006").value();
-        job.Description = changed;
-        std::vector<Material_Write> materials;
-        for (const DO_Pending_Materials& line : DAO_Pending_Materials::Get_Local_Pending_Materials(job.Ticketid))
-            materials.push_back(Material_Write::from(line));
-        Writes::Modify_Pending_Request(new_write_key(), job, materials, "n");
+        Queued_Jobs::queue_a_change(changed);
     }
 
     /// A new job of the row or step, linked to it as its acceptance leaves it until Maximo gives it a ticket, listed
     /// with its jobs.
     void show_linked(const QString& row_uid, Shared::PJ_Types origin, const QString& machine_code) {
-        const Pending_Write_Data write = queue_a_creation(machine_code);
-        DO_Row_Pending_Job_Temporal link;
-        link.row_Pending_Jobs_Temporal_Uid = new_write_key();
-        link.pending_Write_Data_PK = write.PK;
-        link.row_Uid = row_uid;
-        link.relation_Origin = Shared::to_string(origin);
-        link.pending_Job_Status = "CREATING";
-        links_db().Insert(link);
-        if (origin == Shared::PJ_Types::CLD)
-            IH_PopUp_Row_Handler::Instance()->Update_Pending_Job_Counter();
-        else
-            Operation_Reports::get().refresh_steps();
-        draw();
-        tap("btn_Show_Pending_Jobs");
+        link_and_show(row_uid, origin, queue_a_creation(machine_code, crack));
         wait_for_text(crack);
         EXPECT_THAT(dialog().read_all("txt_TicketID"), testing::Each(QString())) << "no ticket before Maximo's";
     }
@@ -160,7 +90,7 @@ struct Maximo_Outcomes : Checklist_Journey, testing::WithParamInterface<Case> {
         const int pop_ups = pop_up_count();
         if (dropped())
             backend.set_fault(creation() ? Server_Config::PENDING_JOBS_CREATE : Server_Config::PENDING_JOBS_MODIFY,
-                              Fault::refuse("500", "La OT " + work_order + " está cerrada").times(1));
+                              Fault::refuse("500", "La OT " + step_work_order + " está cerrada").times(1));
         device.set_online(true);
         advance(1min);
         wait_until([this] { return writes_stored() == 0; }, "Maximo's answer");
