@@ -10,14 +10,11 @@
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
-#include "screens/operations/menu/slch_oc_inprogress.h"
 #include "support/db/full_disk.h"
 #include "support/device/event_loop.h"
 #include "sync/binaries/data_sync_binary.h"
 
 #include <QImage>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 using namespace std::chrono_literals;
 using nlohmann::json;
@@ -26,7 +23,6 @@ namespace Disabled_Report {
 namespace {
 
 const QString report_uid = "blades paused";
-const QString& template_name = Operation_Round::paused_template;
 
 Test_Backend* server = nullptr;
 /// In this run of the application.
@@ -50,22 +46,17 @@ QStringList steps_on(Test_Backend& backend) {
     return uids;
 }
 
-bool is_disabled_on_server() {
-    return server && !flag(server->row("oc_reports", "report_header_uid", report_uid), "enabled");
-}
-
-std::optional<DO_OC_Report_Row> step_on_device() {
-    for (DO_OC_Report_Row& step : DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report_uid))
-        if (step.report_row_uid == step_uid)
-            return std::move(step);
-    return std::nullopt;
+/// As the server holds it, if at all.
+json her_step_on(Test_Backend& backend) {
+    const std::vector<json> steps = where(backend, "oc_report_rows", "report_row_uid", {step_uid});
+    return steps.empty() ? json::object() : steps.front();
 }
 
 bool is_stored() {
-    const auto step = step_on_device();
+    const auto step = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(step_uid);
     // Once she has done it, the office disables the report: the device may have let it go since.
     return (step && step->completed && step->report_row_accomplished && !step->photo_uid.isEmpty()) ||
-           is_disabled_on_server();
+           (server && !flag(server->row("oc_reports", "report_header_uid", report_uid), "enabled"));
 }
 
 /// The office closes the inspection: the report, its phases, its steps and their photo records.
@@ -81,31 +72,10 @@ void disable_on_server() {
     backend.disable("oc_reports", report_uid);
 }
 
-QQuickItem* cell_of_the_report(Journey& app) {
-    std::vector<QQuickItem*> items{app.window().contentItem()};
-    while (!items.empty()) {
-        QQuickItem* item = items.back();
-        items.pop_back();
-        const auto* shown = item->isVisible() && item->objectName().startsWith("cell ")
-                                ? qobject_cast<SLCH_OC_InProgress*>(item->property("handler").value<QObject*>())
-                                : nullptr;
-        if (shown && shown->report_header_uid() == report_uid)
-            return item;
-        std::ranges::copy(item->childItems(), std::back_inserter(items));
-    }
-    return nullptr;
-}
-
 void take_it_up(Journey& app) {
-    app.tap("txt_InProgress");
-    app.draw();
-    QQuickItem* cell = cell_of_the_report(app);
-    if (!cell)
-        throw std::runtime_error("The operations' menu does not list the inspection of the blades");
     // Taken up, it shows her step.
     Record_Check::tapped(Operation_Round::opened + step_tap, app);
-    app.page().inside(cell->objectName()).tap("txt_Maneuver");
-    app.advance(200ms);
+    Operation_Round::open_from_the_menu(app, report_uid, true);
 }
 
 /// The inspection opens once its pictures are here: asked for them, she fetches them with her signal, and waits for
@@ -115,9 +85,9 @@ bool fetch_the_pictures(Journey& app) {
         return false;
     app.tap("accept_Button");
     app.advance(200ms);
-    if (!app.shows("btn_Descargar_Seleccion") || !app.finds_text(template_name))
+    if (!app.shows("btn_Descargar_Seleccion") || !app.finds_text(Operation_Round::paused_template))
         return false;
-    const Screen_Area line = app.with_text(template_name);
+    const Screen_Area line = app.with_text(Operation_Round::paused_template);
     if (line.shows("tgl_Seleccion") && !line.is_on("tgl_Seleccion"))
         line.tap("tgl_Seleccion");
     if (app.is_enabled("btn_Descargar_Seleccion"))
@@ -189,8 +159,9 @@ void switch_on_again(Journey& app) {
 
 /// Applied sends of the step, of its image and of its photo record, against what the server's lost answers and the
 /// killed runs allow.
-void count_sends(Test_Backend& backend, const QString& path, const std::function<bool(const json&)>& names_it,
+void count_sends(Test_Backend& backend, const QString& path, const char* member, const QString& value,
                  const QString& what, QStringList& doubled) {
+    const auto names_it = [&](const json& body) { return text(body, member) == value; };
     int times = 0;
     int answers_lost = 0;
     for (const Received_Request& request : backend.requests(path)) {
@@ -259,12 +230,7 @@ void look_at_the_device(Test_Backend& backend) {
 
     // Whole while it is held: every phase and step that the server gave it, and the record of her photo.
     const auto header = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Do(report_uid);
-    const json step = [&] {
-        for (const json& row : where(backend, "oc_report_rows", "report_row_uid", {step_uid}))
-            return row;
-        return json::object();
-    }();
-    const QString image = text(step, "photo_uid");
+    const QString image = text(her_step_on(backend), "photo_uid");
     taken_whole = !header;
     if (header) {
         const QStringList held =
@@ -295,15 +261,12 @@ Losses judge(Test_Backend& backend) {
     QStringList& doubled = losses.doubled["reports"];
     lost += std::exchange(found_on_device, {});
 
-    const std::vector<json> steps = where(backend, "oc_report_rows", "report_row_uid", {step_uid});
-    const json step = steps.empty() ? json::object() : steps.front();
+    const json step = her_step_on(backend);
     const QString image = text(step, "photo_uid");
     if (!flag(step, "completed") || !flag(step, "report_row_accomplished") || image.isEmpty())
         lost << "the step of the paused inspection";
     const std::vector<json> records = where(backend, "oc_report_photos", "report_row_uid", {step_uid});
-    if (image.isEmpty() ||
-        !Record_Check::unlike(stored_picture(backend, image), Samples::photo(photo_size)).isEmpty() ||
-        std::ranges::none_of(records, [&](const json& record) { return text(record, "binary_uid") == image; }))
+    if (!Operation_Round::holds_her_picture(backend, image, Samples::photo(photo_size), records))
         lost << "the photo of the paused inspection's step";
     if (records.size() > 1)
         doubled << QString("the photo of the paused inspection's step, there %1 times").arg(records.size());
@@ -311,16 +274,13 @@ Losses judge(Test_Backend& backend) {
     // A sent mark that a full disk refuses goes with the run that kept it: the next run sends again.
     if (Full_Disk::writes_refused() > 0)
         return losses;
-    count_sends(
-        backend, "kel/instruction/report/row/create/multiple",
-        [](const json& row) { return text(row, "report_row_uid") == step_uid; }, "the step of the paused inspection",
-        doubled);
+    count_sends(backend, "kel/instruction/report/row/create/multiple", "report_row_uid", step_uid,
+                "the step of the paused inspection", doubled);
     if (!image.isEmpty()) {
-        const auto names_image = [&](const json& body) { return text(body, "binary_uid") == image; };
-        count_sends(backend, "kel/instruction/binary/raw/create", names_image, "the image of the inspection's step",
-                    doubled);
-        count_sends(backend, "kel/instruction/binary/create", names_image, "the photo record of the inspection's step",
-                    doubled);
+        count_sends(backend, "kel/instruction/binary/raw/create", "binary_uid", image,
+                    "the image of the inspection's step", doubled);
+        count_sends(backend, "kel/instruction/binary/create", "binary_uid", image,
+                    "the photo record of the inspection's step", doubled);
     }
     return losses;
 }

@@ -41,6 +41,8 @@ using nlohmann::json;
 namespace Operation_Round {
 namespace {
 
+using namespace Rows;
+
 /// When the steps last showed another step to her.
 QDateTime step_shown;
 /// The step that she last tried to keep, and since when it showed: a step that the device refused to store stays
@@ -80,40 +82,24 @@ Report_Rows steps_of_the_report() {
 
 std::optional<DO_OC_Report_Row> stored_step(size_t index) {
     const Report_Rows rows = steps_of_the_report();
-    if (rows.size() != steps.size())
-        return std::nullopt;
-    return rows[index];
-}
-
-/// The first cell shown of a list whose handler is such.
-QQuickItem* cell_where(Journey& app, const std::function<bool(QObject*)>& is_it) {
-    std::vector<QQuickItem*> items{app.window().contentItem()};
-    while (!items.empty()) {
-        QQuickItem* item = items.back();
-        items.pop_back();
-        if (item->isVisible() && item->objectName().startsWith("cell ") &&
-            is_it(item->property("handler").value<QObject*>()))
-            return item;
-        std::ranges::copy(item->childItems(), std::back_inserter(items));
-    }
-    return nullptr;
+    return rows.size() == steps.size() ? std::optional(rows[index]) : std::nullopt;
 }
 
 /// The cell of the menu that shows that report, or that template.
 QQuickItem* cell_of(Journey& app, const QString& uid) {
-    return cell_where(app, [&](QObject* handler) {
-        if (const auto* shown = qobject_cast<SLCH_OC_InProgress*>(handler))
-            return shown->report_header_uid() == uid;
-        const auto* shown = qobject_cast<SLCH_OC_Master*>(handler);
-        return shown && shown->template_header_uid() == uid;
-    });
-}
-
-/// Each that she has typed for the report, the last one standing.
-QStringList typed_work_orders() {
-    QStringList typed = work_orders_typed;
-    typed.removeAll(workorder_code);
-    return typed << workorder_code;
+    std::vector<QQuickItem*> items{app.window().contentItem()};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        QObject* handler = item->property("handler").value<QObject*>();
+        const auto* report = qobject_cast<SLCH_OC_InProgress*>(handler);
+        const auto* chosen = qobject_cast<SLCH_OC_Master*>(handler);
+        if (item->isVisible() && item->objectName().startsWith("cell ") &&
+            ((report && report->report_header_uid() == uid) || (chosen && chosen->template_header_uid() == uid)))
+            return item;
+        std::ranges::copy(item->childItems(), std::back_inserter(items));
+    }
+    return nullptr;
 }
 
 /// A work order that Maximo refuses forbids the rest: she types the one that she knows to be right.
@@ -136,11 +122,6 @@ void pick_colleague(Journey& app, const QString& field, const QString& code) {
     app.dialog().tap_text(code);
 }
 
-void choose(Journey& app, const QString& level, const QString& name) {
-    app.tap(level);
-    app.tap_text(name);
-}
-
 /// With a signal, the form looks up the turbine's open work orders in Maximo: she finds hers among them, which fills
 /// it in, before she types it as she knows it.
 void look_up_work_orders(Journey& app) {
@@ -160,11 +141,22 @@ void look_up_work_orders(Journey& app) {
         app.dialog().tap_text(known_work_order);
 }
 
+/// The lock-out of an earlier day that she has under way on her turbine, whose work orders Maximo knows.
+DO_OC_Report_Header report_under_way() {
+    for (const DO_OC_Report_Header& report : DAO_OC_Report_Header::Select_Report_Headers())
+        if (report.in_progress() && report.report_header_explanation != explanation &&
+            report.template_header_uid == lock_out_template().template_header_uid)
+            return report;
+    throw std::logic_error("The device should hold the lock-out under way on the server");
+}
+
 /// The form, filled in anew: what a refusal left in it is typed over.
 void open_report(Journey& app) {
     const DO_OC_Report_Header under_way = report_under_way();
-    choose(app, "Btn_Parque", DAO_Listable::name_of(Structure_Level::deployment, under_way.deployment_uid));
-    choose(app, "Btn_Maquina", DAO_Listable::name_of(Structure_Level::machine, under_way.machine_uid));
+    app.tap("Btn_Parque");
+    app.tap_text(DAO_Listable::name_of(Structure_Level::deployment, under_way.deployment_uid));
+    app.tap("Btn_Maquina");
+    app.tap_text(DAO_Listable::name_of(Structure_Level::machine, under_way.machine_uid));
     look_up_work_orders(app);
     pick_colleague(app, "if_OC_Operator", "LFERRER");
     pick_colleague(app, "if_OC_Supervisor", "ENAVARRO");
@@ -189,31 +181,6 @@ bool has_a_check() {
                          .has_value();
 }
 
-/// Ticks every item, photographs them for the detector, and says why it missed what it did.
-void pass_the_check(Journey& app) {
-    app.wait_until([] { return !SH_OC_Epi::Instance() || !SH_OC_Epi::Instance()->is_loading(); },
-                   "the equipment listed");
-    if (app.scene() != App_Config::OC_Epis)
-        return;
-    if (!find_in_scene<GH_PopUp_Justification>()) {
-        // Those ticked before a refusal stay so.
-        for (const auto& row : SH_OC_Epi::Instance()->rows())
-            if (!row->selected)
-                app.tap_text(row->epi_description);
-        // Her photo comes after the worker that loaded the detector has ended, as it does after half a minute.
-        Background::wait_for_workers();
-        Lock_Out_Moves::photograph_ticked_equipment(app);
-        // The check is made as the detector ends.
-        Record_Check::tapped("check the protective equipment", app);
-    }
-    if (!find_in_scene<GH_PopUp_Justification>())
-        return;
-    // What reaches the server is what the field held; the steps open as she goes on.
-    step_shown = app.device.clock().now_utc();
-    justification = Lock_Out_Moves::justify(app, justification_type, justification);
-    app.advance(200ms);
-}
-
 /// The step of the report that the scene shows, if it is the one wanted.
 bool shows_step(size_t index) {
     const auto row = stored_step(index);
@@ -221,17 +188,30 @@ bool shows_step(size_t index) {
            Shared::Actual_Report_Row_Data->report_row_uid == row->report_row_uid;
 }
 
-/// Left open, since a step not done before it sent her on past it.
-bool is_jumped(const Report_Rows& rows, size_t index) {
-    for (size_t from = 0; from < index && from < rows.size(); ++from) {
-        const DO_OC_Report_Row& row = rows[from];
-        if (!row.completed || row.report_row_accomplished || row.following_row_uid.isEmpty())
+/// Left open, since a step not done before it sent her on past it: on the server as on the device.
+bool jumped_on_server(const std::vector<json>& rows, size_t index) {
+    for (size_t from = 0; from < index; ++from) {
+        const json& row = rows[from];
+        if (!flag(row, "completed") || flag(row, "report_row_accomplished"))
             continue;
-        const auto target = std::ranges::find(rows, row.following_row_uid, &DO_OC_Report_Row::report_row_uid);
-        if (target != rows.end() && size_t(target - rows.begin()) > index)
+        const QString target = text(row, "following_row_uid");
+        const auto found = std::ranges::find_if(
+            rows, [&](const json& other) { return !target.isEmpty() && text(other, "report_row_uid") == target; });
+        if (found != rows.end() && size_t(found - rows.begin()) > index)
             return true;
     }
     return false;
+}
+
+/// As on the server.
+bool is_jumped(const Report_Rows& rows, size_t index) {
+    std::vector<json> as_sent;
+    for (const DO_OC_Report_Row& row : rows)
+        as_sent.push_back({{"completed", row.completed},
+                           {"report_row_accomplished", row.report_row_accomplished},
+                           {"report_row_uid", row.report_row_uid},
+                           {"following_row_uid", row.following_row_uid}});
+    return jumped_on_server(as_sent, index);
 }
 
 /// Under a work order that Maximo has not confirmed yet she asks again, and waits a while.
@@ -261,48 +241,40 @@ void keep_step(Journey& app, size_t index) {
     // device waits for keeps its length, as while she works.
     if (index > 0)
         app.device.clock().set_now(app.device.clock().now_utc().addSecs(minutes_on_a_step * 60));
-    if (step.signature) {
-        if (!app.is_on("tgl_OC_Verify"))
-            app.tap("tgl_OC_Verify");
+    if (step.done && !app.is_on("tgl_OC_Verify"))
+        app.tap("tgl_OC_Verify");
+    if (step.signature)
         sign(app, "pizarra");
+    else if (step.done)
+        Lock_Out_Moves::photograph_step(app, Samples::photo(*step.photo));
+    if (step.signature || !step.done) {
         mend_work_order(app);
         await_confirmation(app);
-        Record_Check::tapped(step.name, app);
-        Record_Check::tapped(report_ended, app);
-        step_shown = app.device.clock().now_utc();
-        app.tap("btn_OC_Finalizar");
-        app.advance(500ms);
-        return;
     }
-    if (step.done) {
-        if (!app.is_on("tgl_OC_Verify"))
-            app.tap("tgl_OC_Verify");
-        Lock_Out_Moves::photograph_step(app, Samples::photo(*step.photo));
-        Record_Check::tapped(step.name, app);
-        step_shown = app.device.clock().now_utc(); // the next step opens as this one is stored
-        app.tap("btn_OC_Next");
-        app.advance(200ms);
-        return;
+    if (!step.done) {
+        app.tap("btn_OC_Not_Done");
+        if (app.pop_up_count() == 0)
+            return;
+        app.dialog().enter("if_Comment", not_done_comment);
+        not_done_comment = app.dialog().read("if_Comment");
+        if (!app.dialog().shows("img_Comment")) {
+            app.dialog().tap("btn_Photo");
+            take_photo(app, Samples::photo(*step.photo));
+            app.dialog().wait_for("img_Comment");
+        }
+        // No job is raised for it.
+        if (app.dialog().is_on("tgl_Pending_Job_Option"))
+            app.dialog().tap("tgl_Pending_Job_Option");
     }
-    mend_work_order(app);
-    await_confirmation(app);
-    app.tap("btn_OC_Not_Done");
-    if (app.pop_up_count() == 0)
-        return;
-    app.dialog().enter("if_Comment", not_done_comment);
-    not_done_comment = app.dialog().read("if_Comment");
-    if (!app.dialog().shows("img_Comment")) {
-        app.dialog().tap("btn_Photo");
-        take_photo(app, Samples::photo(*step.photo));
-        app.dialog().wait_for("img_Comment");
-    }
-    // No job is raised for it.
-    if (app.dialog().is_on("tgl_Pending_Job_Option"))
-        app.dialog().tap("tgl_Pending_Job_Option");
     Record_Check::tapped(step.name, app);
-    step_shown = app.device.clock().now_utc();
-    app.dialog().tap("btn_Accept");
-    app.advance(200ms);
+    if (step.signature)
+        Record_Check::tapped(report_ended, app);
+    step_shown = app.device.clock().now_utc(); // the next step opens as this one is stored
+    if (!step.done)
+        app.dialog().tap("btn_Accept");
+    else
+        app.tap(step.signature ? "btn_OC_Finalizar" : "btn_OC_Next");
+    app.advance(step.signature ? 500ms : 200ms);
 }
 
 Safety_Round::Task step_task(size_t index) {
@@ -325,16 +297,6 @@ Safety_Round::Task step_task(size_t index) {
             .needs_signal = true};
 }
 
-int printed(Journey& app) {
-    return int(app.device.printer_ports().labels.size());
-}
-
-/// As the menu tells where her report stands.
-QString phase_of(const QString& report_header_uid) {
-    const auto shown = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Vdo(report_header_uid);
-    return shown ? shown->report_group_description : QString();
-}
-
 /// What she saw the printer give in this run of the application.
 int copies_seen = 0;
 /// What she expects on the label: of her report, its phase, the step's place in it, and the moment of her print.
@@ -342,7 +304,6 @@ std::optional<PDF_Print> label_expected;
 /// The page that went to the printer, as she printed it.
 QByteArray label_page;
 
-/// The copies of the label, from the step of the voltage test, before the padlock on which it hangs.
 /// In the sent tab, once the server has all of it, she takes the finished report off the device with its cell's bin;
 /// while anything of it waits, the cell offers none, and she waits for it.
 void throw_the_report_away(Journey& app) {
@@ -367,6 +328,7 @@ Safety_Round::Task throw_away() {
             .needs_signal = true};
 }
 
+/// The copies of the label, from the step of the voltage test, before the padlock on which it hangs.
 Safety_Round::Task print_label() {
     const auto perform = [](Journey& app) {
         if (!shows_step(1))
@@ -375,14 +337,17 @@ Safety_Round::Task print_label() {
         for (int more = 1; more < copies; ++more)
             app.dialog().tap("btn_Plus");
         const auto report = the_report();
-        label_expected = PDF_Print{
-            .Agent_Name = technician(),
-            .Wind_Farm_And_Machine = DAO_Listable::name_of(Structure_Level::deployment, report->deployment_uid) +
-                                     "   " + DAO_Listable::name_of(Structure_Level::machine, report->machine_uid),
-            .Header_Name_And_Status = report->report_header_name + ": " + phase_of(report->report_header_uid),
-            .Step_Index_And_Header_Description =
-                report->report_header_description + QString(" (2/%1)").arg(steps.size()),
-            .Print_Date = Printer::general_date_time(app.device.clock().now_local())};
+        // Her report's phase, as the menu tells where it stands.
+        const auto shown = DAO_OC_Report_Header::Select_Report_Header_By_Uid_Vdo(report->report_header_uid);
+        label_expected = PDF_Print{.Agent_Name = technician(),
+                                   .Wind_Farm_And_Machine =
+                                       DAO_Listable::name_of(Structure_Level::deployment, report->deployment_uid) +
+                                       "   " + DAO_Listable::name_of(Structure_Level::machine, report->machine_uid),
+                                   .Header_Name_And_Status = report->report_header_name + ": " +
+                                                             (shown ? shown->report_group_description : QString()),
+                                   .Step_Index_And_Header_Description =
+                                       report->report_header_description + QString(" (2/%1)").arg(steps.size()),
+                                   .Print_Date = Printer::general_date_time(app.device.clock().now_local())};
         app.dialog().tap("accept_Button");
         app.wait_until(
             [&app] {
@@ -391,7 +356,7 @@ Safety_Round::Task print_label() {
             },
             "the end of the print");
         label_page = Contents::label_printed();
-        copies_seen = printed(app);
+        copies_seen = int(app.device.printer_ports().labels.size());
     };
     // The printer is in her hand: she sees what it gave.
     return {.name = "print the label",
@@ -399,8 +364,149 @@ Safety_Round::Task print_label() {
             .is_stored = [] { return copies_seen >= copies; },
             .scene = App_Config::OC_Pasos,
             .way = {"btn_OC"},
-            .look = [](Journey& app) { return QString::number(printed(app) / copies); },
+            .look = [](Journey& app) { return QString::number(app.device.printer_ports().labels.size() / copies); },
             .needs_signal = true};
+}
+
+/// The device writes some numbers as text.
+int number(const json& row, const char* member) {
+    if (!row.contains(member))
+        return -1;
+    return row[member].is_number() ? row[member].get<int>() : text(row, member).toInt();
+}
+
+/// Lost when the server has fewer of it than it should, doubled when it has more.
+void once(Losses& losses, size_t times, const QString& what, size_t expected = 1) {
+    if (times != expected)
+        (times < expected ? losses.lost : losses.doubled)["reports"]
+            << QString("%1: the server has %2 of %3").arg(what).arg(times).arg(expected);
+}
+
+/// Of the steps of her report on the server, in the order of their phases, then their own.
+std::vector<json> steps_on_server(Test_Backend& backend, const std::vector<json>& groups) {
+    QStringList uids;
+    std::map<QString, int> order_of_group;
+    for (const json& group : groups) {
+        uids += text(group, "report_group_uid");
+        order_of_group[uids.last()] = number(group, "report_group_order");
+    }
+    std::vector<json> rows = where(backend, "oc_report_rows", "report_group_uid", uids);
+    std::ranges::sort(rows, std::less{}, [&](const json& row) {
+        return std::pair{order_of_group[text(row, "report_group_uid")], number(row, "report_row_order")};
+    });
+    return rows;
+}
+
+/// Each step there once, with the image that she took or signed and its record, once; those that a step not done
+/// sent her past left open.
+void judge_steps(Test_Backend& backend, const std::vector<json>& rows, Losses& losses) {
+    QStringList& lost = losses.lost["reports"];
+    once(losses, rows.size(), "the lock-out report's steps", steps.size());
+    for (size_t index = 0; index < std::min(rows.size(), steps.size()); ++index) {
+        const Step& step = steps[index];
+        const json& row = rows[index];
+        const QString image = text(row, "photo_uid");
+        if (jumped_on_server(rows, index)) {
+            if (flag(row, "completed") || !image.isEmpty())
+                lost << "the step jumped over \"" + step.name + '"';
+            continue;
+        }
+        if (!flag(row, "completed"))
+            lost << "the step \"" + step.name + '"';
+        const std::vector<json> records =
+            where(backend, "oc_report_photos", "report_row_uid", {text(row, "report_row_uid")});
+        const QString what = "the image of \"" + step.name + '"';
+        if (!holds_her_picture(backend, image, step.photo ? std::optional(Samples::photo(*step.photo)) : std::nullopt,
+                               records))
+            lost << what;
+        if (records.size() > 1)
+            losses.doubled["reports"] << QString("%1, there %2 times").arg(what).arg(records.size());
+    }
+}
+
+/// Of the template's items, those that the detector looks for.
+std::vector<json> detectable_items(Test_Backend& backend, const QString& template_uid) {
+    std::vector<json> items;
+    for (const json& link : where(backend, "oc_template_epis", "template_header_uid", {template_uid}))
+        if (const json item = backend.row("oc_epis", "epi_uid", text(link, "epi_uid")); flag(item, "detectable"))
+            items.push_back(item);
+    return items;
+}
+
+/// Its photo, and the detector's result for each item that it looks for, once.
+void judge_check(Test_Backend& backend, const json& report, const json& check, Losses& losses) {
+    const QString photo = text(check, "epi_validation_photo_uid");
+    if (!holds_her_picture(backend, photo, Lock_Out_Moves::helmet_and_gloves(),
+                           where(backend, "oc_ppe_photos", "binary_uid", {photo})))
+        losses.lost["reports"] << "the photo of the equipment";
+    const std::vector<json> results =
+        where(backend, "oc_ppe_items", "kel_ds_verification_uid", {text(check, "kel_ds_verification_uid")});
+    for (const json& item : detectable_items(backend, text(report, "template_header_uid"))) {
+        const QString expected = text(item, "epi_code") == missing_item ? "KO" : "OK";
+        const auto is_its_result = [&](const json& result) {
+            return text(result, "epi_uid") == text(item, "epi_uid") &&
+                   text(result, "verification_epi_result") == expected;
+        };
+        once(losses, size_t(std::ranges::count_if(results, is_its_result)), "the check of " + text(item, "epi_code"));
+    }
+}
+
+/// The work order as it stood at the check, and the outcome of its own check. One that could not be made for want of
+/// Maximo is told as incorrect, though a later one may confirm it.
+bool tells_the_outcome(const QString& body, const json& report) {
+    QStringList typed_for_it = work_orders_typed; // each that she typed for the report, the last one standing
+    typed_for_it.removeAll(workorder_code);
+    return std::ranges::any_of(typed_for_it << workorder_code, [&](const QString& typed) {
+        const QString code = escaped(as_stored(typed));
+        const bool as_text = code == as_stored(typed) || !body.contains(as_stored(typed));
+        return as_text && (body.contains(code + " (Incorrecta)") ||
+                           (number(report, "wo_validated") == 1 && typed == workorder_code &&
+                            body.contains(code + " (Correcta)")));
+    });
+}
+
+/// Each of the two mails of her checks, as often as `lost_on_server` tells. `Whole_Records` compares each with what she
+/// did; here, that each tells the outcome of its work order, carries her photo by its pixels, hides nothing, and
+/// carries her texts only as HTML must.
+void judge_mails(Test_Backend& backend, const json& report, size_t made, Losses& losses) {
+    const QString number_text = QString::number(number(report, "report_header_id"));
+    for (const bool results : {true, false}) {
+        const QString subject = results ? "KEL: Resultado validación EPIs - OPC " + number_text
+                                        : "KEL: Validación EPIs NO encontradas – OPC " + number_text;
+        const QString name = results ? "the mail of the results" : "the mail of the missing equipment";
+        const std::vector<json> copies = where(backend, "oc_ppe_mails", "email_subject", {subject});
+        if (copies.empty())
+            losses.lost["reports"] << name;
+        const auto answers_lost =
+            std::ranges::count_if(backend.requests("common/mail/send/mail_ds"), [&](const Received_Request& request) {
+                return request.answer_lost && text(request.json(), "email_subject") == subject;
+            });
+        if (copies.size() > made + size_t(std::max<qsizetype>(answers_lost, mails_unread.count(subject))))
+            losses.doubled["reports"]
+                << QString("the mail \"%1\", %2 for %3 checks").arg(subject).arg(copies.size()).arg(made);
+        QStringList told{text(backend.row("oc_templates", "template_header_uid", text(report, "template_header_uid")),
+                              "template_header_name")};
+        if (!results) {
+            told << technician() << supervisor() << justification_type << justification;
+            for (const json& item : detectable_items(backend, text(report, "template_header_uid")))
+                if (text(item, "epi_code") == missing_item)
+                    told << text(item, "epi_description");
+        }
+        for (const json& mail : copies) {
+            const QString body = text(mail, "email_body");
+            const bool says_all = std::ranges::all_of(told, [&](const QString& value) {
+                return body.contains(escaped(value)) && (escaped(value) == value || !body.contains(value));
+            });
+            const bool has_photo =
+                mail.contains("files") && std::ranges::any_of(mail["files"], [&](const json& file) {
+                    return Record_Check::unlike(QImage::fromData(QByteArray::fromBase64(text(file, "data").toLatin1())),
+                                                Lock_Out_Moves::helmet_and_gloves())
+                        .isEmpty();
+                });
+            if (!says_all || !tells_the_outcome(body, report) || !has_photo || body.contains("****"))
+                losses.lost["reports"] << name;
+        }
+    }
 }
 
 } // namespace
@@ -412,14 +518,6 @@ void prepare(Test_Backend& backend) {
     label_expected.reset();
     label_page.clear();
     backend.change("persons", "LFERRER", {{"piloto", "2"}});
-}
-
-DO_OC_Report_Header report_under_way() {
-    for (const DO_OC_Report_Header& report : DAO_OC_Report_Header::Select_Report_Headers())
-        if (report.in_progress() && report.report_header_explanation != explanation &&
-            report.template_header_uid == lock_out_template().template_header_uid)
-            return report;
-    throw std::logic_error("The device should hold the lock-out under way on the server");
 }
 
 void open_from_the_menu(Journey& app, const QString& uid, bool in_progress) {
@@ -449,11 +547,8 @@ bool download_for_it(Journey& app) {
     std::vector<DO_OC_Template_Header> templates{lock_out_template()};
     for (const DO_OC_Report_Header& report : DAO_OC_Report_Header::Select_Report_Headers())
         if (report.in_progress())
-            std::ranges::copy(operations_db()
-                                  .Table<DO_OC_Template_Header>()
-                                  .Where("template_header_uid = ?", report.template_header_uid)
-                                  .ToList(),
-                              std::back_inserter(templates));
+            if (const auto chosen = DAO_OC_Template_Header::Select_Template_Header_By_Uid(report.template_header_uid))
+                templates.push_back(*chosen);
     QStringList wanted{"LOTO - EPIS"};
     for (const DO_OC_Template_Header& chosen : templates) {
         wanted << chosen.template_header_name;
@@ -503,229 +598,34 @@ bool shows_a_stored_step() {
     return !report || report->finished() || rows.empty() || rows.back().report_row_uid != row->report_row_uid;
 }
 
+/// Ticks every item, photographs them for the detector, and says why it missed what it did.
 void check_again(Journey& app) {
-    pass_the_check(app);
-}
-
-namespace {
-
-using namespace Rows;
-
-/// The device writes some numbers as text.
-int number(const json& row, const char* member) {
-    if (!row.contains(member))
-        return -1;
-    return row[member].is_number() ? row[member].get<int>() : text(row, member).toInt();
-}
-
-/// Of the steps of her report on the server, in the order of their phases, then their own.
-std::vector<json> steps_on_server(Test_Backend& backend, const std::vector<json>& groups) {
-    QStringList uids;
-    std::map<QString, int> order_of_group;
-    for (const json& group : groups) {
-        uids += text(group, "report_group_uid");
-        order_of_group[uids.last()] = number(group, "report_group_order");
+    app.wait_until([] { return !SH_OC_Epi::Instance() || !SH_OC_Epi::Instance()->is_loading(); },
+                   "the equipment listed");
+    if (app.scene() != App_Config::OC_Epis)
+        return;
+    if (!find_in_scene<GH_PopUp_Justification>()) {
+        // Those ticked before a refusal stay so.
+        for (const auto& row : SH_OC_Epi::Instance()->rows())
+            if (!row->selected)
+                app.tap_text(row->epi_description);
+        // Her photo comes after the worker that loaded the detector has ended, as it does after half a minute.
+        Background::wait_for_workers();
+        Lock_Out_Moves::photograph_ticked_equipment(app);
+        // The check is made as the detector ends.
+        Record_Check::tapped("check the protective equipment", app);
     }
-    std::vector<json> rows = where(backend, "oc_report_rows", "report_group_uid", uids);
-    std::ranges::sort(rows, std::less{}, [&](const json& row) {
-        return std::pair{order_of_group[text(row, "report_group_uid")], number(row, "report_row_order")};
-    });
-    return rows;
+    if (!find_in_scene<GH_PopUp_Justification>())
+        return;
+    // What reaches the server is what the field held; the steps open as she goes on.
+    step_shown = app.device.clock().now_utc();
+    justification = Lock_Out_Moves::justify(app, justification_type, justification);
+    app.advance(200ms);
 }
-
-/// Left open on the server as on the device, since a step not done before it sent her on past it.
-bool jumped_on_server(const std::vector<json>& rows, size_t index) {
-    for (size_t from = 0; from < index; ++from) {
-        const json& row = rows[from];
-        if (!flag(row, "completed") || flag(row, "report_row_accomplished"))
-            continue;
-        const QString target = text(row, "following_row_uid");
-        const auto found = std::ranges::find_if(
-            rows, [&](const json& other) { return !target.isEmpty() && text(other, "report_row_uid") == target; });
-        if (found != rows.end() && size_t(found - rows.begin()) > index)
-            return true;
-    }
-    return false;
-}
-
-QStringList lost_steps(Test_Backend& backend, const std::vector<json>& rows, QStringList& doubled) {
-    QStringList lost;
-    const std::vector<json> records = where(backend, "oc_report_photos", "report_row_uid", [&] {
-        QStringList uids;
-        for (const json& row : rows)
-            uids += text(row, "report_row_uid");
-        return uids;
-    }());
-    for (size_t index = 0; index < steps.size(); ++index) {
-        const Step& step = steps[index];
-        if (index >= rows.size()) {
-            lost << "the step \"" + step.name + '"';
-            continue;
-        }
-        const json& row = rows[index];
-        if (jumped_on_server(rows, index)) {
-            if (flag(row, "completed") || !text(row, "photo_uid").isEmpty())
-                lost << "the step jumped over \"" + step.name + '"';
-            continue;
-        }
-        if (!flag(row, "completed"))
-            lost << "the step \"" + step.name + '"';
-        const QString image = text(row, "photo_uid");
-        const auto is_its_record = [&](const json& record) {
-            return text(record, "binary_uid") == image && text(record, "report_row_uid") == text(row, "report_row_uid");
-        };
-        const QImage picture = stored_picture(backend, image);
-        if (image.isEmpty() ||
-            (step.photo ? !Record_Check::unlike(picture, Samples::photo(*step.photo)).isEmpty()
-                        : !is_her_stroke(picture)) ||
-            std::ranges::none_of(records, is_its_record))
-            lost << "the image of \"" + step.name + '"';
-        const auto own_records = std::ranges::count_if(
-            records, [&](const json& record) { return text(record, "report_row_uid") == text(row, "report_row_uid"); });
-        if (own_records > 1)
-            doubled << QString("the image of \"%1\", there %2 times").arg(step.name).arg(own_records);
-    }
-    return lost;
-}
-
-/// Of the template's items, those that the detector looks for.
-std::vector<json> detectable_items(Test_Backend& backend, const QString& template_uid) {
-    std::vector<json> items;
-    for (const json& link : where(backend, "oc_template_epis", "template_header_uid", {template_uid}))
-        if (const json item = backend.row("oc_epis", "epi_uid", text(link, "epi_uid")); flag(item, "detectable"))
-            items.push_back(item);
-    return items;
-}
-
-QStringList lost_check(Test_Backend& backend, const json& report, const json& check, QStringList& doubled) {
-    QStringList lost;
-    const QString photo = text(check, "epi_validation_photo_uid");
-    if (photo.isEmpty() ||
-        !Record_Check::unlike(stored_picture(backend, photo), Lock_Out_Moves::helmet_and_gloves()).isEmpty() ||
-        where(backend, "oc_ppe_photos", "binary_uid", {photo}).empty())
-        lost << "the photo of the equipment";
-
-    const std::vector<json> results =
-        where(backend, "oc_ppe_items", "kel_ds_verification_uid", {text(check, "kel_ds_verification_uid")});
-    for (const json& item : detectable_items(backend, text(report, "template_header_uid"))) {
-        const QString expected = text(item, "epi_code") == missing_item ? "KO" : "OK";
-        const auto is_its_result = [&](const json& result) {
-            return text(result, "epi_uid") == text(item, "epi_uid") &&
-                   text(result, "verification_epi_result") == expected;
-        };
-        const auto found = std::ranges::count_if(results, is_its_result);
-        if (found == 0)
-            lost << "the check of " + text(item, "epi_code");
-        if (found > 1)
-            doubled << QString("the check of %1, there %2 times").arg(text(item, "epi_code")).arg(found);
-    }
-    return lost;
-}
-
-/// What each mail must say, escaped: as the server keeps the report, and as she typed it.
-QStringList told_in_every_mail(Test_Backend& backend, const json& report) {
-    return {text(backend.row("oc_templates", "template_header_uid", text(report, "template_header_uid")),
-                 "template_header_name")};
-}
-
-/// The work order as it stood at the check, and the outcome of its own check. One that could not be made for want of
-/// Maximo is told as incorrect, though a later one may confirm it.
-bool tells_the_outcome(const QString& body, const json& report) {
-    return std::ranges::any_of(typed_work_orders(), [&](const QString& typed) {
-        const QString code = escaped(as_stored(typed));
-        const bool as_text = code == as_stored(typed) || !body.contains(as_stored(typed));
-        return as_text && (body.contains(code + " (Incorrecta)") ||
-                           (number(report, "wo_validated") == 1 && typed == workorder_code &&
-                            body.contains(code + " (Correcta)")));
-    });
-}
-
-QStringList told_in_the_justification(Test_Backend& backend, const json& report) {
-    QStringList told{technician(), supervisor(), justification_type, justification};
-    for (const json& item : detectable_items(backend, text(report, "template_header_uid")))
-        if (text(item, "epi_code") == missing_item)
-            told << text(item, "epi_description");
-    return told;
-}
-
-/// The mail's recipients: those who follow the detector, or those in charge of the turbine.
-QStringList addressed_to(Test_Backend& backend, const json& report, bool results) {
-    QStringList addresses;
-    if (results) {
-        for (const json& recipient : backend.rows("oc_mail_recipients"))
-            if (flag(recipient, "enabled") && !text(recipient, "Ds_output_mail").trimmed().isEmpty())
-                addresses << text(recipient, "Ds_output_mail").trimmed();
-        return addresses;
-    }
-    const json machine = backend.row("machines", "machine_uid", text(report, "machine_uid"));
-    for (const json& in_charge : backend.rows("ds_email"))
-        if (text(in_charge, "location") == text(machine, "_location") &&
-            text(in_charge, "siteid") == text(machine, "_siteid"))
-            for (const char* member : {"jbmail", "jpmail", "staffmail", "staff2mail", "staff3mail"})
-                if (!text(in_charge, member).isEmpty())
-                    addresses << text(in_charge, member);
-    return addresses;
-}
-
-/// The sends of a mail with that subject that the server applied, and whose answer the application never had.
-size_t answers_lost_of(Test_Backend& backend, const QString& subject) {
-    const std::vector<Received_Request> sent = backend.requests("common/mail/send/mail_ds");
-    return size_t(std::ranges::count_if(sent, [&](const Received_Request& request) {
-        return request.answer_lost && text(request.json(), "email_subject") == subject;
-    }));
-}
-
-/// Of the results, and of the missing equipment.
-QStringList mail_subjects(const json& report) {
-    const QString number_text = QString::number(number(report, "report_header_id"));
-    return {"KEL: Resultado validación EPIs - OPC " + number_text,
-            "KEL: Validación EPIs NO encontradas – OPC " + number_text};
-}
-
-QStringList lost_mails(Test_Backend& backend, const json& report) {
-    QStringList lost;
-    const QStringList subjects = mail_subjects(report);
-    for (const bool results : {true, false}) {
-        const QString& subject = subjects[results ? 0 : 1];
-        const QString name = results ? "the mail of the results" : "the mail of the missing equipment";
-        const std::vector<json> copies = where(backend, "oc_ppe_mails", "email_subject", {subject});
-        if (copies.empty()) {
-            lost << name;
-            continue;
-        }
-        QStringList told = told_in_every_mail(backend, report);
-        if (!results)
-            told += told_in_the_justification(backend, report);
-        const QStringList recipients = addressed_to(backend, report, results);
-        for (const json& mail : copies) {
-            const QString body = text(mail, "email_body");
-            const QString senders = text(mail, "email_senders");
-            const bool says_all = std::ranges::all_of(told, [&](const QString& value) {
-                return body.contains(escaped(value)) && (escaped(value) == value || !body.contains(value));
-            });
-            const bool reaches_all = !recipients.isEmpty() && std::ranges::all_of(recipients, [&](const QString& to) {
-                return senders.contains(to);
-            });
-            const bool has_photo =
-                mail.contains("files") && std::ranges::any_of(mail["files"], [&](const json& file) {
-                    return Record_Check::unlike(QImage::fromData(QByteArray::fromBase64(text(file, "data").toLatin1())),
-                                                Lock_Out_Moves::helmet_and_gloves())
-                        .isEmpty();
-                });
-            if (!says_all || !tells_the_outcome(body, report) || !reaches_all || !has_photo || body.contains("****"))
-                lost << name;
-        }
-    }
-    return lost;
-}
-
-} // namespace
 
 void put_paused_report(Test_Backend& backend, const Paused_Report& paused) {
-    json report;
-    for (const json& row : backend.rows("oc_reports"))
-        if (text(row, "report_status_uid") == Shared::Report_Status_Discharge)
-            report = row;
+    // As the last of hers under way.
+    json report = where(backend, "oc_reports", "report_status_uid", {Shared::Report_Status_Discharge}).back();
     const json pause = backend.row("oc_templates", "template_header_name", paused_template);
     const QString template_uid = text(pause, "template_header_uid");
     report.update({{"report_header_uid", paused.uid},
@@ -783,7 +683,7 @@ const std::vector<Safety_Round::Task>& tasks() {
              .way = {"btn_OC"},
              .needs_signal = true},
             {.name = "check the protective equipment",
-             .perform = pass_the_check,
+             .perform = check_again,
              .is_stored = has_a_check,
              .scene = App_Config::OC_Epis,
              .way = {"btn_OC"},
@@ -845,63 +745,42 @@ Losses lost_on_printer(Journey& app) {
 
 Losses lost_on_server(Test_Backend& backend) {
     Losses losses;
-    QStringList& lost = losses.lost["reports"];
-    QStringList& doubled = losses.doubled["reports"];
-    const json* report = nullptr;
-    const json reports = backend.rows("oc_reports");
-    int times = 0;
-    for (const json& row : reports)
-        if (text(row, "report_header_explanation") == explanation && times++ == 0)
-            report = &row;
-    if (times == 0) {
-        lost << "the lock-out report";
+    const std::vector<json> reports = where(backend, "oc_reports", "report_header_explanation", {explanation});
+    once(losses, reports.size(), "the lock-out report");
+    if (reports.empty())
         return losses;
-    }
-    if (times > 1)
-        doubled << QString("the lock-out report, there %1 times").arg(times);
-
     // Its header, its steps and its checks are compared whole with what she did (`Whole_Records`); here, that each is
     // there once, with the pictures that she took.
-    const QString uid = text(*report, "report_header_uid");
-    std::vector<json> groups = where(backend, "oc_report_groups", "report_header_uid", {uid});
-    if (groups.size() < 2)
-        lost << "the lock-out report's phases";
-    if (groups.size() > 2)
-        doubled << QString("the lock-out report's phases, %1 of 2").arg(groups.size());
-    const std::vector<json> rows = steps_on_server(backend, groups);
-    lost += lost_steps(backend, rows, doubled);
-    if (rows.size() > steps.size())
-        doubled << QString("the lock-out report's steps, %1 of %2").arg(rows.size()).arg(steps.size());
-
-    const std::vector<json> checks = where(backend, "oc_ppe_checks", "report_header_uid", {uid});
+    const json& report = reports.front();
+    const QString uid = text(report, "report_header_uid");
+    const std::vector<json> groups = where(backend, "oc_report_groups", "report_header_uid", {uid});
+    once(losses, groups.size(), "the lock-out report's phases", 2);
+    judge_steps(backend, steps_on_server(backend, groups), losses);
     // Her report taken up again from the menu passes the check anew: each is whole, with its mails.
+    const std::vector<json> checks = where(backend, "oc_ppe_checks", "report_header_uid", {uid});
     if (checks.empty())
-        lost << "the check of the equipment";
+        losses.lost["reports"] << "the check of the equipment";
     for (const json& check : checks)
-        lost += lost_check(backend, *report, check, doubled);
-    const size_t made = std::max<size_t>(checks.size(), 1);
-    lost += lost_mails(backend, *report);
-    // The sends whose answers a killed run never took include those that the server could not deliver to it: the
-    // larger count holds them all, each once.
-    for (const QString& subject : mail_subjects(*report)) {
-        const auto copies = where(backend, "oc_ppe_mails", "email_subject", {subject}).size();
-        if (copies > made + std::max(answers_lost_of(backend, subject), size_t(mails_unread.count(subject))))
-            doubled << QString("the mail \"%1\", %2 for %3 checks").arg(subject).arg(copies).arg(made);
-    }
+        judge_check(backend, report, check, losses);
+    judge_mails(backend, report, std::max<size_t>(checks.size(), 1), losses);
     return losses;
 }
 
+bool holds_her_picture(Test_Backend& backend, const QString& uid, const std::optional<QImage>& taken,
+                       const std::vector<json>& records) {
+    const QImage stored = stored_picture(backend, uid);
+    return !uid.isEmpty() && (taken ? Record_Check::unlike(stored, *taken).isEmpty() : is_her_stroke(stored)) &&
+           std::ranges::any_of(records, [&](const json& record) { return text(record, "binary_uid") == uid; });
+}
+
 QSet<QString> thrown_away(Test_Backend& backend) {
-    QSet<QString> keys;
     if (the_report())
-        return keys;
+        return {};
     QStringList reports, groups, steps;
-    for (const json& report : backend.rows("oc_reports")) {
-        const QString status = text(report, "report_status_uid");
-        if (text(report, "report_header_explanation") == explanation &&
-            (status == Shared::Report_Status_Finished_OK || status == Shared::Report_Status_Finished_No_OK))
+    for (const json& report : where(backend, "oc_reports", "report_status_uid",
+                                    {Shared::Report_Status_Finished_OK, Shared::Report_Status_Finished_No_OK}))
+        if (text(report, "report_header_explanation") == explanation)
             reports << text(report, "report_header_uid");
-    }
     for (const json& group : where(backend, "oc_report_groups", "report_header_uid", reports))
         groups << text(group, "report_group_uid");
     for (const json& step : where(backend, "oc_report_rows", "report_group_uid", groups))

@@ -5,6 +5,7 @@
 #include "modules/operations/rows/report_rows.h"
 #include "support/backend/test_backend.h"
 
+#include <QImage>
 #include <QSet>
 
 /// The lock-out of the main road: back at home from the turbine, where she has come online, the technician records
@@ -28,8 +29,8 @@ inline QString justification_type = "Lo llevo puesto y no se ha detectado";
 inline QString justification = "El arnés queda bajo la chaqueta de lluvia";
 inline const QString missing_item = "EPI-02";
 
-/// What she keeps of each step of her report, in its order: photos told apart on the server by their sizes, one step
-/// not done with its photo, and last the signature, which ends the report.
+/// What she keeps of each step of her report, in its order: photos of their own sizes, one step not done with its
+/// photo, and last the signature, which ends the report.
 struct Step {
     QString name;
     std::optional<QSize> photo;
@@ -74,8 +75,6 @@ void put_paused_report(Test_Backend& backend, const Paused_Report& paused);
 
 /// On the operations' menu: takes up her report, or starts it. False when she has nothing to do there.
 bool from_the_menu(Journey& app);
-/// The lock-out of an earlier day that she has under way on her turbine, whose work orders Maximo knows.
-DO_OC_Report_Header report_under_way();
 /// On the operations' menu: opens that report, in progress, or that template, from its cell.
 void open_from_the_menu(Journey& app, const QString& uid, bool in_progress);
 /// In the download manager: what the lock-out needs to be opened, if it lacks anything. False when it lacks nothing.
@@ -106,6 +105,10 @@ Losses lost_on_printer(Journey& app);
 /// could not deliver, or that a killed run had not taken (`mails_unread`): the application sends such a mail again,
 /// as it must.
 Losses lost_on_server(Test_Backend& backend);
+/// Whether the server holds under that key the picture that she took, by its pixels (her signature, where none is
+/// given, by its stroke), and a record of it among those.
+bool holds_her_picture(Test_Backend& backend, const QString& uid, const std::optional<QImage>& taken,
+                       const std::vector<nlohmann::json>& records);
 
 /// Once she has thrown her report away from the sent tab, the keys of its header, phases, steps and photo records on
 /// the server, which serves them to her still: the device keeps nothing of a report so thrown away, and tells the

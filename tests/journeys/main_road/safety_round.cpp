@@ -24,49 +24,36 @@ std::function<bool()> has_value(const QString& row, const QString& value) {
     return [=] { return stored_row(row).Answer_value_1 == value; };
 }
 
-Task check(const QString& name, const QString& row) {
+/// Her quick answer, then the value that she types, and the button that keeps it or confirms it over the one there.
+/// Her answer is of the tap that stores it, recorded before it.
+Task quick(const QString& name, const QString& row, const QString& typed = {}, const QString& then = {}) {
     const auto perform = [=](Journey& app) {
-        Record_Check::tapped("answer " + row, app);
+        if (then.isEmpty())
+            Record_Check::tapped("answer " + row, app);
         question(app, row).tap("btn_Quick_Answer");
-    };
-    return {name, perform, has_value(row, "OK")};
-}
-
-/// Of an answer that is already there, which she is asked to confirm.
-Task correct(const QString& name, const QString& row) {
-    const auto perform = [=](Journey& app) {
-        question(app, row).tap("btn_Quick_Answer");
+        if (!typed.isEmpty())
+            app.type("if_Value", typed);
+        if (then.isEmpty())
+            return;
         Record_Check::tapped("answer " + row, app);
-        app.tap("accept_Button");
+        app.tap(then);
     };
-    return {name, perform, has_value(row, "OK")};
+    return {name, perform, has_value(row, typed.isEmpty() ? "OK" : typed)};
 }
 
-Task measure(const QString& name, const QString& row, const QString& value) {
-    const auto perform = [=](Journey& app) {
-        question(app, row).tap("btn_Quick_Answer");
-        app.type("if_Value", value);
-        Record_Check::tapped("answer " + row, app);
-        app.tap("btn_Accept");
-    };
-    return {name, perform, has_value(row, value)};
-}
-
-void photograph_seal(Journey& app) {
-    question(app, Demo::extinguisher).tap("btn_Quick_Answer");
-    app.tap("img_Camera");
-    attach(app, photos[0]);
-    Record_Check::tapped("answer " + Demo::extinguisher, app);
-    app.tap("btn_Aceptar");
-}
-
-void photograph_label(Journey& app) {
-    question(app, Demo::extinguisher).tap("btn_Respuesta");
-    app.enter("if_Comentarios", answers[1].comment);
-    answers[1].comment = app.read("if_Comentarios");
-    app.tap("img_Camera");
-    app.tap("btn_Attach");
-    attach(app, photos[1]);
+/// The seal from the quick answer; the label from the answer's editor, with her comment.
+void photograph(Journey& app, size_t index) {
+    if (index == 0) {
+        question(app, Demo::extinguisher).tap("btn_Quick_Answer");
+        app.tap("img_Camera");
+    } else {
+        question(app, Demo::extinguisher).tap("btn_Respuesta");
+        app.enter("if_Comentarios", answers[1].comment);
+        answers[1].comment = app.read("if_Comentarios");
+        app.tap("img_Camera");
+        app.tap("btn_Attach");
+    }
+    attach(app, photos[index]);
     Record_Check::tapped("answer " + Demo::extinguisher, app);
     app.tap("btn_Aceptar");
 }
@@ -135,12 +122,12 @@ void attach(Journey& app, Photo& photo) {
 const std::vector<Task>& tasks() {
     static const std::vector<Task> all{
         Step_Job_Task::task(),
-        check("check the emergency stop", Demo::emergency_stop),
-        measure("read the pressure", Demo::extinguisher_pressure, "12.5"),
-        {"photograph the seal", photograph_seal, has_photos(1)},
-        {"photograph the label", photograph_label, has_photos(2)},
-        measure("correct the pressure", Demo::extinguisher_pressure, answers[2].value),
-        correct("correct the descender", Demo::descender),
+        quick("check the emergency stop", Demo::emergency_stop),
+        quick("read the pressure", Demo::extinguisher_pressure, "12.5", "btn_Accept"),
+        {"photograph the seal", [](Journey& app) { photograph(app, 0); }, has_photos(1)},
+        {"photograph the label", [](Journey& app) { photograph(app, 1); }, has_photos(2)},
+        quick("correct the pressure", Demo::extinguisher_pressure, answers[2].value, "btn_Accept"),
+        quick("correct the descender", Demo::descender, {}, "accept_Button"),
         {"read the coolant twice", read_the_coolant_twice, has_both_readings},
         Job_Task::task(),
         {"sign", sign_it, is_signed},

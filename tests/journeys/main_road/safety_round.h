@@ -17,7 +17,7 @@ struct Answer {
     QString comment = {};
 };
 
-/// Told apart on the server by their sizes.
+/// Each of its own size.
 struct Photo {
     QString name;
     QSize size;
