@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/main_road/record_check.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/verdict.h"
 
@@ -31,5 +32,13 @@ void prepare(Test_Backend& backend);
 /// What the server lacks of her answers, or has more than once, as "requests": the closure, with its stars, her word
 /// and the moment that she gave it; the comment, once, at the head of the request's notes; the removal. Each as hers.
 Losses judge(Test_Backend& backend);
+
+/// What the device sends the desk of her answers, and the mail that announces her new request, each body expected
+/// whole from what she did and from what the desk holds: her confirmation of the closure, her comment, her removal,
+/// and the mail of her new request to the recipients of its type.
+Record_Check::Shape closure_shape(Test_Backend& backend);
+Record_Check::Shape comment_shape(Test_Backend& backend);
+Record_Check::Shape removal_shape(Test_Backend& backend);
+Record_Check::Shape mail_shape(Test_Backend& backend);
 
 } // namespace Desk_Answers

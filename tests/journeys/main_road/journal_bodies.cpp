@@ -4,7 +4,7 @@
 #include "core/shared.h"
 #include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
-#include "journeys/main_road/desk_bodies.h"
+#include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/job_photo_task.h"
 #include "journeys/main_road/job_task.h"
@@ -27,35 +27,33 @@
 #include <QCryptographicHash>
 #include <QImage>
 
-#include <set>
-
 using nlohmann::json;
 using namespace Record_Check;
 
 namespace Journal_Bodies {
 namespace {
 
-/// "sent" and the value, as a judgement begins.
-QString as_sent(const json& value) {
-    return "sent " + QString::fromStdString(value.dump());
-}
-
 /// A decimal number as Maximo's form writes it, with a comma or a point.
 Rule decimal(const QString& expected) {
+    const double number = QString(expected).replace(',', '.').toDouble();
     return [=](const json& value) -> QString {
         const QString sent = value.is_string() ? value.get<QString>() : QString::fromStdString(value.dump());
-        return QString(sent).replace(',', '.').toDouble() == QString(expected).replace(',', '.').toDouble() &&
-                       !sent.isEmpty()
-                   ? QString()
-                   : as_sent(value) + ", not " + expected;
+        const bool alike = !sent.isEmpty() && QString(sent).replace(',', '.').toDouble() == number;
+        return alike ? QString() : "sent " + shown(value) + ", not " + expected;
     };
 }
 
 /// The time spent in a phase, counted in whole seconds, and not negative.
 QString time_wrong(const json& value) {
     if (!value.is_number_integer() || value.get<qint64>() < 0)
-        return as_sent(value) + ", not a whole number of seconds";
+        return "sent " + shown(value) + ", not a whole number of seconds";
     return {};
+}
+
+/// What a request carried: its list of records, or its one record as a list; discarded where it is not JSON.
+json records_of(const Received_Request& request) {
+    const json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
+    return body.is_array() || body.is_discarded() ? body : json::array({body});
 }
 
 struct Context {
@@ -66,16 +64,17 @@ struct Context {
     /// Every record that an applied request to one of these paths carried, in the order of arrival.
     std::vector<json> records_to(const QStringList& paths) const {
         std::vector<json> records;
-        for (const Received_Request& request : journal) {
-            if (!request.applied || !paths.contains(request.path))
-                continue;
-            json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
-            if (!body.is_array())
-                body = json::array({body});
-            for (const json& record : body)
-                records.push_back(record);
-        }
+        for (const Received_Request& request : journal)
+            if (request.applied && paths.contains(request.path))
+                std::ranges::copy(records_of(request), std::back_inserter(records));
         return records;
+    }
+    /// The first of them whose member has that value.
+    std::optional<json> record_to(const QStringList& paths, const char* member, const json& value) const {
+        for (const json& record : records_to(paths))
+            if (record.value(member, json()) == value)
+                return record;
+        return std::nullopt;
     }
 };
 
@@ -83,68 +82,58 @@ struct Context {
 
 const QStringList answer_paths{"kel/checklist/answer/row/update/single", "kel/checklist/answer/row/update/multiple"};
 
-using Whole_Records::Her_Answer;
-using Whole_Records::her_answers;
-
 /// Her last send of each answer carries her answer; an earlier one, a value that she then changed.
 Shape answer_shape(const Context& context, const json& answer) {
     // Made again for each judgement: a sweep plays days of other answers, one after another, in one process.
-    const std::map<QString, Her_Answer> hers = her_answers();
+    const std::map<QString, Whole_Records::Her_Answer> hers = Whole_Records::her_answers();
     const QString row = text(answer, "answer_row_uid");
     Shape shape;
     std::vector<json> sends = context.records_to(answer_paths);
     std::erase_if(sends, [&](const json& sent) { return text(sent, "answer_row_uid") != row; });
     const auto found = hers.find(row);
     if (found == hers.end()) {
-        shape.expected.by("answer_row_uid",
-                          [](const json& value) { return as_sent(value) + ", a question that she never answered"; });
+        shape.expected.by("answer_row_uid", [](const json& value) {
+            return "sent " + shown(value) + ", a question that she never answered";
+        });
         return shape;
     }
-    const Her_Answer& her = found->second;
+    const Whole_Records::Her_Answer& her = found->second;
     const bool blocked = row == Safety_Round::descender_use;
+    const QString colour = text(answer, "answer_category_1");
     shape.expected.is("answer_row_uid", row)
         .by("answer_date", moment(every_tap("answer " + her.tapped_on), seconds, utc))
         .is("answer_user_uid", Users::lucia.alias)
         .is("answer_user_name", her_name)
         // A question that her answer to another closes is blocked, and so not to be completed.
         .is("Is_Blocked", blocked ? 1 : 0)
-        .by("IsCompleted", [answer, blocked](const json& value) -> QString {
-            const QString colour = text(answer, "answer_category_1");
-            const bool answered = !colour.isEmpty() && colour != Colour::blue;
-            // A red answer is stored with its job, which makes it complete: no send of it comes before.
-            const int expected = !blocked && answered ? 1 : 0;
-            if (value == expected)
-                return {};
-            return as_sent(value) + ", for an answer " + (blocked ? "blocked" : answered ? "given" : "not given");
-        });
-    if (!sends.empty() && sends.back() == answer) {
-        shape.expected.is("answer_value_1", her.values[0])
-            .is("answer_category_1", her.values[1])
-            .is("answer_value_2", her.values[2])
-            .is("answer_category_2", her.values[3])
-            .is("answer_comment", her.comment);
-    } else {
-        const char* why = "a value that she then changed, which a later send of hers replaces";
-        for (const char* member :
-             {"answer_value_1", "answer_category_1", "answer_value_2", "answer_category_2", "answer_comment"})
-            shape.left_out.push_back({member, why});
-    }
+        // A red answer is stored with its job, which makes it complete: no send of it comes before.
+        .is("IsCompleted", !blocked && !colour.isEmpty() && colour != Colour::blue ? 1 : 0);
+    const bool last = !sends.empty() && sends.back() == answer;
+    for (const auto& [member, value] : std::vector<std::pair<const char*, json>>{{"answer_value_1", her.values[0]},
+                                                                                 {"answer_category_1", her.values[1]},
+                                                                                 {"answer_value_2", her.values[2]},
+                                                                                 {"answer_category_2", her.values[3]},
+                                                                                 {"answer_comment", her.comment}})
+        if (last)
+            shape.expected.is(member, value);
+        else
+            shape.left_out.push_back({member, "a value that she then changed, which a later send of hers replaces"});
     return shape;
 }
 
+const QStringList photo_paths{"kel/checklist/answer/row/photo/create/single",
+                              "kel/checklist/answer/row/photo/create/multiple"};
+
 /// A photo of hers, or the withdrawal of the earlier visit's photo, which the server served her.
 Shape photo_shape(const Context& context, const json& photo) {
-    Test_Backend& backend = context.backend;
     Shape shape;
     const QString uid = text(photo, "answer_row_photo_uid");
     if (uid == Safety_Round::earlier_photo) {
-        const json served = backend.row("checklist_photos", "answer_row_photo_uid", uid);
-        shape.expected.is("answer_row_photo_uid", uid)
-            .is("answer_row_uid", served["answer_row_uid"])
-            .is("answer_row_photo_name", served["answer_row_photo_name"])
-            .is("answer_row_photo_ext", served["answer_row_photo_ext"])
-            .is("answer_row_photo_mime", served["answer_row_photo_mime"])
-            .is("enabled", "0");
+        const json served = context.backend.row("checklist_photos", "answer_row_photo_uid", uid);
+        for (const char* member : {"answer_row_photo_uid", "answer_row_uid", "answer_row_photo_name",
+                                   "answer_row_photo_ext", "answer_row_photo_mime"})
+            shape.expected.is(member, served[member]);
+        shape.expected.is("enabled", "0");
     } else {
         shape.expected.by("answer_row_photo_uid", present())
             .is("answer_row_uid", Demo::extinguisher)
@@ -162,14 +151,20 @@ Shape photo_shape(const Context& context, const json& photo) {
     return shape;
 }
 
-Shape checklist_link_shape(Test_Backend& backend) {
+/// The link of a job that she raised to the row that raised it, "answer_row" of her checklist's or "report_row" of her
+/// step.
+Shape link_shape(Test_Backend& backend, const std::string& of, const json& row, const QString& description) {
     Shape shape;
-    shape.expected.by("answer_row_pending_jobs_uid", present())
-        .is("answer_row_uid", Job_Task::row)
-        .by("ticket_uid", names(finder(backend, "pending_jobs", "ticketuid"), "description", Job_Task::description))
+    shape.expected.by((of + "_pending_jobs_uid").c_str(), present())
+        .is((of + "_uid").c_str(), row)
+        .by("ticket_uid", names(finder(backend, "pending_jobs", "ticketuid"), "description", description))
         .is("enabled", 1)
         .is("user_uid", Users::lucia.alias);
     return shape;
+}
+
+Shape checklist_link_shape(Test_Backend& backend) {
+    return link_shape(backend, "answer_row", Job_Task::row, Job_Task::description);
 }
 
 // Maximo's jobs
@@ -178,11 +173,6 @@ Shape checklist_link_shape(Test_Backend& backend) {
 QString organisation_of(Test_Backend& backend, const QString& machine_code) {
     const json turbine = backend.row("machines", "machine_code", machine_code);
     return text(backend.row("deployments", "deployment_uid", turbine["deployment_uid"]), "orgid");
-}
-
-/// The value of the supervisor that a new job proposes, as the server lists them.
-QString proposed_supervisor(Test_Backend& backend) {
-    return text(backend.row("responsable", "description_es", "INTERNA"), "value");
 }
 
 /// A job that she raised: of her checklist's red answer, or on the inspection's step.
@@ -243,7 +233,8 @@ Shape new_job_shape(Test_Backend& backend, const json& job) {
         .is("jpnum", nullptr)
         .is("np_statusmemo", nullptr) // she writes no memo on a new job
         .is("notificar", "0")
-        .is("supervisor", proposed_supervisor(backend))
+        // The supervisor that a new job proposes, as the server lists them.
+        .is("supervisor", text(backend.row("responsable", "description_es", "INTERNA"), "value"))
         .is("intcreateby", Users::lucia.personid)
         .is("intchangeby", nullptr)
         .is("intchangedate", nullptr)
@@ -277,29 +268,29 @@ Shape report_shape(Test_Backend& backend, const json& report) {
             const json second = report.value("spend_time_commissioning", json());
             if (!first.is_number_integer() || !second.is_number_integer() ||
                 value.get<qint64>() != first.get<qint64>() + second.get<qint64>())
-                return as_sent(value) + ", not the sum of the phases' " + QString::fromStdString(first.dump()) +
+                return "sent " + shown(value) + ", not the sum of the phases' " + QString::fromStdString(first.dump()) +
                        " and " + QString::fromStdString(second.dump());
             return {};
         });
     const json before_her_day = backend.row("oc_reports", "report_header_uid", uid);
-    const Rule any_status =
-        one_of({json(Shared::Report_Status_Discharge), json(Shared::Report_Status_Commissioning),
-                json(Shared::Report_Status_Finished_No_OK), json(Shared::Report_Status_Finished_OK)});
+    using enum DO_OC_Report_Header::Work_Order_Check;
+    expected.by("report_status_uid",
+                one_of({json(Shared::Report_Status_Discharge), json(Shared::Report_Status_Commissioning),
+                        json(Shared::Report_Status_Finished_No_OK), json(Shared::Report_Status_Finished_OK)}));
     if (text(report, "report_header_explanation") == Operation_Round::explanation) {
-        const json under_way = [&] {
-            for (const json& other : backend.rows("oc_reports"))
-                if (text(other, "template_header_uid") == text(report, "template_header_uid") &&
-                    text(other, "report_header_uid") != uid &&
-                    text(other, "report_status_uid") == Shared::Report_Status_Discharge)
-                    return other;
-            return json::object();
-        }();
+        // The inspection under way on the same template, whose turbine her report is made for.
+        std::vector<json> others = where(backend, "oc_reports", "report_status_uid", Shared::Report_Status_Discharge);
+        std::erase_if(others, [&](const json& other) {
+            return text(other, "template_header_uid") != text(report, "template_header_uid") ||
+                   text(other, "report_header_uid") == uid;
+        });
+        const json under_way = others.empty() ? json::object() : others.front();
         // Each work order that she typed for it, as the device keeps it with Maximo's leading zeros: one that Maximo
         // refused goes until she types the one that it knows, and only that one is validated.
-        QStringList codes;
+        std::vector<json> codes;
         for (const QString& code : Operation_Round::work_orders_typed + QStringList{Operation_Round::workorder_code})
-            codes << (code.size() < 10 ? code.rightJustified(10, '0') : code);
-        const QString known = "0004200001";
+            codes.push_back(code.size() < 10 ? code.rightJustified(10, '0') : code);
+        const bool is_known = text(report, "workorder_code") == "0004200001";
         expected.by("report_header_uid", present())
             .is("technician", "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)")
             .is("supervisor", "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)")
@@ -313,27 +304,10 @@ Shape report_shape(Test_Backend& backend, const json& report) {
                 })
             .is("deployment_uid", under_way.value("deployment_uid", json()))
             .is("machine_uid", under_way.value("machine_uid", json()))
-            .by("workorder_code",
-                [codes](const json& value) {
-                    return codes.contains(text(json{{"v", value}}, "v"))
-                               ? QString()
-                               : as_sent(value) + ", not a work order that she typed";
-                })
+            .by("workorder_code", one_of(codes))
             // Validated only for the one that Maximo knows; a send made while its look-up waits or has failed says
             // so, and the report as the server keeps it is compared validated (`whole_records.cpp`).
-            .by("wo_validated",
-                [report, known](const json& value) {
-                    const bool is_known = text(report, "workorder_code") == known;
-                    const int sent = value.is_number_integer() ? value.get<int>() : -1;
-                    const bool allowed = is_known ? sent == DO_OC_Report_Header::validated ||
-                                                        sent == DO_OC_Report_Header::waiting ||
-                                                        sent == DO_OC_Report_Header::failed
-                                                  : sent >= 0 && sent != DO_OC_Report_Header::validated;
-                    return allowed ? QString()
-                                   : as_sent(value) +
-                                         QString(", for the work order %1").arg(text(report, "workorder_code"));
-                })
-            .by("report_status_uid", any_status)
+            .by("wo_validated", one_of({is_known ? validated : invalid, waiting, failed}))
             .is("epi_validation", true)
             .is("has_epi_validation", true);
         // As they stood when the body was made.
@@ -348,22 +322,53 @@ Shape report_shape(Test_Backend& backend, const json& report) {
               "machine_uid", "workorder_code", "epi_validation", "has_epi_validation", "technician", "supervisor"})
             expected.is(member, before_her_day.value(member, json()));
         // The device asks Maximo for its work order again: a send made while that look-up waits or has failed says so.
-        expected.by("wo_validated", [before = before_her_day.value("wo_validated", json())](const json& value) {
-            const bool looked_up_again =
-                before == DO_OC_Report_Header::validated &&
-                (value == DO_OC_Report_Header::waiting || value == DO_OC_Report_Header::failed);
-            return value == before || looked_up_again
-                       ? QString()
-                       : as_sent(value) + ", expected " + QString::fromStdString(before.dump());
-        });
-        expected.by("report_status_uid", any_status);
-        expected.by("report_header_end_date",
-                    [](const json& value) { return value.is_null() || value == "" ? QString() : as_sent(value); });
+        const json before = before_her_day.value("wo_validated", json());
+        expected.by("wo_validated", before == validated ? one_of({validated, waiting, failed}) : one_of({before}));
+        expected.by("report_header_end_date", one_of({nullptr, ""}));
     }
     return shape;
 }
 
-const Operation_Round::Step* her_step(Test_Backend& backend, const QString& report_row_uid);
+int whole_number(const json& value) {
+    bool is_number = false;
+    const int number = text(json{{"v", value}}, "v").toInt(&is_number);
+    return is_number ? number : -1;
+}
+
+/// Her report as the server keeps it.
+json her_report(Test_Backend& backend) {
+    return finder(backend, "oc_reports", "report_header_explanation")(Operation_Round::explanation)
+        .value_or(json::object());
+}
+
+/// The step of her day that a step of her report stands for, by its place among the report's steps on the server,
+/// phase by phase; or the step of the inspection that she paused on an earlier day.
+const Operation_Round::Step* her_step(Test_Backend& backend, const QString& report_row_uid) {
+    // Of the reports of earlier days that she takes up, the step that she does.
+    static const Operation_Round::Step paused{Disabled_Report::step_tap, Disabled_Report::photo_size};
+    static const Operation_Round::Step under_way{Step_Job_Task::step_tap};
+    if (report_row_uid == Disabled_Report::step_uid)
+        return &paused;
+    if (report_row_uid.startsWith(Step_Job_Task::step_group + ' '))
+        return &under_way;
+    const QString report = text(her_report(backend), "report_header_uid");
+    std::map<QString, int> order_of_phase;
+    for (const json& phase : where(backend, "oc_report_groups", "report_header_uid", report))
+        order_of_phase[text(phase, "report_group_uid")] = whole_number(phase.value("report_group_order", json()));
+    std::vector<json> steps = backend.rows("oc_report_rows");
+    std::erase_if(steps, [&](const json& step) { return !order_of_phase.contains(text(step, "report_group_uid")); });
+    std::ranges::sort(steps, {}, [&](const json& step) {
+        return std::pair{order_of_phase[text(step, "report_group_uid")],
+                         whole_number(step.value("report_row_order", json()))};
+    });
+    const auto found =
+        std::ranges::find_if(steps, [&](const json& step) { return text(step, "report_row_uid") == report_row_uid; });
+    if (steps.size() != Operation_Round::steps.size() || found == steps.end())
+        return nullptr;
+    return &Operation_Round::steps[size_t(found - steps.begin())];
+}
+
+const QStringList step_paths{"kel/instruction/report/row/create/multiple"};
 
 /// A step of a report: as its template has it, its state by its rule, and the step that a step not done sends her to.
 Shape step_shape(const Context& context, const json& step) {
@@ -394,16 +399,14 @@ Shape step_shape(const Context& context, const json& step) {
             const json report = backend.row("oc_reports", "report_header_uid", group["report_header_uid"]);
             // A report of an earlier day keeps the steps that its day made, and the server served them naming none.
             if (target.isEmpty() || text(report, "report_header_explanation") != Operation_Round::explanation)
-                return sent.isEmpty() ? QString() : as_sent(value) + ", for none";
+                return sent.isEmpty() ? QString() : "sent " + shown(value) + ", for none";
             // The step of the same report that the template's target became.
-            for (const json& other : context.records_to({"kel/instruction/report/row/create/multiple"})) {
-                if (text(other, "report_row_uid") != sent || text(other, "template_row_uid") != target)
-                    continue;
-                const json its_group = backend.row("oc_report_groups", "report_group_uid", other["report_group_uid"]);
-                if (its_group["report_header_uid"] == group["report_header_uid"])
-                    return {};
-            }
-            return as_sent(value) + ", not the step of the template's target, " + target;
+            if (const std::optional<json> other = context.record_to(step_paths, "report_row_uid", value);
+                other && text(*other, "template_row_uid") == target &&
+                backend.row("oc_report_groups", "report_group_uid",
+                            (*other)["report_group_uid"])["report_header_uid"] == group["report_header_uid"])
+                return {};
+            return "sent " + shown(value) + ", not the step of the template's target, " + target;
         });
     if (!completed) {
         expected.is("completed", "0")
@@ -415,16 +418,13 @@ Shape step_shape(const Context& context, const json& step) {
         return shape;
     }
     const Operation_Round::Step* hers = her_step(backend, text(step, "report_row_uid"));
+    const bool needs_photo = template_row.value("template_row_photo_option", false) == true ||
+                             template_row.value("signature", false) == true;
     expected.is("completed", "1")
         .is("report_row_comment", done ? QString() : Operation_Round::not_done_comment)
         .by("report_row_accomplished", one_of({json("0"), json("1")}))
-        .by("photo_uid",
-            [template_row](const json& value) {
-                const bool has = !text(json{{"v", value}}, "v").isEmpty();
-                const bool needs = template_row.value("template_row_photo_option", false) == true ||
-                                   template_row.value("signature", false) == true;
-                return has || !needs ? QString() : QString("empty, for a step with a photo or signature");
-            })
+        // Present where the step takes a photo or a signature; without either, it may name one or none.
+        .by("photo_uid", needs_photo ? present() : Rule([](const json&) { return QString(); }))
         // Hers, by the moments of her taps: shown, then kept; those of the reports of earlier days too.
         .by("start_date", moment(hers ? every_tap(Operation_Round::opened + hers->name) : Taps{}, milliseconds, utc))
         .by("end_date", moment(hers ? every_tap(hers->name) : Taps{}, milliseconds, utc));
@@ -434,21 +434,14 @@ Shape step_shape(const Context& context, const json& step) {
 Shape step_link_shape(Test_Backend& backend) {
     std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", Step_Job_Task::step_group);
     std::ranges::sort(steps, {}, [](const json& step) { return text(step, "report_row_order").toInt(); });
-    Shape shape;
-    shape.expected.by("report_row_pending_jobs_uid", present())
-        .is("report_row_uid", steps.empty() ? json() : steps.front()["report_row_uid"])
-        .by("ticket_uid",
-            names(finder(backend, "pending_jobs", "ticketuid"), "description", Step_Job_Task::description))
-        .is("enabled", 1)
-        .is("user_uid", Users::lucia.alias);
-    return shape;
+    return link_shape(backend, "report_row", steps.empty() ? json() : steps.front()["report_row_uid"],
+                      Step_Job_Task::description);
 }
 
 // The notices and documents
 
 /// Hers, or her successor's once he has signed in, of a communication of the one who sent it.
 Shape receipt_shape(const Context& context, const json& receipt) {
-    const QString& path = context.path;
     const bool hers = text(receipt, "user_uid") != Users::marcos.alias;
     const QString user = hers ? Users::lucia.alias : Users::marcos.alias;
     Shape shape;
@@ -458,10 +451,10 @@ Shape receipt_shape(const Context& context, const json& receipt) {
         .is("user_uid", user)
         // Made as the news of what was downloaded is accepted, as she marks the notice read, or as the alert's PDF
         // shows her.
-        .by("date", moment(every_tap(!hers                     ? successor_reads_the_news
-                                     : path.endsWith("notify") ? QString("read the news")
-                                     : path.endsWith("/read")  ? Notice_Task::marked_read
-                                                               : Alert_Task::opened),
+        .by("date", moment(every_tap(!hers                             ? successor_reads_the_news
+                                     : context.path.endsWith("notify") ? QString("read the news")
+                                     : context.path.endsWith("/read")  ? Notice_Task::marked_read
+                                                                       : Alert_Task::opened),
                            milliseconds, utc));
     return shape;
 }
@@ -514,35 +507,28 @@ Shape attachment_shape(Test_Backend& backend, const json& attachment) {
 
 // The service desk, the device and her choice
 
-Shape incident_shape() {
+/// Her incident, its file and her new phone, as she gave them to the service desk.
+Shape incident_shape(const Context& context, const json&) {
     const Support_Tasks::Incident& incident = Support_Tasks::incident;
     Shape shape;
-    shape.expected.by("incident_id", present())
-        .is("sys_id", nullptr)
-        .is("number", nullptr)
-        .is("short_description", incident.summary)
-        .is("description", incident.description)
-        .is("u_phone", incident.phone)
-        .is("caller_id", Users::lucia.alias)
-        .is("urgency", "3"); // the form's, which she leaves as it is
-    return shape;
-}
-
-Shape incident_file_shape(Test_Backend& backend) {
-    const Support_Tasks::Incident& incident = Support_Tasks::incident;
-    Shape shape;
-    shape.expected.by("attachment_id", present())
-        .by("sys_id", names(finder(backend, "sn_incidents", "sys_id"), "short_description", incident.summary))
-        .is("file_name", incident.file_name + ".txt")
-        .is("binary", QString::fromLatin1(incident.content.toBase64()));
-    return shape;
-}
-
-Shape phone_shape() {
-    Shape shape;
-    shape.expected.by("telephone_id", present())
-        .is("user_uid", Users::lucia.alias)
-        .is("phone", Support_Tasks::incident.phone);
+    if (context.path.endsWith("attachment")) {
+        shape.expected.by("attachment_id", present())
+            .by("sys_id",
+                names(finder(context.backend, "sn_incidents", "sys_id"), "short_description", incident.summary))
+            .is("file_name", incident.file_name + ".txt")
+            .is("binary", QString::fromLatin1(incident.content.toBase64()));
+    } else if (context.path.endsWith("phone")) {
+        shape.expected.by("telephone_id", present()).is("user_uid", Users::lucia.alias).is("phone", incident.phone);
+    } else {
+        shape.expected.by("incident_id", present())
+            .is("sys_id", nullptr)
+            .is("number", nullptr)
+            .is("short_description", incident.summary)
+            .is("description", incident.description)
+            .is("u_phone", incident.phone)
+            .is("caller_id", Users::lucia.alias)
+            .is("urgency", "3"); // the form's, which she leaves as it is
+    }
     return shape;
 }
 
@@ -587,9 +573,7 @@ Shape choice_shape(Test_Backend& backend, const json& choice) {
         .by("maquinas", [every_turbine](const json& value) {
             QStringList sent = text(json{{"v", value}}, "v").split(',');
             sent.sort();
-            return sent == every_turbine
-                       ? QString()
-                       : "sent " + QString::fromStdString(value.dump()).left(120) + ", not every turbine";
+            return sent == every_turbine ? QString() : "sent " + shown(value) + ", not every turbine";
         });
     return shape;
 }
@@ -617,62 +601,43 @@ Shape close_shape() {
 
 /// A key that a record of another path carried, as the journal has it.
 Rule sent_as(const Context& context, const QStringList& paths, const char* member) {
-    return [records = context.records_to(paths), member](const json& value) -> QString {
-        const bool found =
-            !text(json{{"v", value}}, "v").isEmpty() &&
-            std::ranges::any_of(records, [&](const json& record) { return record.value(member, json()) == value; });
-        return found ? QString() : as_sent(value) + ", which no record sent names";
+    return [&context, paths, member](const json& value) -> QString {
+        const bool found = !text(json{{"v", value}}, "v").isEmpty() && context.record_to(paths, member, value);
+        return found ? QString() : "sent " + shown(value) + ", which no record sent names";
     };
 }
 
 const QStringList signature_paths{"kel/checklist/answer/header/signature/create/single",
                                   "kel/checklist/answer/header/signature/create/multiple"};
 
+/// Her signature: the checklist's record of it, then the description of its file and the file, each naming the key
+/// that the other sends.
 Shape signature_shape(const Context& context, const json&) {
     Shape shape;
-    shape.expected.by("answer_header_signature_uid", present())
-        .is("answer_header_uid", Demo::safety.uid)
-        .by("binary_uid", sent_as(context, {"kel/common/binary/create"}, "binary_uid"))
-        .is("enabled", "1")
-        .is("user_name", Safety_Round::signer)
-        .is("user_uid", Users::lucia.alias);
-    return shape;
-}
-
-/// "dd/MM/yyyy HH:mm:ss" and then "signature", at the moment of her tap, in UTC.
-QString signature_named_wrong(const json& value) {
-    const QString sent = text(json{{"v", value}}, "v");
-    const QString stamp = "dd/MM/yyyy HH:mm:ss";
-    if (sent.size() != stamp.size() + 9 || !sent.endsWith("signature"))
-        return as_sent(value) + ", not named " + stamp + "signature";
-    QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
-    at.setTimeZone(utc);
-    return moment(every_tap("sign"), seconds, utc)(at.toString(seconds));
-}
-
-Shape signature_description_shape(const Context& context, const json&) {
-    Shape shape;
-    shape.expected.by("binary_uid", sent_as(context, signature_paths, "binary_uid"))
-        .by("binary_filename", signature_named_wrong)
-        .is("binary_ext", "jpeg")
-        .is("binary_mime", "image/jpeg");
-    return shape;
-}
-
-Shape signature_file_shape(const Context& context, const json&) {
-    Shape shape;
-    shape.expected.by("binary_uid", sent_as(context, signature_paths, "binary_uid")).by("binary_raw", her_signature());
+    if (signature_paths.contains(context.path)) {
+        shape.expected.by("answer_header_signature_uid", present())
+            .is("answer_header_uid", Demo::safety.uid)
+            .by("binary_uid", sent_as(context, {"kel/common/binary/create"}, "binary_uid"))
+            .is("enabled", "1")
+            .is("user_name", Safety_Round::signer)
+            .is("user_uid", Users::lucia.alias);
+        return shape;
+    }
+    shape.expected.by("binary_uid", sent_as(context, signature_paths, "binary_uid"));
+    if (context.path == "kel/common/binary/raw/create")
+        shape.expected.by("binary_raw", her_signature());
+    else // named for the moment of her tap, in UTC
+        shape.expected.by("binary_filename", moment(every_tap("sign"), "dd/MM/yyyy HH:mm:ss'signature'", utc))
+            .is("binary_ext", "jpeg")
+            .is("binary_mime", "image/jpeg");
     return shape;
 }
 
 /// The file of one of her photos, of the size that she took it.
 Shape photo_file_shape(const Context& context, const json& file) {
-    const QString uid = text(file, "binary_uid");
-    QString name;
-    for (const json& photo : context.records_to(
-             {"kel/checklist/answer/row/photo/create/single", "kel/checklist/answer/row/photo/create/multiple"}))
-        if (text(photo, "answer_row_photo_uid") == uid)
-            name = text(photo, "answer_row_photo_name");
+    const QString name =
+        text(context.record_to(photo_paths, "answer_row_photo_uid", file.value("binary_uid", json())).value_or(json()),
+             "answer_row_photo_name");
     const auto taken = std::ranges::find_if(
         Safety_Round::photos, [&](const Safety_Round::Photo& photo) { return photo.name + ".jpg" == name; });
     Shape shape;
@@ -712,14 +677,12 @@ Rule chosen(Test_Backend& backend, const QString& table, const QString& level, c
     return [&backend, table, level, text_tapped](const json& id) -> QString {
         const std::string id_member = (level + "_id").toStdString();
         const std::string name = (level + "_txt").toStdString();
-        const char* name_member = name.c_str();
         for (const json& row : backend.rows(table))
             if (row.contains(id_member) && row[id_member] == id)
-                return text(row, name_member).contains(text_tapped)
+                return text(row, name.c_str()).contains(text_tapped)
                            ? QString()
-                           : "sent " + QString::fromStdString(id.dump()) + ", which names " + text(row, name_member) +
-                                 ", not " + text_tapped;
-        return "sent " + QString::fromStdString(id.dump()) + ", which names nothing";
+                           : "sent " + shown(id) + ", which names " + text(row, name.c_str()) + ", not " + text_tapped;
+        return "sent " + shown(id) + ", which names nothing";
     };
 }
 
@@ -774,7 +737,7 @@ Rule same_moment(const QString& maximo) {
         if (!kept.isValid())
             kept = QDateTime::fromString(maximo, seconds);
         kept.setTimeZone(utc);
-        return sent.isValid() && sent == kept ? QString() : as_sent(value) + ", not " + maximo;
+        return sent.isValid() && sent == kept ? QString() : "sent " + shown(value) + ", not " + maximo;
     };
 }
 
@@ -819,7 +782,7 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
         .by("srmaterial", [lines, organisation](const json& value) {
             const json sent = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
             if (!sent.is_array() || sent.size() != lines.size())
-                return as_sent(value).left(200) + QString(", not the job's %1 lines").arg(lines.size());
+                return "sent " + shown(value) + QString(", not the job's %1 lines").arg(lines.size());
             std::vector<json> left(sent.begin(), sent.end());
             QStringList wrong;
             for (const json& row : lines) {
@@ -849,32 +812,22 @@ Shape job_change_shape(Test_Backend& backend, const json& change) {
 
 const QStringList no_colours{Colour::green, Colour::red, Colour::blue, Colour::yellow, Colour::white, "sin_responder"};
 
-/// The colour that counts for each question of that checklist that she answered on the day, by row: the second
-/// reading's where there is one. The descender's use, which her correction empties, counts nowhere.
-std::map<QString, QString> her_colours(Test_Backend& backend, const QString& checklist) {
-    std::map<QString, QString> colours;
-    for (const auto& [row, her] : her_answers())
-        if (const QString first = text(json{{"v", her.values[1]}}, "v"), second = text(json{{"v", her.values[3]}}, "v");
-            !first.isEmpty() &&
-            text(backend.row("checklist_rows", "answer_row_uid", row), "answer_header_uid") == checklist)
-            colours[row] = second.isEmpty() ? first : second;
-    return colours;
-}
-
-/// Her colours counted, over a checklist or over one of its titles.
+/// Her colours counted, over a checklist or over one of its titles: of each question of it that she answered on the
+/// day, the colour that counts, the second reading's where there is one. The descender's use, which her correction
+/// empties, counts nowhere.
 std::map<QString, int> counted(Test_Backend& backend, const QString& checklist, const QString& title = {}) {
     std::map<QString, int> counts;
-    for (const auto& [row, colour] : her_colours(backend, checklist))
-        if (title.isEmpty() || text(backend.row("checklist_rows", "answer_row_uid", row), "answer_group_uid") == title)
-            ++counts[colour];
+    for (const auto& [row, her] : Whole_Records::her_answers()) {
+        const QString first = text(json{{"v", her.values[1]}}, "v");
+        const QString second = text(json{{"v", her.values[3]}}, "v");
+        if (first.isEmpty())
+            continue;
+        const json question = backend.row("checklist_rows", "answer_row_uid", row);
+        if (text(question, "answer_header_uid") == checklist &&
+            (title.isEmpty() || text(question, "answer_group_uid") == title))
+            ++counts[second.isEmpty() ? first : second];
+    }
     return counts;
-}
-
-int whole_number(const json& value) {
-    const QString sent = text(json{{"v", value}}, "v");
-    bool is_number = false;
-    const int number = sent.toInt(&is_number);
-    return is_number ? number : -1;
 }
 
 /// Each colour in its place, then the questions unanswered. Once she has closed it, exactly her colours and none
@@ -909,32 +862,52 @@ Rule colours_counted(const std::map<QString, int>& hers, bool closed, int unansw
     };
 }
 
-/// Hers, or her successor's, who opens his own once he has signed in.
-const Test_User& holder_of(Test_Backend& backend, const QString& checklist) {
-    return text(backend.row("checklists", "answer_header_uid", checklist), "user_uid") == Users::marcos.alias
-               ? Users::marcos
-               : Users::lucia;
-}
+const QString title_counter_path = "kel/checklist/answer/group/update/multiple";
 
-/// A checklist's counters: those that her close sends, as her answers give them with the job that she raised; those
-/// sent from inside it, as far as she had come; those of a checklist that she only opened, with nothing answered.
-Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
+/// The counters of a checklist, or of one of its titles: those that her close sends, as her answers give them with the
+/// job that she raised; those sent from inside it, as far as she had come; those of a checklist that she only opened,
+/// with nothing answered.
+Shape counter_shape(const Context& context, const json& counter) {
+    Test_Backend& backend = context.backend;
     const QString header = text(counter, "answer_header_uid");
     // Her safety checklist, which she closes, and the oil sampling, which she answers once on her way back.
     const bool hers = header == Demo::safety.uid || header == Demo::oil.uid;
     const bool the_close = header == Demo::safety.uid && counter.value("from_inside_checklist", true) == false;
+    // Hers, or her successor's, who opens his own once he has signed in.
+    const Test_User& user =
+        text(backend.row("checklists", "answer_header_uid", header), "user_uid") == Users::marcos.alias ? Users::marcos
+                                                                                                        : Users::lucia;
+    Shape shape;
+    Expected& expected = shape.expected;
+    expected
+        .by("answer_header_uid", names(finder(backend, "checklists", "answer_header_uid"), "user_uid", user.alias))
+        // Each send says whether the checklist's screen counted it, or the close.
+        .by("from_inside_checklist", one_of({json(true), json(false)}));
+    if (context.path == title_counter_path) {
+        const QString title = text(counter, "answer_group_uid");
+        expected
+            .by("answer_group_uid",
+                names(finder(backend, "checklist_groups", "answer_group_uid"), "answer_header_uid", header))
+            .by("count_categories_data",
+                colours_counted(hers ? counted(backend, header, title) : std::map<QString, int>(), the_close,
+                                the_close ? 0 : -1))
+            .by("percentage", [=](const json& value) -> QString {
+                const int sent = whole_number(value);
+                if (hers ? (the_close ? sent == 100 : sent >= 0 && sent <= 100) : sent == 0)
+                    return {};
+                return "sent " + shown(value) + " %";
+            });
+        return shape;
+    }
     const int rows = int(where(backend, "checklist_rows", "answer_header_uid", header).size());
     const int total = whole_number(counter.value("total_question", json()));
     const int completed = whole_number(counter.value("completed_question", json()));
-    const int answered = int(her_colours(backend, header).size());
-    Shape shape;
-    Expected& expected = shape.expected;
-    const Test_User& user = holder_of(backend, header);
-    expected.by("answer_header_uid", names(finder(backend, "checklists", "answer_header_uid"), "user_uid", user.alias))
-        .is("user_uid", user.alias)
+    const std::map<QString, int> colours = counted(backend, header);
+    int answered = 0;
+    for (const auto& [colour, count] : colours)
+        answered += count;
+    expected.is("user_uid", user.alias)
         .is("user", user.personid)
-        // Each send says whether the checklist's screen counted it, or the close.
-        .by("from_inside_checklist", one_of({json(true), json(false)}))
         .by("total_question",
             [=](const json&) {
                 return total > 0 && total <= rows && (!the_close || total == answered)
@@ -942,74 +915,41 @@ Shape checklist_counter_shape(Test_Backend& backend, const json& counter) {
                            : QString("%1 questions, of %2 rows").arg(total).arg(rows);
             })
         .by("count_categories_data",
-            colours_counted(hers ? counted(backend, header) : std::map<QString, int>(), the_close, total - completed))
+            colours_counted(hers ? colours : std::map<QString, int>(), the_close, total - completed))
         .by("percentage", [=](const json& value) -> QString {
             const double sent = value.is_number() ? value.get<double>() : -1;
             const double of_them = total > 0 ? 100.0 * completed / total : 0;
             return std::abs(sent - of_them) <= 0.1 ? QString()
                                                    : QString("%1 %, for %2 of %3").arg(sent).arg(completed).arg(total);
         });
-    if (!hers) {
-        expected.is("completed_question", 0).is("count_pending_jobs", 0).is("pending_jobs_data", json::array());
-        return shape;
-    }
-    const auto lifeline = [&backend](const json&) {
-        Shape link;
-        link.expected.by("ticket_uid",
-                         names(finder(backend, "pending_jobs", "ticketuid"), "description", Job_Task::description));
-        return link;
-    };
-    expected.by("completed_question", [=](const json&) {
-        return completed >= 0 && completed <= total && (!the_close || completed == answered)
-                   ? QString()
-                   : QString("%1 of %2 questions, of %3 that she answered").arg(completed).arg(total).arg(answered);
-    });
+    if (!hers)
+        expected.is("completed_question", 0);
+    else
+        expected.by("completed_question", [=](const json&) {
+            return completed >= 0 && completed <= total && (!the_close || completed == answered)
+                       ? QString()
+                       : QString("%1 of %2 questions, of %3 that she answered").arg(completed).arg(total).arg(answered);
+        });
     if (header != Demo::safety.uid) {
         expected.is("count_pending_jobs", 0).is("pending_jobs_data", json::array());
         return shape;
     }
     expected
-        .by("pending_jobs_data", each(lifeline))
+        .by("pending_jobs_data", each([&backend](const json&) {
+                Shape link;
+                link.expected.by("ticket_uid", names(finder(backend, "pending_jobs", "ticketuid"), "description",
+                                                     Job_Task::description));
+                return link;
+            }))
         // The job that she raised on the lifeline, once Maximo has it.
         .by("count_pending_jobs", [=](const json& value) {
             const json jobs = counter.value("pending_jobs_data", json());
             const int sent = whole_number(value);
             return (the_close ? sent == 1 : sent == 0 || sent == 1) && jobs.is_array() && int(jobs.size()) == sent
                        ? QString()
-                       : as_sent(value) + " jobs, of a list of " + QString::fromStdString(jobs.dump()).left(80);
+                       : "sent " + shown(value) + " jobs, of a list of " + QString::fromStdString(jobs.dump()).left(80);
         });
     return shape;
-}
-
-/// A title's counters, likewise.
-Shape title_counter_shape(Test_Backend& backend, const json& counter) {
-    const QString header = text(counter, "answer_header_uid");
-    const QString title = text(counter, "answer_group_uid");
-    const bool hers = header == Demo::safety.uid || header == Demo::oil.uid;
-    const bool the_close = header == Demo::safety.uid && counter.value("from_inside_checklist", true) == false;
-    Shape shape;
-    shape.expected
-        .by("answer_header_uid",
-            names(finder(backend, "checklists", "answer_header_uid"), "user_uid", holder_of(backend, header).alias))
-        .by("answer_group_uid",
-            names(finder(backend, "checklist_groups", "answer_group_uid"), "answer_header_uid", header))
-        .by("from_inside_checklist", one_of({json(true), json(false)}))
-        .by("count_categories_data", colours_counted(hers ? counted(backend, header, title) : std::map<QString, int>(),
-                                                     the_close, the_close ? 0 : -1))
-        .by("percentage", [=](const json& value) -> QString {
-            const int sent = whole_number(value);
-            if (hers ? (the_close ? sent == 100 : sent >= 0 && sent <= 100) : sent == 0)
-                return {};
-            return as_sent(value) + " %";
-        });
-    return shape;
-}
-
-/// Her report as the server keeps it.
-json her_report(Test_Backend& backend) {
-    const std::vector<json> reports =
-        where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
-    return reports.empty() ? json::object() : reports.front();
 }
 
 /// A phase of her report, as its template has it.
@@ -1029,36 +969,6 @@ Shape phase_shape(Test_Backend& backend, const json& phase) {
     return shape;
 }
 
-/// The step of her day that a step of her report stands for, by its place among the report's steps on the server,
-/// phase by phase; or the step of the inspection that she paused on an earlier day.
-const Operation_Round::Step* her_step(Test_Backend& backend, const QString& report_row_uid) {
-    // Of the reports of earlier days that she takes up, the step that she does.
-    static const Operation_Round::Step paused{Disabled_Report::step_tap, Disabled_Report::photo_size};
-    static const Operation_Round::Step under_way{Step_Job_Task::step_tap};
-    if (report_row_uid == Disabled_Report::step_uid)
-        return &paused;
-    if (report_row_uid.startsWith(Step_Job_Task::step_group + ' '))
-        return &under_way;
-    const QString report = text(her_report(backend), "report_header_uid");
-    std::map<QString, int> order_of_phase;
-    for (const json& phase : where(backend, "oc_report_groups", "report_header_uid", report))
-        order_of_phase[text(phase, "report_group_uid")] = whole_number(phase.value("report_group_order", json()));
-    std::vector<json> steps;
-    for (const json& step : backend.rows("oc_report_rows"))
-        if (order_of_phase.contains(text(step, "report_group_uid")))
-            steps.push_back(step);
-    std::ranges::sort(steps, {}, [&](const json& step) {
-        return std::pair{order_of_phase[text(step, "report_group_uid")],
-                         whole_number(step.value("report_row_order", json()))};
-    });
-    const auto found =
-        std::ranges::find_if(steps, [&](const json& step) { return text(step, "report_row_uid") == report_row_uid; });
-    if (steps.size() != Operation_Round::steps.size() || found == steps.end())
-        return nullptr;
-    return &Operation_Round::steps[size_t(found - steps.begin())];
-}
-
-const QStringList step_paths{"kel/instruction/report/row/create/multiple"};
 const QStringList check_paths{"kel/instruction/kel_ds_verification/create"};
 
 /// The record of a step's picture, or of the photo of her equipment.
@@ -1084,7 +994,7 @@ Shape picture_record_shape(const Context& context, const json& record) {
             for (const json& step : context.records_to(step_paths))
                 if (text(step, "report_row_uid") == step_uid && step.value("photo_uid", json()) == value)
                     return {};
-            return as_sent(value) + ", not the picture of its step";
+            return "sent " + shown(value) + ", not the picture of its step";
         });
     return shape;
 }
@@ -1092,22 +1002,16 @@ Shape picture_record_shape(const Context& context, const json& record) {
 /// A picture of a step, of the size that she took it, or the signature; or the photo of her equipment.
 Shape picture_shape(const Context& context, const json& picture) {
     const json uid = picture.value("binary_uid", json());
-    const auto named_by = [&](const QStringList& paths, const char* member) {
-        for (const json& record : context.records_to(paths))
-            if (record.value(member, json()) == uid)
-                return std::optional(record);
-        return std::optional<json>();
-    };
     Shape shape;
     Expected& expected = shape.expected;
-    if (named_by(check_paths, "epi_validation_photo_uid")) {
+    if (context.record_to(check_paths, "epi_validation_photo_uid", uid)) {
         expected.is("binary_uid", uid).by("binary_raw", picture_of(Lock_Out_Moves::helmet_and_gloves()));
         return shape;
     }
-    const std::optional<json> step = named_by(step_paths, "photo_uid");
+    const std::optional<json> step = context.record_to(step_paths, "photo_uid", uid);
     const Operation_Round::Step* hers = step ? her_step(context.backend, text(*step, "report_row_uid")) : nullptr;
     expected.by("binary_uid", [hers](const json& value) {
-        return hers ? QString() : as_sent(value) + ", which no step of hers names";
+        return hers ? QString() : "sent " + shown(value) + ", which no step of hers names";
     });
     if (hers && hers->photo)
         expected.by("binary_raw", picture_of(Samples::photo(*hers->photo)));
@@ -1156,21 +1060,17 @@ Shape check_shape(Test_Backend& backend) {
 
 /// The detector's result for one of the template's detectable items: all found but the one that she justified.
 Shape detector_result_shape(const Context& context, const json& result) {
-    const json item = context.backend.row("oc_epis", "epi_uid", result.value("epi_uid", json()));
-    const json report = her_report(context.backend);
+    Test_Backend& backend = context.backend;
+    const json item = backend.row("oc_epis", "epi_uid", result.value("epi_uid", json()));
+    std::vector<json> detectable;
+    for (const json& link :
+         where(backend, "oc_template_epis", "template_header_uid", text(her_report(backend), "template_header_uid")))
+        if (backend.row("oc_epis", "epi_uid", link["epi_uid"]).value("detectable", json()) == true)
+            detectable.push_back(link["epi_uid"]);
     Shape shape;
     shape.expected.by("kel_ds_verification_epi_uid", present())
         .by("kel_ds_verification_uid", sent_as(context, check_paths, "kel_ds_verification_uid"))
-        .by("epi_uid",
-            [&backend = context.backend, report](const json& value) -> QString {
-                const bool listed = std::ranges::any_of(
-                    where(backend, "oc_template_epis", "template_header_uid", text(report, "template_header_uid")),
-                    [&](const json& link) { return link.value("epi_uid", json()) == value; });
-                const json item = backend.row("oc_epis", "epi_uid", value);
-                return listed && item.value("detectable", json()) == true
-                           ? QString()
-                           : as_sent(value) + ", not a detectable item of her template";
-            })
+        .by("epi_uid", one_of(detectable))
         .is("verification_epi_result", text(item, "epi_code") == Operation_Round::missing_item ? "KO" : "OK")
         .by("created_at", checked_at())
         .by("changed_at", checked_at());
@@ -1204,12 +1104,8 @@ Shape equipment_mail_shape(const Context& context, const json& mail) {
         told << "Ferrer, Lucía" << "(" + Users::lucia.personid + ")"
              << "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)"
              << "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)"
-             << Operation_Round::justification_type << Operation_Round::justification;
-        for (const json& link :
-             where(backend, "oc_template_epis", "template_header_uid", text(report, "template_header_uid")))
-            if (const json item = backend.row("oc_epis", "epi_uid", link["epi_uid"]);
-                text(item, "epi_code") == Operation_Round::missing_item)
-                told << text(item, "epi_description");
+             << Operation_Round::justification_type << Operation_Round::justification
+             << text(backend.row("oc_epis", "epi_code", Operation_Round::missing_item), "epi_description");
     }
     const Taps made = every_tap("check the protective equipment");
     Shape shape;
@@ -1250,9 +1146,7 @@ struct Body_Judge {
 std::vector<Body_Judge> body_judges() {
     return {
         {answer_paths, "answers", judged<answer_shape>},
-        {{"kel/checklist/answer/row/photo/create/single", "kel/checklist/answer/row/photo/create/multiple"},
-         "photos",
-         judged<photo_shape>},
+        {photo_paths, "photos", judged<photo_shape>},
         {{"kel/checklist/answer/row/pending_jobs/create/single",
           "kel/checklist/answer/row/pending_jobs/create/multiple"},
          "jobs",
@@ -1265,7 +1159,7 @@ std::vector<Body_Judge> body_judges() {
          "jobs",
          judged<new_job_shape>},
         {{"kel/instruction/report/header/create/multiple"}, "reports", judged<report_shape>},
-        {{"kel/instruction/report/row/create/multiple"}, "reports", judged<step_shape>},
+        {step_paths, "reports", judged<step_shape>},
         {{"kel/notification/recipient/notify", "kel/notification/recipient/read",
           "kel/notification/recipient/document_read"},
          "notices",
@@ -1273,24 +1167,22 @@ std::vector<Body_Judge> body_judges() {
         {{"kel/common/maximo/doc/create/", "kel/common/maximo/doc/create_get", "kel/common/maximo/doc/delete/"},
          "jobs",
          judged<attachment_shape>},
-        {{"kel/common/servicenow/incident"}, "incidents", judged<incident_shape>},
-        {{"kel/common/servicenow/attachment"}, "incidents", judged<incident_file_shape>},
-        {{"kel/common/servicenow/phone"}, "incidents", judged<phone_shape>},
+        {{"kel/common/servicenow/incident", "kel/common/servicenow/attachment", "kel/common/servicenow/phone"},
+         "incidents",
+         judged<incident_shape>},
         {{"kel/common/device/register"}, "downloads", judged<device_shape>},
         {{"kel/common/user/offline"}, "requests", judged<offline_login_shape>},
         {{"kel/scheme/maximo/person/machine/set"}, "downloads", judged<choice_shape>},
         {{"kel/sat/document/link/single"}, "requests", judged<request_photo_link_shape>},
         {{"kel/checklist/answer/header/update/multiple"}, "answers", judged<close_shape>},
-        {signature_paths, "signatures", judged<signature_shape>},
-        {{"kel/common/binary/create"}, "signatures", judged<signature_description_shape>},
-        {{"kel/common/binary/raw/create"}, "signatures", judged<signature_file_shape>},
+        {signature_paths + QStringList{"kel/common/binary/create", "kel/common/binary/raw/create"}, "signatures",
+         judged<signature_shape>},
         {{"kel/checklist/answer/row/photo/binary/create"}, "photos", judged<photo_file_shape>},
         {{"kel/common/app/user_change_notification/create"}, "requests", judged<user_change_shape>},
         {{"kel/sat/report/importer"}, "requests", judged<request_shape>},
         {{"kel/sat/document/create"}, "requests", judged<request_photo_shape>},
         {{"kel/common/maximo/pending_jobs/modify/"}, "jobs", judged<job_change_shape>},
-        {{"kel/checklist/answer/header/update/single"}, "answers", judged<checklist_counter_shape>},
-        {{"kel/checklist/answer/group/update/multiple"}, "answers", judged<title_counter_shape>},
+        {{"kel/checklist/answer/header/update/single", title_counter_path}, "answers", judged<counter_shape>},
         {{"kel/instruction/report/group/create/multiple"}, "reports", judged<phase_shape>},
         {{"kel/instruction/binary/create"}, "reports", judged<picture_record_shape>},
         {{"kel/instruction/binary/raw/create"}, "reports", judged<picture_shape>},
@@ -1299,10 +1191,10 @@ std::vector<Body_Judge> body_judges() {
         {{"common/mail/send/mail_ds"}, "reports", judged<equipment_mail_shape>},
         {{"kel/repository/sync/log"}, "notices", judged<confirmation_shape>},
         // Her answers to the technical-assistance desk, and the mail of her request.
-        {{"kel/sat/report/modify/"}, "requests", judged<Desk_Bodies::closure_shape>},
-        {{"kel/sat/report/modify_description"}, "requests", judged<Desk_Bodies::comment_shape>},
-        {{"kel/sat/report/disable"}, "requests", judged<Desk_Bodies::removal_shape>},
-        {{"kel/sat/type/mail/send"}, "requests", judged<Desk_Bodies::mail_shape>},
+        {{"kel/sat/report/modify/"}, "requests", judged<Desk_Answers::closure_shape>},
+        {{"kel/sat/report/modify_description"}, "requests", judged<Desk_Answers::comment_shape>},
+        {{"kel/sat/report/disable"}, "requests", judged<Desk_Answers::removal_shape>},
+        {{"kel/sat/type/mail/send"}, "requests", judged<Desk_Answers::mail_shape>},
     };
 }
 
@@ -1335,10 +1227,6 @@ const QStringList maximo_lists{"kel/common/maximo/master/", "kel/common/maximo/p
                                "kel/common/maximo/pending_jobs/list_", "kel/common/maximo/pending_jobs/materials_",
                                "kel/common/maximo/pending_jobs/attachment_"};
 
-bool listed(const std::vector<Left_Out>& list, const QString& path) {
-    return std::ranges::any_of(list, [&](const Left_Out& item) { return path == item.field; });
-}
-
 /// By its key, or by what names it where it has none of its own.
 QString record_name(const json& record) {
     for (const char* key : {"report_row_uid", "report_header_uid", "answer_row_photo_uid", "answer_row_uid",
@@ -1363,7 +1251,7 @@ Losses judge(Test_Backend& backend) {
         const auto judge =
             std::ranges::find_if(judges, [&](const Body_Judge& one) { return one.paths.contains(request.path); });
         if (judge == judges.end()) {
-            if (listed(asking, request.path) ||
+            if (std::ranges::any_of(asking, [&](const Left_Out& item) { return request.path == item.field; }) ||
                 std::ranges::any_of(maximo_lists, [&](const QString& list) { return request.path.startsWith(list); }))
                 continue;
             if (!is_download.contains(request.path))
@@ -1373,13 +1261,11 @@ Losses judge(Test_Backend& backend) {
                 losses.lost["requests"] << request.path + ": a request that nobody judges";
             continue;
         }
-        json body = json::parse(request.body.begin(), request.body.end(), nullptr, false);
+        const json body = records_of(request);
         if (body.is_discarded()) {
             losses.lost[judge->kind] << request.path + ": not JSON";
             continue;
         }
-        if (!body.is_array())
-            body = json::array({body});
         for (const json& record : body) {
             const QString what = request.path + ' ' + record_name(record);
             if (!record.is_object()) {
