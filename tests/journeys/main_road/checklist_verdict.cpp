@@ -1,6 +1,8 @@
 #include "journeys/main_road/checklist_verdict.h"
 
 #include "journeys/main_road/job_task.h"
+#include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "journeys/main_road/safety_round.h"
 #include "net/endpoints.h"
 #include "support/db/full_disk.h"
@@ -13,9 +15,7 @@ using nlohmann::json;
 
 namespace {
 
-QString text(const json& row, const char* member) {
-    return row.contains(member) && row[member].is_string() ? row[member].get<QString>() : QString();
-}
+using Rows::text;
 
 /// A number, or a number as text.
 int number(const json& row, const char* member) {
@@ -30,11 +30,7 @@ int number(const json& row, const char* member) {
 
 /// A member that holds a list, sent as one or as its JSON text.
 json list(const json& row, const char* member) {
-    if (!row.contains(member))
-        return json::array();
-    if (row[member].is_string())
-        return json::parse(row[member].get<std::string>(), nullptr, false);
-    return row[member];
+    return Record_Check::structured(row.value(member, json::array()));
 }
 
 /// The colour that counts for each of her answers, by row: the second reading's where there is one.
@@ -117,18 +113,19 @@ void judge_counters(Test_Backend& backend, QStringList& lost) {
     }
 }
 
-void judge_signature_picture(Test_Backend& backend, QStringList& lost) {
-    for (const json& row : backend.rows("checklist_signatures")) {
-        if (text(row, "answer_header_uid") != Demo::safety.uid || text(row, "enabled") != "1")
-            continue;
-        QImage picture;
-        try {
-            picture = QImage::fromData(backend.file(text(row, "binary_uid")));
-        } catch (const std::runtime_error&) {
-        }
-        if (!is_her_stroke(picture))
-            lost << "the signature that she drew, sent as another";
-    }
+/// The one that she drew, as the checklist's only enabled signature.
+void judge_signature(Test_Backend& backend, Losses& losses) {
+    std::vector<json> rows = backend.rows("checklist_signatures");
+    std::erase_if(rows, [](const json& row) {
+        return text(row, "answer_header_uid") != Demo::safety.uid || text(row, "enabled") != "1";
+    });
+    if (rows.empty())
+        losses.lost["signatures"] << "the signature";
+    for (const json& row : rows)
+        if (!is_her_stroke(Rows::stored_picture(backend, text(row, "binary_uid"))))
+            losses.lost["signatures"] << "the signature that she drew, sent as another";
+    if (rows.size() > 1)
+        losses.doubled["signatures"] << QString("the signature, there %1 times").arg(rows.size());
 }
 
 /// An answer goes once for each change of it that was applied, and once more for each applied send whose answer was
@@ -198,6 +195,6 @@ Losses judge_checklist_contents(Test_Backend& backend) {
     judge_readings(backend, losses.lost["answers"]);
     judge_counters(backend, losses.lost["answers"]);
     judge_answer_sends(backend, losses.doubled["answers"]);
-    judge_signature_picture(backend, losses.lost["signatures"]);
+    judge_signature(backend, losses);
     return losses;
 }

@@ -1,14 +1,14 @@
 #include "journeys/main_road/contents.h"
 
-#include "core/app_config.h"
 #include "core/shared.h"
 #include "db/mapping/table_mapping.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/conflict_task.h"
-#include "journeys/main_road/job_task.h"
+#include "journeys/main_road/desk_bodies.h"
 #include "journeys/main_road/operation_round.h"
+#include "journeys/main_road/record_check.h"
 #include "journeys/main_road/rows.h"
-#include "journeys/main_road/step_job_task.h"
+#include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "net/endpoints.h"
 #include "platform/device.h"
@@ -17,11 +17,9 @@
 #include "modules/operations/printer/file_access.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QImage>
 #include <QPdfDocument>
 
 #include <sqlite3.h>
@@ -29,186 +27,46 @@
 using nlohmann::json;
 
 namespace Contents {
-namespace {
 
-QString text(const json& row, const char* member) {
-    if (!row.contains(member))
-        return {};
-    if (row[member].is_number())
-        return QString::number(row[member].get<double>());
-    return row[member].is_string() ? row[member].get<QString>() : QString();
-}
-
-std::vector<json> rows_where(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
-    std::vector<json> rows = backend.rows(table);
-    std::erase_if(rows, [&](const json& row) { return text(row, member) != value; });
-    return rows;
-}
-
-using Rows::escaped;
-
-/// The body tells the value as text: escaped, and not also as markup.
-bool tells(const QString& body, const QString& value) {
-    const QString as_text = escaped(value);
-    return body.contains(as_text) && (as_text == value || !body.contains(value));
-}
-
-/// The cell that follows the one of that caption, in a mail laid out as a table.
-QString cell_after(const QString& body, const QString& caption) {
-    const qsizetype at = body.indexOf(caption);
-    if (at < 0)
-        return {};
-    const qsizetype start = body.indexOf("<td>", at + caption.size());
-    const qsizetype end = body.indexOf("</td>", start);
-    return start < 0 || end < 0 ? QString() : body.mid(start + 4, end - start - 4).trimmed();
-}
-
-} // namespace
+using Record_Check::text;
+using Record_Check::where;
 
 Losses request_mail(Test_Backend& backend) {
     Losses losses;
-    QStringList& lost = losses.lost["requests"];
-    const Support_Tasks::Request& request = Support_Tasks::request;
-    const std::vector<json> sent = rows_where(backend, "sat_requests", "title", request.title);
+    const std::vector<json> sent = where(backend, "sat_requests", "title", Support_Tasks::request.title);
     if (sent.empty())
         return losses; // lost whole, which the request's own judge tells
-    const QString uid = text(sent.front(), "report_uid");
-    const QString number = text(sent.front(), "report_id");
-    // As the server dated it, which only its answer to the request tells the device.
-    const QString date =
-        QDateTime::fromString(text(sent.front(), "date"), "yyyy-MM-dd HH:mm:ss.zzz").toString("dd/MM/yyyy HH:mm:ss");
-    const json type = backend.row("sat_types", "type_uid", request.type_uid);
-    QStringList recipients;
-    for (const json& recipient : rows_where(backend, "sat_recipients", "type_uid", request.type_uid))
-        if (text(recipient, "enabled") == "1")
-            recipients << text(recipient, "email");
-    for (const json& mail : rows_where(backend, "sat_mails", "report_uid", uid)) {
-        const QString body = text(mail, "body");
-        QStringList wrong;
-        // What she chose on the form: no security risk, the machine stopped, high urgency.
-        const std::pair<const char*, QString> cells[] = {
-            {"Título:", escaped(request.title)},
-            {"Descripción del SAT:", escaped(request.description)},
-            {"Riesgo de Seguridad:", "NO"},
-            {"Máquina Parada:", "SI"},
-            {"Urgencia:", "ALTA"},
-            {"Fecha:", date},
-        };
-        for (const auto& [caption, value] : cells)
-            if (cell_after(body, caption) != value)
-                wrong << QString(caption) + ' ' + cell_after(body, caption).left(80);
-        if (!tells(body, request.type_name))
-            wrong << "its type";
-        if (!body.contains("SAT-ID" + number) || !body.contains("report_uid=" + uid))
-            wrong << "its number or link";
-        if (text(mail, "subject") != "Solicitud Abierta -" + text(type, "type_acronym") + "-SAT-ID" + number)
-            wrong << "the subject " + text(mail, "subject");
-        QStringList to;
-        for (const json& address : mail.value("to", json::array()))
-            to << (address.is_string() ? address.get<QString>() : QString());
-        if (to != recipients)
-            wrong << "its recipients " + to.join(',');
-        if (text(mail, "sender_uid") != Users::lucia.alias || text(mail, "type_uid") != request.type_uid)
-            wrong << "its sender or type";
-        if (text(mail, "from") != App_Config::email() || text(mail, "sender") != App_Config::sender() ||
-            !mail.value("email_uid", json()).is_null())
-            wrong << "its sender's address, name or mail number";
-        if (!wrong.isEmpty())
-            lost << "in the mail of the request: " + wrong.join(" | ");
-    }
+    // As the stand-in keeps it, the body that the device sent, expected as the journal's judge expects that body.
+    const Record_Check::Shape mail = Desk_Bodies::mail_shape(backend);
+    for (const json& stored : where(backend, "sat_mails", "report_uid", text(sent.front(), "report_uid")))
+        losses.lost["requests"] +=
+            Record_Check::differences("the mail of the request", mail.expected, stored,
+                                      {{"_id", "the stand-in's own number for a row of a table without a key"},
+                                       {"_sent_at", "the stand-in's own note of its arrival, by its own clock"}});
     return losses;
 }
 
 Losses equipment_mails(Test_Backend& backend) {
     Losses losses;
-    QStringList& lost = losses.lost["reports"];
     // Her report as the server keeps it, when it has it once at least.
     const std::vector<json> reports =
-        rows_where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
+        where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
     if (reports.empty())
         return losses;
     const json& report = reports.front();
-    const QString number = text(report, "report_header_id");
-    const json machine = backend.row("machines", "machine_uid", text(report, "machine_uid"));
-    const json farm = backend.row("deployments", "deployment_uid", text(report, "deployment_uid"));
     const json person = backend.row("persons", "personid", Users::lucia.personid);
-    const QString her_name = text(person, "lastname") + ", " + text(person, "firstname");
-    QStringList results_files;
-    for (const json& check :
-         rows_where(backend, "oc_ppe_checks", "report_header_uid", text(report, "report_header_uid")))
-        results_files << "ResultsFromTensor_" + text(check, "kel_ds_verification_uid") + ".txt";
-
-    for (const bool results : {true, false}) {
-        const QString subject = results ? "KEL: Resultado validación EPIs - OPC " + number
-                                        : "KEL: Validación EPIs NO encontradas – OPC " + number;
-        const QString name = results ? "the mail of the results" : "the mail of the missing equipment";
-        for (const json& mail : rows_where(backend, "oc_ppe_mails", "email_subject", subject)) {
-            const QString body = text(mail, "email_body");
-            QStringList wrong;
-            if (!tells(body, text(machine, "machine_txt")))
-                wrong << "the turbine";
-            if (!tells(body, text(farm, "deployment_txt")))
-                wrong << "the farm";
-            if (!results && (!tells(body, her_name) || !body.contains('(' + Users::lucia.personid + ')')))
-                wrong << "her name";
-            // The photo in each, and the detector's results in the first, each once.
-            int photos = 0;
-            int logs = 0;
-            const json files = mail.value("files", json::array());
-            for (const json& file : files) {
-                if (!QImage::fromData(QByteArray::fromBase64(text(file, "data").toLatin1())).isNull())
-                    ++photos;
-                else if (results_files.contains(text(file, "name")))
-                    ++logs;
-                else
-                    wrong << "a file " + text(file, "name").left(80);
-            }
-            if (photos != 1)
-                wrong << QString("%1 photos").arg(photos);
-            if (logs != (results ? 1 : 0))
-                wrong << QString("%1 files of the detector's results").arg(logs);
-            if (!wrong.isEmpty())
-                lost << "in " + name + ": " + wrong.join(" | ");
-        }
-    }
-    return losses;
-}
-
-Losses job_fields(Test_Backend& backend) {
-    Losses losses;
-    std::vector<json> tickets = backend.rows("pending_jobs");
-    std::erase_if(tickets,
-                  [](const json& job) { return !job.contains("_created_from") || Step_Job_Task::is_its_ticket(job); });
-    if (tickets.empty())
-        return losses;
-    const json& job = tickets.front();
-    // What the classification that the question proposes gives the job, and where her checklist is.
-    const QString proposed = text(
-        backend.row("checklist_classifications", "question_row_uid", "question of " + Job_Task::row), "classification");
-    const json task = backend.row("classification", "clasificacion", proposed);
-    const json checklist = backend.row("checklists", "answer_header_uid", Demo::safety.uid);
-    const std::pair<const char*, QString> fields[] = {
-        {"description", Job_Task::description},
-        {"description_longdescription", Job_Task::details},
-        {"classstructureid", proposed},
-        {"reportedpriority", text(task, "priority")},
-        {"duration", text(task, "duration")},
-        {"seguridad", text(task, "seguridad")},
-        {"obligatoriedad", 'O' + text(task, "obligatorio")},
-        {"reqmat", "1"},
-        {"siteid", text(checklist, "siteid")},
-        {"location", text(checklist, "location")},
-        {"origrecordid", text(checklist, "workorder_code")},
-        {"otactual", text(checklist, "workorder_code")},
-        {"reportedby", Users::lucia.personid},
-        {"intcreateby", Users::lucia.personid},
-    };
-    QStringList wrong;
-    for (const auto& [member, value] : fields)
-        if (text(job, member) != value || value.isEmpty())
-            wrong << QString(member) + '=' + text(job, member).left(80);
-    if (!wrong.isEmpty())
-        losses.lost["jobs"] << "in the job: " + wrong.join(" | ");
+    const QStringList told{
+        text(backend.row("machines", "machine_uid", text(report, "machine_uid")), "machine_txt"),
+        text(backend.row("deployments", "deployment_uid", text(report, "deployment_uid")), "deployment_txt"),
+        text(person, "lastname") + ", " + text(person, "firstname")};
+    // What each mail tells is compared with her check (`whole_records.cpp`): here, that a text that HTML must escape
+    // is not told as markup beside its escaped form.
+    for (const json& mail : backend.rows("oc_ppe_mails"))
+        for (const QString& value : told)
+            if (text(mail, "email_subject").endsWith("OPC " + text(report, "report_header_id")) &&
+                Rows::escaped(value) != value && text(mail, "email_body").contains(value))
+                losses.lost["reports"] << "in the mail " + text(mail, "email_subject") + ": " + value.left(80) +
+                                              ", told as markup";
     return losses;
 }
 

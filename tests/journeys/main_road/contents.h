@@ -9,18 +9,13 @@
 /// allows as doubled.
 namespace Contents {
 
-/// Every field of the mail of her support request: its type, number, title, description, risk, stop, urgency, link,
-/// subject and recipients. As "requests".
+/// The mail of her support request as the server keeps it, compared whole with the body that it must be. As
+/// "requests".
 Losses request_mail(Test_Backend& backend);
 
-/// Every field of each mail of the check of her equipment that the server cannot read from the check itself: the
-/// report, its turbine and farm as the server names them, her name, and each file, the photo and the detector's
-/// results. As "reports".
+/// No text of the server's that a mail of the check of her equipment tells, its turbine, farm and her name, told as
+/// markup beside its escaped form: what else the mails hold is compared with the check. As "reports".
 Losses equipment_mails(Test_Backend& backend);
-
-/// Every field of the job that she raised which she set, or which follows from the turbine of her checklist. As
-/// "jobs".
-Losses job_fields(Test_Backend& backend);
 
 /// The sends of what the server keeps once under its own key, counted in its journal: each applied once, and once
 /// more for each answer that was lost on the way or that a killed run left unheard.

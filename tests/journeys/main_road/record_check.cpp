@@ -159,12 +159,6 @@ Expected& Expected::by(const char* field, Rule rule) {
     return *this;
 }
 
-Expected& Expected::all(const json& object) {
-    for (const auto& [field, value] : object.items())
-        is(field.c_str(), value);
-    return *this;
-}
-
 QStringList differences(const QString& what, const Expected& expected, const json& actual,
                         const std::vector<Left_Out>& left_out) {
     QStringList found;
@@ -187,13 +181,9 @@ QStringList differences(const QString& what, const Expected& expected, const jso
     return found;
 }
 
-namespace {
-
 json structured(const json& value) {
     return value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
 }
-
-} // namespace
 
 Rule whole(const Shape& shape) {
     return [=](const json& value) -> QString {

@@ -53,8 +53,6 @@ public:
     /// A list or object may come as its JSON text.
     Expected& is(const char* field, const nlohmann::json& value);
     Expected& by(const char* field, Rule rule);
-    /// Each member of the object, by its value.
-    Expected& all(const nlohmann::json& object);
 
     const std::map<std::string, Rule>& fields() const { return fields_; }
 
@@ -71,6 +69,8 @@ struct Shape {
     Expected expected;
     std::vector<Left_Out> left_out;
 };
+/// A list or object as it came, or as JSON read from its text, which is how some members carry them.
+nlohmann::json structured(const nlohmann::json& value);
 /// An object, or its JSON text, compared whole, its members named under the member that holds it.
 Rule whole(const Shape& shape);
 /// A list, or its JSON text, each element of it a record compared whole.

@@ -27,9 +27,10 @@ inline std::vector<nlohmann::json> where(Test_Backend& backend, const QString& t
     return rows;
 }
 
-/// Null where the server holds no file under the key, or one that is not a picture.
-inline QImage stored_picture(Test_Backend& backend, const QString& uid) try {
-    return QImage::fromData(backend.file(uid));
+/// Null where the server holds no file under the key, or one that is not a picture (of that format, where one is
+/// named).
+inline QImage stored_picture(Test_Backend& backend, const QString& uid, const char* format = nullptr) try {
+    return QImage::fromData(backend.file(uid), format);
 } catch (const std::runtime_error&) {
     return {};
 }

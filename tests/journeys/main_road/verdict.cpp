@@ -19,6 +19,7 @@
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/request_headers.h"
 #include "journeys/main_road/resends.h"
+#include "journeys/main_road/rows.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/support_tasks.h"
 #include "journeys/main_road/user_change.h"
@@ -44,13 +45,6 @@ std::vector<json> enabled_rows(Test_Backend& backend, const QString& table, cons
     return rows;
 }
 
-/// Null when the server has no such file.
-QImage picture(Test_Backend& backend, const QString& uid) try {
-    return QImage::fromData(backend.file(uid), "JPEG");
-} catch (const std::runtime_error&) {
-    return {};
-}
-
 /// The server keeps one row for each question: an answer is never there twice.
 QStringList lost_answers(Test_Backend& backend) {
     QStringList lost;
@@ -71,7 +65,8 @@ void judge_photos(Test_Backend& backend, Losses& losses) {
         const auto copies = std::ranges::count_if(rows, is_it);
         const bool whole = std::ranges::any_of(rows, [&](const json& row) {
             return is_it(row) &&
-                   Record_Check::unlike(picture(backend, text(row, "answer_row_photo_uid")), Samples::photo(photo.size))
+                   Record_Check::unlike(Rows::stored_picture(backend, text(row, "answer_row_photo_uid"), "JPEG"),
+                                        Samples::photo(photo.size))
                        .isEmpty();
         });
         if (!whole)
@@ -97,29 +92,9 @@ void judge_earlier_visit(Test_Backend& backend, Losses& losses) {
         losses.lost["photos"] << "the withdrawal of the " + Safety_Round::earlier_photo;
 }
 
-/// The one that she made, as the checklist's only enabled signature.
-void judge_signature(Test_Backend& backend, Losses& losses) {
-    const auto rows = enabled_rows(backend, "checklist_signatures", "answer_header_uid", Demo::safety.uid);
-    const bool whole = std::ranges::any_of(rows, [&](const json& row) {
-        return text(row, "user_name") == Safety_Round::signer && !picture(backend, text(row, "binary_uid")).isNull();
-    });
-    if (!whole)
-        losses.lost["signatures"] << "the signature";
-    if (rows.size() > 1)
-        losses.doubled["signatures"] << QString("the signature, there %1 times").arg(rows.size());
-}
-
 bool is_closed(Test_Backend& backend) {
     const json header = backend.row("checklists", "answer_header_uid", Demo::safety.uid);
     return text(header, "answer_header_status_uid") == Shared::Answer_Header_Status_Uid_Cerrado;
-}
-
-int reported_progress(Test_Backend& backend) {
-    for (const json& counter : backend.rows("checklist_counters")) {
-        if (text(counter, "answer_header_uid") == Demo::safety.uid)
-            return counter["percentage"];
-    }
-    return 0;
 }
 
 } // namespace
@@ -195,7 +170,6 @@ Losses verdict(Test_Backend& backend) {
     losses.lost["answers"] += lost_answers(backend);
     judge_photos(backend, losses);
     judge_earlier_visit(backend, losses);
-    judge_signature(backend, losses);
     if (!is_closed(backend))
         losses.lost["answers"] << "the close";
     losses += judge_checklist_contents(backend);
@@ -213,7 +187,6 @@ Losses verdict(Test_Backend& backend) {
     losses += Offline_Login::judge(backend);
     losses += Contents::request_mail(backend);
     losses += Contents::equipment_mails(backend);
-    losses += Contents::job_fields(backend);
     losses += Contents::sends(backend);
     losses += Download_Verdict::judge(backend);
     losses += Whole_Records::judge(backend);
@@ -221,7 +194,6 @@ Losses verdict(Test_Backend& backend) {
     losses += Request_Headers::judge(backend);
     EXPECT_THAT(losses.lost, Each(Pair(_, IsEmpty()))) << "lost";
     EXPECT_THAT(losses.doubled, Each(Pair(_, IsEmpty()))) << "doubled";
-    EXPECT_EQ(reported_progress(backend), 100);
     EXPECT_THAT(unsent_on_device(), IsEmpty());
     EXPECT_THAT(Contents::hers_on_the_device(), IsEmpty()) << "the successor's device holds the first user's work";
     EXPECT_THAT(Job_Photo_Task::unexpected(backend, Conflict_Task::unexpected(backend.refusals())), IsEmpty());
