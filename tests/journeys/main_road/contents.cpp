@@ -4,7 +4,7 @@
 #include "db/mapping/table_mapping.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/conflict_task.h"
-#include "journeys/main_road/desk_bodies.h"
+#include "journeys/main_road/desk_answers.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/rows.h"
@@ -37,7 +37,7 @@ Losses request_mail(Test_Backend& backend) {
     if (sent.empty())
         return losses; // lost whole, which the request's own judge tells
     // As the stand-in keeps it, the body that the device sent, expected as the journal's judge expects that body.
-    const Record_Check::Shape mail = Desk_Bodies::mail_shape(backend);
+    const Record_Check::Shape mail = Desk_Answers::mail_shape(backend);
     for (const json& stored : where(backend, "sat_mails", "report_uid", text(sent.front(), "report_uid")))
         losses.lost["requests"] +=
             Record_Check::differences("the mail of the request", mail.expected, stored,
