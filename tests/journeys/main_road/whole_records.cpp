@@ -1,7 +1,6 @@
 #include "journeys/main_road/whole_records.h"
 
 #include "core/app_config.h"
-#include "core/shared.h"
 #include "core/shared_identifiers.h"
 #include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
@@ -10,6 +9,7 @@
 #include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
+#include "journeys/main_road/rows.h"
 #include "journeys/main_road/safety_round.h"
 #include "journeys/main_road/step_job_task.h"
 #include "journeys/main_road/support_tasks.h"
@@ -18,6 +18,7 @@
 #include "net/server_config.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -68,12 +69,40 @@ json part_sent(const json& row, const std::set<std::string>& members) {
 const Left_Out change_mark{"changed_at", "the server's change mark"};
 const Left_Out stand_in_number{"_id", "the stand-in's own number for a row of a table without a key"};
 
-void compare(QStringList& lost, const QString& what, const Expected& expected, const json& actual,
-             const std::vector<Left_Out>& left_out) {
-    lost += differences(what, expected, actual, left_out);
+const Left_Out inside{"from_inside_checklist", "which screen counted them, which only the device's own logs read"};
+const Left_Out by_maximo{"createdate", "Maximo's, by its own clock"};
+
+/// Each of the rows compared whole with one expectation, and named by that member of it, if any.
+void judge_each(QStringList& lost, const QString& what, const std::vector<json>& rows, const Expected& expected,
+                const std::vector<Left_Out>& left_out, const char* named_by = nullptr) {
+    for (const json& row : rows)
+        lost += differences(named_by ? what + ' ' + text(row, named_by) : what, expected, row, left_out);
+}
+
+/// Those of the rows that are in use; the server keeps the others as she removed them.
+std::vector<json> enabled(std::vector<json> rows) {
+    std::erase_if(rows, [](const json& row) { return text(row, "enabled") != "1"; });
+    return rows;
+}
+
+/// A key of a row of that table that the server made, by the member that holds it.
+Rule key_of(Test_Backend& backend, const QString& table, const char* member) {
+    return [find = finder(backend, table, member), member](const json& key) { return names(find, member, key)(key); };
 }
 
 // The checklist
+
+/// A name that begins with the second of her tap, written so in that zone, and goes on as the pattern has it.
+Rule stamped(const QString& stamp, const QTimeZone& zone, const QString& rest, const Taps& tapped) {
+    return [=](const json& value) -> QString {
+        const QString sent = value.is_string() ? value.get<QString>() : QString();
+        if (!QRegularExpression(QRegularExpression::anchoredPattern(rest)).match(sent.mid(stamp.size())).hasMatch())
+            return "sent " + shown(value) + ", not named " + stamp + rest;
+        QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
+        at.setTimeZone(zone);
+        return moment(tapped, seconds, utc)(at.toTimeZone(utc).toString(seconds));
+    };
+}
 
 void judge_answers(Test_Backend& backend, QStringList& lost) {
     const QStringList paths{Server_Config::Send_Checklist_Row, Server_Config::Send_Checklist_Rows};
@@ -93,73 +122,58 @@ void judge_answers(Test_Backend& backend, QStringList& lost) {
             .is("answer_user_uid", Users::lucia.alias)
             .is("answer_user_name", her_name);
         const char* why = "which the server keeps nowhere: compared by its rule in each body that carried it";
-        compare(lost, "the answer " + uid, expected, part_sent(row, sent), {{"IsCompleted", why}, {"Is_Blocked", why}});
+        lost += differences("the answer " + uid, expected, part_sent(row, sent),
+                            {{"IsCompleted", why}, {"Is_Blocked", why}});
     }
 }
 
-void judge_close(Test_Backend& backend, QStringList& lost) {
-    const std::set<std::string> sent =
+/// The close, its signature with its file and description, and the photos of her answers.
+void judge_checklist(Test_Backend& backend, Losses& losses) {
+    const std::set<std::string> closed =
         members_sent({"kel/checklist/answer/header/update/multiple"}, "answer_header_uid", Demo::safety.uid);
-    if (sent.empty())
-        return;
-    Expected expected;
-    expected.is("answer_header_uid", Demo::safety.uid)
-        .is("answer_header_status_uid", Shared::Answer_Header_Status_Uid_Cerrado)
-        .is("user", Users::lucia.personid)
-        .is("user_uid", Users::lucia.alias)
-        .by("accomplished_date", moment(tap("close"), seconds, utc));
-    compare(lost, "the close", expected,
-            part_sent(backend.row("checklists", "answer_header_uid", Demo::safety.uid), sent), {});
-}
-
-void judge_signature(Test_Backend& backend, QStringList& lost) {
-    for (const json& row : where(backend, "checklist_signatures", "answer_header_uid", Demo::safety.uid)) {
-        if (text(row, "enabled") != "1")
-            continue;
-        Expected expected;
-        expected.by("answer_header_signature_uid", present())
-            .is("answer_header_uid", Demo::safety.uid)
-            .by("binary_uid", names(finder(backend, "signature_files", "stored_uid"), "stored_uid", row["binary_uid"]))
-            .is("enabled", "1")
-            .is("user_name", Safety_Round::signer)
-            .is("user_uid", Users::lucia.alias);
-        compare(lost, "the signature", expected, row, {change_mark});
-    }
-}
-
-void judge_photos(Test_Backend& backend, QStringList& lost) {
-    for (const json& photo : where(backend, "checklist_photos", "answer_row_uid", Demo::extinguisher)) {
-        if (text(photo, "enabled") != "1")
-            continue;
-        Expected expected;
-        expected.by("answer_row_photo_uid", present())
-            .is("answer_row_uid", Demo::extinguisher)
-            .by("answer_row_photo_name",
-                one_of({json(Safety_Round::photos[0].name + ".jpg"), json(Safety_Round::photos[1].name + ".jpg")}))
-            .is("answer_row_photo_ext", "jpg")
-            .is("answer_row_photo_mime", "image/jpeg")
-            .is("user_uid", Users::lucia.alias)
-            .is("enabled", "1");
-        compare(lost, "the photo " + text(photo, "answer_row_photo_name"), expected, photo, {change_mark});
-    }
-}
-
-void judge_counters(Test_Backend& backend, QStringList& lost) {
-    for (const json& counter : where(backend, "checklist_counters", "answer_header_uid", Demo::safety.uid)) {
-        Expected expected;
-        expected.is("answer_header_uid", Demo::safety.uid)
-            .is("user", Users::lucia.personid)
-            .is("user_uid", Users::lucia.alias)
-            .is("percentage", 100);
-        const char* why = "against the colours of her answers by the checklist's own judge";
-        compare(lost, "the counters of the close", expected, counter,
-                {{"from_inside_checklist", "which screen counted them, which only the device's own logs read"},
-                 {"completed_question", why},
-                 {"total_question", why},
-                 {"count_categories_data", why},
-                 {"count_pending_jobs", why},
-                 {"pending_jobs_data", why}});
-    }
+    std::vector<json> close;
+    if (!closed.empty())
+        close.push_back(part_sent(backend.row("checklists", "answer_header_uid", Demo::safety.uid), closed));
+    judge_each(losses.lost["answers"], "the close", close,
+               Expected()
+                   .is("answer_header_uid", Demo::safety.uid)
+                   .is("answer_header_status_uid", Shared::Answer_Header_Status_Uid_Cerrado)
+                   .is("user", Users::lucia.personid)
+                   .is("user_uid", Users::lucia.alias)
+                   .by("accomplished_date", moment(tap("close"), seconds, utc)),
+               {});
+    QStringList& signatures = losses.lost["signatures"];
+    judge_each(signatures, "the signature",
+               enabled(where(backend, "checklist_signatures", "answer_header_uid", Demo::safety.uid)),
+               Expected()
+                   .by("answer_header_signature_uid", present())
+                   .is("answer_header_uid", Demo::safety.uid)
+                   .by("binary_uid", key_of(backend, "signature_files", "stored_uid"))
+                   .is("enabled", "1")
+                   .is("user_name", Safety_Round::signer)
+                   .is("user_uid", Users::lucia.alias),
+               {change_mark});
+    judge_each(signatures, "the signature's file", backend.rows("signature_files"),
+               Expected().by("binary_uid", present()).by("stored_uid", has_file(backend)), {});
+    judge_each(signatures, "the signature's description", backend.rows("signature_descriptions"),
+               Expected()
+                   .by("binary_uid", key_of(backend, "signature_files", "stored_uid"))
+                   .by("binary_filename", stamped("dd/MM/yyyy HH:mm:ss", utc, "signature", tap("sign")))
+                   .is("binary_ext", "jpeg")
+                   .is("binary_mime", "image/jpeg"),
+               {});
+    judge_each(losses.lost["photos"], "the photo",
+               enabled(where(backend, "checklist_photos", "answer_row_uid", Demo::extinguisher)),
+               Expected()
+                   .by("answer_row_photo_uid", present())
+                   .is("answer_row_uid", Demo::extinguisher)
+                   .by("answer_row_photo_name", one_of({json(Safety_Round::photos[0].name + ".jpg"),
+                                                        json(Safety_Round::photos[1].name + ".jpg")}))
+                   .is("answer_row_photo_ext", "jpg")
+                   .is("answer_row_photo_mime", "image/jpeg")
+                   .is("user_uid", Users::lucia.alias)
+                   .is("enabled", "1"),
+               {change_mark}, "answer_row_photo_name");
 }
 
 // The lock-out
@@ -198,15 +212,7 @@ Rule has_file(Test_Backend& backend) {
 }
 
 Rule photo_name(const Taps& taken) {
-    return [=](const json& value) -> QString {
-        const QString sent = value.is_string() ? value.get<QString>() : QString();
-        const QString stamp = "yyyyMMdd_HHmmss";
-        if (sent.size() <= stamp.size() + 5 || sent[stamp.size()] != '_' || !sent.endsWith(".jpg"))
-            return "sent " + shown(value) + ", not named " + stamp + "_NAME.jpg";
-        QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
-        at.setTimeZone(local());
-        return moment(taken, seconds, utc)(at.toTimeZone(utc).toString(seconds));
-    };
+    return stamped("yyyyMMdd_HHmmss", local(), "_.+\\.jpg", taken);
 }
 
 Rule confirmed_at() {
@@ -302,15 +308,6 @@ Rule target_of(const json& template_row, const std::vector<json>& steps) {
     };
 }
 
-void judge_time_spent(Expected& header, Test_Backend& backend) {
-    std::map<QString, std::vector<qint64>> times = phase_times(backend);
-    const qint64 decommissioning = times[Shared::Group_Type_Decommissioning].back();
-    const qint64 commissioning = times[Shared::Group_Type_Commissioning].back();
-    header.is("spend_time_decommissioning", decommissioning)
-        .is("spend_time_commissioning", commissioning)
-        .is("spend_total_time", decommissioning + commissioning);
-}
-
 /// Her report as the server keeps it, and the checks of her equipment, the last made last.
 std::pair<json, std::vector<json>> her_checks(Test_Backend& backend) {
     const std::vector<json> reports =
@@ -324,24 +321,21 @@ std::pair<json, std::vector<json>> her_checks(Test_Backend& backend) {
 }
 
 void judge_report(Test_Backend& backend, QStringList& lost) {
-    std::vector<json> reports = where(backend, "oc_reports", "report_header_explanation", Operation_Round::explanation);
-    if (reports.empty())
+    const auto [report, checks] = her_checks(backend);
+    if (report.is_null())
         return;
-    const json& report = reports.front();
     const QString uid = text(report, "report_header_uid");
     const json chosen = backend.row("oc_templates", "template_header_uid", text(report, "template_header_uid"));
     const json under_way = lock_out_under_way(backend, report);
-    const QString code = Operation_Round::workorder_code;
-    const QString stored_code = code.size() < 10 ? code.rightJustified(10, '0') : code;
+    const QString stored_code = Operation_Round::workorder_code.rightJustified(10, '0');
     const bool refused = stored_code != "0004200001";
-    const auto started = tap("open the lock-out report");
     Expected header;
     header.by("report_header_uid", present())
         .is("template_header_uid", chosen["template_header_uid"])
         .is("report_header_name", chosen["template_header_name"])
         .is("report_header_description", chosen["template_header_description"])
         .is("report_header_explanation", Operation_Round::explanation)
-        .by("report_header_start_date", moment(started, milliseconds, utc))
+        .by("report_header_start_date", moment(tap("open the lock-out report"), milliseconds, utc))
         .by("report_header_end_date", moment(tap(Operation_Round::report_ended), milliseconds, utc))
         .is("deployment_uid", under_way.value("deployment_uid", json()))
         .is("machine_uid", under_way.value("machine_uid", json()))
@@ -359,15 +353,78 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
         .is("closed", "0")
         .is("enabled", true);
 
+    // The checks of her equipment, with the detector's result for each item: the last made at her tap, any earlier on
+    // that day.
+    for (const json& check : checks) {
+        const Taps made = &check == &checks.back() ? tap("check the protective equipment") : Taps();
+        Expected expected;
+        expected.by("kel_ds_verification_uid", present())
+            .by("kel_ds_verification_date", moment(made, milliseconds, utc))
+            .by("created_at", moment(made, milliseconds, utc))
+            .by("epi_validation_photo_uid", key_of(backend, "oc_ppe_photos", "binary_uid"))
+            .is("justification", Operation_Round::justification)
+            .is("justification_type", Operation_Round::justification_type)
+            .is("report_header_id", report["report_header_id"])
+            .is("report_header_name", report["report_header_name"])
+            .is("report_header_uid", uid)
+            .is("technician", "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)")
+            .is("supervisor", "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)")
+            .is("user_uid", Users::lucia.alias)
+            .is("verification_result", "KO")
+            .is("enabled", true);
+        lost += differences("the check of the equipment", expected, check, {change_mark});
+        judge_each(lost, "the photo of the equipment",
+                   where(backend, "oc_ppe_photos", "binary_uid", text(check, "epi_validation_photo_uid")),
+                   Expected()
+                       .by("binary_uid", has_file(backend))
+                       .by("photoUID", present())
+                       .is("binary_ext", "jpg")
+                       .is("binary_mime", "image/jpeg")
+                       .by("binary_filename", photo_name(made)),
+                   {change_mark});
+        for (const json& item :
+             where(backend, "oc_ppe_items", "kel_ds_verification_uid", text(check, "kel_ds_verification_uid"))) {
+            const json equipment = backend.row("oc_epis", "epi_uid", item.value("epi_uid", json()));
+            Expected result;
+            result.by("kel_ds_verification_epi_uid", present())
+                .is("kel_ds_verification_uid", check["kel_ds_verification_uid"])
+                .by("epi_uid", names(finder(backend, "oc_epis", "epi_uid"), "detectable", true))
+                .is("verification_epi_result",
+                    text(equipment, "epi_code") == Operation_Round::missing_item ? "KO" : "OK")
+                .by("created_at", moment(made, milliseconds, utc))
+                .is("enabled", true);
+            lost +=
+                differences("the detector's result for " + text(equipment, "epi_code"), result, item, {change_mark});
+        }
+    }
     const std::vector<json> rows = steps_of(backend, uid);
-    if (rows.size() == Operation_Round::steps.size())
-        judge_time_spent(header, backend);
-    compare(lost, "the lock-out report's header", header, report, {change_mark});
-    if (rows.size() != Operation_Round::steps.size())
+    const bool whole = rows.size() == Operation_Round::steps.size();
+    if (whole) {
+        std::map<QString, std::vector<qint64>> times = phase_times(backend);
+        const qint64 decommissioning = times[Shared::Group_Type_Decommissioning].back();
+        const qint64 commissioning = times[Shared::Group_Type_Commissioning].back();
+        header.is("spend_time_decommissioning", decommissioning)
+            .is("spend_time_commissioning", commissioning)
+            .is("spend_total_time", decommissioning + commissioning);
+    }
+    lost += differences("the lock-out report's header", header, report, {change_mark});
+    if (!whole)
         return; // which the report's own judge tells
     for (size_t index = 0; index < rows.size(); ++index) {
         const json& row = rows[index];
         const Operation_Round::Step& step = Operation_Round::steps[index];
+        // The record of each picture of the step, named by the moment of the step.
+        for (const json& photo : where(backend, "oc_report_photos", "report_row_uid", text(row, "report_row_uid"))) {
+            Expected expected;
+            expected.by("binary_uid", has_file(backend))
+                .is("report_row_uid", row["report_row_uid"])
+                .is("binary_ext", "jpeg")
+                .is("binary_mime", "image/jpeg")
+                .by("binary_filename", moment(tap(step.name), milliseconds, utc))
+                .is("created_at", photo.value("binary_filename", json()))
+                .is("enabled", true);
+            lost += differences("the picture of the step \"" + step.name + '"', expected, photo, {change_mark});
+        }
         if (!row.value("completed", false))
             continue; // a step that a step not done sent her past, which she never comes to
         const json template_row = backend.row("oc_template_rows", "template_row_uid", row["template_row_uid"]);
@@ -390,9 +447,10 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
             .is("completed", true)
             .is("enabled", true)
             .by("following_row_uid", target_of(template_row, rows));
-        compare(lost, "the step \"" + step.name + '"', expected, row,
-                {change_mark,
-                 {"report_row_order", "its place among the template's steps, by which it is matched to hers"}});
+        lost +=
+            differences("the step \"" + step.name + '"', expected, row,
+                        {change_mark,
+                         {"report_row_order", "its place among the template's steps, by which it is matched to hers"}});
     }
 
     // Its phases, as the template has them.
@@ -410,56 +468,7 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
             .is("enabled", true);
         if (text(template_group, "template_header_uid") != text(report, "template_header_uid"))
             lost << "the lock-out report's phase " + text(group, "report_group_uid") + ", of another template";
-        compare(lost, "the phase " + text(group, "report_group_uid"), expected, group, {change_mark});
-    }
-    // The record of each picture of a step, named by the moment of the step.
-    for (size_t index = 0; index < rows.size(); ++index) {
-        const Operation_Round::Step& step = Operation_Round::steps[index];
-        for (const json& photo :
-             where(backend, "oc_report_photos", "report_row_uid", text(rows[index], "report_row_uid"))) {
-            Expected expected;
-            expected.by("binary_uid", has_file(backend))
-                .is("report_row_uid", rows[index]["report_row_uid"])
-                .is("binary_ext", "jpeg")
-                .is("binary_mime", "image/jpeg")
-                .by("binary_filename", moment(tap(step.name), milliseconds, utc))
-                .is("created_at", photo.value("binary_filename", json()))
-                .is("enabled", true);
-            compare(lost, "the picture of the step \"" + step.name + '"', expected, photo, {change_mark});
-        }
-    }
-
-    // The checks of her equipment: the last made at her tap, any earlier on that day.
-    const std::vector<json> checks = her_checks(backend).second;
-    for (const json& check : checks) {
-        const Taps made = &check == &checks.back() ? tap("check the protective equipment") : Taps();
-        Expected expected;
-        expected.by("kel_ds_verification_uid", present())
-            .by("kel_ds_verification_date", moment(made, milliseconds, utc))
-            .by("created_at", moment(made, milliseconds, utc))
-            .by("epi_validation_photo_uid",
-                names(finder(backend, "oc_ppe_photos", "binary_uid"), "binary_uid", check["epi_validation_photo_uid"]))
-            .is("justification", Operation_Round::justification)
-            .is("justification_type", Operation_Round::justification_type)
-            .is("report_header_id", report["report_header_id"])
-            .is("report_header_name", report["report_header_name"])
-            .is("report_header_uid", uid)
-            .is("technician", "Ferrer, " + Operation_Round::technician_first_name + " (LFERRER)")
-            .is("supervisor", "Navarro, " + Operation_Round::supervisor_first_name + " (ENAVARRO)")
-            .is("user_uid", Users::lucia.alias)
-            .is("verification_result", "KO")
-            .is("enabled", true);
-        compare(lost, "the check of the equipment", expected, check, {change_mark});
-        for (const json& photo :
-             where(backend, "oc_ppe_photos", "binary_uid", text(check, "epi_validation_photo_uid"))) {
-            Expected taken;
-            taken.by("binary_uid", has_file(backend))
-                .by("photoUID", present())
-                .is("binary_ext", "jpg")
-                .is("binary_mime", "image/jpeg")
-                .by("binary_filename", photo_name(made));
-            compare(lost, "the photo of the equipment", taken, photo, {change_mark});
-        }
+        lost += differences("the phase " + text(group, "report_group_uid"), expected, group, {change_mark});
     }
 }
 
@@ -517,6 +526,18 @@ Expected job_link(const json& raised_on, const json& ticket, const char* origin)
     return linked;
 }
 
+/// A photo that she attached to a job in Maximo, under the name that she gave it.
+Expected attachment(const QString& name) {
+    Expected photo;
+    photo.by("docinfoid", present())
+        .by("doclinksid", present())
+        .is("ownertable", "SR")
+        .is("doctype", "Attachments")
+        .is("filename", name + ".jpg")
+        .is("createby", Users::lucia.personid);
+    return photo;
+}
+
 void judge_jobs(Test_Backend& backend, QStringList& lost) {
     const json checklist = backend.row("checklists", "answer_header_uid", Demo::safety.uid);
     if (const json ticket = ticket_of(backend, false); ticket.is_object()) {
@@ -535,31 +556,22 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
             .is("obligatoriedad", 'O' + text(task, "obligatorio"))
             .is("reqmat", "1")
             .by("targetstart", ten_days_after(seconds, tap("report the lifeline")));
-        compare(lost, "the job of the lifeline", expected, ticket, maximo_made);
-        for (const json& material : where(backend, "job_materials", "ticketid", text(ticket, "ticketid"))) {
-            Expected line;
-            line.by("srmaterialid", present())
-                .is("ticketid", ticket["ticketid"])
-                .is("itemnum", "100009")
-                .is("itemqty", Job_Task::quantity)
-                .is("cvariable", "0");
-            compare(lost, "the material of the job of the lifeline", line, material, {});
-        }
-        for (const json& attachment : where(backend, "job_attachments", "ownerid", text(ticket, "ticketuid"))) {
-            Expected photo;
-            photo.by("docinfoid", present())
-                .by("doclinksid", present())
-                .is("ownerid", ticket["ticketuid"])
-                .is("ownertable", "SR")
-                .is("doctype", "Attachments")
-                .is("filename", Job_Task::photo.name + ".jpg")
-                .is("createby", Users::lucia.personid);
-            compare(lost, "the photo of the job of the lifeline", photo, attachment,
-                    {{"createdate", "Maximo's, by its own clock"}});
-        }
-        for (const json& link : where(backend, "checklist_job_links", "ticket_Uid", text(ticket, "ticketuid")))
-            compare(lost, "the link of the job of the lifeline", job_link(Job_Task::row, ticket, "CLD"), link,
-                    {change_mark});
+        lost += differences("the job of the lifeline", expected, ticket, maximo_made);
+        judge_each(lost, "the material of the job of the lifeline",
+                   where(backend, "job_materials", "ticketid", text(ticket, "ticketid")),
+                   Expected()
+                       .by("srmaterialid", present())
+                       .is("ticketid", ticket["ticketid"])
+                       .is("itemnum", "100009")
+                       .is("itemqty", Job_Task::quantity)
+                       .is("cvariable", "0"),
+                   {});
+        judge_each(lost, "the photo of the job of the lifeline",
+                   where(backend, "job_attachments", "ownerid", text(ticket, "ticketuid")),
+                   attachment(Job_Task::photo.name).is("ownerid", ticket["ticketuid"]), {by_maximo});
+        judge_each(lost, "the link of the job of the lifeline",
+                   where(backend, "checklist_job_links", "ticket_Uid", text(ticket, "ticketuid")),
+                   job_link(Job_Task::row, ticket, "CLD"), {change_mark});
     }
     if (const json ticket = ticket_of(backend, true); ticket.is_object()) {
         const json under_way = backend.row("oc_reports", "report_header_uid", "inspection under way");
@@ -573,14 +585,13 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
             .is("seguridad", "0")
             .is("obligatoriedad", "")
             .by("targetstart", ten_days_after(seconds, tap("raise the job on the step")));
-        compare(lost, "the job on the inspection's step", expected, ticket, maximo_made);
+        lost += differences("the job on the inspection's step", expected, ticket, maximo_made);
         std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", Step_Job_Task::step_group);
         std::ranges::sort(steps, {}, [](const json& step) { return number(step, "report_row_order"); });
         const json first = steps.empty() ? json::object() : steps.front();
         const std::vector<json> links = where(backend, "operation_job_links", "ticket_Uid", text(ticket, "ticketuid"));
-        for (const json& link : links)
-            compare(lost, "the link of the job on the step",
-                    job_link(first.value("report_row_uid", json()), ticket, "OC"), link, {change_mark});
+        judge_each(lost, "the link of the job on the step", links,
+                   job_link(first.value("report_row_uid", json()), ticket, "OC"), {change_mark});
         if (links.empty())
             lost << "the link of the job on the step";
         if (!steps.empty() && steps.front().value("completed", false)) {
@@ -590,9 +601,9 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
                 .is("user_uid", Users::lucia.alias)
                 .is("report_row_accomplished", true)
                 .is("completed", true);
-            compare(lost, "the inspection's step", step,
-                    part_sent(first, {"start_date", "end_date", "user_uid", "report_row_accomplished", "completed"}),
-                    {});
+            lost += differences(
+                "the inspection's step", step,
+                part_sent(first, {"start_date", "end_date", "user_uid", "report_row_accomplished", "completed"}), {});
         }
     }
 }
@@ -601,19 +612,12 @@ void judge_jobs(Test_Backend& backend, QStringList& lost) {
 
 void judge_request(Test_Backend& backend, QStringList& lost) {
     const Support_Tasks::Request& request = Support_Tasks::request;
-    // What she chose from a list, by the text that she tapped, which the server's name holds.
-    const auto choice = [&backend](const QString& table, const QString& level, const QString& chosen) -> Rule {
-        return [&backend, table, level, chosen](const json& id) -> QString {
-            const std::string id_member = (level + "_id").toStdString();
-            const std::string name_member = (level + "_txt").toStdString();
-            for (const json& row : backend.rows(table))
-                if (row.contains(id_member) && row[id_member] == id)
-                    return row.value(name_member, QString()).contains(chosen)
-                               ? QString()
-                               : "sent " + shown(id) + ", which names " + row.value(name_member, QString()) + ", not " +
-                                     chosen;
-            return "sent " + shown(id) + ", which names nothing";
-        };
+    // What she chose from a list: the row whose name holds the text that she tapped.
+    const auto chosen = [&backend](const QString& table, const std::string& level, const QString& name) {
+        for (const json& row : backend.rows(table))
+            if (row.value(level + "_txt", QString()).contains(name))
+                return row.value(level + "_id", json());
+        return json();
     };
     std::vector<json> sent = where(backend, "sat_requests", "title", request.title);
     if (sent.empty())
@@ -630,13 +634,10 @@ void judge_request(Test_Backend& backend, QStringList& lost) {
         .is("user_uid", Users::lucia.alias)
         .is("changed_by", Users::lucia.alias)
         .by("date", moment(tap("raise a request"), milliseconds, utc))
-        .by("created_at",
-            [date = text(row, "date")](const json& value) {
-                return value == date.left(19) ? QString() : "sent " + shown(value);
-            })
-        .by("deployment_id", choice("deployments", "deployment", "Alto del Viento"))
-        .by("machine_template_id", choice("machine_templates", "machine_template", "Aura 90"))
-        .by("system_template_id", choice("system_templates", "system_template", "Generador"))
+        .is("created_at", text(row, "date").left(19))
+        .is("deployment_id", chosen("deployments", "deployment", "Alto del Viento"))
+        .is("machine_template_id", chosen("machine_templates", "machine_template", "Aura 90"))
+        .is("system_template_id", chosen("system_templates", "system_template", "Generador"))
         .is("machine_id", -1)
         .is("subsystem_template_id", -1)
         .is("security_issue", "0")
@@ -644,109 +645,104 @@ void judge_request(Test_Backend& backend, QStringList& lost) {
         .is("priority_id", 3)
         .is("disabled_by_user", 0)
         .is("enabled", "1");
-    compare(lost, "the request", expected, row, {change_mark, {"status_uid", "the desk's, which it moves on its own"}});
-    for (const json& document : where(backend, "sat_documents", "report_uid", text(row, "report_uid"))) {
-        Expected photo;
-        photo.by("document_uid", has_file(backend))
-            .is("report_uid", row["report_uid"])
-            .is("name", request.document_name + ".jpg")
-            .is("ext", "jpg")
-            .is("mime", "image/jpeg")
-            .by("md5", present())
-            .is("downloaded", false)
-            .is("enabled", "1")
-            .is("_user_uid", Users::lucia.alias);
-        compare(lost, "the photo of the request", photo, document,
-                {change_mark, {"_local_uid", "the device's own key, by which the server knows a photo sent again"}});
-        for (const json& link : where(backend, "sat_links", "document_uid", text(document, "document_uid"))) {
-            Expected linked;
-            linked.is("document_sat_relation_uid", text(document, "document_uid") + '_' + text(row, "report_uid"))
-                .is("document_uid", document["document_uid"])
-                .is("report_uid", row["report_uid"])
-                .is("inserted", true)
-                .is("enabled", "1")
-                .is("_user_uid", Users::lucia.alias);
-            compare(lost, "the link of the photo of the request", linked, link, {change_mark});
-        }
-    }
+    lost += differences("the request", expected, row,
+                        {change_mark, {"status_uid", "the desk's, which it moves on its own"}});
+    const std::vector<json> documents = where(backend, "sat_documents", "report_uid", text(row, "report_uid"));
+    judge_each(lost, "the photo of the request", documents,
+               Expected()
+                   .by("document_uid", has_file(backend))
+                   .is("report_uid", row["report_uid"])
+                   .is("name", request.document_name + ".jpg")
+                   .is("ext", "jpg")
+                   .is("mime", "image/jpeg")
+                   .by("md5", present())
+                   .is("downloaded", false)
+                   .is("enabled", "1")
+                   .is("_user_uid", Users::lucia.alias),
+               {change_mark, {"_local_uid", "the device's own key, by which the server knows a photo sent again"}});
+    for (const json& document : documents)
+        judge_each(lost, "the link of the photo of the request",
+                   where(backend, "sat_links", "document_uid", text(document, "document_uid")),
+                   Expected()
+                       .is("document_sat_relation_uid", text(document, "document_uid") + '_' + text(row, "report_uid"))
+                       .is("document_uid", document["document_uid"])
+                       .is("report_uid", row["report_uid"])
+                       .is("inserted", true)
+                       .is("enabled", "1")
+                       .is("_user_uid", Users::lucia.alias),
+                   {change_mark});
 }
 
+/// Her incident with its file, and her new phone.
 void judge_incident(Test_Backend& backend, QStringList& lost) {
     const Support_Tasks::Incident& incident = Support_Tasks::incident;
     std::vector<json> sent = where(backend, "sn_incidents", "short_description", incident.summary);
-    if (sent.empty())
-        return;
-    Expected expected;
-    expected.by("incident_id", present())
-        .by("sys_id", present())
-        .by("number", present())
-        .is("short_description", incident.summary)
-        .is("description", incident.description)
-        .is("u_phone", incident.phone)
-        .is("caller_id", Users::lucia.alias)
-        .is("urgency", "3"); // the form's, which she leaves as it is
-    compare(lost, "the incident", expected, sent.front(), {});
-    for (const json& file : where(backend, "sn_attachments", "sys_id", text(sent.front(), "sys_id"))) {
-        Expected attached;
-        attached.by("attachment_id", present())
-            .is("sys_id", sent.front()["sys_id"])
-            .is("file_name", incident.file_name + ".txt")
-            .is("binary", QString::fromLatin1(incident.content.toBase64()));
-        compare(lost, "the file of the incident", attached, file, {});
-    }
+    sent.resize(std::min<size_t>(sent.size(), 1));
+    judge_each(lost, "the incident", sent,
+               Expected()
+                   .by("incident_id", present())
+                   .by("sys_id", present())
+                   .by("number", present())
+                   .is("short_description", incident.summary)
+                   .is("description", incident.description)
+                   .is("u_phone", incident.phone)
+                   .is("caller_id", Users::lucia.alias)
+                   .is("urgency", "3"), // the form's, which she leaves as it is
+               {});
+    if (!sent.empty())
+        judge_each(lost, "the file of the incident",
+                   where(backend, "sn_attachments", "sys_id", text(sent[0], "sys_id")),
+                   Expected()
+                       .by("attachment_id", present())
+                       .is("sys_id", sent[0]["sys_id"])
+                       .is("file_name", incident.file_name + ".txt")
+                       .is("binary", QString::fromLatin1(incident.content.toBase64())),
+                   {});
+    judge_each(lost, "her new phone", where(backend, "sn_phones", "user_uid", Users::lucia.alias),
+               Expected()
+                   .by("telephone_id", present())
+                   .is("user_uid", Users::lucia.alias)
+                   .is("phone", Support_Tasks::incident.phone),
+               {stand_in_number});
 }
 
 // The notices and documents
 
 void judge_confirmations(Test_Backend& backend, QStringList& lost) {
-    for (const json& confirmation : where(backend, "document_confirmations", "user_uid", Users::lucia.alias)) {
-        Expected expected;
-        expected.by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
-            .by("repository_id",
-                names(finder(backend, "documents", "repository_id"), "repository_id", confirmation["repository_id"]))
-            .by("date", confirmed_at())
-            .is("user_uid", Users::lucia.alias);
-        compare(lost, "the confirmation of " + QString::fromStdString(confirmation["repository_id"].dump()), expected,
-                confirmation, {stand_in_number});
-    }
+    judge_each(lost, "the confirmation of", where(backend, "document_confirmations", "user_uid", Users::lucia.alias),
+               Expected()
+                   .by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
+                   .by("repository_id", key_of(backend, "documents", "repository_id"))
+                   .by("date", confirmed_at())
+                   .is("user_uid", Users::lucia.alias),
+               {stand_in_number}, "repository_id");
 }
 
-// What follows from her work: the counters of the titles, the detector's results, the signature's description, the
-// mails, the conflict's photo, the receipts, her phone, the device, the offline login, the choice of turbines and the
-// notices of a change of user
+// What follows from her work: the counters of her checklists and of their titles, the mails, the conflict's photo,
+// the receipts, the device, the offline login, the choice of turbines and the notices of a change of user
 
-/// The server's rows of the checklists that are hers.
-std::vector<QString> her_checklists(Test_Backend& backend) {
-    std::vector<QString> uids;
-    for (const json& checklist : where(backend, "checklists", "user_uid", Users::lucia.alias))
-        uids.push_back(text(checklist, "answer_header_uid"));
-    return uids;
+/// A count of each colour, at none but green, at as many as her green answers, then of the questions unanswered.
+json colour_counts(int green, int unanswered) {
+    json counts = json::array();
+    for (const QString& colour : {Colour::green, Colour::red, Colour::blue, Colour::yellow, Colour::white})
+        counts.push_back({{"color", colour}, {"number", colour == Colour::green ? green : 0}});
+    counts.push_back({{"color", "sin_responder"}, {"number", unanswered}});
+    return counts;
 }
 
-/// Every colour at none but green, at as many as her green answers, and some of the other questions unanswered: not all
-/// count, as a question that depends on another answer or only informs does not; or exactly that many, where that is
-/// known.
-Rule unanswered(int rows, bool exactly = false, int green = 0) {
+/// Those counts, but of some of the other questions unanswered: not all count, as a question that depends on another
+/// answer or only informs does not.
+Rule unanswered(int rows, int green) {
     return [=](const json& value) -> QString {
-        const json counts = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
-        QStringList colours;
-        int left = -1;
-        if (counts.is_array())
-            for (const json& count : counts) {
-                colours << text(count, "color");
-                if (text(count, "color") == "sin_responder")
-                    left = number(count, "number");
-                else if (number(count, "number") != (text(count, "color") == Colour::green ? green : 0))
-                    left = -2;
-            }
-        const int open = rows - green;
-        const bool counted = colours == QStringList{Colour::green,  Colour::red,   Colour::blue,
-                                                    Colour::yellow, Colour::white, "sin_responder"} &&
-                             (exactly ? left == open : left > 0 && left <= open);
-        return counted ? QString()
-                       : "sent " + QString::fromStdString(value.dump()).left(200) + ", not " + QString::number(green) +
-                             " green and " + (exactly ? QString::number(open) : "up to " + QString::number(open)) +
-                             " questions unanswered";
+        json counts = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
+        const bool is_list = counts.is_array() && counts.size() == 6 && counts.back().is_object();
+        const int left = is_list ? number(counts.back(), "number") : -1;
+        if (is_list)
+            counts.back()["number"] = 0;
+        return counts == colour_counts(green, 0) && left > 0 && left <= rows - green
+                   ? QString()
+                   : "sent " + QString::fromStdString(value.dump()).left(200) + ", not " + QString::number(green) +
+                         " green and up to " + QString::number(rows - green) + " questions unanswered";
     };
 }
 
@@ -773,23 +769,31 @@ Rule share(int part, int whole, double within) {
 
 /// The counters of her checklists: the close's and its titles' once she has answered it, and those that the checklists
 /// that she only opened sent from inside them, with nothing answered.
-void judge_title_counters(Test_Backend& backend, QStringList& lost) {
-    const std::vector<QString> hers = her_checklists(backend);
-    const Left_Out inside{"from_inside_checklist", "which screen counted them, which only the device's own logs read"};
+void judge_counters(Test_Backend& backend, QStringList& lost) {
+    const Rule hers = names(finder(backend, "checklists", "answer_header_uid"), "user_uid", Users::lucia.alias);
+    const char* why = "against the colours of her answers by the checklist's own judge";
     for (const json& counter : backend.rows("checklist_counters")) {
         const QString header = text(counter, "answer_header_uid");
-        if (header == Demo::safety.uid || std::ranges::find(hers, header) == hers.end())
-            continue; // the close's, compared above
+        Expected expected;
+        expected.is("answer_header_uid", header).is("user", Users::lucia.personid).is("user_uid", Users::lucia.alias);
+        if (header == Demo::safety.uid) {
+            lost += differences("the counters of the close", expected.is("percentage", 100), counter,
+                                {inside,
+                                 {"completed_question", why},
+                                 {"total_question", why},
+                                 {"count_categories_data", why},
+                                 {"count_pending_jobs", why},
+                                 {"pending_jobs_data", why}});
+            continue;
+        }
+        if (!hers(header).isEmpty())
+            continue;
         const int rows = rows_of(backend, "answer_header_uid", header);
         // As it stood when she last left it: with her answer, or from before it, where the application was stopped
         // before she could leave it again.
         const int green =
             counter.value("completed_question", 0) == 0 ? 0 : green_of(backend, "answer_header_uid", header);
-        Expected expected;
-        expected.is("answer_header_uid", header)
-            .is("user", Users::lucia.personid)
-            .is("user_uid", Users::lucia.alias)
-            .by("percentage", share(green, counter.value("total_question", 0), 0.01))
+        expected.by("percentage", share(green, counter.value("total_question", 0), 0.01))
             .is("completed_question", green)
             .by("total_question",
                 [rows](const json& value) {
@@ -797,14 +801,14 @@ void judge_title_counters(Test_Backend& backend, QStringList& lost) {
                                ? QString()
                                : "sent " + shown(value) + ", not up to " + QString::number(rows) + " questions";
                 })
-            .by("count_categories_data", unanswered(counter.value("total_question", 0), true, green))
+            .is("count_categories_data", colour_counts(green, counter.value("total_question", 0) - green))
             .is("count_pending_jobs", 0)
             .is("pending_jobs_data", json::array());
-        compare(lost, "the counters of " + header, expected, counter, {inside});
+        lost += differences("the counters of " + header, expected, counter, {inside});
     }
     for (const json& counter : backend.rows("checklist_title_counters")) {
         const QString header = text(counter, "answer_header_uid");
-        if (std::ranges::find(hers, header) == hers.end())
+        if (!hers(header).isEmpty())
             continue;
         const QString group = text(counter, "answer_group_uid");
         Expected expected;
@@ -814,88 +818,30 @@ void judge_title_counters(Test_Backend& backend, QStringList& lost) {
         std::vector<Left_Out> left_out{inside};
         if (header == Demo::safety.uid) {
             expected.is("percentage", 100);
-            left_out.push_back(
-                {"count_categories_data", "against the colours of her answers by the checklist's own judge"});
+            left_out.push_back({"count_categories_data", why});
         } else {
             const int rows = rows_of(backend, "answer_group_uid", group);
             const int green = counter.value("percentage", 0) == 0 ? 0 : green_of(backend, "answer_group_uid", group);
             expected.by("percentage", share(green, rows, 1))
-                .by("count_categories_data", unanswered(rows_of(backend, "answer_header_uid", header), false, green));
+                .by("count_categories_data", unanswered(rows_of(backend, "answer_header_uid", header), green));
         }
-        compare(lost, "the counters of the title " + group, expected, counter, left_out);
-    }
-}
-
-void judge_detector_results(Test_Backend& backend, QStringList& lost) {
-    const auto [report, checks] = her_checks(backend);
-    for (const json& check : checks) {
-        const Taps made = &check == &checks.back() ? tap("check the protective equipment") : Taps();
-        for (const json& item :
-             where(backend, "oc_ppe_items", "kel_ds_verification_uid", text(check, "kel_ds_verification_uid"))) {
-            const json equipment = backend.row("oc_epis", "epi_uid", item.value("epi_uid", json()));
-            Expected expected;
-            expected.by("kel_ds_verification_epi_uid", present())
-                .is("kel_ds_verification_uid", check["kel_ds_verification_uid"])
-                .by("epi_uid", names(finder(backend, "oc_epis", "epi_uid"), "detectable", true))
-                .is("verification_epi_result",
-                    text(equipment, "epi_code") == Operation_Round::missing_item ? "KO" : "OK")
-                .by("created_at", moment(made, milliseconds, utc))
-                .is("enabled", true);
-            compare(lost, "the detector's result for " + text(equipment, "epi_code"), expected, item, {change_mark});
-        }
-    }
-}
-
-/// "dd/MM/yyyy HH:mm:ss" and a name, at the moment of her tap, in UTC.
-Rule stamped(const Taps& tapped, const QString& name) {
-    return [=](const json& value) -> QString {
-        const QString sent = value.is_string() ? value.get<QString>() : QString();
-        const QString stamp = "dd/MM/yyyy HH:mm:ss";
-        if (sent.size() != stamp.size() + name.size() || !sent.endsWith(name))
-            return "sent " + shown(value) + ", not named " + stamp + name;
-        QDateTime at = QDateTime::fromString(sent.left(stamp.size()), stamp);
-        at.setTimeZone(utc);
-        return moment(tapped, seconds, utc)(at.toString(seconds));
-    };
-}
-
-void judge_signature_description(Test_Backend& backend, QStringList& lost) {
-    for (const json& file : backend.rows("signature_files")) {
-        Expected expected;
-        expected.by("binary_uid", present()).by("stored_uid", has_file(backend));
-        compare(lost, "the signature's file", expected, file, {});
-    }
-    for (const json& description : backend.rows("signature_descriptions")) {
-        Expected expected;
-        expected
-            .by("binary_uid", names(finder(backend, "signature_files", "stored_uid"), "stored_uid",
-                                    description.value("binary_uid", json())))
-            .by("binary_filename", stamped(tap("sign"), "signature"))
-            .is("binary_ext", "jpeg")
-            .is("binary_mime", "image/jpeg");
-        compare(lost, "the signature's description", expected, description, {});
+        lost += differences("the counters of the title " + group, expected, counter, left_out);
     }
 }
 
 } // namespace
-
-/// As HTML carries a text.
-QString escaped(const QString& plain) {
-    return plain.toHtmlEscaped().replace("'", "&#39;");
-}
 
 Rule tells(const QStringList& values, const QString& caption, const Taps& tapped) {
     return [=](const json& value) -> QString {
         const QString body = value.is_string() ? value.get<QString>() : QString();
         QStringList untold;
         for (const QString& told : values)
-            if (!body.contains(escaped(told)))
+            if (!body.contains(Rows::escaped(told)))
                 untold << told;
         if (!caption.isEmpty()) {
             const qsizetype at = body.indexOf(caption);
-            QDateTime said = QDateTime::fromString(body.mid(at + caption.size(), 19), "dd/MM/yyyy HH:mm:ss");
-            said.setTimeZone(local());
-            if (at < 0 || !moment(tapped, seconds, utc)(said.toTimeZone(utc).toString(seconds)).isEmpty())
+            const json said = body.mid(at + caption.size(), 19);
+            if (at < 0 || !stamped("dd/MM/yyyy HH:mm:ss", local(), "", tapped)(said).isEmpty())
                 untold << "the moment of her check";
         }
         return untold.isEmpty() ? QString() : "does not tell " + untold.join(", ");
@@ -906,11 +852,7 @@ Rule mail_files(Test_Backend& backend, const json& check, const Taps& made, bool
     return [&backend, check, made, results](const json& value) -> QString {
         if (!value.is_array())
             return "sent " + QString::fromStdString(value.dump()).left(80) + ", not a list";
-        QImage taken;
-        try {
-            taken = QImage::fromData(backend.file(text(check, "epi_validation_photo_uid")));
-        } catch (const std::runtime_error&) {
-        }
+        const QImage taken = Rows::stored_picture(backend, text(check, "epi_validation_photo_uid"));
         QStringList wrong;
         int photos = 0, logs = 0;
         for (const json& file : value) {
@@ -1013,8 +955,9 @@ void judge_request_mail(Test_Backend& backend, QStringList& lost) {
             .by("body", tells({request.title, request.description, request.type_name, date,
                                "SAT-ID" + text(sent, "report_id"), "report_uid=" + text(sent, "report_uid")},
                               {}, {}));
-        compare(lost, "the mail of the request", expected, mail,
-                {stand_in_number, {"_sent_at", "the stand-in's own note of its arrival, by its own clock"}});
+        lost +=
+            differences("the mail of the request", expected, mail,
+                        {stand_in_number, {"_sent_at", "the stand-in's own note of its arrival, by its own clock"}});
     }
 }
 
@@ -1028,19 +971,11 @@ void judge_conflict_photo(Test_Backend& backend, QStringList& lost) {
                 return {};
         return "sent " + shown(owner) + ", a job without the photo of that name";
     };
-    for (const json& attachment : where(backend, "job_attachments", "createby", Users::lucia.personid)) {
-        if (lifeline.is_object() && text(attachment, "ownerid") == text(lifeline, "ticketuid"))
-            continue; // compared with its job
-        Expected expected;
-        expected.by("docinfoid", present())
-            .by("doclinksid", present())
-            .by("ownerid", leaking)
-            .is("ownertable", "SR")
-            .is("doctype", "Attachments")
-            .is("filename", Conflict_Task::new_name + ".jpg")
-            .is("createby", Users::lucia.personid);
-        compare(lost, "the photo of the fitting", expected, attachment, {{"createdate", "Maximo's, by its own clock"}});
-    }
+    std::vector<json> hers = where(backend, "job_attachments", "createby", Users::lucia.personid);
+    if (lifeline.is_object()) // compared with its job
+        std::erase_if(hers, [&](const json& photo) { return text(photo, "ownerid") == text(lifeline, "ticketuid"); });
+    judge_each(lost, "the photo of the fitting", hers, attachment(Conflict_Task::new_name).by("ownerid", leaking),
+               {by_maximo});
 }
 
 void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
@@ -1052,109 +987,91 @@ void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
     for (const json& communication : where(backend, "communications", "user_uid", Users::lucia.alias)) {
         if (communication.value("sent_notify", 0) != 1)
             continue; // a receipt that failed waits for the next change of a communication
+        // A receipt of reading or of the document, sent or not; the notice's own judge compares the moment that she
+        // read it.
+        const bool read = communication.value("sent_read", 0) == 1;
+        const bool opened = communication.value("sent_date_document_requested", 0) == 1;
         Expected expected;
         expected.is("communication_uid", communication["communication_uid"])
             .is("user_uid", Users::lucia.alias)
             .is("sent_notify", 1)
-            .by("date_notify", moment(every_tap("read the news"), milliseconds, utc));
-        // A receipt of reading or of the document, sent or not; the notice's own judge compares the moment that she
-        // read it.
-        int status = 1;
-        for (const auto& [sent, date, its_status] :
-             {std::tuple{"sent_read", "date_read", 2},
-              std::tuple{"sent_date_document_requested", "date_document_requested", 3}}) {
-            const bool is_sent = communication.value(sent, 0) == 1;
-            expected.is(sent, is_sent ? 1 : 0);
-            if (is_sent) {
-                expected.by(date, moment(every_tap(its_status == 2 ? Notice_Task::marked_read : Alert_Task::opened),
-                                         milliseconds, utc));
-                status = its_status;
-            } else {
-                expected.is(date, nullptr);
-            }
-        }
-        expected.is("status", status);
-        compare(lost, "the receipt of " + text(communication, "communication_uid"), expected, communication,
-                the_servers);
-    }
-}
-
-void judge_phone(Test_Backend& backend, QStringList& lost) {
-    for (const json& phone : where(backend, "sn_phones", "user_uid", Users::lucia.alias)) {
-        Expected expected;
-        expected.by("telephone_id", present())
-            .is("user_uid", Users::lucia.alias)
-            .is("phone", Support_Tasks::incident.phone);
-        compare(lost, "her new phone", expected, phone, {stand_in_number});
+            .by("date_notify", moment(every_tap("read the news"), milliseconds, utc))
+            .is("sent_read", read ? 1 : 0)
+            .is("date_read", nullptr)
+            .is("sent_date_document_requested", opened ? 1 : 0)
+            .is("date_document_requested", nullptr)
+            .is("status", opened ? 3
+                          : read ? 2
+                                 : 1);
+        if (read)
+            expected.by("date_read", moment(every_tap(Notice_Task::marked_read), milliseconds, utc));
+        if (opened)
+            expected.by("date_document_requested", moment(every_tap(Alert_Task::opened), milliseconds, utc));
+        lost += differences("the receipt of " + text(communication, "communication_uid"), expected, communication,
+                            the_servers);
     }
 }
 
 /// The devices, which the first registration made, and what she and her successor told the server of themselves.
 void judge_device_and_people(Test_Backend& backend, Losses& losses) {
-    QStringList& lost = losses.lost["downloads"];
-    for (const json& device : backend.rows("devices")) {
-        Expected expected;
-        expected.by("apitoken", present())
-            .is("enabled", 1)
-            .by("device_id", present())
-            .is("device_tokenpush", "XXXX")
-            .is("device_language", "es_ES")
-            .is("device_os", "Android")
-            .is("device_version", "Android OS 13 / API-33")
-            .is("device_brand", "Fieldpad")
-            .is("device_model", "Fieldpad X10")
-            .is("device_latitude", "0")
-            .is("device_longitude", "0");
-        compare(lost, "the device", expected, device, {});
-    }
-    for (const json& login : backend.rows("offline_logins")) {
-        Expected expected;
-        expected.by("offline_uid", present())
-            .is("user_uid", Users::lucia.upn)
-            .is("consent", 1)
-            .by("logged_at", moment(every_tap(Offline_Login::launched), seconds, utc))
-            .is("product_enviroment", Server_Config::Server())
-            .is("product_name", App_Config::Product_Name)
-            .is("product_version", App_Config::Version);
-        compare(losses.lost["requests"], "the offline login", expected, login, {});
-    }
-    std::vector<json> machines = backend.rows("machines");
     json every_turbine = json::array();
-    for (const json& machine : machines)
+    for (const json& machine : backend.rows("machines"))
         every_turbine.push_back(machine["machine_code"]);
     std::sort(every_turbine.begin(), every_turbine.end());
-    for (const json& choice : backend.rows("site_choices")) {
-        Expected expected;
-        expected.by("personid", one_of({json(Users::lucia.personid), json(Users::marcos.personid)}))
-            .by("machine_codes", [every_turbine](const json& value) {
-                json sent = value;
-                if (sent.is_array())
-                    std::sort(sent.begin(), sent.end());
-                return sent == every_turbine ? QString() : "sent " + shown(value) + ", not every turbine";
-            });
-        compare(lost, "the choice of turbines", expected, choice, {});
-    }
-    for (const json& notification : backend.rows("user_changes")) {
-        Expected expected;
-        expected.by("user_change_notification_uid", present())
-            .by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
-            .is("user_uid", Users::marcos.alias) // made as he brings the application back
-            .by("date", moment(every_tap(User_Change::handed_over), seconds, utc))
-            .by("package_uids",
-                [](const json& value) -> QString {
-                    const json packages =
-                        value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
-                    const auto is_package = [](const json& package) {
-                        return package.is_object() && package.size() == 2 &&
-                               package.value("type", json()).is_string() && package.value("uids", json()).is_array();
-                    };
-                    return packages.is_array() && std::ranges::all_of(packages, is_package)
-                               ? QString()
-                               : "sent " + shown(value) + ", not a list of packages";
-                })
-            .is("app_version", App_Config::Version);
-        compare(losses.lost["requests"], "the notice of the change of user", expected, notification, {});
-    }
+    judge_each(losses.lost["downloads"], "the device", backend.rows("devices"),
+               Expected()
+                   .by("apitoken", present())
+                   .is("enabled", 1)
+                   .by("device_id", present())
+                   .is("device_tokenpush", "XXXX")
+                   .is("device_language", "es_ES")
+                   .is("device_os", "Android")
+                   .is("device_version", "Android OS 13 / API-33")
+                   .is("device_brand", "Fieldpad")
+                   .is("device_model", "Fieldpad X10")
+                   .is("device_latitude", "0")
+                   .is("device_longitude", "0"),
+               {});
+    judge_each(losses.lost["downloads"], "the choice of turbines", backend.rows("site_choices"),
+               Expected()
+                   .by("personid", one_of({json(Users::lucia.personid), json(Users::marcos.personid)}))
+                   .by("machine_codes",
+                       [every_turbine](const json& value) {
+                           json sent = value;
+                           if (sent.is_array())
+                               std::sort(sent.begin(), sent.end());
+                           return sent == every_turbine ? QString() : "sent " + shown(value) + ", not every turbine";
+                       }),
+               {});
+    const Rule packages = [](const json& value) -> QString {
+        const json packages = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
+        const auto is_package = [](const json& package) {
+            return package.is_object() && package.size() == 2 && package.value("type", json()).is_string() &&
+                   package.value("uids", json()).is_array();
+        };
+        return packages.is_array() && std::ranges::all_of(packages, is_package)
+                   ? QString()
+                   : "sent " + shown(value) + ", not a list of packages";
+    };
+    judge_each(losses.lost["requests"], "the offline login", backend.rows("offline_logins"),
+               Expected()
+                   .by("offline_uid", present())
+                   .is("user_uid", Users::lucia.upn)
+                   .is("consent", 1)
+                   .by("logged_at", moment(every_tap(Offline_Login::launched), seconds, utc))
+                   .is("product_enviroment", Server_Config::Server())
+                   .is("product_name", App_Config::Product_Name)
+                   .is("product_version", App_Config::Version),
+               {});
+    judge_each(losses.lost["requests"], "the notice of the change of user", backend.rows("user_changes"),
+               Expected()
+                   .by("user_change_notification_uid", present())
+                   .by("apitoken_uid", names(finder(backend, "devices", "apitoken"), "enabled", 1))
+                   .is("user_uid", Users::marcos.alias) // made as he brings the application back
+                   .by("date", moment(every_tap(User_Change::handed_over), seconds, utc))
+                   .by("package_uids", packages)
+                   .is("app_version", App_Config::Version),
+               {});
 }
 
 } // namespace
@@ -1163,23 +1080,17 @@ Losses judge(Test_Backend& backend) {
     Losses losses;
     journal = backend.requests();
     judge_answers(backend, losses.lost["answers"]);
-    judge_close(backend, losses.lost["answers"]);
-    judge_signature(backend, losses.lost["signatures"]);
-    judge_photos(backend, losses.lost["photos"]);
-    judge_counters(backend, losses.lost["answers"]);
+    judge_checklist(backend, losses);
     judge_report(backend, losses.lost["reports"]);
     judge_jobs(backend, losses.lost["jobs"]);
     judge_request(backend, losses.lost["requests"]);
     judge_incident(backend, losses.lost["incidents"]);
     judge_confirmations(backend, losses.lost["notices"]);
-    judge_title_counters(backend, losses.lost["answers"]);
-    judge_signature_description(backend, losses.lost["signatures"]);
-    judge_detector_results(backend, losses.lost["reports"]);
+    judge_counters(backend, losses.lost["answers"]);
     judge_equipment_mails(backend, losses.lost["reports"]);
     judge_request_mail(backend, losses.lost["requests"]);
     judge_conflict_photo(backend, losses.lost["jobs"]);
     judge_notify_receipts(backend, losses.lost["notices"]);
-    judge_phone(backend, losses.lost["incidents"]);
     judge_device_and_people(backend, losses);
     return losses;
 }
