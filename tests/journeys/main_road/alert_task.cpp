@@ -2,8 +2,8 @@
 
 #include "core/app_config.h"
 #include "db/db_access.h"
+#include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/record_check.h"
-#include "journeys/main_road/rows.h"
 #include "modules/notifications/rows/do_kel_notification.h"
 #include "net/endpoints.h"
 #include "net/queue/request_manager.h"
@@ -12,25 +12,18 @@
 #include "sync/binaries/data_sync_binary.h"
 
 using namespace std::chrono_literals;
-using nlohmann::json;
 
 namespace Alert_Task {
 namespace {
-
-using namespace Rows;
 
 SQLiteConnection& kel() {
     return database(App_Config::DB_KEL);
 }
 
-QString communication_uid() {
-    return kel().Scalar<QString>("SELECT Communication_uid FROM DO_KEL_notification WHERE Description LIKE ?",
-                                 alert + '%');
-}
-
 QString document_uid() {
-    return kel().Scalar<QString>("SELECT Document_uid FROM DO_KEL_notification_Document WHERE Communication_uid = ?",
-                                 communication_uid());
+    return kel().Scalar<QString>("SELECT Document_uid FROM DO_KEL_notification_Document WHERE Communication_uid = "
+                                 "(SELECT Communication_uid FROM DO_KEL_notification WHERE Description LIKE ?)",
+                                 alert + '%');
 }
 
 /// As the device counts it: the content stored and its row saying so. A full disk may refuse the row after the content,
@@ -121,22 +114,8 @@ Losses judge(Test_Backend& backend) {
     Losses losses;
     if (!read_here)
         return losses; // opened in an earlier run, which this one does not know
-    const auto communications = backend.rows("communications");
-    const auto opened = std::ranges::find_if(communications, [](const json& row) {
-        return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(alert);
-    });
-    if (opened == communications.end()) {
-        losses.lost["notices"] << "the alert";
-        return losses;
-    }
-    if ((*opened)["status"] != 3) {
-        const auto receipts = backend.requests(Server_Config::Send_Document_Read);
-        const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
-            return text(receipt.json(), "communication_uid") == text(*opened, "communication_uid") && !receipt.applied;
-        });
-        if (!failed)
-            losses.lost["notices"] << "the receipt of the alert's PDF";
-    }
+    Notice_Task::judge_receipt(backend, alert, 3, Server_Config::Send_Document_Read, "the alert's PDF", false,
+                               losses.lost["notices"]);
     return losses;
 }
 

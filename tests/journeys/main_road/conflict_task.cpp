@@ -37,8 +37,9 @@ bool is_the_note(const Pending_Write_Data& write) {
     return write.Description_Longdescription == note;
 }
 
-bool is_the_photo(const Attach_Write_Data& write, const QString& name) {
-    return write.Docname == file_name(name);
+/// Her photo of the fitting, under its first name.
+bool is_the_photo(const Attach_Write_Data& write) {
+    return write.Docname == file_name(photo.name);
 }
 
 std::vector<Pending_Write_Data> job_writes() {
@@ -121,15 +122,12 @@ bool note_is_refused() {
 }
 
 bool photo_is_refused() {
-    return std::ranges::any_of(DAO_Write_Saved_Data::Get_Attach_Conflicts("SR"),
-                               [](const Attach_Write_Data& write) { return is_the_photo(write, photo.name); });
+    return std::ranges::any_of(DAO_Write_Saved_Data::Get_Attach_Conflicts("SR"), is_the_photo);
 }
 
 /// Neither the note nor the photo under its first name is on the device any more.
 bool dealt_with() {
-    return std::ranges::none_of(job_writes(), is_the_note) &&
-           std::ranges::none_of(attachment_writes(),
-                                [](const Attach_Write_Data& write) { return is_the_photo(write, photo.name); });
+    return std::ranges::none_of(job_writes(), is_the_note) && std::ranges::none_of(attachment_writes(), is_the_photo);
 }
 
 void rename_the_photo(Journey& app) {
@@ -229,7 +227,7 @@ std::vector<Safety_Round::Task> tasks() {
          .is_stored =
              [] {
                  return std::ranges::any_of(attachment_writes(), [](const Attach_Write_Data& write) {
-                     return is_the_photo(write, photo.name) || is_the_photo(write, new_name);
+                     return is_the_photo(write) || write.Docname == file_name(new_name);
                  });
              },
          .scene = App_Config::Pending_Jobs_List,
@@ -288,21 +286,20 @@ Losses judge(Test_Backend& backend) {
             renamed.push_back(attachment);
     if (renamed.size() > 1)
         losses.doubled["jobs"] << QString("the renamed photo of the fitting, there %1 times").arg(renamed.size());
+    const auto is_hers = [](const QImage& picture) {
+        return Record_Check::unlike(picture, Samples::photo(photo.size)).isEmpty();
+    };
     const auto whole = [&](const json& attachment) {
-        return Record_Check::unlike(stored_picture(backend, "attachment-" + text(attachment, "docinfoid")),
-                                    Samples::photo(photo.size))
-            .isEmpty();
+        return is_hers(stored_picture(backend, "attachment-" + text(attachment, "docinfoid")));
     };
     // She removed it later from the job: it reached Maximo whole under its new name, and is there no more.
     if (!Job_Photo_Task::removed_link().isEmpty()) {
         if (!renamed.empty())
             lost << "the removal of her photo of the fitting";
-        const auto reached = [](const Received_Request& sent) {
+        const auto reached = [&](const Received_Request& sent) {
             const json body = json::parse(sent.body.begin(), sent.body.end(), nullptr, false);
             return sent.applied && body.is_object() && text(body, "docname") == file_name(new_name) &&
-                   Record_Check::unlike(QImage::fromData(QByteArray::fromBase64(text(body, "documentdata").toLatin1())),
-                                        Samples::photo(photo.size))
-                       .isEmpty();
+                   is_hers(QImage::fromData(QByteArray::fromBase64(text(body, "documentdata").toLatin1())));
         };
         if (std::ranges::none_of(backend.requests(Server_Config::ATTACH_CREATE), reached))
             lost << "the photo of the fitting, renamed";

@@ -25,12 +25,6 @@ const QString proposal_uid = "classification of " + row;
 
 using namespace Rows;
 
-std::vector<json> rows_where(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
-    std::vector<json> rows = backend.rows(table);
-    std::erase_if(rows, [&](const json& row) { return text(row, member) != value; });
-    return rows;
-}
-
 /// Whether a pop-up or a toast has come that she did not ask for, and which she must read first.
 bool is_interrupted(Journey& app, int pop_ups, const QString& toast) {
     app.draw();
@@ -123,27 +117,19 @@ Losses judge(Test_Backend& backend) {
     if (text(answer, "answer_value_1") != "NO OK" || text(answer, "answer_category_1") != Colour::red)
         losses.lost["answers"] << "the answer " + row;
 
-    std::vector<json> tickets = backend.rows("pending_jobs");
-    std::erase_if(tickets,
-                  [](const json& job) { return !job.contains("_created_from") || Step_Job_Task::is_its_ticket(job); });
-    if (tickets.size() > 1)
-        doubled << QString("the job, in Maximo %1 times").arg(tickets.size());
-    if (tickets.empty()) {
-        lost << "the job";
+    const std::vector<json> tickets = Step_Job_Task::raised_tickets(backend, false);
+    once(tickets.size(), "the job", lost, doubled);
+    if (tickets.empty())
         return losses;
-    }
     // What the job and its lines say is compared whole with what she entered (`Whole_Records`); here, that each is
     // there once.
     const json& ticket = tickets.front();
-    const auto materials = rows_where(backend, "job_materials", "ticketid", text(ticket, "ticketid"));
+    const auto materials = where(backend, "job_materials", "ticketid", {text(ticket, "ticketid")});
     const auto cables =
         std::ranges::count_if(materials, [](const json& line) { return text(line, "itemnum") == cable; });
-    if (cables == 0)
-        lost << "the cable of the job";
-    if (cables > 1)
-        doubled << QString("the cable of the job, there %1 times").arg(cables);
+    once(cables, "the cable of the job", lost, doubled);
 
-    const auto attachments = rows_where(backend, "job_attachments", "ownerid", text(ticket, "ticketuid"));
+    const auto attachments = where(backend, "job_attachments", "ownerid", {text(ticket, "ticketuid")});
     if (attachments.size() > 1)
         doubled << QString("the photo of the job, there %1 times").arg(attachments.size());
     const auto is_the_photo = [&](const json& attachment) {
@@ -155,7 +141,7 @@ Losses judge(Test_Backend& backend) {
     if (std::ranges::none_of(attachments, is_the_photo))
         lost << "the photo of the job";
 
-    const auto links = rows_where(backend, "checklist_job_links", "ticket_Uid", text(ticket, "ticketuid"));
+    const auto links = where(backend, "checklist_job_links", "ticket_Uid", {text(ticket, "ticketuid")});
     if (std::ranges::none_of(links, [](const json& link) { return text(link, "row_Uid") == row; }))
         lost << "the link of the job";
 

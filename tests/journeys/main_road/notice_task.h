@@ -19,6 +19,12 @@ void prepare();
 /// Whether a run of the application that was killed left a receipt unsent: it waits, as one that failed does.
 inline bool receipt_left_unsent = false;
 
+/// What the server lacks of her communication whose description begins so: the communication itself (`what`), or the
+/// receipt that gives it that status, unless a send of that receipt failed or, where it may be, a killed run left it
+/// unsent: such a receipt waits for the next change of a communication, which her day does not reach.
+void judge_receipt(Test_Backend& backend, const QString& beginning, int status, const QString& path,
+                   const QString& what, bool may_be_left_unsent, QStringList& lost);
+
 /// Before she hands the device over: the communications that it has taken, each of which it owes a receipt.
 void note_what_was_taken();
 

@@ -40,14 +40,6 @@ const QStringList transport{"ACCEPT-ENCODING", "ACCEPT-LANGUAGE", "CONNECTION", 
 
 const QString registration = "kel/common/device/register";
 
-/// The token of each registration that the server applied, in order: the server keeps a device for each.
-QStringList tokens(Test_Backend& backend) {
-    QStringList tokens;
-    for (const json& device : backend.rows("devices"))
-        tokens << device.value("apitoken", QString());
-    return tokens;
-}
-
 } // namespace
 
 namespace Request_Headers {
@@ -55,7 +47,10 @@ namespace Request_Headers {
 Losses judge(Test_Backend& backend) {
     Losses losses;
     const std::vector<Received_Request> journal = backend.requests();
-    const QStringList registered = tokens(backend);
+    // The token of each registration that the server applied, in order: the server keeps a device for each.
+    QStringList registered;
+    for (const json& device : backend.rows("devices"))
+        registered << device.value("apitoken", QString());
     const qsizetype registrations = std::ranges::count_if(
         journal, [](const Received_Request& request) { return request.path == registration && request.applied; });
     // A device registered before the journal began holds the first token; each registration of the day, the next.
