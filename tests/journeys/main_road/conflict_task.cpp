@@ -42,14 +42,6 @@ bool is_the_photo(const Attach_Write_Data& write) {
     return write.Docname == file_name(photo.name);
 }
 
-std::vector<Pending_Write_Data> job_writes() {
-    return write_db().Table<Pending_Write_Data>().ToList();
-}
-
-std::vector<Attach_Write_Data> attachment_writes() {
-    return write_db().Table<Attach_Write_Data>().ToList();
-}
-
 /// The list of the jobs, from the checklists' menu: the note and the photo are made from there.
 const QStringList to_the_jobs{"btn_CheckList", "btn_PendingJob"};
 
@@ -84,7 +76,7 @@ bool fitting_is_noted() {
     const auto is_noted = [](const Pending_Write_Data& write) {
         return write.Description_Longdescription.endsWith(fitting_note);
     };
-    return std::ranges::any_of(job_writes(), is_noted) ||
+    return std::ranges::any_of(write_db().Table<Pending_Write_Data>().ToList(), is_noted) ||
            read_db().Exists("SELECT 1 FROM DO_Pending WHERE Description = ? AND substr(Description_Longdescription, "
                             "-length(?2)) = ?2",
                             leak, fitting_note);
@@ -117,17 +109,10 @@ void expect_counts_follow(Journey& app) {
                                                      DAO_Write_Saved_Data::Get_Attach_Conflicts("WORKORDER").size()));
 }
 
-bool note_is_refused() {
-    return std::ranges::any_of(DAO_Write_Saved_Data::Get_Pending_Conflicts(), is_the_note);
-}
-
-bool photo_is_refused() {
-    return std::ranges::any_of(DAO_Write_Saved_Data::Get_Attach_Conflicts("SR"), is_the_photo);
-}
-
 /// Neither the note nor the photo under its first name is on the device any more.
 bool dealt_with() {
-    return std::ranges::none_of(job_writes(), is_the_note) && std::ranges::none_of(attachment_writes(), is_the_photo);
+    return std::ranges::none_of(write_db().Table<Pending_Write_Data>().ToList(), is_the_note) &&
+           std::ranges::none_of(write_db().Table<Attach_Write_Data>().ToList(), is_the_photo);
 }
 
 void rename_the_photo(Journey& app) {
@@ -162,13 +147,13 @@ bool act_on_what_is_shown(Journey& app) {
     if (app.pop_up_count() > 0)
         return false;
     // Refused while she was elsewhere, and left for later.
-    if (note_is_refused()) {
+    if (std::ranges::any_of(DAO_Write_Saved_Data::Get_Pending_Conflicts(), is_the_note)) {
         app.tap("btn_Pending_Conflicts");
         app.page().with_text(changed_meanwhile).tap("btn_trash");
         app.tap("accept_Button");
         return true;
     }
-    if (photo_is_refused()) {
+    if (std::ranges::any_of(DAO_Write_Saved_Data::Get_Attach_Conflicts("SR"), is_the_photo)) {
         app.tap("btn_Attach_Conflicts");
         app.page().tap_text(file_name(photo.name));
         app.wait_for("IF_docname");
@@ -212,7 +197,7 @@ std::vector<Safety_Round::Task> tasks() {
     return {
         {.name = "note the brushes changed",
          .perform = write_the_note,
-         .is_stored = [] { return std::ranges::any_of(job_writes(), is_the_note); },
+         .is_stored = [] { return std::ranges::any_of(write_db().Table<Pending_Write_Data>().ToList(), is_the_note); },
          .scene = App_Config::Pending_Jobs_List,
          .way = to_the_jobs,
          .look = unsent_marks},
@@ -226,9 +211,10 @@ std::vector<Safety_Round::Task> tasks() {
          .perform = photograph_the_fitting,
          .is_stored =
              [] {
-                 return std::ranges::any_of(attachment_writes(), [](const Attach_Write_Data& write) {
-                     return is_the_photo(write) || write.Docname == file_name(new_name);
-                 });
+                 return std::ranges::any_of(write_db().Table<Attach_Write_Data>().ToList(),
+                                            [](const Attach_Write_Data& write) {
+                                                return is_the_photo(write) || write.Docname == file_name(new_name);
+                                            });
              },
          .scene = App_Config::Pending_Jobs_List,
          .way = to_the_jobs},
@@ -280,10 +266,8 @@ Losses judge(Test_Backend& backend) {
         QStringList({before_the_day, Maximo_Refresh::office_note, fitting_note}).join(' '))
         lost << "the note on the leaking fitting, which Maximo took";
     const QString owner = text(leaking, "ticketuid");
-    std::vector<json> renamed;
-    for (const json& attachment : backend.rows("job_attachments"))
-        if (text(attachment, "ownerid") == owner && text(attachment, "filename") == file_name(new_name))
-            renamed.push_back(attachment);
+    std::vector<json> renamed = where(backend, "job_attachments", "ownerid", {owner});
+    std::erase_if(renamed, [](const json& attachment) { return text(attachment, "filename") != file_name(new_name); });
     if (renamed.size() > 1)
         losses.doubled["jobs"] << QString("the renamed photo of the fitting, there %1 times").arg(renamed.size());
     const auto is_hers = [](const QImage& picture) {

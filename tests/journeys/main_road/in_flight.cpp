@@ -143,11 +143,6 @@ void judge_sends_on_its_way(Test_Backend& backend, Losses& losses) {
     }
 }
 
-/// The checklist's cell in the menu, which tells how far it is answered.
-QString oil_sampling_in_the_menu(Journey& app) {
-    return app.inside("cell " + Demo::oil.uid).texts().join(' ');
-}
-
 void purge_the_tap(Journey& app) {
     app.inside("cell " + Demo::oil.uid).tap("txt_CheckList_Name");
     app.wait_for_text("Toma de la muestra");
@@ -170,7 +165,8 @@ Safety_Round::Task task() {
             .is_stored = [] { return stored_row(Demo::purge).Answer_value_1 == "OK"; },
             .scene = App_Config::CLD_Menu,
             .way = {"btn_CheckList"},
-            .look = oil_sampling_in_the_menu};
+            // The checklist's cell in the menu, which tells how far it is answered.
+            .look = [](Journey& app) { return app.inside("cell " + Demo::oil.uid).texts().join(' '); }};
 }
 
 const QStringList held_paths = kind_of.keys();

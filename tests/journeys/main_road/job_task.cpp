@@ -7,11 +7,8 @@
 #include "modules/checklists/rows/colours.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
-#include "modules/pending_jobs/rows/attachment_rows.h"
 #include "modules/pending_jobs/rows/write_rows.h"
 #include "support/journey/capture.h"
-
-#include <QImage>
 
 using nlohmann::json;
 
@@ -29,12 +26,6 @@ using namespace Rows;
 bool is_interrupted(Journey& app, int pop_ups, const QString& toast) {
     app.draw();
     return app.pop_up_count() != pop_ups || app.toast() != toast;
-}
-
-void open_the_question(Journey& app) {
-    if (!app.shows("cell " + row))
-        app.tap_text("Base de la torre");
-    app.inside("cell " + row).tap("btn_Respuesta");
 }
 
 /// In the job's scene, as the classification has filled it.
@@ -56,7 +47,9 @@ void fill_in_the_job(Journey& app) {
 /// something, and the next turn takes it from there.
 void report_the_lifeline(Journey& app) {
     const QString toast = app.toast();
-    open_the_question(app);
+    if (!app.shows("cell " + row))
+        app.tap_text("Base de la torre");
+    app.inside("cell " + row).tap("btn_Respuesta");
     app.tap("btn_NoOk");
     app.tap("btn_New_Pending_Job"); // the turbine's jobs
     app.wait_for("txt_Title");

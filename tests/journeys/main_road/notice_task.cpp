@@ -2,14 +2,12 @@
 
 #include "core/app_config.h"
 #include "db/db_access.h"
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/rows.h"
+#include "modules/notifications/rows/do_kel_notification.h"
 #include "net/endpoints.h"
 #include "sync/binaries/dao_binary.h"
-
-#include "modules/notifications/rows/do_kel_notification.h"
-
-#include <QDateTime>
 
 using nlohmann::json;
 
@@ -23,11 +21,6 @@ void read_the_notice(Journey& app) {
     app.tap("btn_Dismiss");
     Record_Check::tapped(marked_read, app);
     app.with_text(notice).tap("tgl_Visto");
-}
-
-/// As the list shows it: once read, it cannot be unread.
-QString looks(Journey& app) {
-    return app.with_text(notice).is_enabled("tgl_Visto") ? "unread" : "read";
 }
 
 /// A receipt of that communication whose send the server did not apply: it waits for the next change of a
@@ -44,11 +37,9 @@ QStringList taken;
 /// Each communication that her device took reached the server as notified, unless its receipt failed and waits, as
 /// one that a killed run left unsent does, for the next change of a communication.
 void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
-    const auto communications = backend.rows("communications");
     for (const QString& uid : std::as_const(taken)) {
-        const auto row = std::ranges::find_if(
-            communications, [&](const json& communication) { return text(communication, "communication_uid") == uid; });
-        if (row != communications.end() && row->value("sent_notify", 0) == 1)
+        const std::vector<json> rows = where(backend, "communications", "communication_uid", {uid});
+        if (!rows.empty() && rows.front().value("sent_notify", 0) == 1)
             continue;
         if (!waits(backend, Server_Config::Send_Notify, uid) && !receipt_left_unsent)
             lost << "the receipt of " + uid + ", which her device took and never sent";
@@ -86,21 +77,39 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& 
             lost << "the confirmation of the document " + repository;
 }
 
+/// What the server lacks of her communication whose description begins so: the communication itself (`what`), or the
+/// receipt that gives it that status, unless a send of that receipt failed or, where it may be, a killed run left it
+/// unsent.
+void judge_receipt(Test_Backend& backend, const QString& beginning, int status, const QString& path,
+                   const QString& what, bool may_be_left_unsent, QStringList& lost) {
+    const auto communications = backend.rows("communications");
+    const auto hers = std::ranges::find_if(communications, [&](const json& row) {
+        return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(beginning);
+    });
+    if (hers == communications.end())
+        return void(lost << what);
+    const bool waiting = waits(backend, path, text(*hers, "communication_uid")) || may_be_left_unsent;
+    if ((*hers)["status"] != status && !waiting)
+        lost << "the receipt of " + what;
+}
+
 } // namespace
 
+bool has_come_to(const QString& beginning, int status) {
+    return database(App_Config::DB_KEL)
+        .Exists("SELECT 1 FROM DO_KEL_notification WHERE Description LIKE ? AND Status >= ?", beginning + '%', status);
+}
+
 Safety_Round::Task task() {
-    return {.name = "read the notice",
-            .perform = read_the_notice,
-            .is_stored =
-                [] {
-                    return database(App_Config::DB_KEL)
-                        .Exists("SELECT 1 FROM DO_KEL_notification WHERE Description LIKE ? AND Status >= ?",
-                                notice + '%', int(Notification_Status::read));
-                },
-            .scene = App_Config::Notificaciones,
-            .way = {"btn_Notification"},
-            .look = looks,
-            .needs_signal = true};
+    return {
+        .name = "read the notice",
+        .perform = read_the_notice,
+        .is_stored = [] { return has_come_to(notice, int(Notification_Status::read)); },
+        .scene = App_Config::Notificaciones,
+        .way = {"btn_Notification"},
+        // As the list shows it: once read, it cannot be unread.
+        .look = [](Journey& app) { return QString(app.with_text(notice).is_enabled("tgl_Visto") ? "unread" : "read"); },
+        .needs_signal = true};
 }
 
 void prepare() {
@@ -116,23 +125,13 @@ void note_what_was_taken() {
         taken << uid;
 }
 
-void judge_receipt(Test_Backend& backend, const QString& beginning, int status, const QString& path,
-                   const QString& what, bool may_be_left_unsent, QStringList& lost) {
-    const auto communications = backend.rows("communications");
-    const auto hers = std::ranges::find_if(communications, [&](const json& row) {
-        return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(beginning);
-    });
-    if (hers == communications.end())
-        return void(lost << what);
-    const bool waiting = waits(backend, path, text(*hers, "communication_uid")) || may_be_left_unsent;
-    if ((*hers)["status"] != status && !waiting)
-        lost << "the receipt of " + what;
-}
-
 Losses judge(Test_Backend& backend) {
     Losses losses;
     judge_receipt(backend, notice, 2, Server_Config::Send_Read, "the notice", receipt_left_unsent,
                   losses.lost["notices"]);
+    if (Alert_Task::read_here)
+        judge_receipt(backend, Alert_Task::alert, 3, Server_Config::Send_Document_Read, "the alert's PDF", false,
+                      losses.lost["notices"]);
     judge_notify_receipts(backend, losses.lost["notices"]);
     judge_confirmations(backend, losses.lost["notices"], losses.doubled["notices"]);
     return losses;

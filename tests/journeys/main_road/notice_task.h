@@ -19,17 +19,15 @@ void prepare();
 /// Whether a run of the application that was killed left a receipt unsent: it waits, as one that failed does.
 inline bool receipt_left_unsent = false;
 
-/// What the server lacks of her communication whose description begins so: the communication itself (`what`), or the
-/// receipt that gives it that status, unless a send of that receipt failed or, where it may be, a killed run left it
-/// unsent: such a receipt waits for the next change of a communication, which her day does not reach.
-void judge_receipt(Test_Backend& backend, const QString& beginning, int status, const QString& path,
-                   const QString& what, bool may_be_left_unsent, QStringList& lost);
+/// Whether the device holds her communication whose description begins so at that status or a later one.
+bool has_come_to(const QString& beginning, int status);
 
 /// Before she hands the device over: the communications that it has taken, each of which it owes a receipt.
 void note_what_was_taken();
 
-/// What the server lacks of her reading, as "notices": the communication read (a receipt that failed, or that a killed
-/// run left unsent, waits for the next change of a communication, which her day does not reach); the receipt of each
+/// What the server lacks of her reading, as "notices": the communication read, and the safety alert's PDF opened if
+/// this run opened it (their moments are compared whole; a receipt that failed, or that a killed run left unsent, waits
+/// for the next change of a communication, which her day does not reach); the receipt of each
 /// communication that her device took, which waits likewise; and a confirmation of each document of the repository that
 /// she downloaded, naming it and her (one whose send failed waits for the resend loop, which the rest of her day may
 /// not reach).

@@ -25,14 +25,6 @@ constexpr std::pair<const char*, const char*> api_versions[] = {
     {"kel/common/", "1.17.1"}, {"common/", "1.0.0"},
 };
 
-QString api_version(const QString& path) {
-    const QString address = '/' + path;
-    for (const auto& [mark, version] : api_versions)
-        if (address.contains(QLatin1StringView(mark)))
-            return version;
-    return {};
-}
-
 /// What the transport itself writes, whatever the request: what the application does not choose, and the server's
 /// own notes of the connection. Their values say nothing of her work.
 const QStringList transport{"ACCEPT-ENCODING", "ACCEPT-LANGUAGE", "CONNECTION", "USER-AGENT",
@@ -69,8 +61,11 @@ Losses judge(Test_Backend& backend) {
         // The device's token, but on its registration, which asks for one.
         if (request.path != registration)
             expected["API-TOKEN"] = token >= 0 && token < registered.size() ? registered[token] : "a registration";
-        if (const QString version = api_version(request.path); !version.isEmpty())
-            expected["API-VERSION"] = version;
+        const auto version = std::ranges::find_if(api_versions, [&](const auto& marked) {
+            return ('/' + request.path).contains(QLatin1StringView(marked.first));
+        });
+        if (version != std::end(api_versions))
+            expected["API-VERSION"] = version->second;
 
         const QString what = request.path + ": ";
         for (const auto& [name, value] : request.headers.asKeyValueRange()) {

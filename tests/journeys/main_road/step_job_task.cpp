@@ -1,7 +1,6 @@
 #include "journeys/main_road/step_job_task.h"
 
 #include "core/app_config.h"
-#include "core/shared.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/rows.h"

@@ -11,8 +11,6 @@
 #include "support/device/event_loop.h"
 #include "support/journey/capture.h"
 
-#include <QImage>
-
 using namespace std::chrono_literals;
 using nlohmann::json;
 
@@ -126,13 +124,6 @@ bool is_incident_stored() {
                         incident.file_name + ".txt");
 }
 
-/// Her request in progress, among those that the device holds from the desk.
-QString request_in_progress() {
-    return kel().Scalar<QString>("SELECT Report_id FROM DO_SAT WHERE Delivery_status = 'Close' AND Status_uid = ? "
-                                 "ORDER BY rowid LIMIT 1",
-                                 Shared::En_Proceso_Uid);
-}
-
 /// In this run of the application: the viewer showed the desk's report.
 bool desk_report_read = false;
 
@@ -140,7 +131,11 @@ bool desk_report_read = false;
 /// list, which shows it read.
 void read_the_desk_report(Journey& app) {
     app.tap("txt_Solicitud_Enviada");
-    const QString report_id = request_in_progress();
+    // Her request in progress, among those that the device holds from the desk.
+    const QString report_id =
+        kel().Scalar<QString>("SELECT Report_id FROM DO_SAT WHERE Delivery_status = 'Close' AND Status_uid = ? "
+                              "ORDER BY rowid LIMIT 1",
+                              Shared::En_Proceso_Uid);
     if (report_id.isEmpty() || !app.finds_text(report_id))
         return;
     app.tap_text(report_id);
@@ -179,8 +174,7 @@ std::vector<json> enabled_rows(Test_Backend& backend, const QString& table, cons
 }
 
 void judge_request(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
-    std::vector<json> requests = backend.rows("sat_requests");
-    std::erase_if(requests, [](const json& row) { return text(row, "title") != request.title; });
+    const std::vector<json> requests = where(backend, "sat_requests", "title", {request.title});
     once(requests.size(), "the request", lost, doubled);
     if (requests.empty())
         return;
@@ -224,8 +218,7 @@ void judge_request(Test_Backend& backend, QStringList& lost, QStringList& double
 }
 
 void judge_incident(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
-    std::vector<json> incidents = backend.rows("sn_incidents");
-    std::erase_if(incidents, [](const json& row) { return text(row, "short_description") != incident.summary; });
+    const std::vector<json> incidents = where(backend, "sn_incidents", "short_description", {incident.summary});
     once(incidents.size(), "the incident", lost, doubled);
     if (incidents.empty())
         return;

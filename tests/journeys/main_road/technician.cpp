@@ -299,14 +299,12 @@ void Technician::at_home() {
             // A task that wants a signal, after one done without: she goes where there is one.
             if (const Safety_Round::Task* task = next_task();
                 task && task->needs_signal && !ConnectionManager::Connected()) {
-                note("find a signal");
-                app_.device.set_online(true);
-                return app_.advance(6s); // the queue gives a new connection that long to become usable
+                return come_online("find a signal");
             }
             return wait(10s); // for the way to the support desks
         }
         if (!ConnectionManager::Connected())
-            return upload();
+            return come_online("come online");
         return note_and_tap("go to the operations", "btn_OC");
     }
     // A first login that stopped before the choice of sites does not offer it again.
@@ -428,10 +426,8 @@ void Technician::finish_task() {
     on_progress();
 }
 
-void Technician::upload() {
-    if (ConnectionManager::Connected())
-        return wait(1min);
-    note("come online");
+void Technician::come_online(const QString& turn) {
+    note(turn);
     app_.device.set_online(true);
     app_.advance(6s); // the queue gives a new connection that long to become usable
 }

@@ -89,7 +89,7 @@ private:
     bool follows_the_way();
     void do_task();
     void finish_task();
-    void upload();
+    void come_online(const QString& turn);
 
     void wait(std::chrono::seconds time);
     void await_answers();
