@@ -88,8 +88,7 @@ void judge_receipt(Test_Backend& backend, const QString& beginning, int status, 
     });
     if (hers == communications.end())
         return void(lost << what);
-    const bool waiting = waits(backend, path, text(*hers, "communication_uid")) || may_be_left_unsent;
-    if ((*hers)["status"] != status && !waiting)
+    if ((*hers)["status"] != status && !may_be_left_unsent && !waits(backend, path, text(*hers, "communication_uid")))
         lost << "the receipt of " + what;
 }
 
