@@ -2,41 +2,30 @@
 
 #include "core/app_config.h"
 #include "db/db_access.h"
+#include "journeys/main_road/notice_task.h"
 #include "journeys/main_road/record_check.h"
-#include "journeys/main_road/rows.h"
 #include "modules/notifications/rows/do_kel_notification.h"
-#include "net/endpoints.h"
 #include "net/queue/request_manager.h"
 #include "support/device/event_loop.h"
 #include "sync/binaries/dao_binary.h"
 #include "sync/binaries/data_sync_binary.h"
 
 using namespace std::chrono_literals;
-using nlohmann::json;
 
 namespace Alert_Task {
 namespace {
-
-using namespace Rows;
 
 SQLiteConnection& kel() {
     return database(App_Config::DB_KEL);
 }
 
-QString communication_uid() {
-    return kel().Scalar<QString>("SELECT Communication_uid FROM DO_KEL_notification WHERE Description LIKE ?",
-                                 alert + '%');
-}
-
-QString document_uid() {
-    return kel().Scalar<QString>("SELECT Document_uid FROM DO_KEL_notification_Document WHERE Communication_uid = ?",
-                                 communication_uid());
-}
-
 /// As the device counts it: the content stored and its row saying so. A full disk may refuse the row after the content,
 /// and the device then offers the document again.
 bool is_downloaded() {
-    const QString uid = document_uid();
+    const QString uid =
+        kel().Scalar<QString>("SELECT Document_uid FROM DO_KEL_notification_Document WHERE Communication_uid = "
+                              "(SELECT Communication_uid FROM DO_KEL_notification WHERE Description LIKE ?)",
+                              alert + '%');
     return !uid.isEmpty() && DAO_Binary::Has_Binary(uid, App_Config::DB_Notification_Binary) &&
            kel().Exists("SELECT 1 FROM DO_KEL_notification_Document WHERE Document_uid = ? AND Repository_Status = ?",
                         uid, int(DO_repository::Repository_Status::DOWNLOADED));
@@ -58,9 +47,6 @@ void download_the_pdf(Journey& app) {
     }
     app.tap("btn_Close");
 }
-
-/// In this run of the application: that the viewer showed the alert's PDF.
-bool read_here = false;
 
 /// The viewer, or what tells her that it cannot open: a dialog, or a toast when the device could not store that she
 /// opened it.
@@ -101,11 +87,7 @@ std::vector<Safety_Round::Task> tasks() {
          .needs_signal = true},
         {.name = "read the alert's PDF",
          .perform = read_the_pdf,
-         .is_stored =
-             [] {
-                 return kel().Exists("SELECT 1 FROM DO_KEL_notification WHERE Description LIKE ? AND Status >= ?",
-                                     alert + '%', int(Notification_Status::document_opened));
-             },
+         .is_stored = [] { return Notice_Task::has_come_to(alert, int(Notification_Status::document_opened)); },
          .scene = App_Config::Notificaciones,
          .way = {"btn_Notification"},
          .look = [](Journey&) { return QString(read_here ? "read" : "unread"); },
@@ -115,29 +97,6 @@ std::vector<Safety_Round::Task> tasks() {
 
 void prepare() {
     read_here = false;
-}
-
-Losses judge(Test_Backend& backend) {
-    Losses losses;
-    if (!read_here)
-        return losses; // opened in an earlier run, which this one does not know
-    const auto communications = backend.rows("communications");
-    const auto opened = std::ranges::find_if(communications, [](const json& row) {
-        return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(alert);
-    });
-    if (opened == communications.end()) {
-        losses.lost["notices"] << "the alert";
-        return losses;
-    }
-    if ((*opened)["status"] != 3) {
-        const auto receipts = backend.requests(Server_Config::Send_Document_Read);
-        const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
-            return text(receipt.json(), "communication_uid") == text(*opened, "communication_uid") && !receipt.applied;
-        });
-        if (!failed)
-            losses.lost["notices"] << "the receipt of the alert's PDF";
-    }
-    return losses;
 }
 
 } // namespace Alert_Task

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "journeys/main_road/safety_round.h"
-#include "journeys/main_road/verdict.h"
 
 /// The safety alert that the company sends to every technician comes with a PDF: after the notice, while she still has
 /// her signal, she downloads it from the transfers and reads it, which tells the server that she opened it.
@@ -14,12 +13,11 @@ inline const QString opened = "open the alert's PDF";
 /// The download, then the reading.
 std::vector<Safety_Round::Task> tasks();
 
+/// In this run of the application: that the viewer showed the alert's PDF. One opened in an earlier run, which a kill
+/// ended, is not known to this one.
+inline bool read_here = false;
+
 /// For a new play of the road.
 void prepare();
-
-/// What the server lacks of her reading, as "notices": the alert opened (its moment is compared whole). A receipt
-/// whose send failed waits, as the notice's does, for the next change of a communication, which her day does not
-/// reach; one opened in an earlier run, which a kill ended, is not known to this one.
-Losses judge(Test_Backend& backend);
 
 } // namespace Alert_Task

@@ -37,16 +37,9 @@ bool is_the_note(const Pending_Write_Data& write) {
     return write.Description_Longdescription == note;
 }
 
-bool is_the_photo(const Attach_Write_Data& write, const QString& name) {
-    return write.Docname == file_name(name);
-}
-
-std::vector<Pending_Write_Data> job_writes() {
-    return write_db().Table<Pending_Write_Data>().ToList();
-}
-
-std::vector<Attach_Write_Data> attachment_writes() {
-    return write_db().Table<Attach_Write_Data>().ToList();
+/// Her photo of the fitting, under its first name.
+bool is_the_photo(const Attach_Write_Data& write) {
+    return write.Docname == file_name(photo.name);
 }
 
 /// The list of the jobs, from the checklists' menu: the note and the photo are made from there.
@@ -83,7 +76,7 @@ bool fitting_is_noted() {
     const auto is_noted = [](const Pending_Write_Data& write) {
         return write.Description_Longdescription.endsWith(fitting_note);
     };
-    return std::ranges::any_of(job_writes(), is_noted) ||
+    return std::ranges::any_of(write_db().Table<Pending_Write_Data>().ToList(), is_noted) ||
            read_db().Exists("SELECT 1 FROM DO_Pending WHERE Description = ? AND substr(Description_Longdescription, "
                             "-length(?2)) = ?2",
                             leak, fitting_note);
@@ -116,20 +109,10 @@ void expect_counts_follow(Journey& app) {
                                                      DAO_Write_Saved_Data::Get_Attach_Conflicts("WORKORDER").size()));
 }
 
-bool note_is_refused() {
-    return std::ranges::any_of(DAO_Write_Saved_Data::Get_Pending_Conflicts(), is_the_note);
-}
-
-bool photo_is_refused() {
-    return std::ranges::any_of(DAO_Write_Saved_Data::Get_Attach_Conflicts("SR"),
-                               [](const Attach_Write_Data& write) { return is_the_photo(write, photo.name); });
-}
-
 /// Neither the note nor the photo under its first name is on the device any more.
 bool dealt_with() {
-    return std::ranges::none_of(job_writes(), is_the_note) &&
-           std::ranges::none_of(attachment_writes(),
-                                [](const Attach_Write_Data& write) { return is_the_photo(write, photo.name); });
+    return std::ranges::none_of(write_db().Table<Pending_Write_Data>().ToList(), is_the_note) &&
+           std::ranges::none_of(write_db().Table<Attach_Write_Data>().ToList(), is_the_photo);
 }
 
 void rename_the_photo(Journey& app) {
@@ -164,13 +147,13 @@ bool act_on_what_is_shown(Journey& app) {
     if (app.pop_up_count() > 0)
         return false;
     // Refused while she was elsewhere, and left for later.
-    if (note_is_refused()) {
+    if (std::ranges::any_of(DAO_Write_Saved_Data::Get_Pending_Conflicts(), is_the_note)) {
         app.tap("btn_Pending_Conflicts");
         app.page().with_text(changed_meanwhile).tap("btn_trash");
         app.tap("accept_Button");
         return true;
     }
-    if (photo_is_refused()) {
+    if (std::ranges::any_of(DAO_Write_Saved_Data::Get_Attach_Conflicts("SR"), is_the_photo)) {
         app.tap("btn_Attach_Conflicts");
         app.page().tap_text(file_name(photo.name));
         app.wait_for("IF_docname");
@@ -214,7 +197,7 @@ std::vector<Safety_Round::Task> tasks() {
     return {
         {.name = "note the brushes changed",
          .perform = write_the_note,
-         .is_stored = [] { return std::ranges::any_of(job_writes(), is_the_note); },
+         .is_stored = [] { return std::ranges::any_of(write_db().Table<Pending_Write_Data>().ToList(), is_the_note); },
          .scene = App_Config::Pending_Jobs_List,
          .way = to_the_jobs,
          .look = unsent_marks},
@@ -228,9 +211,10 @@ std::vector<Safety_Round::Task> tasks() {
          .perform = photograph_the_fitting,
          .is_stored =
              [] {
-                 return std::ranges::any_of(attachment_writes(), [](const Attach_Write_Data& write) {
-                     return is_the_photo(write, photo.name) || is_the_photo(write, new_name);
-                 });
+                 return std::ranges::any_of(write_db().Table<Attach_Write_Data>().ToList(),
+                                            [](const Attach_Write_Data& write) {
+                                                return is_the_photo(write) || write.Docname == file_name(new_name);
+                                            });
              },
          .scene = App_Config::Pending_Jobs_List,
          .way = to_the_jobs},
@@ -282,27 +266,24 @@ Losses judge(Test_Backend& backend) {
         QStringList({before_the_day, Maximo_Refresh::office_note, fitting_note}).join(' '))
         lost << "the note on the leaking fitting, which Maximo took";
     const QString owner = text(leaking, "ticketuid");
-    std::vector<json> renamed;
-    for (const json& attachment : backend.rows("job_attachments"))
-        if (text(attachment, "ownerid") == owner && text(attachment, "filename") == file_name(new_name))
-            renamed.push_back(attachment);
+    std::vector<json> renamed = where(backend, "job_attachments", "ownerid", {owner});
+    std::erase_if(renamed, [](const json& attachment) { return text(attachment, "filename") != file_name(new_name); });
     if (renamed.size() > 1)
         losses.doubled["jobs"] << QString("the renamed photo of the fitting, there %1 times").arg(renamed.size());
+    const auto is_hers = [](const QImage& picture) {
+        return Record_Check::unlike(picture, Samples::photo(photo.size)).isEmpty();
+    };
     const auto whole = [&](const json& attachment) {
-        return Record_Check::unlike(stored_picture(backend, "attachment-" + text(attachment, "docinfoid")),
-                                    Samples::photo(photo.size))
-            .isEmpty();
+        return is_hers(stored_picture(backend, "attachment-" + text(attachment, "docinfoid")));
     };
     // She removed it later from the job: it reached Maximo whole under its new name, and is there no more.
     if (!Job_Photo_Task::removed_link().isEmpty()) {
         if (!renamed.empty())
             lost << "the removal of her photo of the fitting";
-        const auto reached = [](const Received_Request& sent) {
+        const auto reached = [&](const Received_Request& sent) {
             const json body = json::parse(sent.body.begin(), sent.body.end(), nullptr, false);
             return sent.applied && body.is_object() && text(body, "docname") == file_name(new_name) &&
-                   Record_Check::unlike(QImage::fromData(QByteArray::fromBase64(text(body, "documentdata").toLatin1())),
-                                        Samples::photo(photo.size))
-                       .isEmpty();
+                   is_hers(QImage::fromData(QByteArray::fromBase64(text(body, "documentdata").toLatin1())));
         };
         if (std::ranges::none_of(backend.requests(Server_Config::ATTACH_CREATE), reached))
             lost << "the photo of the fitting, renamed";

@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <map>
-
 namespace Every_Road {
 namespace {
 
@@ -31,10 +29,6 @@ const QStringList sent_by_nothing{
     "kel/material/material_feature/sync",
 };
 
-/// Made from a screen, but not on her day's way, and why: none is, so a path that a screen sends and her day never
-/// takes fails the day until it is taken or named here.
-const std::map<QString, QString> not_on_her_way{};
-
 QStringList declared() {
     QFile file(SOURCE_FOLDER "/net/endpoints.h");
     if (!file.open(QIODevice::ReadOnly))
@@ -60,7 +54,7 @@ QStringList never_requested(const QStringList& sent) {
             return one == path || (path.endsWith('/') && one.startsWith(path));
         };
         const bool is_sent = std::ranges::any_of(sent, is_it);
-        const bool is_excused = sent_by_nothing.contains(path) || not_on_her_way.contains(path);
+        const bool is_excused = sent_by_nothing.contains(path);
         if (!is_sent && !is_excused)
             never << path;
         else if (is_sent && is_excused)

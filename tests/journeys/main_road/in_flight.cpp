@@ -6,6 +6,8 @@
 #include "net/unsent/unsent_work.h"
 #include "support/device/event_loop.h"
 
+#include <QMap>
+
 #include <set>
 
 using nlohmann::json;
@@ -16,7 +18,7 @@ namespace In_Flight {
 namespace {
 
 /// The kind of `Losses` that each held path carries.
-const std::map<QString, QString> kind_of{
+const QMap<QString, QString> kind_of{
     {Server_Config::Send_Checklist_Row, "answers"},
     {Server_Config::Send_Checklist_Rows, "answers"},
     {Server_Config::Send_Checklist_Row_Photo, "photos"},
@@ -50,21 +52,15 @@ bool is_enabled(const json& row) {
     return enabled == true || enabled == 1 || enabled == "1";
 }
 
-/// Of the rows whose member has that value, those that name the same thing twice.
-void judge_named_once(Test_Backend& backend, const QString& table, const char* owner, const QString& owned_by,
-                      const std::vector<const char*>& naming, const QString& what, QStringList& doubled) {
-    std::map<QStringList, int> copies;
-    for (const json& row : backend.rows(table)) {
-        if (!is_enabled(row) || (owner && text(row, owner) != owned_by))
-            continue;
-        QStringList named;
-        for (const char* member : naming)
-            named << text(row, member);
-        ++copies[named];
-    }
-    for (const auto& [named, times] : copies)
+/// Her answers to the safety round, of which the server keeps one for each question.
+void judge_one_answer_per_question(Test_Backend& backend, QStringList& doubled) {
+    std::map<QString, int> copies;
+    for (const json& row : backend.rows("checklist_rows"))
+        if (is_enabled(row) && text(row, "answer_header_uid") == Demo::safety.uid)
+            ++copies[text(row, "question_row_uid")];
+    for (const auto& [question, times] : copies)
         if (times > 1)
-            doubled << QString("%1 %2, there %3 times under as many keys").arg(what, named.join(" of ")).arg(times);
+            doubled << QString("the answer to %1, there %2 times under as many keys").arg(question).arg(times);
 }
 
 /// Whether the request at that place in the journal is the one that another fault spoils.
@@ -123,11 +119,11 @@ void judge_sends_on_its_way(Test_Backend& backend, Losses& losses) {
     const qsizetype until = std::min<qsizetype>(released_at.value_or(std::ssize(journal)), std::ssize(journal));
     for (const qsizetype at : held_sends(journal)) {
         const Received_Request& held = journal[at];
-        const QString& kind = kind_of.at(held.path);
+        const QString kind = kind_of.value(held.path);
         const std::map<QString, json> answers = kind == "answers" ? answers_in(held) : std::map<QString, json>{};
         for (qsizetype later = at + 1; later < until; ++later) {
             const Received_Request& again = journal[later];
-            if (!kind_of.contains(again.path) || kind_of.at(again.path) != kind)
+            if (kind_of.value(again.path) != kind)
                 continue;
             const bool still_awaited = awaited && later >= awaited->first && later < awaited->second;
             QStringList doubled;
@@ -145,11 +141,6 @@ void judge_sends_on_its_way(Test_Backend& backend, Losses& losses) {
                                             .arg(record, held.path, again.path);
         }
     }
-}
-
-/// The checklist's cell in the menu, which tells how far it is answered.
-QString oil_sampling_in_the_menu(Journey& app) {
-    return app.inside("cell " + Demo::oil.uid).texts().join(' ');
 }
 
 void purge_the_tap(Journey& app) {
@@ -174,15 +165,11 @@ Safety_Round::Task task() {
             .is_stored = [] { return stored_row(Demo::purge).Answer_value_1 == "OK"; },
             .scene = App_Config::CLD_Menu,
             .way = {"btn_CheckList"},
-            .look = oil_sampling_in_the_menu};
+            // The checklist's cell in the menu, which tells how far it is answered.
+            .look = [](Journey& app) { return app.inside("cell " + Demo::oil.uid).texts().join(' '); }};
 }
 
-const QStringList held_paths = [] {
-    QStringList paths;
-    for (const auto& [path, kind] : kind_of)
-        paths << path;
-    return paths;
-}();
+const QStringList held_paths = kind_of.keys();
 
 void prepare() {
     held_from.reset();
@@ -195,6 +182,9 @@ void spoil(const QString& path, const QString& record, int nth) {
     spoilt = Spoilt{path, record, nth};
 }
 
+namespace {
+
+/// From the moment that she is at the base with a signal.
 void hold(Test_Backend& backend) {
     if (held_from)
         return;
@@ -203,6 +193,7 @@ void hold(Test_Backend& backend) {
         backend.set_fault(path, Fault::hold_answer());
 }
 
+/// Once the change of user has made its first pass.
 void release(Test_Backend& backend) {
     if (!held_from || released_at)
         return backend.release();
@@ -225,8 +216,6 @@ void release(Test_Backend& backend) {
             backend.set_fault(path, Fault::delay(0ms));
     }
 }
-
-namespace {
 
 /// While the device still awaits her answer's single send, which the server holds, a pass of the checklists' unsent
 /// work, as the resend loop makes it. The loop itself passes only once the queue is idle, and the logins and the change
@@ -270,8 +259,7 @@ bool passed_while_awaited() {
 Losses judge(Test_Backend& backend) {
     Losses losses;
     judge_sends_on_its_way(backend, losses);
-    judge_named_once(backend, "checklist_rows", "answer_header_uid", Demo::safety.uid, {"question_row_uid"},
-                     "the answer to", losses.doubled["answers"]);
+    judge_one_answer_per_question(backend, losses.doubled["answers"]);
     return losses;
 }
 

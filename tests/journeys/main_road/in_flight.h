@@ -22,10 +22,6 @@ void prepare();
 /// go, so that it is the one that the send meets: it is not held, and if it is the first of its path at the base, that
 /// path holds nothing.
 void spoil(const QString& path, const QString& record, int nth);
-/// From the moment that she is at the base with a signal.
-void hold(Test_Backend& backend);
-/// Once the change of user has made its first pass.
-void release(Test_Backend& backend);
 /// Her day at the base as it always goes, whatever process the application runs in: her sends held from the moment she
 /// is there, the server taken to have her work once it holds one of them, a pass made while her answer is awaited, and
 /// all let go after the first pass.

@@ -19,13 +19,15 @@ namespace {
 const QString leak = "Fuga de aceite en el latiguillo de retorno";
 const QString photo = "Racor del intercambiador.jpg";
 
+/// What the device holds of the leak's job's documents.
+std::vector<DO_Attach_Document> documents_of_the_leak() {
+    const auto job = DAO_Pending::Get_Pending_By_Ticketid("1007");
+    return job ? DAO_Attach::Get_Local_Document_List(job->Ticketuid, "SR") : std::vector<DO_Attach_Document>{};
+}
+
 /// The photo's content, once the device has fetched it.
 bool is_fetched() {
-    const auto job = DAO_Pending::Get_Pending_By_Ticketid("1007");
-    if (!job)
-        return false;
-    const auto documents = DAO_Attach::Get_Local_Document_List(job->Ticketuid, "SR");
-    return std::ranges::any_of(documents, [](const DO_Attach_Document& document) {
+    return std::ranges::any_of(documents_of_the_leak(), [](const DO_Attach_Document& document) {
         return document.Filename == photo && DAO_Attach::Get_Local_Document_Binary(document).has_value();
     });
 }
@@ -65,10 +67,7 @@ QString her_photo() {
 
 /// Her renamed photo of the fitting, as Maximo has given it back to the device.
 std::optional<DO_Attach_Document> her_photo_on_device() {
-    const auto job = DAO_Pending::Get_Pending_By_Ticketid("1007");
-    if (!job)
-        return std::nullopt;
-    for (const DO_Attach_Document& document : DAO_Attach::Get_Local_Document_List(job->Ticketuid, "SR"))
+    for (const DO_Attach_Document& document : documents_of_the_leak())
         if (document.Filename == her_photo() && !document.Doclinksid.isEmpty())
             return document;
     return std::nullopt;

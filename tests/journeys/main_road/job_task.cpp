@@ -7,11 +7,8 @@
 #include "modules/checklists/rows/colours.h"
 #include "modules/pending_jobs/queries/dao_row_pending_job.h"
 #include "modules/pending_jobs/queries/tables.h"
-#include "modules/pending_jobs/rows/attachment_rows.h"
 #include "modules/pending_jobs/rows/write_rows.h"
 #include "support/journey/capture.h"
-
-#include <QImage>
 
 using nlohmann::json;
 
@@ -25,22 +22,10 @@ const QString proposal_uid = "classification of " + row;
 
 using namespace Rows;
 
-std::vector<json> rows_where(Test_Backend& backend, const QString& table, const char* member, const QString& value) {
-    std::vector<json> rows = backend.rows(table);
-    std::erase_if(rows, [&](const json& row) { return text(row, member) != value; });
-    return rows;
-}
-
 /// Whether a pop-up or a toast has come that she did not ask for, and which she must read first.
 bool is_interrupted(Journey& app, int pop_ups, const QString& toast) {
     app.draw();
     return app.pop_up_count() != pop_ups || app.toast() != toast;
-}
-
-void open_the_question(Journey& app) {
-    if (!app.shows("cell " + row))
-        app.tap_text("Base de la torre");
-    app.inside("cell " + row).tap("btn_Respuesta");
 }
 
 /// In the job's scene, as the classification has filled it.
@@ -62,7 +47,9 @@ void fill_in_the_job(Journey& app) {
 /// something, and the next turn takes it from there.
 void report_the_lifeline(Journey& app) {
     const QString toast = app.toast();
-    open_the_question(app);
+    if (!app.shows("cell " + row))
+        app.tap_text("Base de la torre");
+    app.inside("cell " + row).tap("btn_Respuesta");
     app.tap("btn_NoOk");
     app.tap("btn_New_Pending_Job"); // the turbine's jobs
     app.wait_for("txt_Title");
@@ -123,27 +110,19 @@ Losses judge(Test_Backend& backend) {
     if (text(answer, "answer_value_1") != "NO OK" || text(answer, "answer_category_1") != Colour::red)
         losses.lost["answers"] << "the answer " + row;
 
-    std::vector<json> tickets = backend.rows("pending_jobs");
-    std::erase_if(tickets,
-                  [](const json& job) { return !job.contains("_created_from") || Step_Job_Task::is_its_ticket(job); });
-    if (tickets.size() > 1)
-        doubled << QString("the job, in Maximo %1 times").arg(tickets.size());
-    if (tickets.empty()) {
-        lost << "the job";
+    const std::vector<json> tickets = Step_Job_Task::raised_tickets(backend, false);
+    once(tickets.size(), "the job", lost, doubled);
+    if (tickets.empty())
         return losses;
-    }
     // What the job and its lines say is compared whole with what she entered (`Whole_Records`); here, that each is
     // there once.
     const json& ticket = tickets.front();
-    const auto materials = rows_where(backend, "job_materials", "ticketid", text(ticket, "ticketid"));
+    const auto materials = where(backend, "job_materials", "ticketid", {text(ticket, "ticketid")});
     const auto cables =
         std::ranges::count_if(materials, [](const json& line) { return text(line, "itemnum") == cable; });
-    if (cables == 0)
-        lost << "the cable of the job";
-    if (cables > 1)
-        doubled << QString("the cable of the job, there %1 times").arg(cables);
+    once(cables, "the cable of the job", lost, doubled);
 
-    const auto attachments = rows_where(backend, "job_attachments", "ownerid", text(ticket, "ticketuid"));
+    const auto attachments = where(backend, "job_attachments", "ownerid", {text(ticket, "ticketuid")});
     if (attachments.size() > 1)
         doubled << QString("the photo of the job, there %1 times").arg(attachments.size());
     const auto is_the_photo = [&](const json& attachment) {
@@ -155,7 +134,7 @@ Losses judge(Test_Backend& backend) {
     if (std::ranges::none_of(attachments, is_the_photo))
         lost << "the photo of the job";
 
-    const auto links = rows_where(backend, "checklist_job_links", "ticket_Uid", text(ticket, "ticketuid"));
+    const auto links = where(backend, "checklist_job_links", "ticket_Uid", {text(ticket, "ticketuid")});
     if (std::ranges::none_of(links, [](const json& link) { return text(link, "row_Uid") == row; }))
         lost << "the link of the job";
 

@@ -2,14 +2,12 @@
 
 #include "core/app_config.h"
 #include "db/db_access.h"
+#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/rows.h"
+#include "modules/notifications/rows/do_kel_notification.h"
 #include "net/endpoints.h"
 #include "sync/binaries/dao_binary.h"
-
-#include "modules/notifications/rows/do_kel_notification.h"
-
-#include <QDateTime>
 
 using nlohmann::json;
 
@@ -25,27 +23,12 @@ void read_the_notice(Journey& app) {
     app.with_text(notice).tap("tgl_Visto");
 }
 
-/// As the list shows it: once read, it cannot be unread.
-QString looks(Journey& app) {
-    return app.with_text(notice).is_enabled("tgl_Visto") ? "unread" : "read";
-}
-
-void judge_receipt(Test_Backend& backend, QStringList& lost) {
-    const auto communications = backend.rows("communications");
-    const auto read = std::ranges::find_if(communications, [](const json& row) {
-        return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(notice);
+/// A receipt of that communication whose send the server did not apply: it waits for the next change of a
+/// communication, which her day does not reach.
+bool waits(Test_Backend& backend, const QString& path, const QString& uid) {
+    return std::ranges::any_of(backend.requests(path), [&](const Received_Request& receipt) {
+        return text(receipt.json(), "communication_uid") == uid && !receipt.applied;
     });
-    if (read == communications.end())
-        return void(lost << "the notice");
-    if ((*read)["status"] != 2) {
-        // A receipt that failed goes again at the next change of a communication, which her day does not reach.
-        const auto receipts = backend.requests(Server_Config::Send_Read);
-        const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
-            return text(receipt.json(), "communication_uid") == text(*read, "communication_uid") && !receipt.applied;
-        });
-        if (!failed && !receipt_left_unsent)
-            lost << "the receipt of the notice";
-    }
 }
 
 /// The communications that her device had taken, and owed a receipt of, when she handed it over.
@@ -54,19 +37,18 @@ QStringList taken;
 /// Each communication that her device took reached the server as notified, unless its receipt failed and waits, as
 /// one that a killed run left unsent does, for the next change of a communication.
 void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
-    const auto communications = backend.rows("communications");
     for (const QString& uid : std::as_const(taken)) {
-        const auto row = std::ranges::find_if(
-            communications, [&](const json& communication) { return text(communication, "communication_uid") == uid; });
-        if (row != communications.end() && row->value("sent_notify", 0) == 1)
+        const std::vector<json> rows = where(backend, "communications", "communication_uid", {uid});
+        if (!rows.empty() && rows.front().value("sent_notify", 0) == 1)
             continue;
-        const auto receipts = backend.requests(Server_Config::Send_Notify);
-        const bool failed = std::ranges::any_of(receipts, [&](const Received_Request& receipt) {
-            return text(receipt.json(), "communication_uid") == uid && !receipt.applied;
-        });
-        if (!failed && !receipt_left_unsent)
+        if (!waits(backend, Server_Config::Send_Notify, uid) && !receipt_left_unsent)
             lost << "the receipt of " + uid + ", which her device took and never sent";
     }
+}
+
+/// A document of the repository, as a request or a confirmation names it.
+QString document_id(const json& member) {
+    return QString::fromStdString(member.dump()).remove('"');
 }
 
 /// Each document that she fetched from the repository is confirmed, as hers, and nothing else is.
@@ -74,24 +56,20 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& 
     QSet<QString> fetched;
     for (const Received_Request& request : backend.requests("kel/repository/sync/raw/"))
         if (request.applied)
-            fetched << QString::fromStdString(request.json()["id"].dump()).remove('"');
+            fetched << document_id(request.json()["id"]);
     QSet<QString> confirmed;
-    for (const json& confirmation : backend.rows("document_confirmations")) {
-        const QString repository = QString::fromStdString(confirmation["repository_id"].dump()).remove('"');
-        if (text(confirmation, "user_uid") != Users::lucia.alias)
-            continue;
+    for (const json& confirmation : where(backend, "document_confirmations", "user_uid", {Users::lucia.alias})) {
+        const QString repository = document_id(confirmation["repository_id"]);
         confirmed << repository;
         if (!fetched.contains(repository))
             doubled << "a confirmation of the document " + repository + ", which she never fetched";
     }
     // One that failed waits for the resend loop, which the rest of her day may not reach.
     QSet<QString> failed;
-    for (const Received_Request& request : backend.requests(Server_Config::Repository_Confirmation)) {
-        const json body = request.json();
-        if (!request.applied && body.is_array())
+    for (const Received_Request& request : backend.requests(Server_Config::Repository_Confirmation))
+        if (const json body = request.json(); !request.applied && body.is_array())
             for (const json& confirmation : body)
-                failed << QString::fromStdString(confirmation["repository_id"].dump()).remove('"');
-    }
+                failed << document_id(confirmation["repository_id"]);
     // A content whose answer a stop cut off never reached the device, which owes no confirmation for it.
     for (const QString& repository : fetched)
         if (!confirmed.contains(repository) && !failed.contains(repository) &&
@@ -99,21 +77,38 @@ void judge_confirmations(Test_Backend& backend, QStringList& lost, QStringList& 
             lost << "the confirmation of the document " + repository;
 }
 
+/// What the server lacks of her communication whose description begins so: the communication itself (`what`), or the
+/// receipt that gives it that status, unless a send of that receipt failed or, where it may be, a killed run left it
+/// unsent.
+void judge_receipt(Test_Backend& backend, const QString& beginning, int status, const QString& path,
+                   const QString& what, bool may_be_left_unsent, QStringList& lost) {
+    const auto communications = backend.rows("communications");
+    const auto hers = std::ranges::find_if(communications, [&](const json& row) {
+        return text(row, "user_uid") == Users::lucia.alias && text(row, "description").startsWith(beginning);
+    });
+    if (hers == communications.end())
+        return void(lost << what);
+    if ((*hers)["status"] != status && !may_be_left_unsent && !waits(backend, path, text(*hers, "communication_uid")))
+        lost << "the receipt of " + what;
+}
+
 } // namespace
 
+bool has_come_to(const QString& beginning, int status) {
+    return database(App_Config::DB_KEL)
+        .Exists("SELECT 1 FROM DO_KEL_notification WHERE Description LIKE ? AND Status >= ?", beginning + '%', status);
+}
+
 Safety_Round::Task task() {
-    return {.name = "read the notice",
-            .perform = read_the_notice,
-            .is_stored =
-                [] {
-                    return database(App_Config::DB_KEL)
-                        .Exists("SELECT 1 FROM DO_KEL_notification WHERE Description LIKE ? AND Status >= ?",
-                                notice + '%', int(Notification_Status::read));
-                },
-            .scene = App_Config::Notificaciones,
-            .way = {"btn_Notification"},
-            .look = looks,
-            .needs_signal = true};
+    return {
+        .name = "read the notice",
+        .perform = read_the_notice,
+        .is_stored = [] { return has_come_to(notice, int(Notification_Status::read)); },
+        .scene = App_Config::Notificaciones,
+        .way = {"btn_Notification"},
+        // As the list shows it: once read, it cannot be unread.
+        .look = [](Journey& app) { return QString(app.with_text(notice).is_enabled("tgl_Visto") ? "unread" : "read"); },
+        .needs_signal = true};
 }
 
 void prepare() {
@@ -131,7 +126,11 @@ void note_what_was_taken() {
 
 Losses judge(Test_Backend& backend) {
     Losses losses;
-    judge_receipt(backend, losses.lost["notices"]);
+    judge_receipt(backend, notice, 2, Server_Config::Send_Read, "the notice", receipt_left_unsent,
+                  losses.lost["notices"]);
+    if (Alert_Task::read_here)
+        judge_receipt(backend, Alert_Task::alert, 3, Server_Config::Send_Document_Read, "the alert's PDF", false,
+                      losses.lost["notices"]);
     judge_notify_receipts(backend, losses.lost["notices"]);
     judge_confirmations(backend, losses.lost["notices"], losses.doubled["notices"]);
     return losses;

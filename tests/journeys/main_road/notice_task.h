@@ -19,11 +19,15 @@ void prepare();
 /// Whether a run of the application that was killed left a receipt unsent: it waits, as one that failed does.
 inline bool receipt_left_unsent = false;
 
+/// Whether the device holds her communication whose description begins so at that status or a later one.
+bool has_come_to(const QString& beginning, int status);
+
 /// Before she hands the device over: the communications that it has taken, each of which it owes a receipt.
 void note_what_was_taken();
 
-/// What the server lacks of her reading, as "notices": the communication read (a receipt that failed, or that a killed
-/// run left unsent, waits for the next change of a communication, which her day does not reach); the receipt of each
+/// What the server lacks of her reading, as "notices": the communication read, and the safety alert's PDF opened if
+/// this run opened it (their moments are compared whole; a receipt that failed, or that a killed run left unsent, waits
+/// for the next change of a communication, which her day does not reach); the receipt of each
 /// communication that her device took, which waits likewise; and a confirmation of each document of the repository that
 /// she downloaded, naming it and her (one whose send failed waits for the resend loop, which the rest of her day may
 /// not reach).

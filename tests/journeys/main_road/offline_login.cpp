@@ -3,7 +3,7 @@
 #include "core/app_config.h"
 #include "journeys/main_road/rows.h"
 
-#include <QDateTime>
+#include <QSet>
 
 using nlohmann::json;
 
@@ -12,38 +12,42 @@ namespace {
 
 using namespace Rows;
 
-/// In this run of the test: she has closed the application, and when, by the device's clock.
-bool closed = false;
-QDateTime closed_at;
+/// In this run of the test, by the name of its task: she has closed the application there.
+QSet<QString> closed;
 
-void close_the_application(Journey& app) {
-    app.device.set_online(false); // the van has no signal, whether or not she kept hers in the turbine
-    app.tap("btn_Exit");
-    app.dialog().tap("accept_Button");
-    closed = app.device.lifecycle().has_quit;
-    if (closed)
-        closed_at = app.device.clock().now_utc();
-}
+const QString in_the_van = "close the application in the van";
 
 } // namespace
 
-Safety_Round::Task task() {
-    return {.name = "close the application in the van",
-            .perform = close_the_application,
-            .is_stored = [] { return closed; },
+Safety_Round::Task closing(const QString& name) {
+    return {.name = name,
+            .perform =
+                [name](Journey& app) {
+                    // The van has no signal, whether or not she kept hers in the turbine.
+                    if (name == in_the_van)
+                        app.device.set_online(false);
+                    app.tap("btn_Exit");
+                    app.dialog().tap("accept_Button");
+                    if (app.device.lifecycle().has_quit)
+                        closed << name;
+                },
+            .is_stored = [name] { return closed.contains(name); },
             .scene = App_Config::BV_Home,
             .way = {"btn_Return"},
             .look = [](Journey& app) { return QString(app.device.lifecycle().has_quit ? "closed" : "open"); }};
 }
 
+Safety_Round::Task task() {
+    return closing(in_the_van);
+}
+
 void prepare() {
-    closed = false;
-    closed_at = {};
+    closed.clear();
 }
 
 Losses judge(Test_Backend& backend) {
     Losses losses;
-    if (!closed_at.isValid())
+    if (!closed.contains(in_the_van))
         return losses;
     // Each sign-in whole, its moment the launch's, is compared with the rest of her records (`whole_records.cpp`).
     const json logins = backend.rows("offline_logins");

@@ -12,6 +12,8 @@ namespace Offline_Login {
 inline const QString launched = "launch the application";
 
 Safety_Round::Task task();
+/// From home, she closes the application: in the van, without a signal, or as she is for the task of that name.
+Safety_Round::Task closing(const QString& name);
 
 /// For a new play of the road.
 void prepare();

@@ -25,28 +25,12 @@ constexpr std::pair<const char*, const char*> api_versions[] = {
     {"kel/common/", "1.17.1"}, {"common/", "1.0.0"},
 };
 
-QString api_version(const QString& path) {
-    const QString address = '/' + path;
-    for (const auto& [mark, version] : api_versions)
-        if (address.contains(QLatin1StringView(mark)))
-            return version;
-    return {};
-}
-
 /// What the transport itself writes, whatever the request: what the application does not choose, and the server's
 /// own notes of the connection. Their values say nothing of her work.
 const QStringList transport{"ACCEPT-ENCODING", "ACCEPT-LANGUAGE", "CONNECTION", "USER-AGENT",
                             "REMOTE_ADDR",     "REMOTE_PORT",     "LOCAL_ADDR", "LOCAL_PORT"};
 
 const QString registration = "kel/common/device/register";
-
-/// The token of each registration that the server applied, in order: the server keeps a device for each.
-QStringList tokens(Test_Backend& backend) {
-    QStringList tokens;
-    for (const json& device : backend.rows("devices"))
-        tokens << device.value("apitoken", QString());
-    return tokens;
-}
 
 } // namespace
 
@@ -55,7 +39,10 @@ namespace Request_Headers {
 Losses judge(Test_Backend& backend) {
     Losses losses;
     const std::vector<Received_Request> journal = backend.requests();
-    const QStringList registered = tokens(backend);
+    // The token of each registration that the server applied, in order: the server keeps a device for each.
+    QStringList registered;
+    for (const json& device : backend.rows("devices"))
+        registered << device.value("apitoken", QString());
     const qsizetype registrations = std::ranges::count_if(
         journal, [](const Received_Request& request) { return request.path == registration && request.applied; });
     // A device registered before the journal began holds the first token; each registration of the day, the next.
@@ -74,8 +61,11 @@ Losses judge(Test_Backend& backend) {
         // The device's token, but on its registration, which asks for one.
         if (request.path != registration)
             expected["API-TOKEN"] = token >= 0 && token < registered.size() ? registered[token] : "a registration";
-        if (const QString version = api_version(request.path); !version.isEmpty())
-            expected["API-VERSION"] = version;
+        const auto version = std::ranges::find_if(api_versions, [&](const auto& marked) {
+            return ('/' + request.path).contains(QLatin1StringView(marked.first));
+        });
+        if (version != std::end(api_versions))
+            expected["API-VERSION"] = version->second;
 
         const QString what = request.path + ": ";
         for (const auto& [name, value] : request.headers.asKeyValueRange()) {

@@ -74,11 +74,7 @@ QString member(const Carried& kind, const QString& name) {
 void judge_carried(const std::vector<Received_Request>& journal, Test_Backend& backend, const Carried& kind,
                    const Losses& found, Losses& losses) {
     // A record that another judge has named lost already is not named again.
-    const auto named = [&](const QString& key) {
-        const auto of_kind = found.lost.find(kind.kind);
-        return of_kind != found.lost.end() &&
-               std::ranges::any_of(of_kind->second, [&](const QString& line) { return line.contains(key); });
-    };
+    const QStringList named = found.lost.contains(kind.kind) ? found.lost.at(kind.kind) : QStringList();
     std::map<QString, json> last_applied;
     QStringList not_applied;
     for (const Received_Request& send : journal) {
@@ -97,7 +93,7 @@ void judge_carried(const std::vector<Received_Request>& journal, Test_Backend& b
     const QString server_key = member(kind, kind.key);
     not_applied.removeDuplicates();
     for (const QString& key : std::as_const(not_applied)) {
-        if (named(key))
+        if (!named.filter(key).isEmpty())
             continue;
         const auto sent = last_applied.find(key);
         if (sent == last_applied.end()) {

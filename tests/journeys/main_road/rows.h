@@ -27,6 +27,14 @@ inline std::vector<nlohmann::json> where(Test_Backend& backend, const QString& t
     return rows;
 }
 
+/// Lost where there is none of what is counted, doubled where there is more than one.
+inline void once(std::size_t copies, const QString& what, QStringList& lost, QStringList& doubled) {
+    if (copies == 0)
+        lost << what;
+    if (copies > 1)
+        doubled << QString("%1, there %2 times").arg(what).arg(copies);
+}
+
 /// Null where the server holds no file under the key, or one that is not a picture (of that format, where one is
 /// named).
 inline QImage stored_picture(Test_Backend& backend, const QString& uid, const char* format = nullptr) try {

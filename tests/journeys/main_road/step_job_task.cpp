@@ -1,7 +1,6 @@
 #include "journeys/main_road/step_job_task.h"
 
 #include "core/app_config.h"
-#include "core/shared.h"
 #include "journeys/main_road/operation_round.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/rows.h"
@@ -120,20 +119,9 @@ bool is_stored() {
     if (step.empty() || !step.front().completed)
         return false;
     const auto is_hers = [](const QString& typed) { return typed == description; };
-    return std::ranges::any_of(write_db().Table<Pending_Write_Data>().ToList(),
-                               [&](const Pending_Write_Data& job) { return is_hers(job.Description); }) ||
-           std::ranges::any_of(read_db().Table<DO_Pending>().ToList(),
-                               [&](const DO_Pending& job) { return is_hers(job.Description); });
-}
-
-/// However the server writes it.
-bool flag(const json& row, const char* member) {
-    if (!row.contains(member))
-        return false;
-    const json& value = row[member];
-    return value.is_boolean()  ? value.get<bool>()
-           : value.is_number() ? value.get<int>() != 0
-                               : text(row, member) == "1" || text(row, member) == "true";
+    return std::ranges::any_of(write_db().Table<Pending_Write_Data>().ToList(), is_hers,
+                               &Pending_Write_Data::Description) ||
+           std::ranges::any_of(read_db().Table<DO_Pending>().ToList(), is_hers, &DO_Pending::Description);
 }
 
 } // namespace
@@ -156,22 +144,22 @@ bool is_its_ticket(const json& ticket) {
     return text(ticket, "description") == description;
 }
 
+std::vector<json> raised_tickets(Test_Backend& backend, bool on_the_step) {
+    std::vector<json> tickets = backend.rows("pending_jobs");
+    std::erase_if(tickets,
+                  [&](const json& job) { return !job.contains("_created_from") || is_its_ticket(job) != on_the_step; });
+    return tickets;
+}
+
 Losses judge(Test_Backend& backend) {
     Losses losses;
-    std::vector<json> tickets = backend.rows("pending_jobs");
-    std::erase_if(tickets, [](const json& job) { return !job.contains("_created_from") || !is_its_ticket(job); });
-    if (tickets.size() > 1)
-        losses.doubled["jobs"] << QString("the job on the step, in Maximo %1 times").arg(tickets.size());
-    if (tickets.empty()) {
-        losses.lost["jobs"] << "the job on the step";
+    const std::vector<json> tickets = raised_tickets(backend, true);
+    once(tickets.size(), "the job on the step", losses.lost["jobs"], losses.doubled["jobs"]);
+    if (tickets.empty())
         return losses;
-    }
     // What the job says, on its turbine and under its work order, is compared whole with what she entered
     // (`Whole_Records`); here, that it is there once, and the step that it waited for, done.
-    std::vector<json> steps;
-    for (const json& step : backend.rows("oc_report_rows"))
-        if (text(step, "report_group_uid") == report_uid + " group 1")
-            steps.push_back(step);
+    std::vector<json> steps = where(backend, "oc_report_rows", "report_group_uid", {step_group});
     std::ranges::sort(steps, {}, [](const json& step) {
         return step["report_row_order"].is_number() ? step["report_row_order"].get<int>() : 0;
     });

@@ -25,6 +25,8 @@ void prepare(Test_Backend& backend);
 
 /// Whether that ticket of the server is the one that she raised on the step.
 bool is_its_ticket(const nlohmann::json& ticket);
+/// The tickets that the device made in Maximo: the one on the step, or the others.
+std::vector<nlohmann::json> raised_tickets(Test_Backend& backend, bool on_the_step);
 
 /// What the server lacks of the job, and has twice: one ticket, as she typed it, on the turbine of the report, under
 /// its work order.

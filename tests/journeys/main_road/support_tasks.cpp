@@ -4,13 +4,12 @@
 #include "core/shared_identifiers.h"
 #include "core/words.h"
 #include "db/db_access.h"
+#include "journeys/main_road/offline_login.h"
 #include "journeys/main_road/record_check.h"
 #include "journeys/main_road/rows.h"
 #include "net/endpoints.h"
 #include "support/device/event_loop.h"
 #include "support/journey/capture.h"
-
-#include <QImage>
 
 using namespace std::chrono_literals;
 using nlohmann::json;
@@ -81,16 +80,6 @@ bool is_request_stored() {
     return !uid.isEmpty() && kel().Exists("SELECT 1 FROM DO_SAT_Document WHERE Report_Uid = ?", uid);
 }
 
-/// In this process: she has closed the application, to open it again where she has a signal.
-bool closed = false;
-
-/// From home, with the request raised offline and still unsent.
-void close_the_application(Journey& app) {
-    app.tap("btn_Exit");
-    app.dialog().tap("accept_Button");
-    closed = app.device.lifecycle().has_quit;
-}
-
 /// What the device has not sent yet of her request: the request, its photo, its link or its mail.
 bool request_waits() {
     return std::ranges::any_of(unsent_on_device(), [](const QString& kind) { return kind.startsWith("DO_SAT"); });
@@ -135,13 +124,6 @@ bool is_incident_stored() {
                         incident.file_name + ".txt");
 }
 
-/// Her request in progress, among those that the device holds from the desk.
-QString request_in_progress() {
-    return kel().Scalar<QString>("SELECT Report_id FROM DO_SAT WHERE Delivery_status = 'Close' AND Status_uid = ? "
-                                 "ORDER BY rowid LIMIT 1",
-                                 Shared::En_Proceso_Uid);
-}
-
 /// In this run of the application: the viewer showed the desk's report.
 bool desk_report_read = false;
 
@@ -149,7 +131,11 @@ bool desk_report_read = false;
 /// list, which shows it read.
 void read_the_desk_report(Journey& app) {
     app.tap("txt_Solicitud_Enviada");
-    const QString report_id = request_in_progress();
+    // Her request in progress, among those that the device holds from the desk.
+    const QString report_id =
+        kel().Scalar<QString>("SELECT Report_id FROM DO_SAT WHERE Delivery_status = 'Close' AND Status_uid = ? "
+                              "ORDER BY rowid LIMIT 1",
+                              Shared::En_Proceso_Uid);
     if (report_id.isEmpty() || !app.finds_text(report_id))
         return;
     app.tap_text(report_id);
@@ -188,12 +174,10 @@ std::vector<json> enabled_rows(Test_Backend& backend, const QString& table, cons
 }
 
 void judge_request(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
-    std::vector<json> requests = backend.rows("sat_requests");
-    std::erase_if(requests, [](const json& row) { return text(row, "title") != request.title; });
+    const std::vector<json> requests = where(backend, "sat_requests", "title", {request.title});
+    once(requests.size(), "the request", lost, doubled);
     if (requests.empty())
-        return void(lost << "the request");
-    if (requests.size() > 1)
-        doubled << QString("the request, there %1 times").arg(requests.size());
+        return;
 
     const json& sent = requests.front();
     const QString uid = text(sent, "report_uid");
@@ -215,42 +199,31 @@ void judge_request(Test_Backend& backend, QStringList& lost, QStringList& double
     const auto photo = std::ranges::find_if(documents, is_the_photo);
     if (photo == documents.end())
         lost << "the photo of the request";
-    else if (enabled_rows(backend, "sat_links", "document_uid", text(*photo, "document_uid")).empty())
-        lost << "the link of the photo";
+    else
+        once(enabled_rows(backend, "sat_links", "document_uid", text(*photo, "document_uid")).size(),
+             "the link of the photo", lost, doubled);
     if (documents.size() > 1)
         doubled << QString("the photo of the request, there %1 times").arg(documents.size());
-    if (photo != documents.end())
-        if (const auto links = enabled_rows(backend, "sat_links", "document_uid", text(*photo, "document_uid"));
-            links.size() > 1)
-            doubled << QString("the link of the photo, there %1 times").arg(links.size());
 
-    const auto mails = backend.rows("sat_mails");
-    const auto is_its_mail = [&](const json& mail) { return text(mail, "report_uid") == uid; };
-    if (std::ranges::none_of(mails, is_its_mail))
+    const int copies = int(where(backend, "sat_mails", "report_uid", {uid}).size());
+    if (copies == 0)
         lost << "the mail of the request";
     // Twice only where the answer to one of its sends was lost.
     const int answers_lost =
         int(std::ranges::count_if(backend.requests("kel/sat/type/mail/send"), [&](const auto& sent) {
             return sent.answer_lost && text(sent.json(), "report_uid") == uid;
         }));
-    if (const int copies = int(std::ranges::count_if(mails, is_its_mail));
-        copies > 1 + std::max(answers_lost, mails_unread))
+    if (copies > 1 + std::max(answers_lost, mails_unread))
         doubled << QString("the mail of the request, there %1 times").arg(copies);
 }
 
 void judge_incident(Test_Backend& backend, QStringList& lost, QStringList& doubled) {
-    std::vector<json> incidents = backend.rows("sn_incidents");
-    std::erase_if(incidents, [](const json& row) { return text(row, "short_description") != incident.summary; });
+    const std::vector<json> incidents = where(backend, "sn_incidents", "short_description", {incident.summary});
+    once(incidents.size(), "the incident", lost, doubled);
     if (incidents.empty())
-        return void(lost << "the incident");
-    if (incidents.size() > 1)
-        doubled << QString("the incident, there %1 times").arg(incidents.size());
-
-    const std::vector<json> files = where(backend, "sn_attachments", "sys_id", {text(incidents.front(), "sys_id")});
-    if (files.empty())
-        lost << "the file of the incident";
-    if (files.size() > 1)
-        doubled << QString("the file of the incident, there %1 times").arg(files.size());
+        return;
+    once(where(backend, "sn_attachments", "sys_id", {text(incidents.front(), "sys_id")}).size(),
+         "the file of the incident", lost, doubled);
     const json user = backend.row("users", "AliasUsuario", Users::lucia.alias);
     if (text(user, "TelefonoServNow") != incident.phone)
         lost << "the new phone";
@@ -272,12 +245,8 @@ std::vector<Safety_Round::Task> tasks() {
          .is_stored = is_request_stored,
          .scene = App_Config::SAT_Campos,
          .way = {"btn_SAT", "txt_Nuevo_SAT"}},
-        {.name = "close the application",
-         .perform = close_the_application,
-         .is_stored = [] { return closed; },
-         .scene = App_Config::BV_Home,
-         .way = {"btn_Return"},
-         .look = [](Journey& app) { return QString(app.device.lifecycle().has_quit ? "closed" : "open"); }},
+        // From home, with the request raised offline and still unsent, to open it again where she has a signal.
+        Offline_Login::closing("close the application"),
         // The header says that something is still to be sent, until it has gone.
         {.name = "wait for her request to go",
          .perform = wait_for_the_request,
@@ -296,7 +265,6 @@ std::vector<Safety_Round::Task> tasks() {
 
 void prepare(Test_Backend& backend) {
     desk_report_read = false;
-    closed = false;
     // The server takes her request the first time that it comes, and its answer never reaches her device.
     backend.set_fault(Server_Config::Create_SAT, Fault::drop_after_applying());
     for (const json& row : backend.rows("sat_requests")) {

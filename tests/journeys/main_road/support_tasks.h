@@ -16,7 +16,7 @@ struct Request {
     /// As the server names the type, which announces its requests by mail.
     QString type_name = "Avería mecánica";
     QString type_uid = "5A1C0D2E-0001-4B7A-9C11-5A7E00000001";
-    /// Of the photo, without its ".jpg". Told apart on the server by its size.
+    /// Of the photo, without its ".jpg", and of the picture that she takes, which the server's file is compared with.
     QString document_name = "rodamiento";
     QSize photo_size = {320, 240};
 };

@@ -1,11 +1,7 @@
 #include "journeys/main_road/technician.h"
 
-#include "journeys/main_road/record_check.h"
-
 #include "core/app_config.h"
-#include "core/shared.h"
 #include "core/words.h"
-#include "db/sqlite/sqlite_error.h"
 #include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/desk_answers.h"
@@ -46,9 +42,7 @@ bool her_work_is_going() {
 }
 
 bool awaits_the_server() {
-    const auto is_under_way = [](const Request_Ptr& request) { return request->Status == Request_Status::Sended; };
-    return std::ranges::any_of(Request_Manager::Instance().Requests_Dict(), is_under_way) ||
-           Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::CLD);
+    return Conflict_Task::awaits_maximo() || Data_Sync_Binary::Instance().is_fetching(DO_repository::Module::CLD);
 }
 
 /// Those after the checklist's: the lock-out's, the paused inspection's, the notice, the changes that Maximo refuses,
@@ -135,10 +129,6 @@ void Technician::launch() {
     if (const Safety_Round::Task* task = next_task(); task && task->needs_signal)
         app_.device.set_online(true);
     Application::begin();
-}
-
-bool Technician::is_handed_over() const {
-    return handed_over_;
 }
 
 /// She leaves the application as it stands, her last work unsent. At the base, with a signal, it begins to go, and
@@ -309,14 +299,12 @@ void Technician::at_home() {
             // A task that wants a signal, after one done without: she goes where there is one.
             if (const Safety_Round::Task* task = next_task();
                 task && task->needs_signal && !ConnectionManager::Connected()) {
-                note("find a signal");
-                app_.device.set_online(true);
-                return app_.advance(6s); // the queue gives a new connection that long to become usable
+                return come_online("find a signal");
             }
             return wait(10s); // for the way to the support desks
         }
         if (!ConnectionManager::Connected())
-            return upload();
+            return come_online("come online");
         return note_and_tap("go to the operations", "btn_OC");
     }
     // A first login that stopped before the choice of sites does not offer it again.
@@ -438,10 +426,8 @@ void Technician::finish_task() {
     on_progress();
 }
 
-void Technician::upload() {
-    if (ConnectionManager::Connected())
-        return wait(1min);
-    note("come online");
+void Technician::come_online(const QString& turn) {
+    note(turn);
     app_.device.set_online(true);
     app_.advance(6s); // the queue gives a new connection that long to become usable
 }

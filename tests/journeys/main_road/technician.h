@@ -44,7 +44,7 @@ public:
 
     const Work_Done& progress() const { return progress_; }
     /// The device is in the successor's hands.
-    bool is_handed_over() const;
+    bool is_handed_over() const { return handed_over_; }
     /// What she has done so far, a line for each turn.
     const QStringList& diary() const { return diary_; }
 
@@ -89,7 +89,7 @@ private:
     bool follows_the_way();
     void do_task();
     void finish_task();
-    void upload();
+    void come_online(const QString& turn);
 
     void wait(std::chrono::seconds time);
     void await_answers();

@@ -87,13 +87,6 @@ void note_the_brushes_again(Journey& app) {
     app.advance(200ms);
 }
 
-int refused_writes() {
-    int refused = int(DAO_Write_Saved_Data::Get_Pending_Conflicts().size());
-    for (const char* owner : {"SR", "WORKORDER"})
-        refused += DAO_Write_Saved_Data::Count_Attach_Conflicts(owner);
-    return refused;
-}
-
 /// What she typed during her day, but for the job that she raised, which the site's technicians all see: none of it
 /// is the successor's.
 QStringList her_traces() {
@@ -138,7 +131,9 @@ Safety_Round::Task task() {
 }
 
 bool only_refusals_left() {
-    const int refused = refused_writes();
+    int refused = int(DAO_Write_Saved_Data::Get_Pending_Conflicts().size());
+    for (const char* owner : {"SR", "WORKORDER"})
+        refused += DAO_Write_Saved_Data::Count_Attach_Conflicts(owner);
     return refused > 0 && IH_User_Change::Get_All_Request_Num_By_Module() == refused;
 }
 
@@ -152,8 +147,6 @@ QString not_what_she_gave_up(Test_Backend& backend, const json& value) {
         return "sent " + QString::fromStdString(value.dump()).left(120) + ", not a text";
     const Given_Up listed = listed_in(json{{"package_uids", value}});
     const Given_Up expected = given_up_by_her(backend);
-    if (listed == expected)
-        return {};
     QStringList wrong;
     for (const auto& [type, uid] : listed)
         if (!expected.contains({type, uid}))

@@ -2,7 +2,6 @@
 
 #include "core/modules.h"
 #include "core/shared.h"
-#include "journeys/main_road/alert_task.h"
 #include "journeys/main_road/checklist_verdict.h"
 #include "journeys/main_road/conflict_task.h"
 #include "journeys/main_road/contents.h"
@@ -182,7 +181,6 @@ Losses verdict(Test_Backend& backend) {
     losses += User_Change::judge(backend);
     losses += Resends::judge(backend, losses);
     losses += In_Flight::judge(backend);
-    losses += Alert_Task::judge(backend);
     losses += Desk_Answers::judge(backend);
     losses += Offline_Login::judge(backend);
     losses += Contents::request_mail(backend);
