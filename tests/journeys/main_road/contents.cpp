@@ -36,9 +36,10 @@ Losses request_mail(Test_Backend& backend) {
     const std::vector<json> sent = where(backend, "sat_requests", "title", Support_Tasks::request.title);
     if (sent.empty())
         return losses; // lost whole, which the request's own judge tells
-    // As the stand-in keeps it, the body that the device sent, expected as the journal's judge expects that body.
+    // Each of her mails as the stand-in keeps it, expected as the journal's judge expects the body that the device
+    // sent: one for another request, or for none, is told by its `report_uid`.
     const Record_Check::Shape mail = Desk_Answers::mail_shape(backend);
-    for (const json& stored : where(backend, "sat_mails", "report_uid", text(sent.front(), "report_uid")))
+    for (const json& stored : where(backend, "sat_mails", "sender_uid", Users::lucia.alias))
         losses.lost["requests"] +=
             Record_Check::differences("the mail of the request", mail.expected, stored,
                                       {{"_id", "the stand-in's own number for a row of a table without a key"},

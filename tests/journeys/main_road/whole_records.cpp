@@ -28,11 +28,6 @@ using namespace Record_Check;
 namespace Whole_Records {
 namespace {
 
-/// A setting that the device sends as it holds it: null where it has none.
-json or_null(const QString& setting) {
-    return setting.isNull() ? json() : json(setting);
-}
-
 int number(const json& row, const char* member) {
     return text(row, member).toInt();
 }
@@ -933,34 +928,6 @@ void judge_equipment_mails(Test_Backend& backend, QStringList& lost) {
     }
 }
 
-void judge_request_mail(Test_Backend& backend, QStringList& lost) {
-    const Support_Tasks::Request& request = Support_Tasks::request;
-    for (const json& mail : where(backend, "sat_mails", "sender_uid", Users::lucia.alias)) {
-        const json sent = backend.row("sat_requests", "report_uid", mail.value("report_uid", json()));
-        const json type = backend.row("sat_types", "type_uid", request.type_uid);
-        QStringList recipients;
-        for (const json& recipient : where(backend, "sat_recipients", "type_uid", request.type_uid))
-            if (text(recipient, "enabled") == "1")
-                recipients << text(recipient, "email");
-        const QString date = QDateTime::fromString(text(sent, "date"), milliseconds).toString("dd/MM/yyyy HH:mm:ss");
-        Expected expected;
-        expected.by("report_uid", names(finder(backend, "sat_requests", "report_uid"), "title", request.title))
-            .is("type_uid", request.type_uid)
-            .is("sender_uid", Users::lucia.alias)
-            .is("subject", "Solicitud Abierta -" + text(type, "type_acronym") + "-SAT-ID" + text(sent, "report_id"))
-            .by("to", addresses(recipients, ","))
-            .is("from", or_null(App_Config::email()))
-            .is("sender", or_null(App_Config::sender()))
-            .is("email_uid", nullptr)
-            .by("body", tells({request.title, request.description, request.type_name, date,
-                               "SAT-ID" + text(sent, "report_id"), "report_uid=" + text(sent, "report_uid")},
-                              {}, {}));
-        lost +=
-            differences("the mail of the request", expected, mail,
-                        {stand_in_number, {"_sent_at", "the stand-in's own note of its arrival, by its own clock"}});
-    }
-}
-
 void judge_conflict_photo(Test_Backend& backend, QStringList& lost) {
     const json lifeline = ticket_of(backend, false);
     // The job of the leaking fitting: the one that already had a photo of the name that she gave hers first.
@@ -1088,7 +1055,6 @@ Losses judge(Test_Backend& backend) {
     judge_confirmations(backend, losses.lost["notices"]);
     judge_counters(backend, losses.lost["answers"]);
     judge_equipment_mails(backend, losses.lost["reports"]);
-    judge_request_mail(backend, losses.lost["requests"]);
     judge_conflict_photo(backend, losses.lost["jobs"]);
     judge_notify_receipts(backend, losses.lost["notices"]);
     judge_device_and_people(backend, losses);
