@@ -33,13 +33,15 @@ using namespace Record_Check;
 namespace Journal_Bodies {
 namespace {
 
-/// A decimal number as Maximo's form writes it, with a comma or a point.
+/// A decimal number as Maximo's form writes it, with a comma or a point; null, or a text that is no number, is none.
 Rule decimal(const QString& expected) {
     const double number = QString(expected).replace(',', '.').toDouble();
     return [=](const json& value) -> QString {
-        const QString sent = value.is_string() ? value.get<QString>() : QString::fromStdString(value.dump());
-        const bool alike = !sent.isEmpty() && QString(sent).replace(',', '.').toDouble() == number;
-        return alike ? QString() : "sent " + shown(value) + ", not " + expected;
+        bool read = value.is_number();
+        double sent = read ? value.get<double>() : 0;
+        if (value.is_string())
+            sent = QString(value.get<QString>()).replace(',', '.').toDouble(&read);
+        return read && sent == number ? QString() : "sent " + shown(value) + ", not " + expected;
     };
 }
 
