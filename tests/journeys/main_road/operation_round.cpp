@@ -612,9 +612,10 @@ void check_again(Journey& app) {
         // Her photo comes after the worker that loaded the detector has ended, as it does after half a minute.
         Background::wait_for_workers();
         Lock_Out_Moves::photograph_ticked_equipment(app);
-        // The check is made as the detector ends.
-        Record_Check::tapped("check the protective equipment", app);
     }
+    // The check is made as the detector ends, or as she gives her reason for what it missed; a full disk may refuse it,
+    // and then it is made when she gives her reason again.
+    Record_Check::tapped("check the protective equipment", app);
     if (!find_in_scene<GH_PopUp_Justification>())
         return;
     // What reaches the server is what the field held; the steps open as she goes on.
