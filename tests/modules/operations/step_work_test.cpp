@@ -1,4 +1,5 @@
 #include "core/shared.h"
+#include "db/sqlite/sqlite_error.h"
 #include "modules/assets/module.h"
 #include "modules/checklists/module.h"
 #include "modules/documents/module.h"
@@ -8,6 +9,8 @@
 #include "modules/operations/queries/tables.h"
 #include "modules/operations/upload/operation_work.h"
 #include "modules/pending_jobs/module.h"
+#include "support/db/full_disk.h"
+#include "support/device/captured_errors.h"
 #include "support/operations/lock_out_report.h"
 #include "support/session/test_session.h"
 #include "sync/module.h"
@@ -55,6 +58,43 @@ TEST_F(Step_Work, the_phase_times_run_from_the_first_step_begun_and_dates_are_wh
     Operation_Work::enter_commissioning(report);
     EXPECT_EQ(header().report_header_change_date, changed) << "the return to service began once";
     EXPECT_TRUE(header().pending);
+}
+
+TEST_F(Step_Work, a_full_disk_refuses_a_change_of_the_report_with_its_phase_times_or_neither) {
+    // After each count of writes that the disk lets through, the report has its times of what it stored: a phase
+    // left with an earlier step's time keeps it, as no later step of the next phase brings it up to date.
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> made;
+        int decommissioning_before;
+        int decommissioning_after;
+    };
+    const QString begun = now();
+    const Case cases[] = {
+        {"a step", [&] { Operation_Work::store_step(steps()[0].report_row_uid, {.start_date = begun}); },
+         [&] { return steps()[0].completed; }, 0, 600},
+        {"the return to service", [&] { Operation_Work::enter_commissioning(report); },
+         [&] { return header().report_status_uid == Shared::Report_Status_Commissioning; }, 600, 900},
+    };
+    for (const Case& c : cases) {
+        device.clock().advance(c.decommissioning_before == 0 ? 10min : 5min);
+        for (int writes = 0, refused = 1; refused > 0; ++writes) {
+            {
+                const Captured_Errors errors;
+                const Full_Disk disk(writes, Full_Disk::Unit::transaction);
+                try {
+                    c.make();
+                } catch (const SQLite_Error&) {
+                }
+                refused = Full_Disk::writes_refused();
+            }
+            EXPECT_EQ(header().spend_time_decommissioning,
+                      c.made() ? c.decommissioning_after : c.decommissioning_before)
+                << c.change << ", after " << writes << " writes";
+            EXPECT_EQ(header().spend_total_time, header().spend_time_decommissioning) << c.change;
+        }
+    }
 }
 
 TEST_F(Step_Work, a_finished_report_is_checked_again_unless_its_work_order_was_confirmed) {

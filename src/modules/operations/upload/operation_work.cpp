@@ -270,6 +270,10 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome) {
                 "DO_OC_Report_Group WHERE report_group_uid = ? AND template_group_type_uid = ?)",
                 Shared::Report_Status_Commissioning, moment, Shared::Report_Status_Discharge, row->report_group_uid,
                 Shared::Group_Type_Commissioning);
+            // With the step, so that a phase is never left with the time of an earlier step: once the report is in the
+            // next phase, no later step could bring it up to date.
+            if (const QString report = header_of_step(row->report_group_uid); !report.isEmpty())
+                update_phase_times(report, moment);
         });
     } catch (const SQLite_Error&) {
         // The image that nothing names would be uploaded for nothing.
@@ -283,13 +287,6 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome) {
     if (record && !replaced.isEmpty() && replaced != record->binary_uid &&
         !DAO_OC_Report_Row_Photo::Select_Report_Row_Photo_By_Binary_Uid(replaced))
         DAO_Binary::Delete_Binary_By_Binary_Uid(replaced, App_Config::DB_Instruction_Binary);
-    // The step is stored: the times follow at the next write if they cannot now.
-    try {
-        if (const QString report = header_of_step(row->report_group_uid); !report.isEmpty())
-            update_phase_times(report, moment);
-    } catch (const SQLite_Error& error) {
-        qWarning() << "The times of the report's phases stay as they were:" << error.what();
-    }
     // Only the step's own work, so that a store takes no longer as unsent steps pile up: the rest of what is unsent
     // goes with the next full resend.
     IH_OC_Sender::Instance().Send_Step_OC(report_row_uid);
@@ -297,21 +294,22 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome) {
 
 void enter_commissioning(const QString& report_header_uid) {
     const QString moment = now();
-    update_phase_times(report_header_uid, moment);
-    const DO_OC_Report_Header header = stored_header(report_header_uid);
-    const QString change_date =
-        header.report_header_change_date.trimmed().isEmpty() ? moment : header.report_header_change_date;
-    operations_db()
-        .Table<DO_OC_Report_Header>()
-        .Where_Key(report_header_uid)
-        .Set("report_status_uid = ?, report_header_change_date = ?, pending = 1", Shared::Report_Status_Commissioning,
-             change_date);
+    operations_db().RunInTransaction([&] {
+        update_phase_times(report_header_uid, moment);
+        const DO_OC_Report_Header header = stored_header(report_header_uid);
+        const QString change_date =
+            header.report_header_change_date.trimmed().isEmpty() ? moment : header.report_header_change_date;
+        operations_db()
+            .Table<DO_OC_Report_Header>()
+            .Where_Key(report_header_uid)
+            .Set("report_status_uid = ?, report_header_change_date = ?, pending = 1",
+                 Shared::Report_Status_Commissioning, change_date);
+    });
     upload();
 }
 
 void finish(const QString& report_header_uid) {
     const QString moment = now();
-    update_phase_times(report_header_uid, moment);
     const DO_OC_Report_Header header = stored_header(report_header_uid);
     const auto rows = DAO_OC_Report_Row::Select_Report_Rows_By_Header_Report_Uid_Do(report_header_uid);
     const bool all_done = std::ranges::all_of(
@@ -319,11 +317,15 @@ void finish(const QString& report_header_uid) {
     // Whatever was known of the work order, it is asked about again before the finished report goes.
     const int wo_validated = header.wo_validated == DO_OC_Report_Header::validated ? DO_OC_Report_Header::validated
                                                                                    : DO_OC_Report_Header::waiting;
-    operations_db()
-        .Table<DO_OC_Report_Header>()
-        .Where_Key(report_header_uid)
-        .Set("report_status_uid = ?, report_header_end_date = ?, wo_validated = ?, pending = 1",
-             all_done ? Shared::Report_Status_Finished_OK : Shared::Report_Status_Finished_No_OK, moment, wo_validated);
+    operations_db().RunInTransaction([&] {
+        update_phase_times(report_header_uid, moment);
+        operations_db()
+            .Table<DO_OC_Report_Header>()
+            .Where_Key(report_header_uid)
+            .Set("report_status_uid = ?, report_header_end_date = ?, wo_validated = ?, pending = 1",
+                 all_done ? Shared::Report_Status_Finished_OK : Shared::Report_Status_Finished_No_OK, moment,
+                 wo_validated);
+    });
     upload();
 }
 
