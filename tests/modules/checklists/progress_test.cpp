@@ -1,4 +1,5 @@
 #include "core/shared_identifiers.h"
+#include "db/sqlite/sqlite_error.h"
 #include "modules/checklists/queries/completion.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
@@ -12,7 +13,9 @@
 #include "modules/pending_jobs/rows/link_rows.h"
 #include "modules/pending_jobs/rows/write_rows.h"
 #include "support/checklists/sample_checklist.h"
+#include "support/db/full_disk.h"
 #include "support/db/test_database.h"
+#include "support/device/captured_errors.h"
 
 using namespace Colour;
 using namespace Sample;
@@ -67,6 +70,52 @@ TEST_F(Checklist_Progress, the_percentage_leaves_out_information_and_rows_that_d
     store({answered("c", white)});
     EXPECT_EQ(shown(), 100);
     EXPECT_FLOAT_EQ(reported(), 400.0F / 3);
+}
+
+TEST_F(Checklist_Progress, the_stored_figure_goes_with_each_write_of_the_rows_whatever_a_full_disk_refuses) {
+    // After each count of writes that the disk lets through, the checklist's stored figure is that of its rows as
+    // they are stored: nothing else may come to bring it up to date.
+    struct Case {
+        const char* write;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"her answer", [] { store({answered("a", green)}); }},
+        {"a download",
+         [] {
+             Answer_Rows served{answered("b", red)};
+             DAO_CLD_Answer_Row::store_downloaded(served);
+         }},
+        {"a state made again",
+         [] {
+             DO_CLD_Answer_Row kept = answered("c", green);
+             kept.IsCompleted = false; // as an older version of the device left it
+             checklist_db().InsertOrReplace(kept);
+             DAO_CLD_Answer_Row::refresh_all_states();
+         }},
+    };
+    const auto stored_figure = [] {
+        return checklist_db().Table<DO_CLD_Answer_Header>().Where_Key("CL").FirstOrDefault()->Percentage;
+    };
+    for (const Case& c : cases) {
+        checklist_db().InsertOrReplace(header());
+        store({question("a"), question("b"), question("c")});
+        checklist_db().Execute("UPDATE DO_CLD_Answer_Header SET Percentage = '0'");
+        for (int writes = 0, refused = 1; refused > 0; ++writes) {
+            {
+                const Captured_Errors errors;
+                const Full_Disk disk(writes, Full_Disk::Unit::transaction);
+                try {
+                    c.make();
+                } catch (const SQLite_Error&) {
+                }
+                refused = Full_Disk::writes_refused();
+            }
+            EXPECT_EQ(stored_figure(), DAO_CLD_Answer_Header::percentage_text(shown()))
+                << c.write << ", after " << writes << " writes";
+        }
+        EXPECT_EQ(stored_figure(), DAO_CLD_Answer_Header::percentage_text(100.0F / 3)) << c.write;
+    }
 }
 
 TEST_F(Checklist_Progress, a_title_counts_the_open_rows_of_every_group_under_it) {

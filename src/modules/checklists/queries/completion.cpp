@@ -65,8 +65,9 @@ void DAO_CLD_Answer_Header::update_percentages(Answer_Headers& headers) {
     }
     if (changed.empty())
         return;
-    // The table's figure is worked out again whenever a list shows it, so one that the disk refuses (when it is full)
-    // waits for the next showing: what the headers say is right all the same, and the failure is in the log.
+    // The rows' own writes keep the table's figure with them; this one, for whatever changed it otherwise, is worked
+    // out again whenever a list shows it, so one that the disk refuses (when it is full) waits for the next showing:
+    // what the headers say is right all the same.
     auto& db = checklist_db();
     try {
         db.RunInTransaction([&] {
@@ -76,6 +77,19 @@ void DAO_CLD_Answer_Header::update_percentages(Answer_Headers& headers) {
                     .Set("Percentage = ?", header->Percentage);
         });
     } catch (const SQLite_Error&) {
+    }
+}
+
+void DAO_CLD_Answer_Header::store_percentages_of(const Answer_Rows& rows) {
+    QSet<QString> headers;
+    for (const DO_CLD_Answer_Row& row : rows)
+        headers.insert(row.Answer_header_uid);
+    for (const QString& header : std::as_const(headers)) {
+        const QString text = percentage_text(completed_percentage(header));
+        checklist_db()
+            .Table<DO_CLD_Answer_Header>()
+            .Where("Answer_header_uid = ? AND Percentage IS NOT ?", header, text)
+            .Set("Percentage = ?", text);
     }
 }
 

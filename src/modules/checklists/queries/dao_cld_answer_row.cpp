@@ -1,5 +1,6 @@
 #include "modules/checklists/queries/dao_cld_answer_row.h"
 
+#include "modules/checklists/queries/completion.h"
 #include "modules/checklists/queries/tables.h"
 #include "modules/checklists/rules/row_states.h"
 #include "modules/pending_jobs/queries/tables.h"
@@ -39,20 +40,28 @@ std::vector<QString> linked_row_uids() {
     return links_db().Query<QString>("SELECT DISTINCT row_Uid FROM DO_Row_Pending_Job");
 }
 
+/// With their checklists' figures, so that a full disk never leaves a checklist with the figure of earlier answers.
 void write(Answer_Rows& rows, const Row_States& states) {
     for (DO_CLD_Answer_Row& row : rows)
         states.apply_to(row);
-    checklist_db().InsertOrReplaceAll(rows);
+    checklist_db().RunInTransaction([&] {
+        checklist_db().InsertOrReplaceAll(rows);
+        DAO_CLD_Answer_Header::store_percentages_of(rows);
+    });
 }
 
 void rewrite_changed_states(Answer_Rows& rows, const Row_States& states) {
     checklist_db().RunInTransaction([&] {
+        Answer_Rows changed;
         for (DO_CLD_Answer_Row& row : rows) {
-            if (states.apply_to(row))
-                table()
-                    .Where_Key(row.Answer_row_uid)
-                    .Set("IsCompleted = ?, Is_Blocked = ?", row.IsCompleted, row.Is_Blocked);
+            if (!states.apply_to(row))
+                continue;
+            table()
+                .Where_Key(row.Answer_row_uid)
+                .Set("IsCompleted = ?, Is_Blocked = ?", row.IsCompleted, row.Is_Blocked);
+            changed.push_back(row);
         }
+        DAO_CLD_Answer_Header::store_percentages_of(changed);
     });
 }
 
