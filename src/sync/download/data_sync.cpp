@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "db/dao.h"
+#include "db/mapping/table_mapping.h"
 #include "net/queue/request_manager.h"
 #include "sync/download/page_writer.h"
 #include "sync/download/webrequest_master.h"
@@ -43,13 +44,25 @@ struct Data_Sync::Table_State {
             download.remove(database(db), uids);
         else if (!uids.isEmpty() && !DAO::Remove_Enabled_Elements(*download.row, download.field, uids, db))
             return;
+        if (keeps_any(uids))
+            return;
         disabled_rows_due = false;
         if (has_stored_rows)
             move_mark();
     }
 
+    /// Whether the device still holds any of the disabled rows, as a removal keeps a report's unsent work. Its mark
+    /// stays below them, so that the next download names them again.
+    bool keeps_any(const QStringList& uids) const {
+        if (uids.isEmpty() || download.mark != Mark::each_page)
+            return false;
+        return database(db).Exists("SELECT 1 FROM " + quoted_name(table_name(*download.row)) + " WHERE " +
+                                       quoted_name(download.field) + " IN (?)",
+                                   uids);
+    }
+
     /// Both passes ask from the same mark. Were it to move before the disabled rows are gone, a download cut in between
-    /// would never hear of them again.
+    /// would never hear of them again, nor of those that a removal kept.
     void move_mark() const {
         if (download.mark == Mark::each_page && !disabled_rows_due)
             Save_Changed_At(*download.row, db);

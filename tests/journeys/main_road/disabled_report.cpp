@@ -10,6 +10,7 @@
 #include "modules/operations/open_report.h"
 #include "modules/operations/queries/dao_oc_report.h"
 #include "modules/operations/queries/tables.h"
+#include "net/endpoints.h"
 #include "support/db/full_disk.h"
 #include "support/device/event_loop.h"
 #include "sync/binaries/data_sync_binary.h"
@@ -249,6 +250,28 @@ void look_at_the_device(Test_Backend& backend) {
                     .isEmpty()) {
         found_on_device << "the image of the inspection's step, kept without its report";
     }
+}
+
+QSet<QString> held_until_the_next_download(Test_Backend& backend) {
+    const std::vector<json> report = where(backend, "oc_reports", "report_header_uid", {report_uid});
+    if (report.empty() || flag(report.front(), "enabled"))
+        return {};
+    QString downloaded, sent;
+    for (const Received_Request& request : backend.requests(Server_Config::OC_Report_Header))
+        if (request.applied)
+            downloaded = std::max(downloaded, request.received_at);
+    const QByteArray named = report_uid.toUtf8();
+    for (const Received_Request& request : backend.requests())
+        if (request.applied && !request.answer_lost && request.path.startsWith("kel/instruction/") &&
+            request.path.contains("/create") && request.body.contains(named))
+            sent = std::max(sent, request.received_at);
+    if (sent.isEmpty() || sent < downloaded)
+        return {};
+    const QStringList steps = steps_on(backend);
+    QStringList parts = QStringList{report_uid} + groups_on(backend) + steps;
+    for (const json& record : where(backend, "oc_report_photos", "report_row_uid", steps))
+        parts << text(record, "binary_uid");
+    return {parts.begin(), parts.end()};
 }
 
 bool was_taken_whole() {

@@ -32,6 +32,11 @@ void look_at_the_device(Test_Backend& backend);
 /// Whether the device had let the inspection go, whole, when it was looked at.
 bool was_taken_whole();
 
+/// The inspection's parts on the server, once it has disabled them, when her last download of the reports came before
+/// the last of her sends of its work that the device heard answered: until the next download, the device rightly holds
+/// them whole, as it held them for that work. None otherwise.
+QSet<QString> held_until_the_next_download(Test_Backend& backend);
+
 /// What the server lacks of her step, with its photo, and has more often than it was sent for want of an answer; and
 /// what the look at the device found. As "reports".
 Losses judge(Test_Backend& backend);

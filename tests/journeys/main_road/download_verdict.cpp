@@ -11,6 +11,7 @@
 #include "db/mapping/table_mapping.h"
 #include "db/system/system_rows.h"
 #include "db/table_entry.h"
+#include "journeys/main_road/disabled_report.h"
 #include "journeys/main_road/operation_round.h"
 #include "modules/checklists/download/checklist_requests.h"
 #include "modules/checklists/rows/colours.h"
@@ -715,8 +716,10 @@ QStringList marks() {
 QStringList missing_rows(Test_Backend& backend, const QString& only) {
     QStringList missing;
     // The rows of the report that she threw away, and the links of her closed checklists, are served still, and
-    // rightly gone; the groups of those checklists rightly stay.
-    const QSet<QString> rightly_gone = Operation_Round::thrown_away(backend) + of_closed_checklists(backend);
+    // rightly gone; the groups of those checklists rightly stay. The inspection that the server disabled may stay whole
+    // until a download follows her last send of its work.
+    const QSet<QString> rightly_gone = Operation_Round::thrown_away(backend) + of_closed_checklists(backend) +
+                                       Disabled_Report::held_until_the_next_download(backend);
     compared_tables.clear();
     mark_bounds.clear();
     her_rows = rows_of_hers(backend);

@@ -308,6 +308,66 @@ TEST_F(Operation_Download, a_disabled_report_goes_whole_unless_it_holds_unsent_w
     EXPECT_EQ(operation_files_db().Table<DO_Binary>().Count(), under_way_before[3]) << "the finished one's images go";
 }
 
+/// A part of a report, by its table on the device, the column that names it, and its table on the server.
+struct Report_Part {
+    const char* table;
+    const char* key;
+    const char* on_server;
+
+    friend void PrintTo(const Report_Part& part, std::ostream* out) { *out << part.table; }
+};
+
+/// What the server disabled while she still had work of its report to send.
+struct Kept_For_Unsent_Work : Operation_Download, testing::WithParamInterface<Report_Part> {};
+
+TEST_P(Kept_For_Unsent_Work, goes_with_the_first_download_after_that_work_is_sent) {
+    const auto [table, key, on_server] = GetParam();
+    ASSERT_TRUE(download_operations(true));
+    // A step with a photo record, and its phase and report.
+    const auto photo = operations_db().Table<DO_OC_Report_Row_Photo>().FirstOrDefault();
+    ASSERT_TRUE(photo);
+    const QString step = photo->report_row_uid;
+    const QString group = texts_of(operations_db(),
+                                   "SELECT report_group_uid FROM DO_OC_Report_Row WHERE "
+                                   "report_row_uid = ?",
+                                   step)
+                              .value(0);
+    const QString report = texts_of(operations_db(),
+                                    "SELECT report_header_uid FROM DO_OC_Report_Group WHERE "
+                                    "report_group_uid = ?",
+                                    group)
+                               .value(0);
+    ASSERT_FALSE(report.isEmpty());
+    const std::map<QString, QString> uids{{"DO_OC_Report_Header", report},
+                                          {"DO_OC_Report_Group", group},
+                                          {"DO_OC_Report_Row", step},
+                                          {"DO_OC_Report_Row_Photo", photo->binary_uid}};
+    const QString uid = uids.at(table);
+    const QString held = QString(key) + " = '" + uid + "'";
+
+    // Her step waits to be sent, as where the disk refused to record its answer; meanwhile the server disables the
+    // part, and the answer to a send of hers gives the device the server's moment of it.
+    operations_db().Table<DO_OC_Report_Row>().Where_Key(step).Set("pending = 1");
+    backend.disable(on_server, uid.toStdString());
+    const QString disabled_at = backend.row(on_server, key, uid)["changed_at"].get<QString>();
+    operations_db().Execute(QString("UPDATE %1 SET changed_at = ? WHERE %2 = ?").arg(table, key), disabled_at, uid);
+    restart();
+    ASSERT_TRUE(download_operations(false));
+    ASSERT_EQ(count(table, held), 1) << "kept while the report holds unsent work";
+
+    operations_db().Table<DO_OC_Report_Row>().Where_Key(step).Set("pending = 0"); // her step has gone
+    restart();
+    ASSERT_TRUE(download_operations(false));
+    EXPECT_EQ(count(table, held), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, Kept_For_Unsent_Work,
+                         testing::Values(Report_Part{"DO_OC_Report_Header", "report_header_uid", "oc_reports"},
+                                         Report_Part{"DO_OC_Report_Group", "report_group_uid", "oc_report_groups"},
+                                         Report_Part{"DO_OC_Report_Row", "report_row_uid", "oc_report_rows"},
+                                         Report_Part{"DO_OC_Report_Row_Photo", "binary_uid", "oc_report_photos"}),
+                         [](const auto& part) { return std::string(part.param.table); });
+
 TEST_F(Operation_Download, an_image_that_a_full_disk_kept_after_its_record_went_goes_with_the_next_download) {
     ASSERT_TRUE(download_operations(true));
     // One whose record is gone, and one whose record has come back since.
