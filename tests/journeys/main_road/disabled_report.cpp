@@ -122,8 +122,9 @@ void do_the_step(Journey& app) {
     app.device.set_online(false);
     if (!Shared::Actual_Report_Row_Data || Shared::Actual_Report_Row_Data->report_row_uid != step_uid)
         throw std::logic_error("The inspection should go on at its second step");
-    Record_Check::tapped(step_tap, app);
-    Lock_Out_Moves::do_step_with_photo(app, Samples::photo(photo_size));
+    // The step is stored, and dated, as she goes on from it, however long her photo took.
+    Lock_Out_Moves::do_step_with_photo(app, Samples::photo(photo_size),
+                                       [&app] { Record_Check::tapped(step_tap, app); });
     if (!is_stored())
         return;
     disable_on_server();

@@ -64,10 +64,12 @@ void photograph_step(Journey& app, const QImage& photo) {
     app.wait_for("img_Btn_Photo");
 }
 
-void do_step_with_photo(Journey& app, const QImage& photo) {
+void do_step_with_photo(Journey& app, const QImage& photo, const std::function<void()>& before_next) {
     if (!app.is_on("tgl_OC_Verify"))
         app.tap("tgl_OC_Verify");
     photograph_step(app, photo);
+    if (before_next)
+        before_next();
     app.tap("btn_OC_Next");
     app.advance(200ms);
 }

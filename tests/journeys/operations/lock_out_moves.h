@@ -2,6 +2,8 @@
 
 #include "support/journey/capture.h"
 
+#include <functional>
+
 /// What a technician does on the scenes of a critical operation, shared by the journeys that take one through them.
 namespace Lock_Out_Moves {
 
@@ -27,7 +29,8 @@ QString step_counter(Journey& app);
 /// The photo of the step shown, from its button.
 void photograph_step(Journey& app, const QImage& photo = Samples::photo());
 
-/// Verified, photographed, and Next.
-void do_step_with_photo(Journey& app, const QImage& photo = Samples::photo());
+/// Verified, photographed, and Next; `before_next` just before Next.
+void do_step_with_photo(Journey& app, const QImage& photo = Samples::photo(),
+                        const std::function<void()>& before_next = {});
 
 } // namespace Lock_Out_Moves
