@@ -1,5 +1,6 @@
 #include "core/shared_identifiers.h"
 #include "db/sqlite/sqlite_error.h"
+#include "modules/checklists/download/checklist_list.h"
 #include "modules/checklists/queries/completion.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
@@ -85,6 +86,13 @@ TEST_F(Checklist_Progress, the_stored_figure_goes_with_each_write_of_the_rows_wh
          [] {
              Answer_Rows served{answered("b", red)};
              DAO_CLD_Answer_Row::store_downloaded(served);
+         }},
+        {"her answer, and then the server's list of checklists",
+         [] {
+             store({answered("a", green)});
+             DO_CLD_Answer_Header listed = header();
+             listed.Percentage = "0"; // as the server keeps it
+             reconcile_checklists({listed});
          }},
         {"a state made again",
          [] {

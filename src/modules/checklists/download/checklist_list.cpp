@@ -1,6 +1,8 @@
 #include "modules/checklists/download/checklist_list.h"
 
+#include "core/rows/column_of.h"
 #include "modules/checklists/download/bookkeeping.h"
+#include "modules/checklists/queries/completion.h"
 #include "modules/checklists/queries/dao_cld.h"
 #include "modules/checklists/queries/dao_cld_answer_header.h"
 #include "modules/checklists/queries/dao_cld_delete.h"
@@ -43,6 +45,8 @@ void reconcile_checklists(Answer_Headers listed) {
     checklist_db().RunInTransaction([&] {
         checklist_db().Table<Header>().Delete();
         checklist_db().InsertOrReplaceAll(listed);
+        // Its figure is the device's own, from the rows that it holds, whatever the server lists.
+        DAO_CLD_Answer_Header::store_percentages(column_of(listed, &Header::Answer_header_uid));
         // At once, because the checklists can be worked on while the rest of the download runs, or if it is cut.
         Checklist_Bookkeeping::Update_Checklist_Header_Signature_Realized();
         Checklist_Bookkeeping::Update_Checklist_Status();

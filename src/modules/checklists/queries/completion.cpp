@@ -81,10 +81,15 @@ void DAO_CLD_Answer_Header::update_percentages(Answer_Headers& headers) {
 }
 
 void DAO_CLD_Answer_Header::store_percentages_of(const Answer_Rows& rows) {
-    QSet<QString> headers;
+    QStringList headers;
     for (const DO_CLD_Answer_Row& row : rows)
-        headers.insert(row.Answer_header_uid);
-    for (const QString& header : std::as_const(headers)) {
+        headers << row.Answer_header_uid;
+    headers.removeDuplicates();
+    store_percentages(headers);
+}
+
+void DAO_CLD_Answer_Header::store_percentages(const QStringList& header_uids) {
+    for (const QString& header : header_uids) {
         const QString text = percentage_text(completed_percentage(header));
         checklist_db()
             .Table<DO_CLD_Answer_Header>()

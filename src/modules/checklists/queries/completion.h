@@ -29,8 +29,10 @@ float completed_percentage(const QString& header_uid);
 QString percentage_text(float percentage);
 /// Brings the `Percentage` of these headers up to date, in them and, where the disk has room, in the table.
 void update_percentages(Answer_Headers& headers);
-/// Brings the `Percentage` of the checklists of these rows up to date in the table, as a part of the write that has
-/// stored the rows.
+/// Brings the `Percentage` of these checklists up to date in the table, as a part of the write that has stored what
+/// changes it: their rows, or their headers as the server lists them.
+void store_percentages(const QStringList& header_uids);
+/// The same, for the checklists of these rows.
 void store_percentages_of(const Answer_Rows& rows);
 
 } // namespace DAO_CLD_Answer_Header
