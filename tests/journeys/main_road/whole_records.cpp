@@ -348,10 +348,11 @@ void judge_report(Test_Backend& backend, QStringList& lost) {
         .is("closed", "0")
         .is("enabled", true);
 
-    // The checks of her equipment, with the detector's result for each item: the last made at her tap, any earlier on
-    // that day.
+    // The checks of her equipment, with the detector's result for each item: the last made at her last tap, any
+    // earlier one (as a run that was stopped before the steps opened made) at one of her taps.
     for (const json& check : checks) {
-        const Taps made = &check == &checks.back() ? tap("check the protective equipment") : Taps();
+        const Taps made = &check == &checks.back() ? tap("check the protective equipment")
+                                                   : every_tap("check the protective equipment");
         Expected expected;
         expected.by("kel_ds_verification_uid", present())
             .by("kel_ds_verification_date", moment(made, milliseconds, utc))
@@ -900,7 +901,8 @@ void judge_equipment_mails(Test_Backend& backend, QStringList& lost) {
         const QString what = of_results ? "the mail of the results" : "the mail of the missing equipment";
         QStringList wrong;
         for (auto check = checks.rbegin(); check != checks.rend(); ++check) {
-            const Taps made = check == checks.rbegin() ? tap("check the protective equipment") : Taps();
+            const Taps made = check == checks.rbegin() ? tap("check the protective equipment")
+                                                       : every_tap("check the protective equipment");
             QStringList told = of_the_place;
             if (!of_results) {
                 told << "Ferrer, Lucía" << "(" + Users::lucia.personid + ")" << text(*check, "technician")
