@@ -79,6 +79,14 @@ struct Operation_Steps : Field_Journey {
         wait_for("img_Btn_Photo");
     }
     QString counter() { return page().read("txt_Step_Number"); }
+    /// Her clock near the end of the next second, where a moment taken a little after her tap would fall into the
+    /// second after: that second, as the report's dates are written.
+    QString late_in_a_second() {
+        const QDateTime next = device.clock().now_utc().addSecs(1);
+        device.clock().set_now(QDateTime(
+            next.date(), QTime(next.time().hour(), next.time().minute(), next.time().second(), 950), Qt::UTC));
+        return next.toString("yyyy-MM-dd HH:mm:ss") + ".000";
+    }
 
     /// Offline, under a work order that Maximo has confirmed, from the menu (which is where the job learns that it
     /// belongs to an operation) to a new job on the first step, raised without the classification that the template
@@ -197,24 +205,29 @@ TEST_F(Operation_Steps, a_cancelled_not_done_dialog_leaves_the_step_as_it_was_wi
     EXPECT_TRUE(steps()[1].report_row_accomplished);
 }
 
+// Each is dated at her tap, which the screen acts on after a pause or a snapshot of the signature.
 TEST_F(Operation_Steps, the_change_of_phase_returns_the_report_in_service_and_the_signed_end_finishes_it) {
     device.set_online(false);
     create();
     open_steps();
+    std::vector<QString> tapped(7);
+    tapped[0] = late_in_a_second();
     tick_and_next();
     for (int step = 2; step <= 4; ++step) {
         tap("tgl_OC_Verify");
         photograph();
+        tapped[size_t(step - 1)] = late_in_a_second();
         next();
     }
     EXPECT_EQ(dialog().read("message"), word("txt_iniciar_Servicio"));
     EXPECT_EQ(top_dialog_mark(), "info");
     picture("change-of-phase");
+    const QString changed = late_in_a_second();
     dialog().tap("accept_Button");
     draw();
     EXPECT_NE(scene(), OC_Pasos);
     EXPECT_EQ(header().report_status_uid, Shared::Report_Status_Commissioning);
-    EXPECT_FALSE(header().report_header_change_date.isEmpty());
+    EXPECT_EQ(header().report_header_change_date, changed);
     EXPECT_TRUE(Navigation::from_OC_To_Inprogress);
 
     open_steps();
@@ -222,6 +235,7 @@ TEST_F(Operation_Steps, the_change_of_phase_returns_the_report_in_service_and_th
     for (int step = 5; step <= 6; ++step) {
         tap("tgl_OC_Verify");
         photograph();
+        tapped[size_t(step - 1)] = late_in_a_second();
         next();
     }
     EXPECT_EQ(counter(), "7 / 7");
@@ -232,13 +246,21 @@ TEST_F(Operation_Steps, the_change_of_phase_returns_the_report_in_service_and_th
     dialog().tap("accept_Button");
     sign(*this, "pizarra");
     picture("signed");
+    tapped[6] = late_in_a_second();
     tap("btn_OC_Finalizar");
     wait_until([this] { return header().finished(); }, "the report to be finished");
     draw();
     EXPECT_NE(scene(), OC_Pasos);
     EXPECT_EQ(header().report_status_uid, Shared::Report_Status_Finished_OK);
-    EXPECT_FALSE(header().report_header_end_date.isEmpty());
+    EXPECT_EQ(header().report_header_end_date, tapped[6]);
     EXPECT_FALSE(steps()[6].photo_uid.isEmpty()) << "the signature";
+    for (size_t step = 0; step < tapped.size(); ++step) {
+        EXPECT_EQ(steps()[step].end_date, tapped[step]) << "step " << step + 1;
+        if (const auto photo = DAO_OC_Report_Row_Photo::Select_Report_Row_Photo_By_Binary_Uid(steps()[step].photo_uid))
+            EXPECT_EQ(photo->binary_filename, tapped[step]) << "the photo of step " << step + 1;
+        else
+            EXPECT_EQ(step, 0U) << "step " << step + 1 << " has its photo or signature";
+    }
     EXPECT_TRUE(Navigation::from_OC_To_Sent);
     EXPECT_GT(header().spend_time_decommissioning + header().spend_time_commissioning, -1);
 }

@@ -21,9 +21,13 @@
 
 namespace {
 
-/// In whole seconds, as the technician's clock shows it, in the format of the module's dates.
+/// In whole seconds, in the format of the module's dates.
+QString in_whole_seconds(const Date_Time& moment) {
+    return moment.to_string(App_Config::DB_DATETIME_SERVER_FORMAT) + ".000";
+}
+
 QString now() {
-    return Date_Time::now_utc().to_string(App_Config::DB_DATETIME_SERVER_FORMAT) + ".000";
+    return in_whole_seconds(Date_Time::now_utc());
 }
 
 /// Numbers shorter than ten characters are stored as Maximo writes them, with leading zeros.
@@ -220,7 +224,7 @@ void store_step(const QString& report_row_uid, const Step_Outcome& outcome) {
     auto row = DAO_OC_Report_Row::Select_Report_Row_By_Report_Row_Uid(report_row_uid);
     if (!row)
         throw std::runtime_error("There is no such step");
-    const QString moment = now();
+    const QString moment = in_whole_seconds(outcome.answered_at.value_or(Date_Time::now_utc()));
     std::optional<DO_OC_Report_Row_Photo> record;
     if (!outcome.image.isEmpty()) {
         // The image first: the step and its record name it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/date_time.h"
 #include "modules/operations/rows/report_rows.h"
 #include "modules/operations/rows/view_rows.h"
 
@@ -36,6 +37,8 @@ struct Step_Outcome {
     QString comment;
     QByteArray image;
     QString start_date = {}; ///< when the technician began it; null keeps the one stored
+    /// When she answered it, in UTC: the moment of her tap, which the screen may act on a little later. None is now.
+    std::optional<Date_Time> answered_at = {};
 };
 /// The times of the report's phases follow.
 void store_step(const QString& report_row_uid, const Step_Outcome& outcome);

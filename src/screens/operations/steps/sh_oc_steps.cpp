@@ -342,13 +342,14 @@ void SH_OC_Steps::Btn_Next_OnClick() {
     if (busy_ || completion_.is_running())
         return;
     btn_OC_Next.set_enabled(false);
-    completion_ = complete_after_pause();
+    // The step is dated as she taps, not as the pause ends.
+    completion_ = complete_after_pause(Date_Time::now_utc());
 }
 
-Routine SH_OC_Steps::complete_after_pause() {
+Routine SH_OC_Steps::complete_after_pause(Date_Time tapped) {
     co_await wait(100ms);
     try {
-        Init_Next();
+        Init_Next(tapped);
     } catch (const std::exception& error) {
         log(QString("FALLO") + error.what() + " ");
         Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"))->mark_as(Dialog_Mark::error);
@@ -356,7 +357,7 @@ Routine SH_OC_Steps::complete_after_pause() {
     btn_OC_Next.set_enabled(true);
 }
 
-void SH_OC_Steps::Init_Next() {
+void SH_OC_Steps::Init_Next(const Date_Time& tapped) {
     log("-Reportes al pasar al siguiente paso: ");
     const int c = cnt_Row_;
     const VDO_OC_Report_Row step = lst_report_row_[size_t(c)];
@@ -382,12 +383,13 @@ void SH_OC_Steps::Init_Next() {
     const bool change_group = c < last && lst_report_row_[size_t(c + 1)].report_group_uid != step.report_group_uid;
     if (step.signature) {
         busy_ = true;
-        pizarra.Take_Draw_Snapshot(owned(
-            this, [this, c, change_group](const QImage& signature) { on_signature(c, change_group, signature); }));
+        pizarra.Take_Draw_Snapshot(owned(this, [this, c, change_group, tapped](const QImage& signature) {
+            on_signature(c, change_group, signature, tapped);
+        }));
         return;
     }
     const QByteArray photo = step.template_row_photo_option ? Shared::Actual_Report_Row_Data->binary_photo : "";
-    if (store(c, true, {}, photo))
+    if (store(c, true, {}, photo, tapped))
         leave_done_step(c, change_group);
 }
 
@@ -417,11 +419,15 @@ bool SH_OC_Steps::is_filled(const VDO_OC_Report_Row& step) {
     return false;
 }
 
-bool SH_OC_Steps::store(int index, bool done, const QString& comment, const QByteArray& image) {
+bool SH_OC_Steps::store(int index, bool done, const QString& comment, const QByteArray& image,
+                        const Date_Time& answered_at) {
     VDO_OC_Report_Row& step = lst_report_row_[size_t(index)];
     try {
-        Operation_Work::store_step(step.report_row_uid,
-                                   {.done = done, .comment = comment, .image = image, .start_date = step.start_date});
+        Operation_Work::store_step(step.report_row_uid, {.done = done,
+                                                         .comment = comment,
+                                                         .image = image,
+                                                         .start_date = step.start_date,
+                                                         .answered_at = answered_at});
     } catch (const std::exception& error) {
         log(QString("FALLO") + error.what() + " ");
         Pop_Up_Handler::Create_Aceptar(word("txt_Aviso"), word("txt_Answer_Not_Correct"))->mark_as(Dialog_Mark::error);
@@ -446,9 +452,9 @@ bool SH_OC_Steps::store(int index, bool done, const QString& comment, const QByt
     return true;
 }
 
-void SH_OC_Steps::on_signature(int index, bool change_group, const QImage& signature) {
+void SH_OC_Steps::on_signature(int index, bool change_group, const QImage& signature, const Date_Time& tapped) {
     busy_ = false;
-    if (!store(index, true, {}, encode_jpeg(signature).toBase64())) {
+    if (!store(index, true, {}, encode_jpeg(signature).toBase64(), tapped)) {
         finishing_ = false;
         return;
     }

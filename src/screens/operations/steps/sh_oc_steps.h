@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/date_time.h"
 #include "core/routine.h"
 #include "modules/operations/rules/steps.h"
 #include "net/connection_manager.h"
@@ -106,18 +107,19 @@ private:
     void set_pending_job_context();
     void reload_header();
 
-    Routine complete_after_pause();
-    void Init_Next();
+    Routine complete_after_pause(Date_Time tapped);
+    void Init_Next(const Date_Time& tapped);
     /// Whether the step may be left as done; otherwise its missing items are marked and listed.
     bool is_filled(const VDO_OC_Report_Row& step);
     /// Stores the step at that position, done or not, with its image. False, and the technician told, when it could
     /// not be stored.
-    bool store(int index, bool done, const QString& comment, const QByteArray& image);
+    /// Dated `answered_at`, her tap, however long the screen took to come to it.
+    bool store(int index, bool done, const QString& comment, const QByteArray& image, const Date_Time& answered_at);
     /// After a step is stored as done, and its signature taken when it has one.
     void leave_done_step(int index, bool change_group);
     /// Stores the jobs raised on a done step that a full disk kept from being stored with it; throws while it cannot.
     void store_owed_jobs();
-    void on_signature(int index, bool change_group, const QImage& signature);
+    void on_signature(int index, bool change_group, const QImage& signature, const Date_Time& tapped);
     void PopUp_Change_Group();
     /// Finishes the report after its last step, or a step not done that ends it.
     void finish_report(const QString& report_row_uid);

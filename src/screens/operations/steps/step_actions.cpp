@@ -61,6 +61,7 @@ bool SH_OC_Steps::work_order_forbids(bool for_not_done) const {
 void SH_OC_Steps::Btn_End_OnClick() {
     if (busy_ || lst_report_row_.empty() || work_order_forbids(false))
         return;
+    const Date_Time tapped = Date_Time::now_utc();
     const int c = cnt_Row_;
     const VDO_OC_Report_Row step = lst_report_row_[size_t(c)];
     // A report sent back to be mended has its last step already: only its state changes.
@@ -72,11 +73,11 @@ void SH_OC_Steps::Btn_End_OnClick() {
     if (step.signature) {
         busy_ = true;
         pizarra.Take_Draw_Snapshot(
-            owned(this, [this, c](const QImage& signature) { on_signature(c, false, signature); }));
+            owned(this, [this, c, tapped](const QImage& signature) { on_signature(c, false, signature, tapped); }));
         return;
     }
     const QByteArray photo = step.template_row_photo_option ? Shared::Actual_Report_Row_Data->binary_photo : "";
-    if (store(c, true, {}, photo))
+    if (store(c, true, {}, photo, tapped))
         finish_report(step.report_row_uid);
     else
         finishing_ = false;
@@ -182,7 +183,7 @@ void SH_OC_Steps::Accept_Not_Done(const QString& comment, const QImage& photo, b
         return; // the dialog has marked what is missing
     if (work_order_forbids(true))
         return;
-    if (!store(c, false, comment, encode_jpeg(photo).toBase64()))
+    if (!store(c, false, comment, encode_jpeg(photo).toBase64(), Date_Time::now_utc()))
         return; // the dialog stays, with what was entered
     not_realized_pop_up_Opened_ = false;
     forget_not_done_dialog();
