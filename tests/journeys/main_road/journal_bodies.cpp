@@ -446,16 +446,16 @@ Shape step_link_shape(Test_Backend& backend) {
 Shape receipt_shape(const Context& context, const json& receipt) {
     const bool hers = text(receipt, "user_uid") != Users::marcos.alias;
     const QString user = hers ? Users::lucia.alias : Users::marcos.alias;
+    const auto communication = finder(context.backend, "communications", "communication_uid");
+    const QString description = text(communication(text(receipt, "communication_uid")).value_or(json()), "description");
     Shape shape;
-    shape.expected
-        .by("communication_uid",
-            names(finder(context.backend, "communications", "communication_uid"), "user_uid", user))
+    shape.expected.by("communication_uid", names(communication, "user_uid", user))
         .is("user_uid", user)
-        // Made as the news of what was downloaded is accepted, as she marks the notice read, or as the alert's PDF
-        // shows her.
+        // Made as the news of what was downloaded is accepted, as she reads the communication (marking the notice, or
+        // opening the alert's PDF), or as the alert's PDF shows her.
         .by("date", moment(every_tap(!hers                             ? successor_reads_the_news
                                      : context.path.endsWith("notify") ? QString("read the news")
-                                     : context.path.endsWith("/read")  ? Notice_Task::marked_read
+                                     : context.path.endsWith("/read")  ? Notice_Task::read_by(description)
                                                                        : Alert_Task::opened),
                            milliseconds, utc));
     return shape;

@@ -94,6 +94,10 @@ void judge_receipt(Test_Backend& backend, const QString& beginning, int status, 
 
 } // namespace
 
+QString read_by(const QString& description) {
+    return description.startsWith(Alert_Task::alert) ? Alert_Task::opened : marked_read;
+}
+
 bool has_come_to(const QString& beginning, int status) {
     return database(App_Config::DB_KEL)
         .Exists("SELECT 1 FROM DO_KEL_notification WHERE Description LIKE ? AND Status >= ?", beginning + '%', status);

@@ -10,6 +10,9 @@ namespace Notice_Task {
 inline const QString notice = "El acceso norte";
 /// Her tap that marks it read, whose moment its receipt of reading carries.
 inline const QString marked_read = "mark the notice read";
+/// The tap that reads her communication of that description: the safety alert is read as its PDF opens, the notice as
+/// she marks it.
+QString read_by(const QString& description);
 
 Safety_Round::Task task();
 

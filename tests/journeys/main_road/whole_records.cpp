@@ -973,7 +973,8 @@ void judge_notify_receipts(Test_Backend& backend, QStringList& lost) {
                           : read ? 2
                                  : 1);
         if (read)
-            expected.by("date_read", moment(every_tap(Notice_Task::marked_read), milliseconds, utc));
+            expected.by("date_read",
+                        moment(every_tap(Notice_Task::read_by(text(communication, "description"))), milliseconds, utc));
         if (opened)
             expected.by("date_document_requested", moment(every_tap(Alert_Task::opened), milliseconds, utc));
         lost += differences("the receipt of " + text(communication, "communication_uid"), expected, communication,
