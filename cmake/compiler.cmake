@@ -17,6 +17,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
+# How many times as long as usual the tests wait for what they start.
+set(TORVALE_TEST_TIME_FACTOR 1)
 if(TORVALE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
@@ -24,7 +26,8 @@ if(TORVALE_SANITIZE)
     find_program(LLVM_SYMBOLIZER NAMES llvm-symbolizer-19 REQUIRED)
     set(TORVALE_TEST_ENVIRONMENT
         LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/qt_leaks.supp:external_symbolizer_path=${LLVM_SYMBOLIZER})
-    # The sanitizers make a journey four to six times slower on a machine that others share, so its limits grow too.
+    # The sanitizers make a journey four to six times slower on a machine that others share, so its limits grow too,
+    # and the patience of the fixtures that start a process.
     set(TORVALE_TEST_TIME_FACTOR 6)
 endif()
 

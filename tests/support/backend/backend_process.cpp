@@ -5,8 +5,9 @@
 #include <httplib.h>
 
 namespace {
-constexpr std::chrono::milliseconds patience = std::chrono::minutes(2);
-}
+// The large fleet takes half a minute to populate on a busy machine, and six times as long under the sanitizers.
+constexpr std::chrono::milliseconds patience = std::chrono::minutes(2) * TEST_TIME_FACTOR;
+} // namespace
 
 Backend_Process::Backend_Process(const QStringList& arguments)
     : certificate_file_(folder_.filePath("certificate.pem")), process_(std::make_unique<QProcess>()) {
